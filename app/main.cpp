@@ -1,0 +1,42 @@
+// hoplin: the game in a window, or headless for tests and benchmarks.
+#include <CLI/CLI.hpp>
+#include <iostream>
+#include <memory>
+
+#include "engine/runtime/Application.h"
+#include "engine/runtime/SdlWindow.h"
+#include "engine/util/DataFolder.h"
+#include "engine/util/Log.h"
+
+int main(int argc, char** argv) {
+    CLI::App cli{"hoplin: a portrait action and idle game"};
+    engine::ApplicationOptions options;
+    std::string dataDir;
+    cli.add_flag("--headless", options.headless,
+                 "Run without a window, with a fixed frame time, as fast as possible");
+    cli.add_option("--frames", options.frames, "Stop after N frames, then quit as the application would");
+    cli.add_option("--data-dir", dataDir, "The persistent data folder itself");
+    auto* seed = cli.add_option("--seed", options.seed, "Seed of the game's random source");
+    cli.add_option("--scene", options.scene, "Scene to start instead of the content's start scene");
+    CLI11_PARSE(cli, argc, argv);
+    options.seedSet = seed->count() > 0;
+    if (!dataDir.empty())
+        engine::DataFolder::SetPath(dataDir);
+
+    engine::Application app(options);
+    std::unique_ptr<engine::SdlWindow> window;
+    if (!options.headless) {
+        window =
+            std::make_unique<engine::SdlWindow>(app, options.windowWidth, options.windowHeight, "Hoplin");
+        if (!window->IsOpen()) {
+            engine::Log::Error(
+                "No window could be opened; run with --headless on a machine without a display");
+            return 1;
+        }
+        app.AddDevice(window.get());
+    }
+    const int code = app.Run();
+    if (options.headless)
+        std::cout << app.StatusLine() << std::endl;
+    return code;
+}

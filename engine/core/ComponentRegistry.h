@@ -1,0 +1,46 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "engine/core/Macros.h"
+#include "engine/reflect/Reflectable.h"
+
+namespace engine {
+
+class Component;
+
+// Name -> factory for every component type, so scenes and prefabs can create components by the
+// type name written in their files. Types register once, at static initialisation.
+class ComponentRegistry {
+public:
+    using Factory = std::function<std::unique_ptr<Component>()>;
+    static bool Register(std::string_view typeName, Factory factory, std::string_view baseTypeName = {});
+    static std::unique_ptr<Component> Create(std::string_view typeName);
+    static bool Has(std::string_view typeName);
+    // The registered base (for method lookups through the hierarchy); empty when none.
+    static std::string_view BaseOf(std::string_view typeName);
+};
+
+}  // namespace engine
+
+// Inside the class body of a concrete component: its type name and the reflected fields bridge.
+// The class must also have a `template <class V> void Fields(V& v)` member (may be empty).
+#define HOPLIN_COMPONENT(Type)                           \
+public:                                                  \
+    static constexpr std::string_view kTypeName = #Type; \
+    std::string_view TypeName() const override {         \
+        return kTypeName;                                \
+    }                                                    \
+    HOPLIN_REFLECT_VIRTUAL()
+
+// In one .cpp file per component type. The optional second argument names the registered base
+// type whose scene-callable methods the type inherits.
+#define HOPLIN_REGISTER_COMPONENT(Type, ...)                                                   \
+    static const bool HOPLIN_CONCAT(hoplinComponentRegistered_, __COUNTER__) =                 \
+        ::engine::ComponentRegistry::Register(                                                 \
+            Type::kTypeName,                                                                   \
+            []() -> std::unique_ptr<::engine::Component> { return std::make_unique<Type>(); }, \
+            std::string_view{__VA_ARGS__})

@@ -1,0 +1,101 @@
+#include "engine/core/GameObject.h"
+
+#include <algorithm>
+
+#include "engine/core/Component.h"
+#include "engine/core/ComponentRegistry.h"
+#include "engine/core/World.h"
+#include "engine/util/Log.h"
+
+namespace engine {
+
+GameObject::GameObject(std::string name) : name_(std::move(name)), transform_(*this) {}
+GameObject::~GameObject() = default;
+
+GameObject* GameObject::Create(std::string name, Transform* parent) {
+    auto object = std::unique_ptr<GameObject>(new GameObject(std::move(name)));
+    GameObject* raw = object.get();
+    World::Get().Register(std::move(object));
+    if (parent) {
+        raw->transform_.SetParent(parent, false);
+        raw->sceneHandle_ = parent->gameObject().sceneHandle_;
+    }
+    return raw;
+}
+
+void GameObject::SetLayer(int layer) {
+    if (layer < 0 || layer > 31) {
+        Log::Warning("Layer out of range 0-31 on " + name_);
+        return;
+    }
+    layer_ = layer;
+}
+
+bool GameObject::ActiveInHierarchy() const {
+    for (const Transform* t = &transform_; t; t = t->Parent()) {
+        if (!t->gameObject().activeSelf_)
+            return false;
+    }
+    return true;
+}
+
+void GameObject::SetActive(bool active) {
+    if (activeSelf_ == active)
+        return;
+    const bool wasActive = ActiveInHierarchy();
+    activeSelf_ = active;
+    const bool isActive = ActiveInHierarchy();
+    if (!IsAlive() || wasActive == isActive)
+        return;
+    if (isActive) {
+        World::Get().ActivateHierarchy(*this);
+    } else {
+        // The deactivation walk must see the object as inactive already, but it runs the
+        // callbacks of everything that was active.
+        World::Get().DeactivateHierarchy(*this);
+    }
+}
+
+void GameObject::OnHierarchyChanged(bool wasActiveInHierarchy) {
+    if (transform_.Parent())
+        SetSceneRecursive(transform_.Parent()->gameObject().sceneHandle_);
+    const bool isActive = ActiveInHierarchy();
+    if (!IsAlive() || wasActiveInHierarchy == isActive)
+        return;
+    if (isActive) {
+        World::Get().ActivateHierarchy(*this);
+    } else {
+        World::Get().DeactivateHierarchy(*this);
+    }
+}
+
+void GameObject::SetSceneRecursive(int handle) {
+    sceneHandle_ = handle;
+    for (Transform* child : transform_.Children())
+        child->gameObject().SetSceneRecursive(handle);
+}
+
+int GameObject::RootSiblingIndex() const {
+    std::vector<GameObject*> roots;
+    World::Get().RootObjects(sceneHandle_, roots);
+    return static_cast<int>(std::find(roots.begin(), roots.end(), this) - roots.begin());
+}
+
+Component* GameObject::Attach(std::unique_ptr<Component> component) {
+    Component* raw = component.get();
+    raw->owner_ = this;
+    components_.push_back(std::move(component));
+    World::Get().RegisterComponent(*raw);
+    return raw;
+}
+
+Component* GameObject::AddComponent(std::string_view typeName) {
+    auto component = ComponentRegistry::Create(typeName);
+    if (!component) {
+        Log::Error("Unknown component type '" + std::string(typeName) + "' on " + name_);
+        return nullptr;
+    }
+    return Attach(std::move(component));
+}
+
+}  // namespace engine

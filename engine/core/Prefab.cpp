@@ -1,0 +1,88 @@
+#include "engine/core/Prefab.h"
+
+#include <map>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/SceneBuilder.h"
+#include "engine/util/DataFolder.h"
+#include "engine/util/Files.h"
+#include "engine/util/Log.h"
+
+namespace engine {
+namespace {
+// A failed load is remembered as a null entry so that it is reported once.
+std::map<std::string, std::optional<Json>, std::less<>>& Cache() {
+    static std::map<std::string, std::optional<Json>, std::less<>> cache;
+    return cache;
+}
+}  // namespace
+
+const Json* PrefabLibrary::Find(std::string_view name) {
+    auto& cache = Cache();
+    if (auto it = cache.find(name); it != cache.end())
+        return it->second ? &*it->second : nullptr;
+    std::optional<Json> loaded;
+    std::string text;
+    const auto path = ContentFolder::Path() / "prefabs" / (std::string(name) + ".json");
+    if (!ReadTextFile(path, text)) {
+        Log::Error("Prefab not found: " + std::string(name));
+    } else {
+        Json parsed = Json::parse(text, nullptr, false);
+        if (parsed.is_discarded() || !parsed.is_object()) {
+            Log::Error("Prefab does not parse: " + std::string(name));
+        } else {
+            loaded = std::move(parsed);
+        }
+    }
+    auto [it, inserted] = cache.emplace(std::string(name), std::move(loaded));
+    (void)inserted;
+    return it->second ? &*it->second : nullptr;
+}
+
+void PrefabLibrary::Register(std::string_view name, Json description) {
+    Cache()[std::string(name)] = std::move(description);
+}
+
+void PrefabLibrary::Clear() {
+    Cache().clear();
+}
+
+GameObject* Instantiate(const PrefabRef& prefab, Transform* parent) {
+    const Json* description = PrefabLibrary::Find(prefab.name);
+    if (!description)
+        return nullptr;
+    return SceneBuilder::BuildOne(*description, parent);
+}
+
+GameObject* Instantiate(const PrefabRef& prefab, Vector3 position, Quaternion rotation, Transform* parent) {
+    const Json* description = PrefabLibrary::Find(prefab.name);
+    if (!description)
+        return nullptr;
+    Json placed = SceneBuilder::ExpandPrefab(*description);
+    const Vector3 euler = rotation.EulerAngles();
+    if (!parent) {
+        // At the root, local is world: place before Awake, as callbacks may read the position.
+        placed["position"] = Json{{"x", position.x}, {"y", position.y}, {"z", position.z}};
+        placed["rotation"] = Json{{"x", euler.x}, {"y", euler.y}, {"z", euler.z}};
+    }
+    GameObject* object = SceneBuilder::BuildOne(placed, parent);
+    if (object && parent) {
+        object->transform().SetPosition(position);
+        object->transform().SetRotation(rotation);
+    }
+    return object;
+}
+
+GameObject* Instantiate(const GameObject& original, Transform* parent) {
+    Json description = SceneBuilder::Describe(original);
+    description["name"] = original.Name() + "(Clone)";
+    GameObject* clone = SceneBuilder::BuildOne(description, parent);
+    if (clone && !parent) {
+        // A root clone keeps the original's world pose.
+        clone->transform().SetPosition(original.transform().Position());
+        clone->transform().SetRotation(original.transform().Rotation());
+    }
+    return clone;
+}
+
+}  // namespace engine

@@ -1,0 +1,239 @@
+#include "engine/core/SceneBuilder.h"
+
+#include <functional>
+#include <map>
+#include <string>
+
+#include "engine/core/Component.h"
+#include "engine/core/ObjectReference.h"
+#include "engine/core/Prefab.h"
+#include "engine/core/World.h"
+#include "engine/reflect/MathFields.h"
+#include "engine/util/Log.h"
+
+namespace engine {
+namespace {
+
+Vector3 ReadVector(const Json& json, Vector3 fallback) {
+    if (!json.is_object())
+        return fallback;
+    return {json.value("x", fallback.x), json.value("y", fallback.y), json.value("z", fallback.z)};
+}
+
+Json WriteVector(Vector3 v) {
+    return Json{{"x", v.x}, {"y", v.y}, {"z", v.z}};
+}
+
+class BuildResolver : public ReferenceResolver {
+public:
+    void Defer(std::string reference, std::function<void(GameObject*)> assign) override {
+        pending_.push_back({std::move(reference), std::move(assign)});
+    }
+    void AddId(const std::string& id, GameObject* object) { ids_[id] = object; }
+    void AddRoot(GameObject* object) { roots_.push_back(object); }
+
+    void ResolveAll() {
+        for (auto& [reference, assign] : pending_) {
+            GameObject* target = Lookup(reference);
+            if (!target)
+                Log::Error("Unresolved reference '" + reference + "'");
+            assign(target);
+        }
+        pending_.clear();
+    }
+
+private:
+    GameObject* Lookup(const std::string& reference) const {
+        if (reference.empty())
+            return nullptr;
+        if (auto it = ids_.find(reference); it != ids_.end())
+            return it->second;
+        if (reference[0] == '#') {
+            return World::Get().FindByInstanceId(std::strtoll(reference.c_str() + 1, nullptr, 10));
+        }
+        if (reference[0] == '/')
+            return LookupPath(std::string_view(reference).substr(1));
+        return nullptr;
+    }
+
+    GameObject* LookupPath(std::string_view path) const {
+        const size_t slash = path.find('/');
+        const std::string_view head = path.substr(0, slash);
+        for (GameObject* root : roots_) {
+            if (root->Name() != head)
+                continue;
+            if (slash == std::string_view::npos)
+                return root;
+            if (Transform* found = root->transform().Find(path.substr(slash + 1)))
+                return &found->gameObject();
+        }
+        return nullptr;
+    }
+
+    std::vector<std::pair<std::string, std::function<void(GameObject*)>>> pending_;
+    std::map<std::string, GameObject*> ids_;
+    std::vector<GameObject*> roots_;
+};
+
+void ApplyTransform(const Json& d, Transform& t) {
+    if (d.contains("position"))
+        t.SetLocalPosition(ReadVector(d["position"], Vector3::Zero()));
+    if (d.contains("rotation")) {
+        const Json& r = d["rotation"];
+        t.SetLocalEulerAngles(r.is_number() ? Vector3{0, 0, r.get<float>()} : ReadVector(r, Vector3::Zero()));
+    }
+    if (d.contains("scale"))
+        t.SetLocalScale(ReadVector(d["scale"], Vector3::One()));
+}
+
+void AddComponents(const Json& d, GameObject& object, ReadContext& context) {
+    if (!d.contains("components"))
+        return;
+    for (const Json& cd : d["components"]) {
+        const std::string type = cd.value("type", "");
+        Component* component = object.AddComponent(type);
+        if (!component)
+            continue;
+        if (cd.contains("enabled"))
+            component->SetEnabled(cd["enabled"].get<bool>());
+        if (cd.contains("fields")) {
+            ReadPathScope scope(context, object.Name() + "." + type);
+            component->ReadFieldsJson(cd["fields"], context);
+        }
+    }
+}
+
+GameObject* BuildTree(const Json& raw, Transform* parent, BuildResolver& resolver, ReadContext& context) {
+    const Json d = SceneBuilder::ExpandPrefab(raw);
+    if (!d.is_object()) {
+        Log::Error("An object description must be a JSON object");
+        return nullptr;
+    }
+    GameObject* object = GameObject::Create(d.value("name", "GameObject"), parent);
+    if (d.contains("id") && d["id"].is_string())
+        resolver.AddId(d["id"].get<std::string>(), object);
+    object->SetTag(d.value("tag", "Untagged"));
+    object->SetLayer(d.value("layer", 0));
+    ApplyTransform(d, object->transform());
+    // Activity is set before components exist, so nothing is activated twice.
+    if (!d.value("active", true))
+        object->SetActive(false);
+    AddComponents(d, *object, context);
+    if (d.contains("children")) {
+        for (const Json& child : d["children"])
+            BuildTree(child, &object->transform(), resolver, context);
+    }
+    return object;
+}
+
+void ReportErrors(const ReadContext& context) {
+    for (const auto& error : context.errors)
+        Log::Error("Content: " + error);
+}
+
+}  // namespace
+
+std::vector<GameObject*> SceneBuilder::Build(const Json& descriptions, Transform* parent) {
+    std::vector<GameObject*> roots;
+    if (!descriptions.is_array()) {
+        Log::Error("A scene's objects must be a JSON array");
+        return roots;
+    }
+    BuildResolver resolver;
+    ReadContext context;
+    context.user = &resolver;
+    World& world = World::Get();
+    world.BeginBatch();
+    for (const Json& d : descriptions) {
+        if (GameObject* root = BuildTree(d, parent, resolver, context)) {
+            roots.push_back(root);
+            resolver.AddRoot(root);
+        }
+    }
+    resolver.ResolveAll();
+    world.EndBatch();
+    ReportErrors(context);
+    return roots;
+}
+
+GameObject* SceneBuilder::BuildOne(const Json& description, Transform* parent) {
+    auto roots = Build(Json::array({description}), parent);
+    return roots.empty() ? nullptr : roots.front();
+}
+
+Json SceneBuilder::Describe(const GameObject& object) {
+    Json d = Json::object();
+    d["id"] = DescribeReference(&object);
+    d["name"] = object.Name();
+    d["tag"] = object.Tag();
+    d["layer"] = object.Layer();
+    d["active"] = object.ActiveSelf();
+    const Transform& t = object.transform();
+    d["position"] = WriteVector(t.LocalPosition());
+    d["rotation"] = WriteVector(t.LocalEulerAngles());
+    d["scale"] = WriteVector(t.LocalScale());
+    Json components = Json::array();
+    for (const auto& c : object.Components()) {
+        if (!c->IsAlive())
+            continue;
+        components.push_back(
+            Json{{"type", c->TypeName()}, {"enabled", c->Enabled()}, {"fields", c->WriteFieldsJson()}});
+    }
+    d["components"] = std::move(components);
+    Json children = Json::array();
+    for (const Transform* child : t.Children()) {
+        if (child->gameObject().IsAlive())
+            children.push_back(Describe(child->gameObject()));
+    }
+    d["children"] = std::move(children);
+    return d;
+}
+
+Json SceneBuilder::ExpandPrefab(const Json& description) {
+    if (!description.is_object() || !description.contains("prefab"))
+        return description;
+    const std::string name = description["prefab"].get<std::string>();
+    const Json* base = PrefabLibrary::Find(name);
+    if (!base)
+        return description;
+    Json merged = ExpandPrefab(*base);
+    for (const auto& [key, value] : description.items()) {
+        if (key == "prefab" || key == "components" || key == "children")
+            continue;
+        merged[key] = value;
+    }
+    if (description.contains("components")) {
+        Json& components = merged["components"];
+        if (!components.is_array())
+            components = Json::array();
+        for (const Json& overrideComponent : description["components"]) {
+            const std::string type = overrideComponent.value("type", "");
+            auto existing = std::find_if(components.begin(), components.end(),
+                                         [&](const Json& c) { return c.value("type", "") == type; });
+            if (existing == components.end()) {
+                components.push_back(overrideComponent);
+                continue;
+            }
+            if (overrideComponent.contains("enabled"))
+                (*existing)["enabled"] = overrideComponent["enabled"];
+            if (overrideComponent.contains("fields")) {
+                for (const auto& [field, value] : overrideComponent["fields"].items())
+                    (*existing)["fields"][field] = value;
+            }
+        }
+    }
+    if (description.contains("children")) {
+        Json& children = merged["children"];
+        if (!children.is_array())
+            children = Json::array();
+        for (const Json& child : description["children"])
+            children.push_back(child);
+    }
+    return merged;
+}
+
+std::string DescribeReference(const GameObject* object) {
+    return "#" + std::to_string(object->InstanceId());
+}
+
+}  // namespace engine

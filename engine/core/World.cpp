@@ -1,0 +1,628 @@
+#include "engine/core/World.h"
+
+#include <algorithm>
+#include <unordered_set>
+
+#include "engine/core/MethodTable.h"
+#include "engine/core/Time.h"
+#include "engine/util/Log.h"
+#include "engine/util/MainThreadQueue.h"
+
+namespace engine {
+namespace {
+World* current = nullptr;
+}
+
+struct World::Invoke {
+    Ref<Component> owner;
+    std::string method;
+    double dueAt;
+    float repeat;  // <= 0: once
+    bool cancelled = false;
+};
+
+struct World::PendingDestroy {
+    Ref<Object> object;
+    double dueAt;
+};
+
+World::World() {
+    scenes_.push_back({0, "Default"});
+    current = this;
+    Time::Reset();
+}
+
+World::~World() {
+    Clear();
+    if (current == this)
+        current = nullptr;
+}
+
+World& World::Get() {
+    return *current;
+}
+World* World::TryGet() {
+    return current;
+}
+
+// ---------------------------------------------------------------- registration and activation
+
+void World::Register(std::unique_ptr<GameObject> object) {
+    object->sceneHandle_ = activeScene_;
+    objects_.push_back(std::move(object));
+}
+
+void World::RegisterComponent(Component& component) {
+    component.creationOrder_ = nextCreationOrder_++;
+    components_.push_back(&component);
+    GameObject& owner = component.gameObject();
+    if (batchDepth_ > 0) {
+        if (std::find(batchRoots_.begin(), batchRoots_.end(), &owner) == batchRoots_.end())
+            batchRoots_.push_back(&owner);
+        return;
+    }
+    if (!owner.ActiveInHierarchy())
+        return;
+    component.awoken_ = true;
+    component.Awake();
+    if (component.IsAlive() && component.enabled_ && owner.ActiveInHierarchy())
+        EnableCallbacks(component);
+}
+
+void World::BeginBatch() {
+    ++batchDepth_;
+}
+
+void World::EndBatch() {
+    if (--batchDepth_ > 0)
+        return;
+    std::vector<GameObject*> roots;
+    roots.swap(batchRoots_);
+    const std::unordered_set<GameObject*> inBatch(roots.begin(), roots.end());
+    // Activate top-most objects only; their children follow through the hierarchy walk.
+    for (GameObject* object : roots) {
+        if (!object->IsAlive() || !object->ActiveInHierarchy())
+            continue;
+        bool coveredByAncestor = false;
+        for (Transform* t = object->transform().Parent(); t && !coveredByAncestor; t = t->Parent()) {
+            coveredByAncestor = inBatch.contains(&t->gameObject());
+        }
+        if (!coveredByAncestor)
+            ActivateHierarchy(*object);
+    }
+}
+
+void World::EnableCallbacks(Component& c) {
+    if (c.callbacksEnabled_)
+        return;
+    c.callbacksEnabled_ = true;
+    AddToEnabled(c);
+    c.OnEnable();
+    if (!c.started_ && c.IsAlive())
+        pendingStarts_.push_back(Ref<Component>(&c));
+}
+
+void World::DisableCallbacks(Component& c) {
+    if (!c.callbacksEnabled_)
+        return;
+    c.callbacksEnabled_ = false;
+    RemoveFromEnabled(c);
+    c.OnDisable();
+}
+
+void World::ActivateHierarchy(GameObject& object) {
+    if (!object.ActiveInHierarchy() || batchDepth_ > 0)
+        return;
+    // Index loops: callbacks may add components or children.
+    for (size_t i = 0; i < object.components_.size(); ++i) {
+        Component& c = *object.components_[i];
+        if (!c.IsAlive() || !object.ActiveInHierarchy())
+            continue;
+        if (!c.awoken_) {
+            c.awoken_ = true;
+            c.Awake();
+        }
+        if (c.IsAlive() && c.enabled_ && object.ActiveInHierarchy())
+            EnableCallbacks(c);
+    }
+    const auto& children = object.transform().Children();
+    for (size_t i = 0; i < children.size(); ++i) {
+        GameObject& child = children[i]->gameObject();
+        if (child.ActiveSelf() && child.IsAlive())
+            ActivateHierarchy(child);
+    }
+}
+
+void World::DeactivateHierarchy(GameObject& object) {
+    for (size_t i = 0; i < object.components_.size(); ++i) {
+        Component& c = *object.components_[i];
+        DisableCallbacks(c);
+        StopRoutinesOf(c);
+    }
+    const auto& children = object.transform().Children();
+    for (size_t i = 0; i < children.size(); ++i) {
+        GameObject& child = children[i]->gameObject();
+        if (child.ActiveSelf())
+            DeactivateHierarchy(child);
+    }
+}
+
+void World::ComponentEnabledChanged(Component& c) {
+    if (batchDepth_ > 0 || !c.awoken_ || !c.IsAlive())
+        return;
+    if (c.enabled_ && c.gameObject().ActiveInHierarchy()) {
+        EnableCallbacks(c);
+    } else {
+        DisableCallbacks(c);
+    }
+}
+
+void World::AddToEnabled(Component& c) {
+    if (dispatchDepth_ > 0) {
+        enableQueue_.push_back(&c);
+        return;
+    }
+    // Keep creation order: most additions are the newest component, so search from the back.
+    size_t pos = enabled_.size();
+    while (pos > 0) {
+        const Component* previous = enabled_[pos - 1];
+        if (previous && previous->creationOrder_ < c.creationOrder_)
+            break;
+        --pos;
+    }
+    enabled_.insert(enabled_.begin() + static_cast<std::ptrdiff_t>(pos), &c);
+    storageDirty_ = true;
+}
+
+void World::RemoveFromEnabled(Component& c) {
+    auto queued = std::find(enableQueue_.begin(), enableQueue_.end(), &c);
+    if (queued != enableQueue_.end()) {
+        enableQueue_.erase(queued);
+        return;
+    }
+    auto it = std::find(enabled_.begin(), enabled_.end(), &c);
+    if (it != enabled_.end())
+        *it = nullptr;
+    storageDirty_ = true;
+}
+
+void World::MergeEnableQueue() {
+    if (dispatchDepth_ > 0 || enableQueue_.empty())
+        return;
+    std::vector<Component*> queued;
+    queued.swap(enableQueue_);
+    for (Component* c : queued) {
+        if (c->callbacksEnabled_)
+            AddToEnabled(*c);
+    }
+}
+
+// ---------------------------------------------------------------- frame loop
+
+void World::Step(float unscaledDeltaSeconds) {
+    Time::State& t = Time::Mutable();
+    const float unscaled = std::clamp(unscaledDeltaSeconds, 0.0f, Time::kMaximumDeltaTime);
+    ++t.frameCount;
+    t.unscaledDeltaTime = unscaled;
+    t.unscaledTime += unscaled;
+    t.deltaTime = unscaled * t.timeScale;
+    t.time += t.deltaTime;
+
+    MainThread::Drain();
+    RunPendingStarts();
+    RunPhysicsSteps();
+    RunPendingStarts();
+
+    ForEachEnabled([](Component& c) { c.Update(); });
+    ResumeRoutines(RoutineWait::Kind::None);
+    RunInvokes();
+    for (EngineSystem* s : systems_)
+        s->AfterRoutines(t.deltaTime);
+    for (EngineSystem* s : systems_)
+        s->BeforeLateUpdate(t.deltaTime);
+    ForEachEnabled([](Component& c) { c.LateUpdate(); });
+    for (EngineSystem* s : systems_)
+        s->Render();
+    ForEachEnabled([](Component& c) { c.OnPostRender(); });
+
+    FlushDestroyed();
+    for (EngineSystem* s : systems_)
+        s->EndOfFrame();
+    CompactStorage();
+}
+
+void World::RunPendingStarts() {
+    while (!pendingStarts_.empty()) {
+        std::vector<Ref<Component>> starts;
+        starts.swap(pendingStarts_);
+        for (auto& ref : starts) {
+            Component* c = ref.Get();
+            if (!c || c->started_ || !c->callbacksEnabled_)
+                continue;
+            c->started_ = true;
+            c->Start();
+        }
+    }
+}
+
+void World::RunPhysicsSteps() {
+    Time::State& t = Time::Mutable();
+    t.fixedAccumulator += t.deltaTime;
+    while (t.fixedAccumulator >= Time::kFixedDeltaTime - 1e-7) {
+        t.fixedAccumulator -= Time::kFixedDeltaTime;
+        t.fixedTime += Time::kFixedDeltaTime;
+        ++t.physicsSteps;
+        t.inFixedStep = true;
+        ForEachEnabled([](Component& c) { c.FixedUpdate(); });
+        for (EngineSystem* s : systems_)
+            s->PhysicsStep(Time::kFixedDeltaTime);
+        for (EngineSystem* s : systems_)
+            s->AfterPhysicsStep();
+        ResumeRoutines(RoutineWait::Kind::PhysicsStep);
+        t.inFixedStep = false;
+        RunPendingStarts();
+    }
+}
+
+// ---------------------------------------------------------------- routines and invokes
+
+RoutineHandle World::StartRoutine(Component& owner, Routine routine) {
+    auto state = std::make_shared<RoutineState>();
+    state->handle = routine.Release();
+    if (!state->handle) {
+        state->done = true;
+        return RoutineHandle(state);
+    }
+    state->owner = &owner;
+    state->ownerId = owner.InstanceId();
+    state->handle.promise().state = state;
+    if (!owner.IsAlive() || !owner.gameObject().ActiveInHierarchy()) {
+        Log::Warning("A routine cannot start on an inactive or destroyed object: " +
+                     owner.gameObject().Name());
+        state->handle.destroy();
+        state->handle = {};
+        state->done = true;
+        return RoutineHandle(state);
+    }
+    routines_.push_back(state);
+    Resume(*state);
+    return RoutineHandle(state);
+}
+
+void World::Resume(RoutineState& state) {
+    state.running = true;
+    state.handle.promise().wait = {};
+    state.handle.resume();
+    state.running = false;
+    if (state.handle.done())
+        state.done = true;
+}
+
+void World::StopRoutine(const RoutineHandle& handle) {
+    if (auto state = handle.State().lock())
+        state->done = true;
+}
+
+void World::StopRoutinesOf(const Component& owner) {
+    for (auto& state : routines_) {
+        if (state->ownerId == owner.InstanceId())
+            state->done = true;
+    }
+}
+
+bool World::WaitIsOver(const RoutineWait& wait) const {
+    const Time::State& t = Time::Mutable();
+    switch (wait.kind) {
+        case RoutineWait::Kind::None:
+            return true;
+        case RoutineWait::Kind::Frame:
+            return t.frameCount > wait.requestedFrame;
+        case RoutineWait::Kind::ScaledSeconds:
+            return t.frameCount > wait.requestedFrame && t.time >= wait.resumeAt;
+        case RoutineWait::Kind::RealSeconds:
+            return t.frameCount > wait.requestedFrame && t.unscaledTime >= wait.resumeAt;
+        case RoutineWait::Kind::PhysicsStep:
+            return t.physicsSteps > wait.requestedStep;
+        case RoutineWait::Kind::Condition:
+            return wait.condition && wait.condition();
+        case RoutineWait::Kind::Routine: {
+            auto other = wait.other.lock();
+            return !other || other->done;
+        }
+    }
+    return true;
+}
+
+void World::ResumeRoutines(RoutineWait::Kind onlyKind) {
+    const bool physicsOnly = onlyKind == RoutineWait::Kind::PhysicsStep;
+    const size_t count = routines_.size();
+    for (size_t i = 0; i < count; ++i) {
+        RoutineState& state = *routines_[i];
+        if (state.done || state.running)
+            continue;
+        const RoutineWait& wait = state.handle.promise().wait;
+        if ((wait.kind == RoutineWait::Kind::PhysicsStep) != physicsOnly)
+            continue;
+        if (WaitIsOver(wait))
+            Resume(state);
+    }
+}
+
+void World::AddInvoke(Component& owner, std::string_view method, float delay, float repeat) {
+    invokes_.push_back({Ref<Component>(&owner), std::string(method), Time::TimeSinceStart() + delay, repeat});
+}
+
+void World::CancelInvokes(const Component& owner, std::string_view method) {
+    for (auto& inv : invokes_) {
+        if (inv.owner.Get() == &owner && (method.empty() || inv.method == method))
+            inv.cancelled = true;
+    }
+}
+
+bool World::IsInvoking(const Component& owner, std::string_view method) const {
+    return std::any_of(invokes_.begin(), invokes_.end(), [&](const Invoke& inv) {
+        return !inv.cancelled && inv.owner.Get() == &owner && (method.empty() || inv.method == method);
+    });
+}
+
+void World::RunInvokes() {
+    const double now = Time::TimeSinceStart();
+    const size_t count = invokes_.size();
+    for (size_t i = 0; i < count; ++i) {
+        Invoke& inv = invokes_[i];
+        Component* owner = inv.owner.Get();
+        if (inv.cancelled || !owner) {
+            inv.cancelled = true;
+            continue;
+        }
+        if (now < inv.dueAt || !owner->IsActiveAndEnabled())
+            continue;
+        if (inv.repeat > 0.0f) {
+            inv.dueAt += inv.repeat;
+        } else {
+            inv.cancelled = true;
+        }
+        const std::string method = inv.method;  // the call may grow invokes_
+        MethodTable::Call(*owner, method);
+    }
+    std::erase_if(invokes_, [](const Invoke& inv) { return inv.cancelled; });
+}
+
+// ---------------------------------------------------------------- destruction
+
+void World::Destroy(Object* object) {
+    if (!object || !object->IsAlive())
+        return;
+    if (auto* go = dynamic_cast<GameObject*>(object)) {
+        MarkDestroyed(*go);
+        destroyQueue_.push_back(go);
+        return;
+    }
+    auto* component = static_cast<Component*>(object);
+    component->MarkDead();
+    component->destroyQueued_ = true;
+    componentDestroyQueue_.push_back(component);
+}
+
+void World::Destroy(Object* object, float delaySeconds) {
+    if (delaySeconds <= 0.0f)
+        return Destroy(object);
+    pendingDestroys_.push_back({Ref<Object>(object), Time::TimeSinceStart() + delaySeconds});
+}
+
+void World::MarkDestroyed(GameObject& object) {
+    object.destroyQueued_ = true;
+    object.MarkDead();
+    for (auto& c : object.components_)
+        c->MarkDead();
+    for (Transform* child : object.transform().Children())
+        MarkDestroyed(child->gameObject());
+}
+
+void World::RunDestroyCallbacks(GameObject& object) {
+    for (Transform* child : object.transform().Children())
+        RunDestroyCallbacks(child->gameObject());
+    for (auto& c : object.components_) {
+        DisableCallbacks(*c);
+        StopRoutinesOf(*c);
+        CancelInvokes(*c, {});
+        if (c->awoken_)
+            c->OnDestroy();
+    }
+}
+
+void World::FlushDestroyed() {
+    const double now = Time::TimeSinceStart();
+    for (auto& pending : pendingDestroys_) {
+        if (pending.object && now >= pending.dueAt) {
+            Destroy(pending.object.Get());
+            pending.object.Reset();
+        }
+    }
+    std::erase_if(pendingDestroys_, [](const PendingDestroy& p) { return !p.object; });
+
+    // OnDestroy may destroy more; keep going until nothing is queued.
+    while (!destroyQueue_.empty() || !componentDestroyQueue_.empty()) {
+        std::vector<Component*> components;
+        components.swap(componentDestroyQueue_);
+        for (Component* c : components) {
+            DisableCallbacks(*c);
+            StopRoutinesOf(*c);
+            CancelInvokes(*c, {});
+            if (c->awoken_)
+                c->OnDestroy();
+            for (EngineSystem* s : systems_)
+                s->OnComponentReleased(*c);
+            auto& list = c->owner_->components_;
+            std::replace(components_.begin(), components_.end(), c, static_cast<Component*>(nullptr));
+            list.erase(std::remove_if(list.begin(), list.end(), [c](const auto& p) { return p.get() == c; }),
+                       list.end());
+        }
+        std::vector<GameObject*> objects;
+        objects.swap(destroyQueue_);
+        for (GameObject* go : objects)
+            RunDestroyCallbacks(*go);
+        for (GameObject* go : objects)
+            ReleaseObject(*go);
+    }
+    storageDirty_ = true;
+}
+
+void World::ReleaseObject(GameObject& object) {
+    while (object.transform().ChildCount() > 0) {
+        ReleaseObject(object.transform().GetChild(object.transform().ChildCount() - 1)->gameObject());
+    }
+    for (auto& c : object.components_) {
+        for (EngineSystem* s : systems_)
+            s->OnComponentReleased(*c);
+        std::replace(components_.begin(), components_.end(), c.get(), static_cast<Component*>(nullptr));
+        std::replace(enabled_.begin(), enabled_.end(), c.get(), static_cast<Component*>(nullptr));
+    }
+    object.transform().SetParent(nullptr, false);
+    auto it =
+        std::find_if(objects_.begin(), objects_.end(), [&](const auto& p) { return p.get() == &object; });
+    if (it != objects_.end())
+        it->reset();
+}
+
+void World::CompactStorage() {
+    if (!storageDirty_ || dispatchDepth_ > 0)
+        return;
+    std::erase(enabled_, nullptr);
+    std::erase(components_, nullptr);
+    std::erase_if(objects_, [](const auto& p) { return p == nullptr; });
+    std::erase_if(routines_, [](const auto& r) {
+        if (!r->done || r->running)
+            return false;
+        if (r->handle)
+            r->handle.destroy();
+        r->handle = {};
+        return true;
+    });
+    storageDirty_ = false;
+}
+
+void World::Clear() {
+    for (auto& object : objects_) {
+        if (object && object->IsAlive() && !object->transform().Parent()) {
+            MarkDestroyed(*object);
+            destroyQueue_.push_back(object.get());
+        }
+    }
+    pendingDestroys_.clear();
+    FlushDestroyed();
+    for (auto& r : routines_)
+        r->done = true;
+    storageDirty_ = true;
+    CompactStorage();
+    invokes_.clear();
+    pendingStarts_.clear();
+}
+
+// ---------------------------------------------------------------- scenes and lookups
+
+void World::DontDestroyOnLoad(GameObject* object) {
+    if (!object)
+        return;
+    Transform* root = object->transform().Root();
+    root->gameObject().SetSceneRecursive(kPersistentScene);
+}
+
+int World::CreateScene(std::string name) {
+    const int handle = nextSceneHandle_++;
+    scenes_.push_back({handle, std::move(name)});
+    return handle;
+}
+
+void World::UnloadScene(int handle) {
+    for (auto& object : objects_) {
+        if (object && object->IsAlive() && !object->transform().Parent() && object->sceneHandle_ == handle) {
+            Destroy(object.get());
+        }
+    }
+    std::erase_if(scenes_, [&](const Scene& s) { return s.handle == handle && handle != 0; });
+}
+
+std::string_view World::SceneName(int handle) const {
+    if (handle == kPersistentScene)
+        return "DontDestroyOnLoad";
+    for (const Scene& s : scenes_) {
+        if (s.handle == handle)
+            return s.name;
+    }
+    return {};
+}
+
+int World::FindScene(std::string_view name) const {
+    for (const Scene& s : scenes_) {
+        if (s.name == name)
+            return s.handle;
+    }
+    return -2;
+}
+
+void World::LoadedScenes(std::vector<int>& out) const {
+    for (const Scene& s : scenes_)
+        out.push_back(s.handle);
+}
+
+void World::RootObjects(int sceneHandle, std::vector<GameObject*>& out) const {
+    for (const auto& object : objects_) {
+        if (object && object->IsAlive() && !object->transform().Parent() &&
+            object->sceneHandle_ == sceneHandle) {
+            out.push_back(object.get());
+        }
+    }
+}
+
+GameObject* World::Find(std::string_view name) const {
+    for (const auto& object : objects_) {
+        if (object && object->IsAlive() && object->ActiveInHierarchy() && object->Name() == name)
+            return object.get();
+    }
+    return nullptr;
+}
+
+GameObject* World::FindWithTag(std::string_view tag) const {
+    for (const auto& object : objects_) {
+        if (object && object->IsAlive() && object->ActiveInHierarchy() && object->Tag() == tag)
+            return object.get();
+    }
+    return nullptr;
+}
+
+GameObject* World::FindByInstanceId(std::int64_t id) const {
+    for (const auto& object : objects_) {
+        if (object && object->IsAlive() && object->InstanceId() == id)
+            return object.get();
+    }
+    return nullptr;
+}
+
+size_t World::ObjectCount() const {
+    return static_cast<size_t>(
+        std::count_if(objects_.begin(), objects_.end(), [](const auto& o) { return o && o->IsAlive(); }));
+}
+
+void World::SendApplicationPause(bool paused) {
+    ForEachEnabled([paused](Component& c) { c.OnApplicationPause(paused); });
+}
+
+void World::SendApplicationFocus(bool focused) {
+    ForEachEnabled([focused](Component& c) { c.OnApplicationFocus(focused); });
+}
+
+void World::SendApplicationQuit() {
+    ForEachEnabled([](Component& c) { c.OnApplicationQuit(); });
+}
+
+void World::AddSystem(EngineSystem* system) {
+    if (std::find(systems_.begin(), systems_.end(), system) == systems_.end())
+        systems_.push_back(system);
+}
+
+void World::RemoveSystem(EngineSystem* system) {
+    std::erase(systems_, system);
+}
+
+}  // namespace engine

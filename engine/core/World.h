@@ -1,0 +1,208 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Routine.h"
+
+namespace engine {
+
+// A part of the engine that runs at fixed points of the frame (physics, tweens, animators,
+// rendering). Systems know the world; the world knows them only through this interface.
+class EngineSystem {
+public:
+    virtual ~EngineSystem() = default;
+    virtual void PhysicsStep(float /*fixedDeltaTime*/) {}  // after every component's FixedUpdate
+    virtual void AfterPhysicsStep() {}                     // contact delivery
+    virtual void AfterRoutines(float /*deltaTime*/) {}     // tweens
+    virtual void BeforeLateUpdate(float /*deltaTime*/) {}  // animators
+    virtual void Render() {}
+    virtual void EndOfFrame() {}
+    // Called before a component's memory is released (and before the world is cleared).
+    virtual void OnComponentReleased(Component& /*component*/) {}
+};
+
+// Owns every game object and component and runs the frame loop. There is one current world;
+// tests make a fresh one per case.
+//
+// Order of one frame (Step):
+//   1. time advances (scaled by the time scale, cut to Time::kMaximumDeltaTime)
+//   2. the main-thread queue is drained
+//   3. pending Start calls, in activation order
+//   4. 0..n physics steps of Time::kFixedDeltaTime: FixedUpdate of every component, systems'
+//      PhysicsStep and AfterPhysicsStep (contacts), then routines waiting for the physics step
+//   5. pending Start calls of components enabled during the physics steps
+//   6. Update of every component
+//   7. routines (frame, seconds, condition and routine waits) and delayed invokes
+//   8. systems' AfterRoutines (tweens), then BeforeLateUpdate (animators)
+//   9. LateUpdate of every component
+//  10. systems' Render, then OnPostRender of every component
+//  11. deferred destruction, systems' EndOfFrame
+// Within a phase, components run in creation order. A component created or enabled during a
+// phase joins from the next phase on; its Update never runs before its Start.
+// Activation runs Awake (once, also for a disabled component) and OnEnable, component by
+// component, parent before children. Loading a scene or instantiating a prefab creates
+// everything first and then activates it, so all Awake calls of a load run before any Start.
+class World {
+public:
+    World();
+    ~World();
+    World(const World&) = delete;
+    World& operator=(const World&) = delete;
+
+    // The current world. Constructing a World makes it current; destroying it clears that.
+    static World& Get();
+    static World* TryGet();
+
+    void Step(float unscaledDeltaSeconds);
+    // Destroys every object at once (OnDisable and OnDestroy run); systems stay.
+    void Clear();
+
+    // Destruction is deferred to the end of the frame; the object reads as gone at once.
+    void Destroy(Object* object);
+    void Destroy(Object* object, float delaySeconds);
+    // Runs the deferred destruction now (scene loads do, before building the next scene).
+    void FlushDestructions() { FlushDestroyed(); }
+    // Moves the object's root to the persistent scene, which no scene load unloads.
+    void DontDestroyOnLoad(GameObject* object);
+
+    // Scenes: every root object belongs to one. Handle 0 is the default scene.
+    static constexpr int kPersistentScene = -1;
+    int CreateScene(std::string name);
+    void UnloadScene(int handle);
+    int ActiveScene() const { return activeScene_; }
+    void SetActiveScene(int handle) { activeScene_ = handle; }
+    std::string_view SceneName(int handle) const;
+    int FindScene(std::string_view name) const;
+    // Every scene but the persistent one, in creation order.
+    void LoadedScenes(std::vector<int>& out) const;
+    void RootObjects(int sceneHandle, std::vector<GameObject*>& out) const;
+
+    // Creation batches: components added inside one get no callbacks until the outermost batch
+    // ends; then everything is activated in creation order.
+    void BeginBatch();
+    void EndBatch();
+
+    // Lookups in creation order; without includeInactive only objects active in the hierarchy.
+    template <class T>
+    void FindObjectsOfType(std::vector<T*>& out, bool includeInactive = false) const;
+    template <class T>
+    T* FindObjectOfType(bool includeInactive = false) const;
+    GameObject* Find(std::string_view name) const;  // active objects only
+    GameObject* FindWithTag(std::string_view tag) const;
+    GameObject* FindByInstanceId(std::int64_t id) const;
+    size_t ObjectCount() const;
+
+    void SendApplicationPause(bool paused);
+    void SendApplicationFocus(bool focused);
+    void SendApplicationQuit();
+
+    void AddSystem(EngineSystem* system);
+    void RemoveSystem(EngineSystem* system);
+
+    // Routines and delayed invokes (used through Component).
+    RoutineHandle StartRoutine(Component& owner, Routine routine);
+    void StopRoutine(const RoutineHandle& handle);
+    void StopRoutinesOf(const Component& owner);
+    void AddInvoke(Component& owner, std::string_view method, float delay, float repeat);
+    void CancelInvokes(const Component& owner, std::string_view method);  // empty: all
+    bool IsInvoking(const Component& owner, std::string_view method) const;
+
+    // Object-model internals, called by GameObject and Component.
+    void Register(std::unique_ptr<GameObject> object);
+    void RegisterComponent(Component& component);
+    void ActivateHierarchy(GameObject& object);
+    void DeactivateHierarchy(GameObject& object);
+    void ComponentEnabledChanged(Component& component);
+
+private:
+    struct Invoke;
+    struct PendingDestroy;
+    struct Scene {
+        int handle;
+        std::string name;
+    };
+
+    void RunPendingStarts();
+    void RunPhysicsSteps();
+    template <class Fn>
+    void ForEachEnabled(Fn&& fn);
+    void MergeEnableQueue();
+    void AddToEnabled(Component& c);
+    void RemoveFromEnabled(Component& c);
+    void ResumeRoutines(RoutineWait::Kind onlyKind);
+    bool WaitIsOver(const RoutineWait& wait) const;
+    void Resume(RoutineState& state);
+    void RunInvokes();
+    void FlushDestroyed();
+    void ReleaseObject(GameObject& object);
+    void MarkDestroyed(GameObject& object);
+    void RunDestroyCallbacks(GameObject& object);
+    void CompactStorage();
+    void EnableCallbacks(Component& c);
+    void DisableCallbacks(Component& c);
+
+    std::vector<std::unique_ptr<GameObject>> objects_;
+    std::vector<Component*> components_;
+    std::vector<Component*> enabled_;  // creation order; null slots are compacted after a phase
+    std::vector<Component*> enableQueue_;
+    std::vector<Ref<Component>> pendingStarts_;
+    std::vector<std::shared_ptr<RoutineState>> routines_;
+    std::vector<Invoke> invokes_;
+    std::vector<PendingDestroy> pendingDestroys_;
+    std::vector<GameObject*> destroyQueue_;
+    std::vector<Component*> componentDestroyQueue_;
+    std::vector<GameObject*> batchRoots_;
+    std::vector<EngineSystem*> systems_;
+    std::vector<Scene> scenes_;
+    int activeScene_ = 0;
+    int nextSceneHandle_ = 1;
+    int batchDepth_ = 0;
+    int dispatchDepth_ = 0;
+    std::int64_t nextCreationOrder_ = 1;
+    bool storageDirty_ = false;
+};
+
+template <class Fn>
+void World::ForEachEnabled(Fn&& fn) {
+    ++dispatchDepth_;
+    const size_t count = enabled_.size();
+    for (size_t i = 0; i < count; ++i) {
+        Component* c = enabled_[i];
+        if (c && c->started_ && c->IsAlive())
+            fn(*c);
+    }
+    --dispatchDepth_;
+    MergeEnableQueue();
+}
+
+template <class T>
+void World::FindObjectsOfType(std::vector<T*>& out, bool includeInactive) const {
+    for (Component* c : components_) {
+        if (!c || !c->IsAlive())
+            continue;
+        if (!includeInactive && !c->gameObject().ActiveInHierarchy())
+            continue;
+        if (auto* typed = dynamic_cast<T*>(c))
+            out.push_back(typed);
+    }
+}
+
+template <class T>
+T* World::FindObjectOfType(bool includeInactive) const {
+    for (Component* c : components_) {
+        if (!c || !c->IsAlive())
+            continue;
+        if (!includeInactive && !c->gameObject().ActiveInHierarchy())
+            continue;
+        if (auto* typed = dynamic_cast<T*>(c))
+            return typed;
+    }
+    return nullptr;
+}
+
+}  // namespace engine

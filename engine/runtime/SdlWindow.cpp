@@ -1,0 +1,69 @@
+#include "engine/runtime/SdlWindow.h"
+
+#include <SDL.h>
+
+#include "engine/util/Log.h"
+
+namespace engine {
+
+SdlWindow::SdlWindow(Application& app, int width, int height, const char* title) : app_(app) {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        Log::Error(std::string("Cannot start the video system: ") + SDL_GetError());
+        return;
+    }
+    window_ = SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
+                               SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (!window_) {
+        Log::Error(std::string("Cannot open the window: ") + SDL_GetError());
+        return;
+    }
+    renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    if (!renderer_)
+        renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+}
+
+SdlWindow::~SdlWindow() {
+    if (renderer_)
+        SDL_DestroyRenderer(renderer_);
+    if (window_)
+        SDL_DestroyWindow(window_);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+}
+
+bool SdlWindow::BeginFrame() {
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) {
+        if (event.type == SDL_QUIT)
+            return false;
+        if (event.type == SDL_WINDOWEVENT) {
+            switch (event.window.event) {
+                case SDL_WINDOWEVENT_FOCUS_GAINED:
+                    app_.world().SendApplicationFocus(true);
+                    break;
+                case SDL_WINDOWEVENT_FOCUS_LOST:
+                    app_.world().SendApplicationFocus(false);
+                    break;
+                case SDL_WINDOWEVENT_MINIMIZED:
+                    app_.world().SendApplicationPause(true);
+                    break;
+                case SDL_WINDOWEVENT_RESTORED:
+                    app_.world().SendApplicationPause(false);
+                    break;
+                default:
+                    break;
+            }
+        }
+    }
+    if (renderer_) {
+        SDL_SetRenderDrawColor(renderer_, 24, 26, 38, 255);
+        SDL_RenderClear(renderer_);
+    }
+    return true;
+}
+
+void SdlWindow::EndFrame() {
+    if (renderer_)
+        SDL_RenderPresent(renderer_);
+}
+
+}  // namespace engine

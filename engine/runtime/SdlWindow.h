@@ -1,0 +1,31 @@
+#pragma once
+
+#include "engine/runtime/Application.h"
+
+struct SDL_Window;
+struct SDL_Renderer;
+
+namespace engine {
+
+// The desktop window: a resizable portrait SDL window. It turns window events into the
+// application's focus, pause and quit callbacks.
+class SdlWindow : public FrameDevice {
+public:
+    SdlWindow(Application& app, int width, int height, const char* title);
+    ~SdlWindow() override;
+    SdlWindow(const SdlWindow&) = delete;
+    SdlWindow& operator=(const SdlWindow&) = delete;
+
+    bool IsOpen() const { return window_ != nullptr; }
+    bool BeginFrame() override;
+    void EndFrame() override;
+    SDL_Renderer* Renderer() const { return renderer_; }
+    SDL_Window* Window() const { return window_; }
+
+private:
+    Application& app_;
+    SDL_Window* window_ = nullptr;
+    SDL_Renderer* renderer_ = nullptr;
+};
+
+}  // namespace engine
