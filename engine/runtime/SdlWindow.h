@@ -1,9 +1,13 @@
 #pragma once
 
+#include <functional>
+#include <vector>
+
 #include "engine/runtime/Application.h"
 
 struct SDL_Window;
 struct SDL_Renderer;
+union SDL_Event;
 
 namespace engine {
 
@@ -21,11 +25,14 @@ public:
     void EndFrame() override;
     SDL_Renderer* Renderer() const { return renderer_; }
     SDL_Window* Window() const { return window_; }
+    // Input and other back ends see every event the window polls.
+    void AddEventListener(std::function<void(const SDL_Event&)> listener) { listeners_.push_back(std::move(listener)); }
 
 private:
     Application& app_;
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
+    std::vector<std::function<void(const SDL_Event&)>> listeners_;
 };
 
 }  // namespace engine
