@@ -1,0 +1,64 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/core/World.h"
+#include "engine/math/Color.h"
+#include "engine/render/DrawList.h"
+
+namespace engine {
+
+class RenderBackend;
+class DrawSource;
+class Renderer;
+
+// The render phase of the frame: collects every active world renderer (sprites, tilemaps, lines,
+// particles), the registered draw sources (UI canvases), sorts the frame's draw list and hands
+// it to the current back end. One instance for the process; it plugs into the current world
+// with Install (renderers install it when they are enabled, so tests need not).
+class RenderSystem : public EngineSystem {
+public:
+    static constexpr int kDefaultWidth = 540;
+    static constexpr int kDefaultHeight = 960;
+
+    static RenderSystem& Get();
+
+    // Adds the system to `world` (again is harmless).
+    void Install(World& world);
+    // Not owned. Null draws nowhere but still builds the list (headless without screenshots).
+    void SetBackend(RenderBackend* backend) { backend_ = backend; }
+    RenderBackend* Backend() const { return backend_; }
+    // The back end's surface, or 540x960 without one.
+    int ScreenWidth() const;
+    int ScreenHeight() const;
+
+    void SetClearColor(Color color) { clearColor_ = color; }
+    Color ClearColor() const { return clearColor_; }
+
+    // Not owned; a source must remove itself before it goes away.
+    void AddDrawSource(DrawSource* source);
+    void RemoveDrawSource(DrawSource* source);
+
+    // Builds and draws one frame now (the world's Render phase calls this).
+    void Render() override;
+    // The list of the last frame, kept until the next one (tests, screenshots).
+    const DrawList& LastFrame() const { return list_; }
+    size_t RendererCount() const { return renderers_.size(); }
+
+    // Called by Renderer on enable and disable.
+    void Register(Renderer& renderer);
+    void Unregister(Renderer& renderer);
+    void OnComponentReleased(Component& component) override;
+
+private:
+    RenderSystem() = default;
+    void CollectWorld();
+
+    RenderBackend* backend_ = nullptr;
+    std::vector<Renderer*> renderers_;  // creation order is restored when drawing
+    std::vector<DrawSource*> sources_;
+    DrawList list_;
+    Color clearColor_ = Color::FromBytes(24, 26, 38);
+};
+
+}  // namespace engine
