@@ -1,0 +1,42 @@
+#pragma once
+
+#include <cstddef>
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+// Text files are UTF-8 and read and written byte for byte; no line endings are translated.
+// Failures are logged and reported by the return value, never thrown.
+
+// Leaves `out` untouched on failure. A missing file fails without a log message, because on a
+// first launch that is expected; any other failure is logged. A leading UTF-8 byte-order mark
+// is dropped.
+bool ReadTextFile(const std::filesystem::path& path, std::string& out);
+
+// Truncates and rewrites in place: a crash part-way leaves a partial file. Prefer
+// WriteTextFileAtomic for anything the player would miss.
+bool WriteTextFile(const std::filesystem::path& path, std::string_view text);
+
+// Either the whole new text is in place or the old file is untouched: the text goes to a
+// temporary file in the same folder, which is synced and renamed over the target, then the
+// folder is synced. On failure the temporary is removed. An existing target's permissions are
+// kept.
+bool WriteTextFileAtomic(const std::filesystem::path& path, std::string_view text);
+
+// True only for regular files (or links to them), not folders.
+bool FileExists(const std::filesystem::path& path);
+
+// True when the file is gone afterwards, including when it never existed.
+bool RemoveFile(const std::filesystem::path& path);
+
+// Lets tests reproduce a crash or full disk in the middle of a write.
+class FilesTestHooks {
+public:
+    // The next write (plain or atomic) writes at most `bytes` bytes of its text and then fails.
+    static void FailNextWriteAfterBytes(std::size_t bytes);
+    static void ClearFailure();
+};
+
+}  // namespace engine

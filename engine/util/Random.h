@@ -1,0 +1,30 @@
+#pragma once
+
+#include <cstdint>
+
+#include "engine/math/Vector2.h"
+
+namespace engine {
+
+// The single source of game randomness: a Mersenne Twister seeded from the operating system
+// at start-up, or by Seed for a reproducible run. The same seed gives the same sequence with
+// every standard library. Safe to call from any thread, though draws from several threads
+// interleave in no fixed order.
+class Random {
+public:
+    static void Seed(std::uint32_t seed);
+
+    // [0, 1], both ends included.
+    static float Value();
+    // [min, max], both ends included; the arguments may come in either order.
+    static float Range(float min, float max);
+    // [min, max): the upper end is excluded. Returns min, drawing nothing, when max <= min.
+    static int Range(int min, int max);
+
+    // Uniform over the disc of radius 1, edge included.
+    static Vector2 InsideUnitCircle();
+    // Uniform direction, length 1.
+    static Vector2 OnUnitCircle();
+};
+
+}  // namespace engine
