@@ -4,6 +4,7 @@
 #include <unordered_set>
 
 #include "engine/core/MethodTable.h"
+#include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/util/Log.h"
 #include "engine/util/MainThreadQueue.h"
@@ -228,6 +229,7 @@ void World::Step(float unscaledDeltaSeconds) {
     FlushDestroyed();
     for (EngineSystem* s : systems_)
         s->EndOfFrame();
+    SceneManager::Tick();
     CompactStorage();
 }
 

@@ -41,7 +41,7 @@ public:
 //   8. systems' AfterRoutines (tweens), then BeforeLateUpdate (animators)
 //   9. LateUpdate of every component
 //  10. systems' Render, then OnPostRender of every component
-//  11. deferred destruction, systems' EndOfFrame
+//  11. deferred destruction, systems' EndOfFrame, then one step of a pending scene load
 // Within a phase, components run in creation order. A component created or enabled during a
 // phase joins from the next phase on; its Update never runs before its Start.
 // Activation runs Awake (once, also for a disabled component) and OnEnable, component by

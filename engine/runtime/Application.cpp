@@ -13,20 +13,12 @@
 namespace engine {
 namespace {
 Application* current = nullptr;
-
-// Runs scene loads at the end of every frame, after deferred destruction.
-class SceneLoadSystem : public EngineSystem {
-public:
-    void EndOfFrame() override { SceneManager::Tick(); }
-};
-SceneLoadSystem sceneLoadSystem;
 }  // namespace
 
 Application::Application(ApplicationOptions options) : options_(std::move(options)) {
     current = this;
     MainThread::BindToCurrentThread();
     world_ = std::make_unique<World>();
-    world_->AddSystem(&sceneLoadSystem);
     if (options_.seedSet)
         Random::Seed(options_.seed);
 }
