@@ -17,11 +17,16 @@ std::atomic<long> allocations{0};
 
 void* operator new(std::size_t size) {
     allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size ? size : 1)) return p;
+    if (void* p = std::malloc(size ? size : 1))
+        return p;
     throw std::bad_alloc();
 }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+void operator delete(void* p) noexcept {
+    std::free(p);
+}
+void operator delete(void* p, std::size_t) noexcept {
+    std::free(p);
+}
 
 namespace {
 
@@ -46,18 +51,22 @@ constexpr int kComponents = 10000;
 
 void BM_WorldFrameWith10kUpdates(benchmark::State& state) {
     engine::World world;
-    for (int i = 0; i < kComponents; ++i) engine::GameObject::Create("t")->AddComponent<Ticker>();
+    for (int i = 0; i < kComponents; ++i)
+        engine::GameObject::Create("t")->AddComponent<Ticker>();
     world.Step(1.0f / 60.0f);
-    for (auto _ : state) world.Step(1.0f / 60.0f);
+    for (auto _ : state)
+        world.Step(1.0f / 60.0f);
     state.SetItemsProcessed(state.iterations() * kComponents);
 }
 BENCHMARK(BM_WorldFrameWith10kUpdates);
 
 void BM_PlainVirtualLoop10k(benchmark::State& state) {
     std::vector<std::unique_ptr<PlainBase>> objects;
-    for (int i = 0; i < kComponents; ++i) objects.push_back(std::make_unique<PlainTicker>());
+    for (int i = 0; i < kComponents; ++i)
+        objects.push_back(std::make_unique<PlainTicker>());
     for (auto _ : state) {
-        for (auto& o : objects) o->Update();
+        for (auto& o : objects)
+            o->Update();
         benchmark::ClobberMemory();
     }
     state.SetItemsProcessed(state.iterations() * kComponents);
@@ -66,8 +75,10 @@ BENCHMARK(BM_PlainVirtualLoop10k);
 
 void BM_SteadyStateFrameAllocations(benchmark::State& state) {
     engine::World world;
-    for (int i = 0; i < 1000; ++i) engine::GameObject::Create("t")->AddComponent<Ticker>();
-    for (int i = 0; i < 10; ++i) world.Step(1.0f / 60.0f);
+    for (int i = 0; i < 1000; ++i)
+        engine::GameObject::Create("t")->AddComponent<Ticker>();
+    for (int i = 0; i < 10; ++i)
+        world.Step(1.0f / 60.0f);
     long perFrame = 0;
     for (auto _ : state) {
         const long before = allocations.load();

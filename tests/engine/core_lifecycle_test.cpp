@@ -26,13 +26,16 @@ public:
     void OnEnable() override { calls.push_back(Label + ".OnEnable"); }
     void Start() override { calls.push_back(Label + ".Start"); }
     void FixedUpdate() override {
-        if (RecordFrames) calls.push_back(Label + ".FixedUpdate");
+        if (RecordFrames)
+            calls.push_back(Label + ".FixedUpdate");
     }
     void Update() override {
-        if (RecordFrames) calls.push_back(Label + ".Update");
+        if (RecordFrames)
+            calls.push_back(Label + ".Update");
     }
     void LateUpdate() override {
-        if (RecordFrames) calls.push_back(Label + ".LateUpdate");
+        if (RecordFrames)
+            calls.push_back(Label + ".LateUpdate");
     }
     void OnDisable() override { calls.push_back(Label + ".OnDisable"); }
     void OnDestroy() override { calls.push_back(Label + ".OnDestroy"); }
@@ -45,7 +48,8 @@ protected:
         WorldFixture::SetUp();
         calls.clear();
     }
-    static Recorder* Make(const std::string& label, engine::Transform* parent = nullptr, bool frames = false) {
+    static Recorder* Make(const std::string& label, engine::Transform* parent = nullptr,
+                          bool frames = false) {
         auto* object = engine::GameObject::Create(label, parent);
         auto* r = object->AddComponent<Recorder>();
         r->Label = label;
@@ -60,7 +64,8 @@ TEST_F(CoreLifecycle, SceneLoadRunsEveryAwakeBeforeAnyStartInSceneOrder) {
          "children": [{"name": "A1", "components": [{"type": "Recorder", "fields": {"Label": "a1", "RecordFrames": false}}]}]},
         {"name": "B", "components": [{"type": "Recorder", "enabled": false, "fields": {"Label": "b", "RecordFrames": false}}]}
     ]})");
-    EXPECT_EQ(calls, (std::vector<std::string>{"a.Awake", "a.OnEnable", "a1.Awake", "a1.OnEnable", "b.Awake(disabled)"}));
+    EXPECT_EQ(calls, (std::vector<std::string>{"a.Awake", "a.OnEnable", "a1.Awake", "a1.OnEnable",
+                                               "b.Awake(disabled)"}));
     calls.clear();
     StepFrames(1);
     EXPECT_EQ(calls, (std::vector<std::string>{"a.Start", "a1.Start"}));
@@ -71,7 +76,8 @@ TEST_F(CoreLifecycle, FramePhasesRunInOrderAndStartPrecedesFirstUpdate) {
     calls.clear();
     // 0.05 s: two physics steps of 0.02 s, before the frame's updates.
     StepFrames(1, 0.05f);
-    EXPECT_EQ(calls, (std::vector<std::string>{"x.Start", "x.FixedUpdate", "x.FixedUpdate", "x.Update", "x.LateUpdate"}));
+    EXPECT_EQ(calls, (std::vector<std::string>{"x.Start", "x.FixedUpdate", "x.FixedUpdate", "x.Update",
+                                               "x.LateUpdate"}));
     calls.clear();
     StepFrames(1, 0.01f);  // 0.06 accumulated: one more step
     EXPECT_EQ(calls, (std::vector<std::string>{"x.FixedUpdate", "x.Update", "x.LateUpdate"}));
@@ -82,7 +88,8 @@ class Spawner : public engine::Component {
 public:
     bool spawned = false;
     void Update() override {
-        if (spawned) return;
+        if (spawned)
+            return;
         spawned = true;
         auto* r = engine::GameObject::Create("late")->AddComponent<Recorder>();
         r->Label = "late";

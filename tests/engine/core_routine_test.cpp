@@ -50,7 +50,9 @@ public:
     }
 };
 HOPLIN_REGISTER_COMPONENT(Host);
-HOPLIN_METHODS(Host) { m.Add("Ping", &Host::Ping); }
+HOPLIN_METHODS(Host) {
+    m.Add("Ping", &Host::Ping);
+}
 
 class CoreRoutine : public engine::test::WorldFixture {
 protected:

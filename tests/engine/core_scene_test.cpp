@@ -31,14 +31,17 @@ public:
     void Open(int times) { Opened += times; }
 };
 HOPLIN_REGISTER_COMPONENT(Door);
-HOPLIN_METHODS(Door) { m.Add("Open", &Door::Open); }
+HOPLIN_METHODS(Door) {
+    m.Add("Open", &Door::Open);
+}
 
 class Controller : public engine::Singleton<Controller> {
     HOPLIN_COMPONENT(Controller)
 public:
     static inline int awakeBodies = 0;
     void Awake() override {
-        if (!ClaimInstance()) return;
+        if (!ClaimInstance())
+            return;
         ++awakeBodies;
     }
 };

@@ -17,10 +17,13 @@ namespace {
 std::filesystem::path NewTemporaryFolder() {
     static std::atomic<int> counter{0};
     const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    std::string name = std::string("hoplin-test-") + std::to_string(::getpid()) + "-" + std::to_string(counter++);
-    if (info) name += std::string("-") + info->name();
+    std::string name =
+        std::string("hoplin-test-") + std::to_string(::getpid()) + "-" + std::to_string(counter++);
+    if (info)
+        name += std::string("-") + info->name();
     for (char& c : name) {
-        if (c == '/') c = '_';
+        if (c == '/')
+            c = '_';
     }
     auto path = std::filesystem::temp_directory_path() / name;
     std::filesystem::remove_all(path);
@@ -52,12 +55,14 @@ void WorldFixture::TearDown() {
 }
 
 void WorldFixture::StepFrames(int frames, float frameSeconds) {
-    for (int i = 0; i < frames; ++i) world_->Step(frameSeconds);
+    for (int i = 0; i < frames; ++i)
+        world_->Step(frameSeconds);
 }
 
 void WorldFixture::StepSeconds(float seconds, float frameSeconds) {
     const double end = Time::UnscaledTime() + seconds - 1e-6;
-    while (Time::UnscaledTime() < end) world_->Step(frameSeconds);
+    while (Time::UnscaledTime() < end)
+        world_->Step(frameSeconds);
 }
 
 void WorldFixture::LoadSceneText(std::string_view name, std::string_view json) {
