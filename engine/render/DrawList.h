@@ -7,6 +7,7 @@
 
 #include "engine/math/Color.h"
 #include "engine/render/Affine2.h"
+#include "engine/render/ConvexClip.h"
 #include "engine/render/MaskInteraction.h"
 #include "engine/render/RectF.h"
 #include "engine/render/SortKey.h"
@@ -117,8 +118,10 @@ public:
 private:
     void AppendTriangles(TextureId texture, std::span<const DrawVertex> localVertices,
                          std::span<const std::uint32_t> indices);
-    void AppendScreenTriangle(const DrawVertex& a, const DrawVertex& b, const DrawVertex& c);
+    void AppendScreenPolygon(std::span<const DrawVertex> polygon);
     void AppendMaskedTriangle(const DrawVertex& a, const DrawVertex& b, const DrawVertex& c);
+    void FillConvex(std::span<const Vector2> points, Color color);
+    void FillRing(size_t count, Color color);
     DrawCommand& CurrentCommand(TextureId texture);
     float SegmentsScale() const;
 
@@ -129,17 +132,18 @@ private:
     std::vector<std::int32_t> clipStack_;
     std::vector<MaskPolygon> masks_;
     MaskInteraction maskInteraction_ = MaskInteraction::None;
-    // Scratch buffers of the tessellators, kept to avoid per-frame allocation.
+    // Scratch buffers of the tessellators and the mask clipper, kept so a steady frame does not
+    // allocate.
     std::vector<Vector2> scratchPoints_;
     std::vector<DrawVertex> scratchVertices_;
     std::vector<std::uint32_t> scratchIndices_;
     std::vector<DrawVertex> clipA_;
     std::vector<DrawVertex> clipB_;
+    ConvexPieces pieces_;
     SortKey key_;
     Affine2 transform_;
     BlendMode blend_ = BlendMode::Alpha;
     DrawEffect effect_;
-    bool commandOpen_ = false;
 };
 
 }  // namespace engine

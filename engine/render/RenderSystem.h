@@ -11,6 +11,9 @@ namespace engine {
 class RenderBackend;
 class DrawSource;
 class Renderer;
+class Camera;
+class SpriteMask;
+struct SortKey;
 
 // The render phase of the frame: collects every active world renderer (sprites, tilemaps, lines,
 // particles), the registered draw sources (UI canvases), sorts the frame's draw list and hands
@@ -52,12 +55,17 @@ public:
 
 private:
     RenderSystem() = default;
-    void CollectWorld();
+    void DrawWorld(const Camera& camera);
+    void CollectMasks(const Camera& camera);
+    bool ApplyMasks(const Renderer& renderer, const SortKey& ownKey);
 
     RenderBackend* backend_ = nullptr;
     std::vector<Renderer*> renderers_;  // creation order is restored when drawing
     std::vector<DrawSource*> sources_;
     DrawList list_;
+    std::vector<MaskPolygon> masks_;  // screen outlines of maskOwners_, same index
+    std::vector<const SpriteMask*> maskOwners_;
+    std::vector<MaskPolygon> applicableMasks_;
     Color clearColor_ = Color::FromBytes(24, 26, 38);
 };
 

@@ -1,0 +1,309 @@
+#include "engine/render/DrawList.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/render/ConvexClip.h"
+#include "engine/render/PolygonTriangulation.h"
+#include "engine/render/ShapeOutlines.h"
+
+namespace engine {
+namespace {
+
+DrawVertex Vertex(Vector2 p, Color color, Vector2 uv = {}) {
+    return {p, color, uv};
+}
+
+RectF Inset(const RectF& rect, float by) {
+    const float w = std::max(0.0f, rect.width - 2.0f * by);
+    const float h = std::max(0.0f, rect.height - 2.0f * by);
+    return {rect.x + (rect.width - w) * 0.5f, rect.y + (rect.height - h) * 0.5f, w, h};
+}
+
+}  // namespace
+
+void DrawList::Clear() {
+    commands_.clear();
+    vertices_.clear();
+    indices_.clear();
+    clips_.clear();
+    clipStack_.clear();
+    ResetState();
+}
+
+void DrawList::ResetState() {
+    key_ = {};
+    transform_ = Affine2::Identity();
+    blend_ = BlendMode::Alpha;
+    effect_ = {};
+    masks_.clear();
+    maskInteraction_ = MaskInteraction::None;
+}
+
+void DrawList::PushClipRect(const RectF& screenRect) {
+    RectF rect = screenRect;
+    if (!clipStack_.empty())
+        rect = RectF::Intersection(rect, clips_[static_cast<size_t>(clipStack_.back())]);
+    clips_.push_back(rect);
+    clipStack_.push_back(static_cast<std::int32_t>(clips_.size() - 1));
+}
+
+void DrawList::PopClipRect() {
+    if (!clipStack_.empty())
+        clipStack_.pop_back();
+}
+
+void DrawList::SetMask(std::span<const MaskPolygon> masks, MaskInteraction interaction) {
+    masks_.assign(masks.begin(), masks.end());
+    std::erase_if(masks_, [](const MaskPolygon& m) { return m.points.size() < 3; });
+    maskInteraction_ = masks_.empty() ? MaskInteraction::None : interaction;
+}
+
+DrawCommand& DrawList::CurrentCommand(TextureId texture) {
+    const std::int32_t clip = clipStack_.empty() ? -1 : clipStack_.back();
+    if (!commands_.empty()) {
+        DrawCommand& last = commands_.back();
+        if (last.key == key_ && last.texture == texture && last.blend == blend_ && last.effect == effect_ &&
+            last.clip == clip)
+            return last;
+    }
+    DrawCommand& command = commands_.emplace_back();
+    command.key = key_;
+    command.texture = texture;
+    command.blend = blend_;
+    command.effect = effect_;
+    command.clip = clip;
+    command.firstIndex = static_cast<std::uint32_t>(indices_.size());
+    return command;
+}
+
+float DrawList::SegmentsScale() const {
+    return std::sqrt(std::abs(transform_.Determinant()));
+}
+
+void DrawList::AppendTriangles(TextureId texture, std::span<const DrawVertex> localVertices,
+                               std::span<const std::uint32_t> indices) {
+    if (indices.empty())
+        return;
+    DrawCommand& command = CurrentCommand(texture);
+    const size_t before = indices_.size();
+    if (maskInteraction_ == MaskInteraction::None) {
+        const auto base = static_cast<std::uint32_t>(vertices_.size());
+        for (const DrawVertex& v : localVertices)
+            vertices_.push_back({transform_.Apply(v.position), v.color, v.uv});
+        for (const std::uint32_t i : indices)
+            indices_.push_back(base + i);
+    } else {
+        for (size_t i = 0; i + 2 < indices.size(); i += 3) {
+            auto screen = [&](std::uint32_t index) {
+                const DrawVertex& v = localVertices[index];
+                return DrawVertex{transform_.Apply(v.position), v.color, v.uv};
+            };
+            AppendMaskedTriangle(screen(indices[i]), screen(indices[i + 1]), screen(indices[i + 2]));
+        }
+    }
+    command.indexCount += static_cast<std::uint32_t>(indices_.size() - before);
+    if (command.indexCount == 0 && &command == &commands_.back())
+        commands_.pop_back();
+}
+
+void DrawList::AppendScreenPolygon(std::span<const DrawVertex> polygon) {
+    if (polygon.size() < 3)
+        return;
+    const auto base = static_cast<std::uint32_t>(vertices_.size());
+    vertices_.insert(vertices_.end(), polygon.begin(), polygon.end());
+    for (std::uint32_t i = 1; i + 1 < polygon.size(); ++i) {
+        indices_.push_back(base);
+        indices_.push_back(base + i);
+        indices_.push_back(base + i + 1);
+    }
+}
+
+void DrawList::AppendMaskedTriangle(const DrawVertex& a, const DrawVertex& b, const DrawVertex& c) {
+    const DrawVertex triangle[3] = {a, b, c};
+    if (maskInteraction_ == MaskInteraction::VisibleInsideMask) {
+        for (const MaskPolygon& mask : masks_) {
+            ClipToInside(triangle, mask.points, clipA_, clipB_);
+            AppendScreenPolygon(clipA_);
+        }
+        return;
+    }
+    // Outside every mask: subtract the masks one after the other from the set of pieces.
+    pieces_.Reset(triangle);
+    for (const MaskPolygon& mask : masks_) {
+        SubtractConvex(pieces_, mask.points, clipA_, clipB_);
+        if (pieces_.IsEmpty())
+            return;
+    }
+    for (size_t i = 0; i < pieces_.Count(); ++i)
+        AppendScreenPolygon(pieces_.Piece(i));
+}
+
+void DrawList::FillRect(const RectF& rect, Color color) {
+    const DrawVertex v[4] = {
+        Vertex({rect.x, rect.y}, color, {0, 0}), Vertex({rect.Right(), rect.y}, color, {1, 0}),
+        Vertex({rect.Right(), rect.Bottom()}, color, {1, 1}), Vertex({rect.x, rect.Bottom()}, color, {0, 1})};
+    static constexpr std::uint32_t kQuad[6] = {0, 1, 2, 0, 2, 3};
+    AppendTriangles({}, v, kQuad);
+}
+
+void DrawList::StrokeRect(const RectF& rect, Color color, float width) {
+    StrokeRoundedRect(rect, 0.0f, color, width);
+}
+
+void DrawList::FillRoundedRect(const RectF& rect, float radius, Color color) {
+    if (radius <= 0.0f) {
+        FillRect(rect, color);
+        return;
+    }
+    scratchPoints_.clear();
+    AppendRoundedRectPoints(scratchPoints_, rect, radius, CurveSegments(radius, SegmentsScale(), 0.25f));
+    FillConvex(scratchPoints_, color);
+}
+
+void DrawList::StrokeRoundedRect(const RectF& rect, float radius, Color color, float width) {
+    if (width <= 0.0f || rect.IsEmpty())
+        return;
+    const float inset = std::min(width, std::min(rect.width, rect.height) * 0.5f);
+    const int arc = radius > 0.0f ? CurveSegments(radius, SegmentsScale(), 0.25f) : 1;
+    scratchPoints_.clear();
+    AppendRoundedRectPoints(scratchPoints_, rect, radius, arc);
+    const size_t count = scratchPoints_.size();
+    AppendRoundedRectPoints(scratchPoints_, Inset(rect, inset), std::max(0.0f, radius - inset), arc);
+    FillRing(count, color);
+}
+
+void DrawList::FillEllipse(Vector2 center, Vector2 radii, Color color) {
+    if (radii.x <= 0.0f || radii.y <= 0.0f)
+        return;
+    scratchPoints_.clear();
+    AppendEllipsePoints(scratchPoints_, center, radii,
+                        CurveSegments(std::max(radii.x, radii.y), SegmentsScale(), 1));
+    FillConvex(scratchPoints_, color);
+}
+
+void DrawList::StrokeEllipse(Vector2 center, Vector2 radii, Color color, float width) {
+    if (width <= 0.0f || radii.x <= 0.0f || radii.y <= 0.0f)
+        return;
+    const int segments = CurveSegments(std::max(radii.x, radii.y), SegmentsScale(), 1);
+    const Vector2 inner{std::max(0.0f, radii.x - width), std::max(0.0f, radii.y - width)};
+    scratchPoints_.clear();
+    AppendEllipsePoints(scratchPoints_, center, radii, segments);
+    AppendEllipsePoints(scratchPoints_, center, inner, segments);
+    FillRing(static_cast<size_t>(segments), color);
+}
+
+void DrawList::FillConvex(std::span<const Vector2> points, Color color) {
+    scratchVertices_.clear();
+    scratchIndices_.clear();
+    for (const Vector2 p : points)
+        scratchVertices_.push_back(Vertex(p, color));
+    for (std::uint32_t i = 1; i + 1 < points.size(); ++i)
+        scratchIndices_.insert(scratchIndices_.end(), {0u, i, i + 1});
+    AppendTriangles({}, scratchVertices_, scratchIndices_);
+}
+
+// scratchPoints_ holds an outer loop of `count` points followed by an inner loop of as many.
+void DrawList::FillRing(size_t count, Color color) {
+    scratchVertices_.clear();
+    scratchIndices_.clear();
+    for (const Vector2 p : scratchPoints_)
+        scratchVertices_.push_back(Vertex(p, color));
+    const auto n = static_cast<std::uint32_t>(count);
+    for (std::uint32_t i = 0; i < n; ++i) {
+        const std::uint32_t next = (i + 1) % n;
+        scratchIndices_.insert(scratchIndices_.end(), {i, next, n + next, i, n + next, n + i});
+    }
+    AppendTriangles({}, scratchVertices_, scratchIndices_);
+}
+
+void DrawList::FillPolygon(std::span<const Vector2> points, Color color) {
+    if (points.size() < 3)
+        return;
+    scratchVertices_.clear();
+    scratchIndices_.clear();
+    for (const Vector2 p : points)
+        scratchVertices_.push_back(Vertex(p, color));
+    TriangulateSimplePolygon(points, scratchIndices_);
+    AppendTriangles({}, scratchVertices_, scratchIndices_);
+}
+
+void DrawList::StrokePolyline(std::span<const Vector2> points, Color color, float width, bool closed,
+                              std::span<const float> widths) {
+    if (points.size() < 2)
+        return;
+    scratchVertices_.clear();
+    scratchIndices_.clear();
+    const size_t n = points.size();
+    auto widthAt = [&](size_t i) { return widths.size() == n ? widths[i] : width; };
+    for (size_t i = 0; i < n; ++i) {
+        const bool hasPrev = closed || i > 0;
+        const bool hasNext = closed || i + 1 < n;
+        const Vector2 p = points[i];
+        const Vector2 prev = hasPrev ? points[(i + n - 1) % n] : p;
+        const Vector2 next = hasNext ? points[(i + 1) % n] : p;
+        const Vector2 inDir = (p - prev).Normalized();
+        const Vector2 outDir = (next - p).Normalized();
+        Vector2 tangent = (inDir + outDir).Normalized();
+        if (tangent == Vector2::Zero())
+            tangent = outDir == Vector2::Zero() ? inDir : outDir;
+        const Vector2 normal{-tangent.y, tangent.x};
+        // Miter: keep the line's width across the corner, but never beyond twice the width.
+        const Vector2 segmentNormal =
+            outDir == Vector2::Zero() ? Vector2{-inDir.y, inDir.x} : Vector2{-outDir.y, outDir.x};
+        const float cosHalf = std::max(0.5f, std::abs(Vector2::Dot(normal, segmentNormal)));
+        const Vector2 offset = normal * (widthAt(i) * 0.5f / cosHalf);
+        scratchVertices_.push_back(Vertex(p + offset, color));
+        scratchVertices_.push_back(Vertex(p - offset, color));
+    }
+    const auto count = static_cast<std::uint32_t>(n);
+    const std::uint32_t segments = closed ? count : count - 1;
+    for (std::uint32_t i = 0; i < segments; ++i) {
+        const std::uint32_t a = 2 * i;
+        const std::uint32_t b = 2 * ((i + 1) % count);
+        scratchIndices_.insert(scratchIndices_.end(), {a, b, b + 1, a, b + 1, a + 1});
+    }
+    AppendTriangles({}, scratchVertices_, scratchIndices_);
+}
+
+void DrawList::Line(Vector2 from, Vector2 to, Color color, float width) {
+    const Vector2 points[2] = {from, to};
+    StrokePolyline(points, color, width, false);
+}
+
+void DrawList::Image(TextureId texture, const RectF& rect, Color tint, const RectF& uv) {
+    Quad(texture,
+         {Vector2{rect.x, rect.y},
+          {rect.Right(), rect.y},
+          {rect.Right(), rect.Bottom()},
+          {rect.x, rect.Bottom()}},
+         {Vector2{uv.x, uv.y}, {uv.Right(), uv.y}, {uv.Right(), uv.Bottom()}, {uv.x, uv.Bottom()}}, tint);
+}
+
+void DrawList::Quad(TextureId texture, const std::array<Vector2, 4>& corners,
+                    const std::array<Vector2, 4>& uvs, Color tint) {
+    const DrawVertex v[4] = {Vertex(corners[0], tint, uvs[0]), Vertex(corners[1], tint, uvs[1]),
+                             Vertex(corners[2], tint, uvs[2]), Vertex(corners[3], tint, uvs[3])};
+    static constexpr std::uint32_t kQuad[6] = {0, 1, 2, 0, 2, 3};
+    AppendTriangles(texture, v, kQuad);
+}
+
+void DrawList::Triangles(TextureId texture, std::span<const DrawVertex> vertices,
+                         std::span<const std::uint32_t> indices) {
+    for (const std::uint32_t i : indices) {
+        if (i >= vertices.size())
+            return;  // a bad index would read past the caller's buffer
+    }
+    AppendTriangles(texture, vertices, indices.first(indices.size() - indices.size() % 3));
+}
+
+void DrawList::DrawOrder(std::vector<std::uint32_t>& out) const {
+    out.resize(commands_.size());
+    for (std::uint32_t i = 0; i < out.size(); ++i)
+        out[i] = i;
+    std::stable_sort(out.begin(), out.end(), [this](std::uint32_t a, std::uint32_t b) {
+        return commands_[a].key < commands_[b].key;
+    });
+}
+
+}  // namespace engine

@@ -1,0 +1,145 @@
+#include "engine/render/RenderSystem.h"
+
+#include <algorithm>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/render/Camera.h"
+#include "engine/render/CullingGroup.h"
+#include "engine/render/DrawSource.h"
+#include "engine/render/RenderBackend.h"
+#include "engine/render/RenderContext.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/SortingGroup.h"
+#include "engine/render/SpriteMask.h"
+
+namespace engine {
+namespace {
+
+const SortingGroup* NearestSortingGroup(const Renderer& renderer) {
+    for (const Transform* t = &renderer.transform(); t; t = t->Parent()) {
+        const auto* group = t->gameObject().GetComponent<SortingGroup>();
+        if (group && group->Enabled())
+            return group;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+RenderSystem& RenderSystem::Get() {
+    static RenderSystem system;
+    return system;
+}
+
+void RenderSystem::Install(World& world) {
+    world.AddSystem(this);
+}
+
+int RenderSystem::ScreenWidth() const {
+    return backend_ ? backend_->Width() : kDefaultWidth;
+}
+
+int RenderSystem::ScreenHeight() const {
+    return backend_ ? backend_->Height() : kDefaultHeight;
+}
+
+void RenderSystem::AddDrawSource(DrawSource* source) {
+    if (source && std::find(sources_.begin(), sources_.end(), source) == sources_.end())
+        sources_.push_back(source);
+}
+
+void RenderSystem::RemoveDrawSource(DrawSource* source) {
+    std::erase(sources_, source);
+}
+
+void RenderSystem::Register(Renderer& renderer) {
+    if (std::find(renderers_.begin(), renderers_.end(), &renderer) == renderers_.end())
+        renderers_.push_back(&renderer);
+}
+
+void RenderSystem::Unregister(Renderer& renderer) {
+    std::erase(renderers_, &renderer);
+}
+
+void RenderSystem::OnComponentReleased(Component& component) {
+    if (auto* renderer = dynamic_cast<Renderer*>(&component))
+        Unregister(*renderer);
+}
+
+void RenderSystem::CollectMasks(const Camera& camera) {
+    maskOwners_.clear();
+    size_t used = 0;
+    for (const SpriteMask* mask : SpriteMask::ActiveMasks()) {
+        if (!mask->IsAlive() || !mask->IsActiveAndEnabled())
+            continue;
+        if (used == masks_.size())
+            masks_.emplace_back();
+        if (mask->ScreenPolygon(camera.WorldToScreenMatrix(), camera.PixelsPerUnit(), masks_[used])) {
+            maskOwners_.push_back(mask);
+            ++used;
+        }
+    }
+    masks_.resize(used);
+}
+
+// False when the renderer must not be drawn at all (visible only inside masks, and none apply).
+bool RenderSystem::ApplyMasks(const Renderer& renderer, const SortKey& ownKey) {
+    const MaskInteraction interaction = renderer.GetMaskInteraction();
+    if (interaction == MaskInteraction::None)
+        return true;
+    applicableMasks_.clear();
+    for (size_t i = 0; i < maskOwners_.size(); ++i) {
+        if (maskOwners_[i]->Affects(ownKey))
+            applicableMasks_.push_back(masks_[i]);
+    }
+    if (applicableMasks_.empty())
+        return interaction == MaskInteraction::VisibleOutsideMask;
+    list_.SetMask(applicableMasks_, interaction);
+    return true;
+}
+
+void RenderSystem::DrawWorld(const Camera& camera) {
+    CollectMasks(camera);
+    const Bounds view = camera.ViewBounds();
+    const RenderContext context{list_, camera, camera.WorldToScreenMatrix(), camera.PixelsPerUnit()};
+    for (Renderer* renderer : renderers_) {
+        if (!renderer->IsAlive() || !renderer->IsActiveAndEnabled())
+            continue;
+        Bounds bounds;
+        const bool visible = renderer->GetWorldBounds(bounds) && view.Intersects2D(bounds);
+        renderer->SetVisibleFromRenderSystem(visible);
+        if (!visible)
+            continue;
+        const SortKey ownKey = renderer->OwnSortKey();
+        const SortingGroup* group = NearestSortingGroup(*renderer);
+        list_.ResetState();
+        list_.SetSortKey(group ? group->MemberKey(ownKey) : ownKey);
+        if (const MaterialPtr& material = renderer->SharedMaterial())
+            list_.SetEffect(material->Effect());
+        if (ApplyMasks(*renderer, ownKey))
+            renderer->Draw(context);
+    }
+    list_.ResetState();
+}
+
+void RenderSystem::Render() {
+    list_.Clear();
+    CullingGroup::UpdateAll();
+    const Camera* camera = Camera::Main();
+    if (camera) {
+        DrawWorld(*camera);
+    } else {
+        for (Renderer* renderer : renderers_)
+            renderer->SetVisibleFromRenderSystem(false);
+    }
+    for (DrawSource* source : sources_) {
+        list_.ResetState();
+        source->Draw(list_);
+    }
+    list_.ResetState();
+    if (backend_)
+        backend_->Draw(list_, camera ? camera->BackgroundColor() : clearColor_);
+}
+
+}  // namespace engine

@@ -1,0 +1,73 @@
+#pragma once
+
+#include <string>
+
+#include "engine/core/Component.h"
+#include "engine/render/Affine2.h"
+#include "engine/render/Bounds.h"
+#include "engine/render/MaskInteraction.h"
+#include "engine/render/Material.h"
+#include "engine/render/RenderContext.h"
+#include "engine/render/SortKey.h"
+
+namespace engine {
+
+// Base of every component the render system draws in world space: sprites, tilemaps, lines,
+// particles. It carries the sorting layer and order, the mask interaction and the material;
+// derived types describe their bounds and how to draw. Scene fields: "SortingLayer",
+// "SortingOrder", "MaskInteraction", "Material".
+class Renderer : public Component {
+public:
+    template <class V>
+    void Fields(V& v) {
+        v("SortingLayer", sortingLayerName_);
+        v("SortingOrder", sortingOrder_);
+        v("MaskInteraction", maskInteraction_);
+        v("Material", sharedMaterial_);
+    }
+
+    const std::string& SortingLayerName() const { return sortingLayerName_; }
+    void SetSortingLayerName(std::string name) { sortingLayerName_ = std::move(name); }
+    int SortingOrder() const { return sortingOrder_; }
+    void SetSortingOrder(int order) { sortingOrder_ = order; }
+    MaskInteraction GetMaskInteraction() const { return maskInteraction_; }
+    void SetMaskInteraction(MaskInteraction interaction) { maskInteraction_ = interaction; }
+
+    // The material shared with other renderers (null draws plainly).
+    const MaterialPtr& SharedMaterial() const { return sharedMaterial_; }
+    void SetSharedMaterial(MaterialPtr material);
+    // This renderer's own material: a copy of the shared one made on first use (later shared
+    // changes no longer reach it), as a per-object material instance.
+    Material& GetMaterial();
+
+    // In the main camera's view at the last frame drawn (off-screen animators read it).
+    bool IsVisible() const { return visible_; }
+    // World-space box of what is drawn; false when there is nothing to draw.
+    virtual bool GetWorldBounds(Bounds& out) const = 0;
+    // Draws with the list's state already set (sort key, mask, material effect).
+    virtual void Draw(const RenderContext& context) = 0;
+
+    // The object's transform as a 2D map from local units to world units.
+    Affine2 LocalToWorld() const;
+    // The renderer's own sort key (ignoring sorting groups).
+    SortKey OwnSortKey() const;
+    // Colour after the material's colour change and tint.
+    Color Shade(Color color) const;
+
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnDestroy() override;
+
+    // The render system's bookkeeping.
+    void SetVisibleFromRenderSystem(bool visible) { visible_ = visible; }
+
+private:
+    std::string sortingLayerName_ = "Default";
+    int sortingOrder_ = 0;
+    MaskInteraction maskInteraction_ = MaskInteraction::None;
+    MaterialPtr sharedMaterial_;
+    bool ownsMaterialInstance_ = false;
+    bool visible_ = false;
+};
+
+}  // namespace engine

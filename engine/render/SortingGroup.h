@@ -1,0 +1,36 @@
+#pragma once
+
+#include <string>
+
+#include "engine/core/Component.h"
+#include "engine/core/ComponentRegistry.h"
+#include "engine/render/SortKey.h"
+
+namespace engine {
+
+// Sorts every renderer below it (itself included) as one unit: the group takes its place among
+// the other renderers by its own layer, order and creation, and inside it the renderers sort by
+// their own layer and order. The nearest enabled group above a renderer wins.
+class SortingGroup : public Component {
+    HOPLIN_COMPONENT(SortingGroup)
+public:
+    template <class V>
+    void Fields(V& v) {
+        v("SortingLayer", sortingLayerName_);
+        v("SortingOrder", sortingOrder_);
+    }
+
+    const std::string& SortingLayerName() const { return sortingLayerName_; }
+    void SetSortingLayerName(std::string name) { sortingLayerName_ = std::move(name); }
+    int SortingOrder() const { return sortingOrder_; }
+    void SetSortingOrder(int order) { sortingOrder_ = order; }
+
+    // The key of a member whose own key is `member`.
+    SortKey MemberKey(const SortKey& member) const;
+
+private:
+    std::string sortingLayerName_ = "Default";
+    int sortingOrder_ = 0;
+};
+
+}  // namespace engine

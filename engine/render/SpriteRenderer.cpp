@@ -1,0 +1,58 @@
+#include "engine/render/SpriteRenderer.h"
+
+#include "engine/core/Transform.h"
+#include "engine/render/Camera.h"
+#include "engine/render/SpriteLibrary.h"
+
+HOPLIN_REGISTER_COMPONENT(engine::SpriteRenderer);
+
+namespace engine {
+
+Bounds TransformedBounds(const Affine2& localToWorld, const RectF& local, float z) {
+    const Vector2 first = localToWorld.Apply({local.x, local.y});
+    Bounds bounds{{first.x, first.y, z}, {}};
+    for (const Vector2 corner : {Vector2{local.Right(), local.y}, Vector2{local.Right(), local.Bottom()},
+                                 Vector2{local.x, local.Bottom()}}) {
+        const Vector2 p = localToWorld.Apply(corner);
+        bounds.Encapsulate({p.x, p.y, z});
+    }
+    return bounds;
+}
+
+void SpriteRenderer::SetSprite(std::string name) {
+    spriteName_ = std::move(name);
+}
+
+const SpriteDefinition* SpriteRenderer::Sprite() const {
+    if (cachedName_ != spriteName_ || (!cached_ && !spriteName_.empty())) {
+        cached_ = SpriteLibrary::Find(spriteName_);
+        cachedName_ = spriteName_;
+    }
+    return cached_;
+}
+
+SpriteDrawParams SpriteRenderer::Params() const {
+    return {drawMode_, size_, color_, flipX_, flipY_, SharedMaterial().get()};
+}
+
+bool SpriteRenderer::GetWorldBounds(Bounds& out) const {
+    const SpriteDefinition* sprite = Sprite();
+    if (!sprite)
+        return false;
+    const RectF local = sprite->LocalRect(SpriteDrawSize(*sprite, Params()));
+    // Flips mirror around the pivot, so the box of the mirrored rectangle is what is drawn.
+    const RectF drawn{flipX_ ? -local.Right() : local.x, flipY_ ? -local.Bottom() : local.y, local.width,
+                      local.height};
+    out = TransformedBounds(LocalToWorld(), drawn, transform().Position().z);
+    return true;
+}
+
+void SpriteRenderer::Draw(const RenderContext& context) {
+    const SpriteDefinition* sprite = Sprite();
+    if (!sprite)
+        return;
+    context.list.SetTransform(context.worldToScreen * LocalToWorld());
+    DrawSprite(context.list, *sprite, Params());
+}
+
+}  // namespace engine

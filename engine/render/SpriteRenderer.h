@@ -1,0 +1,67 @@
+#pragma once
+
+#include <string>
+
+#include "engine/core/ComponentRegistry.h"
+#include "engine/math/Color.h"
+#include "engine/math/Vector2.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/SpriteDrawing.h"
+
+namespace engine {
+
+struct SpriteDefinition;
+
+// Draws one sprite of the sprite library at the object's transform. Scene fields: "Sprite"
+// (name), "Color", "FlipX", "FlipY", "DrawMode" (0 simple, 1 sliced, 2 tiled), "Size" (sliced
+// and tiled), plus the Renderer fields. An unknown sprite name is logged once and draws nothing.
+class SpriteRenderer : public Renderer {
+    HOPLIN_COMPONENT(SpriteRenderer)
+public:
+    template <class V>
+    void Fields(V& v) {
+        Renderer::Fields(v);
+        v("Sprite", spriteName_);
+        v("Color", color_);
+        v("FlipX", flipX_);
+        v("FlipY", flipY_);
+        v("DrawMode", drawMode_);
+        v("Size", size_);
+    }
+
+    const std::string& SpriteName() const { return spriteName_; }
+    void SetSprite(std::string name);
+    // Null when the name is unknown.
+    const SpriteDefinition* Sprite() const;
+
+    Color GetColor() const { return color_; }
+    void SetColor(Color color) { color_ = color; }
+    bool FlipX() const { return flipX_; }
+    void SetFlipX(bool flip) { flipX_ = flip; }
+    bool FlipY() const { return flipY_; }
+    void SetFlipY(bool flip) { flipY_ = flip; }
+    SpriteDrawMode DrawMode() const { return drawMode_; }
+    void SetDrawMode(SpriteDrawMode mode) { drawMode_ = mode; }
+    Vector2 Size() const { return size_; }
+    void SetSize(Vector2 size) { size_ = size; }
+
+    bool GetWorldBounds(Bounds& out) const override;
+    void Draw(const RenderContext& context) override;
+
+private:
+    SpriteDrawParams Params() const;
+
+    std::string spriteName_ = "Square";
+    Color color_ = Color::White();
+    bool flipX_ = false;
+    bool flipY_ = false;
+    SpriteDrawMode drawMode_ = SpriteDrawMode::Simple;
+    Vector2 size_{1.0f, 1.0f};
+    mutable const SpriteDefinition* cached_ = nullptr;
+    mutable std::string cachedName_;
+};
+
+// The world box of a local rectangle under a local-to-world map (shared by the renderers).
+Bounds TransformedBounds(const Affine2& localToWorld, const RectF& local, float z);
+
+}  // namespace engine

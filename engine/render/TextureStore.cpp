@@ -1,0 +1,124 @@
+#include "engine/render/TextureStore.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <map>
+#include <optional>
+#include <vector>
+
+#include "engine/util/DataFolder.h"
+#include "engine/util/Log.h"
+
+namespace engine {
+namespace {
+
+struct Store {
+    std::vector<std::optional<TextureStore::Entry>> entries;  // id - 1
+    std::map<std::string, TextureId, std::less<>> byPath;
+};
+
+Store& TheStore() {
+    static Store store;
+    return store;
+}
+
+TextureStore::Entry* Lookup(TextureId id) {
+    auto& entries = TheStore().entries;
+    if (!id.IsValid() || id.value > entries.size() || !entries[id.value - 1])
+        return nullptr;
+    return &*entries[id.value - 1];
+}
+
+PixelImage CopyPixels(int width, int height, std::span<const std::uint8_t> rgba) {
+    PixelImage image(std::max(0, width), std::max(0, height));
+    if (rgba.size() < image.rgba.size()) {
+        Log::Error("Texture pixels are short: " + std::to_string(rgba.size()) + " bytes for " +
+                   std::to_string(width) + "x" + std::to_string(height) + "; the texture stays transparent");
+        return image;
+    }
+    std::copy_n(rgba.begin(), image.rgba.size(), image.rgba.begin());
+    return image;
+}
+
+bool ReadImageFile(const std::string& path, PixelImage& out) {
+    SDL_Surface* loaded = IMG_Load(path.c_str());
+    if (!loaded)
+        return false;
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(loaded);
+    if (!rgba)
+        return false;
+    out = PixelImage(rgba->w, rgba->h);
+    const auto* source = static_cast<const std::uint8_t*>(rgba->pixels);
+    for (int y = 0; y < rgba->h; ++y)
+        std::copy_n(source + static_cast<size_t>(y) * rgba->pitch, static_cast<size_t>(rgba->w) * 4,
+                    out.PixelAt(0, y));
+    SDL_FreeSurface(rgba);
+    return true;
+}
+
+}  // namespace
+
+TextureId TextureStore::Create(int width, int height, std::span<const std::uint8_t> rgba, std::string name) {
+    return Create(CopyPixels(width, height, rgba), std::move(name));
+}
+
+TextureId TextureStore::Create(PixelImage pixels, std::string name) {
+    auto& entries = TheStore().entries;
+    entries.push_back(Entry{std::move(pixels), std::move(name), 1});
+    return TextureId{static_cast<std::uint32_t>(entries.size())};
+}
+
+bool TextureStore::Update(TextureId id, int width, int height, std::span<const std::uint8_t> rgba) {
+    Entry* entry = Lookup(id);
+    if (!entry)
+        return false;
+    entry->pixels = CopyPixels(width, height, rgba);
+    ++entry->version;
+    return true;
+}
+
+void TextureStore::Release(TextureId id) {
+    if (Lookup(id)) {
+        std::erase_if(TheStore().byPath, [id](const auto& pair) { return pair.second == id; });
+        TheStore().entries[id.value - 1].reset();
+    }
+}
+
+TextureId TextureStore::LoadContentImage(std::string_view relativePath) {
+    Store& store = TheStore();
+    if (const auto found = store.byPath.find(relativePath); found != store.byPath.end())
+        return found->second;
+    const std::string path = (ContentFolder::Path() / relativePath).string();
+    PixelImage pixels;
+    if (!ReadImageFile(path, pixels)) {
+        Log::Error("Cannot read the image '" + path + "': " + IMG_GetError());
+        return {};
+    }
+    const TextureId id = Create(std::move(pixels), std::string(relativePath));
+    store.byPath.emplace(std::string(relativePath), id);
+    return id;
+}
+
+TextureId TextureStore::Find(std::string_view name) {
+    const auto& entries = TheStore().entries;
+    for (size_t i = 0; i < entries.size(); ++i) {
+        if (entries[i] && entries[i]->name == name)
+            return TextureId{static_cast<std::uint32_t>(i + 1)};
+    }
+    return {};
+}
+
+const TextureStore::Entry* TextureStore::Get(TextureId id) {
+    return Lookup(id);
+}
+
+int TextureStore::LiveCount() {
+    int count = 0;
+    for (const auto& entry : TheStore().entries)
+        count += entry ? 1 : 0;
+    return count;
+}
+
+}  // namespace engine
