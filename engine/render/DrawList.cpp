@@ -5,6 +5,7 @@
 
 #include "engine/render/ConvexClip.h"
 #include "engine/render/PolygonTriangulation.h"
+#include "engine/render/PolylineStrip.h"
 #include "engine/render/ShapeOutlines.h"
 
 namespace engine {
@@ -232,37 +233,13 @@ void DrawList::StrokePolyline(std::span<const Vector2> points, Color color, floa
                               std::span<const float> widths) {
     if (points.size() < 2)
         return;
+    scratchPoints_.clear();
+    BuildPolylineStrip(points, widths, width, closed, scratchPoints_);
     scratchVertices_.clear();
+    for (const Vector2 p : scratchPoints_)
+        scratchVertices_.push_back(Vertex(p, color));
     scratchIndices_.clear();
-    const size_t n = points.size();
-    auto widthAt = [&](size_t i) { return widths.size() == n ? widths[i] : width; };
-    for (size_t i = 0; i < n; ++i) {
-        const bool hasPrev = closed || i > 0;
-        const bool hasNext = closed || i + 1 < n;
-        const Vector2 p = points[i];
-        const Vector2 prev = hasPrev ? points[(i + n - 1) % n] : p;
-        const Vector2 next = hasNext ? points[(i + 1) % n] : p;
-        const Vector2 inDir = (p - prev).Normalized();
-        const Vector2 outDir = (next - p).Normalized();
-        Vector2 tangent = (inDir + outDir).Normalized();
-        if (tangent == Vector2::Zero())
-            tangent = outDir == Vector2::Zero() ? inDir : outDir;
-        const Vector2 normal{-tangent.y, tangent.x};
-        // Miter: keep the line's width across the corner, but never beyond twice the width.
-        const Vector2 segmentNormal =
-            outDir == Vector2::Zero() ? Vector2{-inDir.y, inDir.x} : Vector2{-outDir.y, outDir.x};
-        const float cosHalf = std::max(0.5f, std::abs(Vector2::Dot(normal, segmentNormal)));
-        const Vector2 offset = normal * (widthAt(i) * 0.5f / cosHalf);
-        scratchVertices_.push_back(Vertex(p + offset, color));
-        scratchVertices_.push_back(Vertex(p - offset, color));
-    }
-    const auto count = static_cast<std::uint32_t>(n);
-    const std::uint32_t segments = closed ? count : count - 1;
-    for (std::uint32_t i = 0; i < segments; ++i) {
-        const std::uint32_t a = 2 * i;
-        const std::uint32_t b = 2 * ((i + 1) % count);
-        scratchIndices_.insert(scratchIndices_.end(), {a, b, b + 1, a, b + 1, a + 1});
-    }
+    AppendPolylineStripIndices(static_cast<std::uint32_t>(points.size()), closed, scratchIndices_);
     AppendTriangles({}, scratchVertices_, scratchIndices_);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -14,13 +15,15 @@ struct PixelImage {
     std::vector<std::uint8_t> rgba;
 
     PixelImage() = default;
-    PixelImage(int w, int h) : width(w), height(h), rgba(static_cast<size_t>(w) * h * 4, 0) {}
+    PixelImage(int w, int h) : width(w), height(h), rgba(static_cast<std::size_t>(w) * h * 4, 0) {}
 
     bool IsEmpty() const { return width <= 0 || height <= 0; }
     bool Contains(int x, int y) const { return x >= 0 && y >= 0 && x < width && y < height; }
-    std::uint8_t* PixelAt(int x, int y) { return rgba.data() + (static_cast<size_t>(y) * width + x) * 4; }
+    std::uint8_t* PixelAt(int x, int y) {
+        return rgba.data() + (static_cast<std::size_t>(y) * width + x) * 4;
+    }
     const std::uint8_t* PixelAt(int x, int y) const {
-        return rgba.data() + (static_cast<size_t>(y) * width + x) * 4;
+        return rgba.data() + (static_cast<std::size_t>(y) * width + x) * 4;
     }
     // Clear outside the image.
     Color ColorAt(int x, int y) const {
