@@ -1,0 +1,18 @@
+#pragma once
+
+#include "engine/reflect/EnumNames.h"
+
+// The terminator robot: fights enemies near the player while it is activated.
+class TerminatorBotController {
+public:
+    // Stored in the save file.
+    enum class BotState : int {
+        Deactivate = 0,
+        PathfindingToEnemies = 1,
+        PathfindingToPlayer = 2,
+        AttackEnemies = 3,
+        PathfindingToDeactivePoint = 4,
+    };
+    HOPLIN_NESTED_ENUM(BotState, Deactivate, PathfindingToEnemies, PathfindingToPlayer, AttackEnemies,
+                       PathfindingToDeactivePoint)
+};

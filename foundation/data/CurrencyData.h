@@ -1,0 +1,27 @@
+#pragma once
+
+#include "economy/PartsCollectableView.h"
+
+// Amounts of the six banked currencies at once.
+struct CurrencyData {
+    double AcornCurrency = 0.0;
+    float DiamondCurrency = 0.0f;
+    float YellowCheeseCurrency = 0.0f;
+    float WhiteCheeseCurrency = 0.0f;
+    float BlueCheeseCurrency = 0.0f;
+    float OrangeCheeseCurrency = 0.0f;
+    PartsCollectableView::PartsType MissionItemType = PartsCollectableView::PartsType::PartsNormal;
+    int MissionItemParts = 0;
+
+    template <class V>
+    void Fields(V& v) {
+        v("AcornCurrency", AcornCurrency);
+        v("DiamondCurrency", DiamondCurrency);
+        v("YellowCheeseCurrency", YellowCheeseCurrency);
+        v("WhiteCheeseCurrency", WhiteCheeseCurrency);
+        v("BlueCheeseCurrency", BlueCheeseCurrency);
+        v("OrangeCheeseCurrency", OrangeCheeseCurrency);
+        v("MissionItemType", MissionItemType);
+        v("MissionItemParts", MissionItemParts);
+    }
+};

@@ -1,0 +1,6 @@
+#pragma once
+
+#include "entities/HelperBotController.h"
+#include "foundation/save/BotSaveData.h"
+
+using HelperBotSaveData = BotSaveData<HelperBotController::BotState>;

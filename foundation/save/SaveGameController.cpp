@@ -1,0 +1,244 @@
+#include "foundation/save/SaveGameController.h"
+
+#include <utility>
+
+#include "devtools/logging/Debug.h"
+#include "engine/core/ComponentRegistry.h"
+#include "engine/core/Time.h"
+#include "engine/reflect/Reflect.h"
+#include "engine/util/Crypto.h"
+#include "engine/util/DataFolder.h"
+#include "engine/util/Files.h"
+#include "engine/util/MainThreadQueue.h"
+#include "foundation/save/ApplicationVersion.h"
+#include "foundation/save/SaveFileText.h"
+#include "foundation/save/SaveStatusDisplay.h"
+#include "services/FirebaseController.h"
+
+HOPLIN_REGISTER_COMPONENT(SaveGameController);
+
+namespace {
+
+struct StatusDisplayBinding {
+    engine::Ref<engine::Component> owner;
+    SaveStatusDisplay* display = nullptr;
+
+    SaveStatusDisplay* Get() const { return owner ? display : nullptr; }
+};
+
+StatusDisplayBinding& StatusDisplay() {
+    static StatusDisplayBinding binding;
+    static const bool resetRegistered = [] {
+        engine::SingletonRegistry::AddReset([] { binding = StatusDisplayBinding{}; });
+        return true;
+    }();
+    (void)resetRegistered;
+    return binding;
+}
+
+}  // namespace
+
+void SaveGameController::SetStatusDisplay(engine::Component* owner, SaveStatusDisplay* display) {
+    StatusDisplay() = StatusDisplayBinding{owner, display};
+}
+
+std::string SaveGameController::SaveFilePath() {
+    return engine::DataFolder::PathString() + "/" + kFileName;
+}
+
+void SaveGameController::Awake() {
+    if (!ClaimInstance()) {
+        return;
+    }
+    LoadGame();
+}
+
+void SaveGameController::Start() {
+    if (SaveStatusDisplay* display = StatusDisplay().Get()) {
+        display->UpdateGameTitle();
+    }
+}
+
+void SaveGameController::Update() {
+    if (!_requireSaveGame) {
+        return;
+    }
+    const float deltaTime = engine::Time::DeltaTime();
+    _saveGameTimer -= deltaTime;
+    pendingSeconds_ += deltaTime;
+    if (_saveGameTimer < 0.0f || pendingSeconds_ >= _maximumSaveGameDeferral) {
+        WriteDeferredSave();
+    }
+}
+
+void SaveGameController::OnApplicationPause(bool paused) {
+    writeRequestsAtOnce_ = paused;
+    if (paused && _requireSaveGame) {
+        WriteDeferredSave();
+    }
+}
+
+void SaveGameController::OnApplicationQuit() {
+    writeRequestsAtOnce_ = true;
+    if (_requireSaveGame) {
+        WriteDeferredSave();
+    }
+}
+
+void SaveGameController::SetHacked(bool hacked) {
+    _hacked = _hacked || hacked;
+}
+
+void SaveGameController::RequestSave(bool force) {
+    if (SaveGameController* controller = Instance()) {
+        controller->SaveGame(force);
+    }
+}
+
+void SaveGameController::SaveGame(bool force) {
+    if (!engine::MainThread::IsMainThread()) {
+        engine::Ref<SaveGameController> self(this);
+        engine::MainThread::Post([self, force] {
+            if (SaveGameController* alive = self.Get()) {
+                alive->SaveGame(force);
+            }
+        });
+        return;
+    }
+    if (force) {
+        WriteGameToFile();
+        return;
+    }
+    if (!_saveGameData.WorldData.GetTutorialData(RoomController::RoomType::Room0).TutorialCompleted) {
+        return;
+    }
+    ArmDeferredSave();
+    if (writeRequestsAtOnce_) {
+        WriteDeferredSave();
+    }
+}
+
+void SaveGameController::ArmDeferredSave() {
+    if (!_requireSaveGame) {
+        pendingSeconds_ = 0.0f;
+    }
+    _requireSaveGame = true;
+    _saveGameTimer = _saveGameDelay;
+}
+
+// A failed write stays pending, so the next frame tries again.
+void SaveGameController::WriteDeferredSave() {
+    if (!WriteGameToFile()) {
+        return;
+    }
+    _saveGameTimer = 0.0f;
+    _requireSaveGame = false;
+    pendingSeconds_ = 0.0f;
+}
+
+void SaveGameController::LoadGame() {
+    ShowDebugText("Loading Save File");
+    const std::string path = SaveFilePath();
+    if (!engine::FileExists(path)) {
+        CreateNewSaveFile();
+        return;
+    }
+    _saveGameData = ::SaveGameData{};
+    std::string text;
+    if (!engine::ReadTextFile(path, text)) {
+        Debug::LogError("SaveGameController - the save file cannot be read; starting a new game");
+        EraseGame();
+        return;
+    }
+    const std::string digest = SaveFileDigest(text);
+    ::SaveGameData parsed;
+    std::string error;
+    if (!engine::FromJsonText(text, parsed, &error)) {
+        Debug::LogError("SaveGameController - the save file is not valid JSON (" + error +
+                        "); starting a new game");
+        EraseGame();
+        return;
+    }
+    _saveGameData = std::move(parsed);
+    if (digest != _saveGameData.HashOfContents) {
+        ShowDebugText("File Hacked");
+        _hacked = true;
+    }
+    if (_saveGameData.Version != kApplicationVersion) {
+        OnUpdatedApp();
+    }
+    if (_saveGameData.SaveDataVersion != _currentGameVersion) {
+        StartOverForNewLayout();
+    }
+}
+
+void SaveGameController::OnUpdatedApp() {
+    _saveGameData.UIRateGameEnabled = true;
+    ShowDebugText("Different Version");
+    _saveGameData.AgeRangeType = UIPrivacyController::AgeRangeType::None;
+    _saveGameData.CCPAComplianceEnabled = false;
+}
+
+// Reloading is only worth it when the fresh record reached the file: a hacked run writes
+// nothing and a failed write leaves the old file, so loading again would find the same old
+// layout, for ever. Then the fresh record just stays in memory.
+void SaveGameController::StartOverForNewLayout() {
+    if (_hacked || reloading_) {
+        Debug::LogWarning(
+            "SaveGameController - the save file has another layout and cannot be replaced; "
+            "playing on a new game that is not saved yet");
+        _saveGameData = ::SaveGameData{};
+        return;
+    }
+    EraseGameAndReload();
+}
+
+bool SaveGameController::WriteGameToFile() {
+    if (_hacked) {
+        return true;
+    }
+    _saveGameData.Version = std::string(kApplicationVersion);
+    _saveGameData.SaveDataVersion = _currentGameVersion;
+    const std::string text = StampedSaveFileText(_saveGameData);
+    if (!engine::WriteTextFileAtomic(SaveFilePath(), text)) {
+        Debug::LogError("SaveGameController - the save file could not be written");
+        return false;
+    }
+    return true;
+}
+
+std::string SaveGameController::CreateNewSaveFile() {
+    _saveGameData = ::SaveGameData{};
+    _saveGameData.UserID = engine::RandomHexId128();
+    return _saveGameData.UserID;
+}
+
+void SaveGameController::EraseGame() {
+    const std::string oldId = _saveGameData.UserID;
+    const std::string newId = CreateNewSaveFile();
+    WriteGameToFile();
+    if (FirebaseController* analytics = FirebaseController::Instance()) {
+        analytics->LogResetGame(oldId, newId);
+    }
+}
+
+void SaveGameController::EraseGameAndReload() {
+    ShowDebugText("Erase game & reload");
+    _saveGameData = ::SaveGameData{};
+    WriteGameToFile();
+    reloading_ = true;
+    LoadGame();
+    reloading_ = false;
+}
+
+std::string SaveGameController::GetSaveFileJSONString() const {
+    std::string text;
+    engine::ReadTextFile(SaveFilePath(), text);
+    return text;
+}
+
+void SaveGameController::ShowDebugText(std::string_view text) const {
+    if (SaveStatusDisplay* display = StatusDisplay().Get()) {
+        display->SetDebugText(text);
+    }
+}

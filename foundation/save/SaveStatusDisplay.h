@@ -1,0 +1,16 @@
+#pragma once
+
+#include <string_view>
+
+// What the loading screen shows of the save controller's work. The loading scene's controller
+// implements it and registers with SaveGameController::SetStatusDisplay; without one, the save
+// controller's debug texts are neither shown nor logged.
+class SaveStatusDisplay {
+public:
+    virtual void SetDebugText(std::string_view text) = 0;
+    // The save is loaded: the title can be shown in the saved language.
+    virtual void UpdateGameTitle() = 0;
+
+protected:
+    ~SaveStatusDisplay() = default;
+};

@@ -1,0 +1,131 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "economy/Currency.h"
+#include "economy/MissionController.h"
+#include "economy/MissionSaveData.h"
+#include "foundation/data/HoplinGameDataAsset.h"
+#include "foundation/save/AcornGeneratorSaveData.h"
+#include "foundation/save/CollectorBotSaveData.h"
+#include "foundation/save/CurrencyValueMap.h"
+#include "foundation/save/EnemyPackSaveData.h"
+#include "foundation/save/GameEventSaveData.h"
+#include "foundation/save/HelperBotSaveData.h"
+#include "foundation/save/PrototypeLabUpgradeSaveData.h"
+#include "foundation/save/RoomSaveData.h"
+#include "foundation/save/SavableGameObjectData.h"
+#include "foundation/save/SaveList.h"
+#include "foundation/save/TerminatorBotSaveData.h"
+#include "foundation/save/TutorialSaveData.h"
+#include "ui/UISurveyController.h"
+#include "world/RoomController.h"
+
+// The world part of the save data: rooms and their tutorials, objects that remember their
+// state, missions, collected reward packs, answered surveys, the farm's generator, the lab's
+// running upgrade, the enemy packs' respawn times, the three robots and the timed events.
+//
+// Getters hand out the stored records (creating a missing one where noted), so callers change
+// them in place and then request a save; setters store a record and request a deferred save.
+// Lists are searched from the front, first match wins, and grow by appending.
+struct WorldData {
+    using RoomType = RoomController::RoomType;
+    using MissionIDType = MissionController::MissionIDType;
+
+    SaveList<TutorialSaveData> TutorialDataList;
+    SaveList<RoomSaveData> RoomDataList;
+    // The furthest room reached.
+    RoomType ProgressionRoom = RoomType::Room0;
+    SaveList<SavableGameObjectData> SaveableGameObjectDataList;
+    std::vector<MissionIDType> CompletedMissionList;
+    SaveList<MissionSaveData> CurrentMissionSaveDataList;
+    std::vector<HoplinGameDataAsset::IDType> RewardPackCollectedID;
+    std::vector<UISurveyController::SurveyType> CompletedSurveyList;
+    AcornGeneratorSaveData AcornGeneratorData;
+    PrototypeLabUpgradeSaveData PrototypeLabUpgradeData;
+    SaveList<EnemyPackSaveData> EnemyPackSaveDataList;
+    HelperBotSaveData HelperBotData;
+    CollectorBotSaveData CollectorBotData;
+    TerminatorBotSaveData TerminatorBotData;
+    SaveList<GameEventSaveData> GameEventSaveDataList;
+    bool DiscoFreeOnNextLaunch = false;
+    // Stored; nothing reads it.
+    bool TerminatorFreeOnNextLaunch = false;
+
+    template <class V>
+    void Fields(V& v) {
+        v("TutorialDataList", TutorialDataList);
+        v("RoomDataList", RoomDataList);
+        v("ProgressionRoom", ProgressionRoom);
+        v("SaveableGameObjectDataList", SaveableGameObjectDataList);
+        v("CompletedMissionList", CompletedMissionList);
+        v("CurrentMissionSaveDataList", CurrentMissionSaveDataList);
+        v("RewardPackCollectedID", RewardPackCollectedID);
+        v("CompletedSurveyList", CompletedSurveyList);
+        v("AcornGeneratorData", AcornGeneratorData);
+        v("PrototypeLabUpgradeData", PrototypeLabUpgradeData);
+        v("EnemyPackSaveDataList", EnemyPackSaveDataList);
+        v("HelperBotData", HelperBotData);
+        v("CollectorBotData", CollectorBotData);
+        v("TerminatorBotData", TerminatorBotData);
+        v("GameEventSaveDataList", GameEventSaveDataList);
+        v("DiscoFreeOnNextLaunch", DiscoFreeOnNextLaunch);
+        v("TerminatorFreeOnNextLaunch", TerminatorFreeOnNextLaunch);
+    }
+
+    // Rooms and objects.
+
+    // The one getter that does not store what it creates: without a record of the room it
+    // returns a fresh, unstored record, so changing it stores nothing.
+    TutorialSaveData& GetTutorialData(RoomType room);
+    RoomSaveData& GetRoomData(RoomType room);
+    SavableGameObjectData& GetGameObjectData(std::string_view objectId);
+    AcornGeneratorSaveData& GetAcornGeneratorData() { return AcornGeneratorData; }
+    PrototypeLabUpgradeSaveData& GetPrototypeLabUpgradeData() { return PrototypeLabUpgradeData; }
+    HelperBotSaveData& GetHelperBotData() { return HelperBotData; }
+    CollectorBotSaveData& GetCollectorBotData() { return CollectorBotData; }
+    TerminatorBotSaveData& GetTerminatorBotData() { return TerminatorBotData; }
+
+    // A completed Room0 record opens deferred saving; the request at the end of this very call
+    // is the first one accepted.
+    void SaveTutorialData(RoomType room, const TutorialSaveData& data);
+    void SaveRoomData(RoomType room, const RoomSaveData& data);
+    void SaveSavableGameObjectData(const SavableGameObjectData& data);
+    // Also stamps the record's LastUpdateTime with now.
+    void SaveAcornGeneratorData(const AcornGeneratorSaveData& data);
+    // Starts a lab upgrade that completes requiredSeconds from now (whole seconds).
+    void SavePrototypeLabUpgradeData(HoplinGameDataAsset::PrototypeLabUpgradeType upgradeType,
+                                     HoplinGameDataAsset::LevelType targetLevel, float requiredSeconds);
+    void SavePrototypeLabUpgradeData(const PrototypeLabUpgradeSaveData& data);
+    void SaveHelperBotData(const HelperBotSaveData& data);
+    void SaveCollectorBotData(const CollectorBotSaveData& data);
+    void SaveTerminatorBotData(const TerminatorBotSaveData& data);
+    // Stamps the pack's record with now and its next respawn spawnRate seconds (whole seconds)
+    // from now, then refreshes the pack's respawn count-down.
+    void SaveEnemyPackSaveData(HoplinGameDataAsset::EnemyPackDataIDType packId, int currentNumberOfEnemies,
+                               float spawnRate);
+
+    // Missions. A record whose MissionID is None is an empty entry.
+
+    // Null without a record.
+    MissionSaveData* GetMissionSaveData(MissionIDType id);
+    MissionSaveData* GetCurrentMissionSaveData(MissionIDType id);
+    // The current ids in list order without empty entries; nothing when the list is empty.
+    std::optional<std::vector<MissionIDType>> GetCurrentMissionIDType() const;
+    int GetCurrentMissionCount(MissionIDType id);
+    bool HaveGrantedItemBeforeMission(MissionIDType id);
+    CurrencyValueMap GetCurrentCurrencyCount(MissionIDType id);
+    void AddCurrentMissionProgress(MissionIDType id, int amount);
+    void SetCurrentMissionProgress(MissionIDType id, int amount);
+    void AddCurrentMissionProgress(MissionIDType id, const Currency& currency);
+    void SetCurrentMissionCompleted(MissionIDType id);
+    // Moves the mission to the completed list and gives the next mission (unless End) a record.
+    void SetCurrentMissionRewardClaimedAndCompleted(MissionIDType id, MissionIDType nextMissionId);
+
+private:
+    // What GetTutorialData hands out for a room without a record; not part of the file.
+    TutorialSaveData unstoredTutorial_;
+};

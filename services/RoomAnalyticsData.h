@@ -1,0 +1,32 @@
+#pragma once
+
+#include <vector>
+
+#include "economy/Currency.h"
+#include "economy/InAppPurchaseAsset.h"
+#include "foundation/data/RewardedAdData.h"
+#include "services/PlayerSnapshotData.h"
+#include "world/RoomController.h"
+
+// What analytics remembers of one room: the player on entering and leaving, time spent, and what
+// was bought, watched and collected there.
+struct RoomAnalyticsData {
+    RoomController::RoomType Room = RoomController::RoomType::Room0;
+    PlayerSnapshotData StartSnapShot;
+    PlayerSnapshotData EndSnapShot;
+    float RoomPlayTime = 0.0f;
+    std::vector<InAppPurchaseAsset::ShopItemType> PurchasedItemData;
+    std::vector<RewardedAdData> WatchedAdData;
+    std::vector<Currency> CollectedCurrency;
+
+    template <class V>
+    void Fields(V& v) {
+        v("Room", Room);
+        v("StartSnapShot", StartSnapShot);
+        v("EndSnapShot", EndSnapShot);
+        v("RoomPlayTime", RoomPlayTime);
+        v("PurchasedItemData", PurchasedItemData);
+        v("WatchedAdData", WatchedAdData);
+        v("CollectedCurrency", CollectedCurrency);
+    }
+};
