@@ -1,0 +1,469 @@
+#include <gtest/gtest.h>
+
+#include <regex>
+#include <string>
+#include <thread>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "engine/reflect/Reflect.h"
+#include "engine/util/Crypto.h"
+#include "engine/util/Files.h"
+#include "engine/util/LogCapture.h"
+#include "engine/util/MainThreadQueue.h"
+#include "foundation/save/ApplicationVersion.h"
+#include "foundation/save/SaveFileText.h"
+#include "foundation/save/SaveGameController.h"
+#include "services/FirebaseController.h"
+#include "support/WorldFixture.h"
+
+namespace {
+
+using RoomType = RoomController::RoomType;
+
+bool IsUserId(const std::string& id) {
+    static const std::regex hex32("^[0-9a-f]{32}$");
+    return std::regex_match(id, hex32);
+}
+
+std::string ReplaceOnce(std::string text, const std::string& from, const std::string& to) {
+    const std::size_t at = text.find(from);
+    EXPECT_NE(at, std::string::npos) << from;
+    if (at != std::string::npos) {
+        text.replace(at, from.size(), to);
+    }
+    return text;
+}
+
+class SaveFileTest : public engine::test::WorldFixture {
+protected:
+    void TearDown() override {
+        engine::FilesTestHooks::ClearFailure();
+        engine::Time::SetTimeScale(1.0f);
+        WorldFixture::TearDown();
+    }
+
+    // Field values are set before the controller wakes up and loads, as a scene would.
+    SaveGameController& CreateController(const std::string& layoutVersion = "1") {
+        world().BeginBatch();
+        auto* controller = engine::GameObject::Create("SaveGame")->AddComponent<SaveGameController>();
+        controller->_currentGameVersion = layoutVersion;
+        world().EndBatch();
+        StepFrames(1);
+        return *controller;
+    }
+
+    SaveGameController& RestartWithController(const std::string& layoutVersion = "1") {
+        RestartWorld();
+        return CreateController(layoutVersion);
+    }
+
+    static std::string FileText() {
+        std::string text;
+        engine::ReadTextFile(SaveGameController::SaveFilePath(), text);
+        return text;
+    }
+
+    static bool FileExists() { return engine::FileExists(SaveGameController::SaveFilePath()); }
+
+    static void WriteFile(const std::string& text) {
+        ASSERT_TRUE(engine::WriteTextFile(SaveGameController::SaveFilePath(), text));
+    }
+
+    // A file as this build writes it, from a record with the given versions.
+    static std::string ValidFileText(SaveGameData data, const std::string& appVersion,
+                                     const std::string& layoutVersion) {
+        data.Version = appVersion;
+        data.SaveDataVersion = layoutVersion;
+        return StampedSaveFileText(data);
+    }
+
+    static void CompleteRoom0Tutorial(SaveGameController& controller) {
+        TutorialSaveData done;
+        done.TutorialCompleted = true;
+        controller.SaveGameData().WorldData.TutorialDataList.push_back(done);
+    }
+
+    // Steps frames until the file appears (then removes it, so the next write shows too) and
+    // returns the seconds that took; -1 when nothing was written within the time.
+    double SecondsUntilWrite(double maxSeconds) {
+        const double start = engine::Time::UnscaledTime();
+        while (engine::Time::UnscaledTime() - start < maxSeconds) {
+            StepFrames(1);
+            if (FileExists()) {
+                engine::RemoveFile(SaveGameController::SaveFilePath());
+                return engine::Time::UnscaledTime() - start;
+            }
+        }
+        return -1.0;
+    }
+};
+
+// --- First start and the digest ----------------------------------------------------------
+
+TEST_F(SaveFileTest, FirstStartHasAFreshRecordWithANewIdAndNoFile) {
+    SaveGameController& controller = CreateController();
+    EXPECT_TRUE(IsUserId(controller.SaveGameData().UserID));
+    EXPECT_FALSE(controller.Hacked());
+    EXPECT_FALSE(FileExists());
+}
+
+TEST_F(SaveFileTest, WrittenFileCarriesTheDigestOfItsOwnTextAndLoadsBackUnchanged) {
+    SaveGameController& controller = CreateController();
+    controller.SaveGameData().PlayerLevel = 7;
+    controller.SaveGame(true);
+
+    const std::string text = FileText();
+    const SaveGameData& written = controller.SaveGameData();
+    EXPECT_EQ(written.HashOfContents, SaveFileDigest(text));
+    EXPECT_NE(text.find("\"HashOfContents\": \"" + written.HashOfContents + "\""), std::string::npos);
+    EXPECT_EQ(written.Version, kApplicationVersion);
+    EXPECT_EQ(written.SaveDataVersion, "1");
+    EXPECT_EQ(controller.GetSaveFileJSONString(), text);
+
+    const std::string userId = written.UserID;
+    SaveGameController& reloaded = RestartWithController();
+    EXPECT_FALSE(reloaded.Hacked());
+    EXPECT_EQ(reloaded.SaveGameData().PlayerLevel, 7);
+    EXPECT_EQ(reloaded.SaveGameData().UserID, userId);
+}
+
+TEST_F(SaveFileTest, DigestCoversEverythingUpToTheDigestKey) {
+    struct Edit {
+        const char* what;
+        std::string from;
+        std::string to;
+        bool hacked;
+    };
+    SaveGameController& controller = CreateController();
+    controller.SaveGame(true);
+    const std::string original = FileText();
+    const std::string digest = controller.SaveGameData().HashOfContents;
+    std::string upperDigest = digest;
+    for (char& c : upperDigest) {
+        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    }
+    const Edit edits[] = {
+        {"nothing", "\"PlayerLevel\": 1", "\"PlayerLevel\": 1", false},
+        {"a number", "\"PlayerLevel\": 1", "\"PlayerLevel\": 99", true},
+        {"a flag", "\"HideAllAds\": false", "\"HideAllAds\": true", true},
+        {"the first member", "\"Version\": \"", "\"Version\": \"x", true},
+        {"the remote-data digest only", "\"HashOfGameData\": \"\"", "\"HashOfGameData\": \"abc\"", false},
+        {"the digest in upper case", digest, upperDigest, true},
+        {"the digest member removed", "\"HashOfContents\": \"" + digest + "\",\n", "", true},
+    };
+    for (const Edit& edit : edits) {
+        SCOPED_TRACE(edit.what);
+        WriteFile(ReplaceOnce(original, edit.from, edit.to));
+        SaveGameController& loaded = RestartWithController();
+        EXPECT_EQ(loaded.Hacked(), edit.hacked);
+    }
+}
+
+TEST_F(SaveFileTest, DigestOfATextWithoutTheKeyIsTheDigestOfTheWholeText) {
+    EXPECT_EQ(SaveFileDigest("{}"), engine::Sha256Hex("{}"));
+    EXPECT_EQ(SaveFileDigest("HashOfContents and more"), engine::Sha256Hex("HashOfContents and more"));
+    EXPECT_EQ(SaveFileDigest("{\"HashOfContents\": \"x\"}"), engine::Sha256Hex("{\"HashOfContents"));
+}
+
+TEST_F(SaveFileTest, HackedRunNeverWritesTheFileAgain) {
+    SaveGameController& first = CreateController();
+    CompleteRoom0Tutorial(first);
+    first.SaveGame(true);
+    WriteFile(ReplaceOnce(FileText(), "\"PlayerLevel\": 1", "\"PlayerLevel\": 50"));
+    const std::string tampered = FileText();
+
+    SaveGameController& controller = RestartWithController();
+    world().BeginBatch();
+    engine::GameObject::Create("Analytics")->AddComponent<FirebaseController>();
+    world().EndBatch();
+    ASSERT_TRUE(controller.Hacked());
+    EXPECT_EQ(controller.SaveGameData().PlayerLevel, 50);  // still played in memory
+
+    controller.SaveGame(true);
+    controller.SaveGame(false);
+    StepSeconds(3.0f);
+    EXPECT_EQ(FileText(), tampered);
+
+    const engine::LogCapture log;
+    controller.EraseGame();
+    EXPECT_EQ(FileText(), tampered);
+    EXPECT_TRUE(log.Contains(engine::LogType::Log, "game_resetgame"));
+    EXPECT_TRUE(controller.Hacked());
+}
+
+TEST_F(SaveFileTest, SetHackedOnlyRaisesTheFlag) {
+    SaveGameController& controller = CreateController();
+    controller.SetHacked(true);
+    controller.SetHacked(false);
+    EXPECT_TRUE(controller.Hacked());
+    controller.SaveGame(true);
+    EXPECT_FALSE(FileExists());
+}
+
+// --- Unreadable files and versions -----------------------------------------------------------
+
+TEST_F(SaveFileTest, UnparsableFileIsReplacedAtOnceByAFreshRecordWithANewId) {
+    WriteFile("{ this is not json");
+    SaveGameController& controller = CreateController();
+    const std::string userId = controller.SaveGameData().UserID;
+    EXPECT_TRUE(IsUserId(userId));
+    EXPECT_FALSE(controller.Hacked());
+
+    SaveGameData stored;
+    ASSERT_TRUE(engine::FromJsonText(FileText(), stored));
+    EXPECT_EQ(stored.UserID, userId);
+    EXPECT_EQ(stored.HashOfContents, SaveFileDigest(FileText()));
+}
+
+TEST_F(SaveFileTest, FileOfAnOlderAppResetsTheRatingAndPrivacyAnswersInMemory) {
+    SaveGameData old;
+    old.UIRateGameEnabled = false;
+    old.AgeRangeType = UIPrivacyController::AgeRangeType::OlderThanThirteen;
+    old.CCPAComplianceEnabled = true;
+    old.PlayerLevel = 4;
+    const std::string text = ValidFileText(old, "0.0.1", "1");
+    WriteFile(text);
+
+    SaveGameController& controller = CreateController();
+    const SaveGameData& loaded = controller.SaveGameData();
+    EXPECT_FALSE(controller.Hacked());
+    EXPECT_EQ(loaded.PlayerLevel, 4);
+    EXPECT_TRUE(loaded.UIRateGameEnabled);
+    EXPECT_EQ(loaded.AgeRangeType, UIPrivacyController::AgeRangeType::None);
+    EXPECT_FALSE(loaded.CCPAComplianceEnabled);
+    EXPECT_EQ(FileText(), text);  // until the next write
+}
+
+TEST_F(SaveFileTest, FileOfAnotherLayoutIsReplacedByAFreshRecordAndLoadedAgain) {
+    SaveGameData old;
+    old.UserID = "0123456789abcdef0123456789abcdef";
+    old.PlayerLevel = 9;
+    WriteFile(ValidFileText(old, std::string(kApplicationVersion), "0"));
+
+    SaveGameController& controller = CreateController("1");
+    EXPECT_FALSE(controller.Hacked());
+    EXPECT_EQ(controller.SaveGameData().PlayerLevel, 1);
+    EXPECT_EQ(controller.SaveGameData().UserID, "");  // the analytics start-up fills it
+    SaveGameData stored;
+    ASSERT_TRUE(engine::FromJsonText(FileText(), stored));
+    EXPECT_EQ(stored.SaveDataVersion, "1");
+    EXPECT_EQ(stored.PlayerLevel, 1);
+}
+
+TEST_F(SaveFileTest, FileOfAnotherLayoutThatCannotBeReplacedKeepsAFreshRecordInMemory) {
+    SaveGameData old;
+    old.PlayerLevel = 9;
+    const std::string otherLayout = ValidFileText(old, std::string(kApplicationVersion), "0");
+    const std::string tampered = ReplaceOnce(otherLayout, "\"PlayerLevel\": 9", "\"PlayerLevel\": 10");
+
+    {
+        SCOPED_TRACE("the digest fails too, so the fresh record may not be written");
+        WriteFile(tampered);
+        SaveGameController& controller = CreateController("1");
+        EXPECT_TRUE(controller.Hacked());
+        EXPECT_EQ(controller.SaveGameData().PlayerLevel, 1);
+        EXPECT_EQ(FileText(), tampered);
+    }
+    {
+        SCOPED_TRACE("the fresh record's write fails");
+        WriteFile(otherLayout);
+        RestartWorld();
+        engine::FilesTestHooks::FailNextWriteAfterBytes(10);
+        SaveGameController& controller = CreateController("1");
+        EXPECT_FALSE(controller.Hacked());
+        EXPECT_EQ(controller.SaveGameData().PlayerLevel, 1);
+        EXPECT_EQ(FileText(), otherLayout);
+    }
+}
+
+// --- Atomic writes ---------------------------------------------------------------------------
+
+TEST_F(SaveFileTest, WriteThatFailsHalfwayLeavesTheOldFileIntact) {
+    SaveGameController& controller = CreateController();
+    controller.SaveGameData().PlayerLevel = 3;
+    controller.SaveGame(true);
+    const std::string before = FileText();
+
+    controller.SaveGameData().PlayerLevel = 4;
+    engine::FilesTestHooks::FailNextWriteAfterBytes(before.size() / 2);
+    EXPECT_FALSE(controller.WriteGameToFile());
+    EXPECT_EQ(FileText(), before);
+
+    SaveGameController& reloaded = RestartWithController();
+    EXPECT_FALSE(reloaded.Hacked());
+    EXPECT_EQ(reloaded.SaveGameData().PlayerLevel, 3);
+}
+
+TEST_F(SaveFileTest, FailedDeferredWriteIsTriedAgainOnTheNextFrame) {
+    SaveGameController& controller = CreateController();
+    CompleteRoom0Tutorial(controller);
+    controller.SaveGame(false);
+    engine::FilesTestHooks::FailNextWriteAfterBytes(5);
+    const engine::LogCapture log;
+    for (int frame = 0; frame < 120 && !log.Contains(engine::LogType::Error, "could not be written");
+         ++frame) {
+        StepFrames(1);
+    }
+    ASSERT_TRUE(log.Contains(engine::LogType::Error, "could not be written"));
+    EXPECT_FALSE(FileExists());
+    StepFrames(1);
+    EXPECT_TRUE(FileExists());
+}
+
+// --- Deferred saving -------------------------------------------------------------------------
+
+TEST_F(SaveFileTest, UnforcedSavesAreDroppedUntilRoom0TutorialIsComplete) {
+    SaveGameController& controller = CreateController();
+    controller.SaveGame(false);
+    EXPECT_LT(SecondsUntilWrite(3.0), 0.0);
+
+    controller.SaveGame(true);
+    EXPECT_TRUE(FileExists());
+}
+
+TEST_F(SaveFileTest, StoringTheCompletedRoom0TutorialIsTheFirstAcceptedRequest) {
+    SaveGameController& controller = CreateController();
+    TutorialSaveData done;
+    done.TutorialCompleted = true;
+    controller.SaveGameData().WorldData.SaveTutorialData(RoomType::Room0, done);
+    const double seconds = SecondsUntilWrite(3.0);
+    EXPECT_GT(seconds, 0.95);
+    EXPECT_LT(seconds, 1.1);
+}
+
+TEST_F(SaveFileTest, RequestsWithinTheDelayCollapseIntoOneWriteAfterTheLatest) {
+    SaveGameController& controller = CreateController();
+    CompleteRoom0Tutorial(controller);
+    for (int i = 0; i < 10; ++i) {
+        controller.SaveGame(false);
+        StepSeconds(0.2f);
+        EXPECT_FALSE(FileExists()) << "request " << i;
+    }
+    // The latest request was 0.2 s ago; the write follows about 0.8 s later, once.
+    const double seconds = SecondsUntilWrite(3.0);
+    EXPECT_GT(seconds, 0.75);
+    EXPECT_LT(seconds, 0.9);
+    EXPECT_LT(SecondsUntilWrite(3.0), 0.0);
+}
+
+TEST_F(SaveFileTest, SteadyStreamOfRequestsStillWritesTenSecondsAfterTheFirst) {
+    SaveGameController& controller = CreateController();
+    CompleteRoom0Tutorial(controller);
+    std::vector<double> writes;
+    const double start = engine::Time::UnscaledTime();
+    while (engine::Time::UnscaledTime() - start < 25.0) {
+        controller.SaveGame(false);
+        StepSeconds(0.5f);
+        if (FileExists()) {
+            writes.push_back(engine::Time::UnscaledTime() - start);
+            engine::RemoveFile(SaveGameController::SaveFilePath());
+        }
+    }
+    ASSERT_EQ(writes.size(), 2u);
+    EXPECT_NEAR(writes[0], 10.0, 0.5);
+    EXPECT_NEAR(writes[1], 20.0, 1.0);
+}
+
+TEST_F(SaveFileTest, DeferredSaveWaitsWhileTimeStandsStill) {
+    SaveGameController& controller = CreateController();
+    CompleteRoom0Tutorial(controller);
+    controller.SaveGame(false);
+    engine::Time::SetTimeScale(0.0f);
+    EXPECT_LT(SecondsUntilWrite(15.0), 0.0);
+    engine::Time::SetTimeScale(1.0f);
+    const double seconds = SecondsUntilWrite(3.0);
+    EXPECT_GT(seconds, 0.95);
+    EXPECT_LT(seconds, 1.1);
+}
+
+TEST_F(SaveFileTest, PendingSaveIsWrittenAtOnceWhenTheAppPausesOrQuits) {
+    for (const bool quit : {false, true}) {
+        SCOPED_TRACE(quit ? "quit" : "pause");
+        RestartWorld();
+        engine::RemoveFile(SaveGameController::SaveFilePath());
+        SaveGameController& controller = CreateController();
+        CompleteRoom0Tutorial(controller);
+        controller.SaveGame(false);
+        EXPECT_FALSE(FileExists());
+        if (quit) {
+            world().SendApplicationQuit();
+        } else {
+            world().SendApplicationPause(true);
+        }
+        EXPECT_TRUE(FileExists());
+    }
+}
+
+TEST_F(SaveFileTest, RequestsWhilePausedAreWrittenAtOnceAndDeferredAgainAfterResuming) {
+    SaveGameController& controller = CreateController();
+    CompleteRoom0Tutorial(controller);
+    world().SendApplicationPause(true);
+    EXPECT_FALSE(FileExists());  // nothing was pending
+    controller.SaveGame(false);  // e.g. the play session ending after the save controller heard of the pause
+    EXPECT_TRUE(FileExists());
+
+    engine::RemoveFile(SaveGameController::SaveFilePath());
+    world().SendApplicationPause(false);
+    controller.SaveGame(false);
+    EXPECT_FALSE(FileExists());
+    EXPECT_GT(SecondsUntilWrite(3.0), 0.9);
+}
+
+TEST_F(SaveFileTest, PausingDoesNotLiftTheTutorialGateOrTheHackedFlag) {
+    SaveGameController& controller = CreateController();
+    world().SendApplicationPause(true);
+    controller.SaveGame(false);
+    EXPECT_FALSE(FileExists());
+
+    CompleteRoom0Tutorial(controller);
+    controller.SetHacked(true);
+    controller.SaveGame(false);
+    world().SendApplicationQuit();
+    EXPECT_FALSE(FileExists());
+}
+
+// --- Threads ---------------------------------------------------------------------------------
+
+TEST_F(SaveFileTest, AnalyticsStartUpOnAWorkerThreadReachesTheSaveThroughTheMainThread) {
+    SaveGameController& controller = CreateController();
+    CompleteRoom0Tutorial(controller);
+    controller.SaveGameData().UserID.clear();
+    world().BeginBatch();
+    auto* analytics = engine::GameObject::Create("Analytics")->AddComponent<FirebaseController>();
+    world().EndBatch();
+
+    std::thread worker([analytics] { analytics->OnAnalyticsReady(); });
+    worker.join();
+    EXPECT_EQ(controller.SaveGameData().UserID, "");  // untouched off the main thread
+    EXPECT_EQ(engine::MainThread::Pending(), 1u);
+
+    StepFrames(1);
+    const std::string userId = controller.SaveGameData().UserID;
+    EXPECT_TRUE(IsUserId(userId));
+    EXPECT_GT(SecondsUntilWrite(3.0), 0.9);
+}
+
+TEST_F(SaveFileTest, SaveRequestFromAnotherThreadIsCarriedToTheMainThread) {
+    SaveGameController& controller = CreateController();
+    std::thread worker([&controller] { controller.SaveGame(true); });
+    worker.join();
+    EXPECT_FALSE(FileExists());
+    StepFrames(1);
+    EXPECT_TRUE(FileExists());
+}
+
+TEST_F(SaveFileTest, DuplicateControllerDestroysItselfAndKeepsTheFirstRecord) {
+    SaveGameController& first = CreateController();
+    first.SaveGameData().PlayerLevel = 12;
+    world().BeginBatch();
+    const engine::Ref<SaveGameController> second =
+        engine::GameObject::Create("SaveGame")->AddComponent<SaveGameController>();
+    world().EndBatch();
+    StepFrames(1);
+    EXPECT_FALSE(second);
+    EXPECT_EQ(SaveGameController::Instance(), &first);
+    EXPECT_EQ(SaveGameController::Instance()->SaveGameData().PlayerLevel, 12);
+}
+
+}  // namespace
