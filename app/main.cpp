@@ -3,6 +3,9 @@
 #include <iostream>
 #include <memory>
 
+#include "engine/render/NullRenderBackend.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/Screenshot.h"
 #include "engine/runtime/Application.h"
 #include "engine/runtime/SdlWindow.h"
 #include "engine/util/DataFolder.h"
@@ -18,12 +21,19 @@ int main(int argc, char** argv) {
     cli.add_option("--data-dir", dataDir, "The persistent data folder itself");
     auto* seed = cli.add_option("--seed", options.seed, "Seed of the game's random source");
     cli.add_option("--scene", options.scene, "Scene to start instead of the content's start scene");
+    std::string screenshot;
+    cli.add_option("--screenshot", screenshot, "Write the last frame to this PNG file when the run ends");
     CLI11_PARSE(cli, argc, argv);
     options.seedSet = seed->count() > 0;
     if (!dataDir.empty())
         engine::DataFolder::SetPath(dataDir);
 
+    // Headless runs draw into the null back end, which can still rasterise a screenshot.
+    engine::NullRenderBackend headlessBackend(options.windowWidth, options.windowHeight);
     engine::Application app(options);
+    engine::RenderSystem::Get().Install(app.world());
+    if (options.headless)
+        engine::RenderSystem::Get().SetBackend(&headlessBackend);
     std::unique_ptr<engine::SdlWindow> window;
     if (!options.headless) {
         window =
@@ -35,7 +45,9 @@ int main(int argc, char** argv) {
         }
         app.AddDevice(window.get());
     }
-    const int code = app.Run();
+    int code = app.Run();
+    if (!screenshot.empty() && !engine::WriteScreenshot(screenshot))
+        code = code == 0 ? 1 : code;
     if (options.headless)
         std::cout << app.StatusLine() << std::endl;
     return code;

@@ -74,7 +74,7 @@ SDL_Texture* SdlRenderBackend::TextureFor(TextureId id) {
 void SdlRenderBackend::Draw(const DrawList& list, Color clear) {
     lastFrame_ = list;
     lastClear_ = clear;
-    hasFrame_ = true;
+    ++framesDrawn_;
     DrawCommands(list, clear);
 }
 
@@ -120,7 +120,7 @@ void SdlRenderBackend::DrawCommands(const DrawList& list, Color clear) {
 }
 
 bool SdlRenderBackend::CaptureLastFrame(PixelImage& out) {
-    if (!hasFrame_)
+    if (framesDrawn_ == 0)
         return false;
     SDL_Texture* target = renderer_ ? SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32,
                                                         SDL_TEXTUREACCESS_TARGET, width_, height_)

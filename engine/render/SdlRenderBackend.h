@@ -30,6 +30,7 @@ public:
     // Draws the last frame again into an off-screen target and reads it back; falls back to
     // the software rasteriser where the renderer has no render targets.
     bool CaptureLastFrame(PixelImage& out) override;
+    int FramesDrawn() const { return framesDrawn_; }
 
 private:
     struct UploadedTexture {
@@ -45,7 +46,7 @@ private:
     int height_;
     DrawList lastFrame_;
     Color lastClear_;
-    bool hasFrame_ = false;
+    int framesDrawn_ = 0;
     std::unordered_map<std::uint32_t, UploadedTexture> textures_;
     std::vector<SDL_Vertex> vertexScratch_;
     std::vector<int> indexScratch_;

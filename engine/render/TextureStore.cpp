@@ -1,12 +1,10 @@
 #include "engine/render/TextureStore.h"
 
-#include <SDL.h>
-#include <SDL_image.h>
-
 #include <map>
 #include <optional>
 #include <vector>
 
+#include "engine/render/ImageFiles.h"
 #include "engine/util/DataFolder.h"
 #include "engine/util/Log.h"
 
@@ -39,23 +37,6 @@ PixelImage CopyPixels(int width, int height, std::span<const std::uint8_t> rgba)
     }
     std::copy_n(rgba.begin(), image.rgba.size(), image.rgba.begin());
     return image;
-}
-
-bool ReadImageFile(const std::string& path, PixelImage& out) {
-    SDL_Surface* loaded = IMG_Load(path.c_str());
-    if (!loaded)
-        return false;
-    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
-    SDL_FreeSurface(loaded);
-    if (!rgba)
-        return false;
-    out = PixelImage(rgba->w, rgba->h);
-    const auto* source = static_cast<const std::uint8_t*>(rgba->pixels);
-    for (int y = 0; y < rgba->h; ++y)
-        std::copy_n(source + static_cast<size_t>(y) * rgba->pitch, static_cast<size_t>(rgba->w) * 4,
-                    out.PixelAt(0, y));
-    SDL_FreeSurface(rgba);
-    return true;
 }
 
 }  // namespace
@@ -92,10 +73,8 @@ TextureId TextureStore::LoadContentImage(std::string_view relativePath) {
         return found->second;
     const std::string path = (ContentFolder::Path() / relativePath).string();
     PixelImage pixels;
-    if (!ReadImageFile(path, pixels)) {
-        Log::Error("Cannot read the image '" + path + "': " + IMG_GetError());
+    if (!ReadImageFile(path, pixels))
         return {};
-    }
     const TextureId id = Create(std::move(pixels), std::string(relativePath));
     store.byPath.emplace(std::string(relativePath), id);
     return id;

@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include "engine/render/RenderSystem.h"
+#include "engine/render/SdlRenderBackend.h"
 #include "engine/util/Log.h"
 
 namespace engine {
@@ -20,9 +22,18 @@ SdlWindow::SdlWindow(Application& app, int width, int height, const char* title)
     renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
     if (!renderer_)
         renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+    if (!renderer_) {
+        Log::Error(std::string("Cannot draw in the window: ") + SDL_GetError());
+        return;
+    }
+    backend_ = std::make_unique<SdlRenderBackend>(renderer_, width, height);
+    RenderSystem::Get().SetBackend(backend_.get());
 }
 
 SdlWindow::~SdlWindow() {
+    if (backend_ && RenderSystem::Get().Backend() == backend_.get())
+        RenderSystem::Get().SetBackend(nullptr);
+    backend_.reset();
     if (renderer_)
         SDL_DestroyRenderer(renderer_);
     if (window_)
@@ -54,16 +65,19 @@ bool SdlWindow::BeginFrame() {
             }
         }
     }
-    if (renderer_) {
-        SDL_SetRenderDrawColor(renderer_, 24, 26, 38, 255);
-        SDL_RenderClear(renderer_);
-    }
     return true;
 }
 
 void SdlWindow::EndFrame() {
-    if (renderer_)
-        SDL_RenderPresent(renderer_);
+    if (!renderer_)
+        return;
+    // A frame in which the render system did not run (no world renderers, no UI) still clears.
+    if (backend_->FramesDrawn() == framesPresented_) {
+        SDL_SetRenderDrawColor(renderer_, 24, 26, 38, 255);
+        SDL_RenderClear(renderer_);
+    }
+    framesPresented_ = backend_->FramesDrawn();
+    SDL_RenderPresent(renderer_);
 }
 
 }  // namespace engine

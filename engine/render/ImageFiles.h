@@ -1,0 +1,15 @@
+#pragma once
+
+#include <filesystem>
+
+#include "engine/render/PixelImage.h"
+
+namespace engine {
+
+// Reads PNG and the other formats of SDL2_image into straight RGBA pixels. Logs and returns
+// false when the file is missing or unreadable.
+bool ReadImageFile(const std::filesystem::path& path, PixelImage& out);
+// Writes a PNG (the folder is created). Logs and returns false on failure.
+bool WritePngFile(const PixelImage& image, const std::filesystem::path& path);
+
+}  // namespace engine
