@@ -1,0 +1,186 @@
+#include <gtest/gtest.h>
+
+#include "engine/util/WallClock.h"
+#include "foundation/save/WorldData.h"
+
+namespace {
+
+using RoomType = RoomController::RoomType;
+using MissionIDType = MissionController::MissionIDType;
+using PackId = HoplinGameDataAsset::EnemyPackDataIDType;
+using CurrencyType = CurrencyController::CurrencyType;
+
+class WorldDataTest : public ::testing::Test {
+protected:
+    void SetUp() override { engine::WallClock::SetFake(1'000); }
+    void TearDown() override { engine::WallClock::ClearFake(); }
+
+    MissionSaveData& AddCurrentMission(MissionIDType id) {
+        MissionSaveData& record = world.CurrentMissionSaveDataList.emplace_back();
+        record.MissionID = id;
+        return record;
+    }
+
+    WorldData world;
+};
+
+TEST_F(WorldDataTest, NewWorldHasItsSingleRecordsReady) {
+    EXPECT_EQ(world.ProgressionRoom, RoomType::Room0);
+    EXPECT_TRUE(world.GetPrototypeLabUpgradeData().IsCompleted);
+    EXPECT_TRUE(world.GetPrototypeLabUpgradeData().IsCollected);
+    EXPECT_EQ(world.GetAcornGeneratorData().LastUpdateTime, 0);
+    EXPECT_EQ(world.GetHelperBotData().BotState, HelperBotController::BotState::Deactivete);
+    EXPECT_TRUE(world.GetCollectorBotData().SlotList.empty());
+    EXPECT_EQ(world.GetTerminatorBotData().BotState, TerminatorBotController::BotState::Deactivate);
+    EXPECT_FALSE(world.GetTerminatorBotData().Purchased);
+    EXPECT_TRUE(world.GetTerminatorBotData().AdActivateMode);
+}
+
+TEST_F(WorldDataTest, TutorialGetterIsTheOneThatDoesNotStoreWhatItCreates) {
+    TutorialSaveData& missing = world.GetTutorialData(RoomType::Room3);
+    EXPECT_FALSE(missing.TutorialCompleted);
+    EXPECT_EQ(missing.RoomType, RoomType::Room0);
+    missing.TutorialCompleted = true;  // changes nothing stored
+    EXPECT_TRUE(world.TutorialDataList.empty());
+    EXPECT_FALSE(world.GetTutorialData(RoomType::Room3).TutorialCompleted);
+
+    RoomSaveData& room = world.GetRoomData(RoomType::Room3);
+    EXPECT_EQ(room.RoomType, RoomType::Room3);
+    EXPECT_EQ(world.RoomDataList.size(), 1u);
+    SavableGameObjectData& object = world.GetGameObjectData("Gate7");
+    EXPECT_EQ(object.ObjectID, "Gate7");
+    EXPECT_EQ(&world.GetGameObjectData("Gate7"), &object);
+    EXPECT_NE(&world.GetGameObjectData("gate7"), &object);  // exact comparison
+    EXPECT_EQ(world.SaveableGameObjectDataList.size(), 2u);
+}
+
+TEST_F(WorldDataTest, RecordsHandedOutStayInPlaceWhileTheirListGrows) {
+    RoomSaveData& first = world.GetRoomData(RoomType::Room1);
+    for (int room = 2; room <= 8; ++room) {
+        world.GetRoomData(static_cast<RoomType>(room));
+    }
+    for (int i = 0; i < 100; ++i) {
+        world.GetGameObjectData("Object" + std::to_string(i));
+    }
+    first.RoomUnlocked = true;
+    EXPECT_TRUE(world.GetRoomData(RoomType::Room1).RoomUnlocked);
+}
+
+TEST_F(WorldDataTest, SettersReplaceTheFirstRecordOfTheirKeyOrAppend) {
+    TutorialSaveData tutorial;
+    tutorial.RoomType = RoomType::Room0;
+    world.SaveTutorialData(RoomType::Room0, tutorial);
+    tutorial.TutorialCompleted = true;
+    world.SaveTutorialData(RoomType::Room0, tutorial);
+    EXPECT_EQ(world.TutorialDataList.size(), 1u);
+    EXPECT_TRUE(world.GetTutorialData(RoomType::Room0).TutorialCompleted);
+
+    RoomSaveData room;
+    room.RoomType = RoomType::Room2;
+    room.RoomUnlocked = true;
+    world.SaveRoomData(RoomType::Room2, room);
+    world.SaveRoomData(RoomType::Room2, room);
+    EXPECT_EQ(world.RoomDataList.size(), 1u);
+
+    SavableGameObjectData object;
+    object.ObjectID = "Furnace";
+    object.RepairProgress = 0.5f;
+    world.SaveSavableGameObjectData(object);
+    EXPECT_EQ(world.SaveableGameObjectDataList.size(), 1u);
+    EXPECT_EQ(world.GetGameObjectData("Furnace").RepairProgress, 0.5f);
+}
+
+TEST_F(WorldDataTest, TimedRecordsCountWholeSecondsFromNow) {
+    world.SavePrototypeLabUpgradeData(HoplinGameDataAsset::PrototypeLabUpgradeType::HelperMoveSpeed,
+                                      HoplinGameDataAsset::LevelType::Level4, 90.9f);
+    const PrototypeLabUpgradeSaveData& lab = world.GetPrototypeLabUpgradeData();
+    EXPECT_EQ(lab.CompleteTime, 1'090);
+    EXPECT_EQ(lab.TargetLevel, HoplinGameDataAsset::LevelType::Level4);
+    EXPECT_FALSE(lab.IsCompleted);
+    EXPECT_FALSE(lab.IsCollected);
+
+    AcornGeneratorSaveData generator;
+    generator.IsActivate = true;
+    world.SaveAcornGeneratorData(generator);
+    EXPECT_TRUE(world.GetAcornGeneratorData().IsActivate);
+    EXPECT_EQ(world.GetAcornGeneratorData().LastUpdateTime, 1'000);
+}
+
+TEST_F(WorldDataTest, EnemyPackKeepsOneRecordWithTheLatestValues) {
+    world.SaveEnemyPackSaveData(PackId::R3ID4, 2, 30.0f);
+    engine::WallClock::AdvanceFake(5.0);
+    world.SaveEnemyPackSaveData(PackId::R3ID4, 1, 12.7f);
+    ASSERT_EQ(world.EnemyPackSaveDataList.size(), 1u);
+    const EnemyPackSaveData& pack = world.EnemyPackSaveDataList[0];
+    EXPECT_EQ(pack.PackId, PackId::R3ID4);
+    EXPECT_EQ(pack.CurrentNumberOfEnemies, 1);
+    EXPECT_EQ(pack.LastUpdateTime, 1'005);
+    EXPECT_EQ(pack.NextSpawnTime, 1'017);
+}
+
+TEST_F(WorldDataTest, CurrentMissionIdsSkipEmptyEntriesAndAreAbsentForAnEmptyList) {
+    EXPECT_FALSE(world.GetCurrentMissionIDType().has_value());
+    AddCurrentMission(MissionIDType::None);
+    ASSERT_TRUE(world.GetCurrentMissionIDType().has_value());
+    EXPECT_TRUE(world.GetCurrentMissionIDType()->empty());
+    AddCurrentMission(MissionIDType::ID4);
+    EXPECT_EQ(*world.GetCurrentMissionIDType(), std::vector<MissionIDType>{MissionIDType::ID4});
+}
+
+TEST_F(WorldDataTest, MissionProgressChangesOnlyExistingRecords) {
+    EXPECT_EQ(world.GetCurrentMissionSaveData(MissionIDType::ID2), nullptr);
+    world.AddCurrentMissionProgress(MissionIDType::ID2, 3);
+    world.SetCurrentMissionCompleted(MissionIDType::ID2);
+    world.AddCurrentMissionProgress(MissionIDType::ID2, Currency{});
+    EXPECT_EQ(world.GetCurrentMissionCount(MissionIDType::ID2), 0);
+    EXPECT_FALSE(world.HaveGrantedItemBeforeMission(MissionIDType::ID2));
+    EXPECT_TRUE(world.GetCurrentCurrencyCount(MissionIDType::ID2).empty());
+    EXPECT_TRUE(world.CurrentMissionSaveDataList.empty());
+
+    AddCurrentMission(MissionIDType::ID2).GrantedItemsBeforeMission = true;
+    world.AddCurrentMissionProgress(MissionIDType::ID2, 3);
+    world.AddCurrentMissionProgress(MissionIDType::ID2, 2);
+    EXPECT_EQ(world.GetCurrentMissionCount(MissionIDType::ID2), 5);
+    world.SetCurrentMissionProgress(MissionIDType::ID2, 1);
+    EXPECT_EQ(world.GetCurrentMissionCount(MissionIDType::ID2), 1);
+    EXPECT_TRUE(world.HaveGrantedItemBeforeMission(MissionIDType::ID2));
+
+    const Currency acorns{CurrencyType::AcornCurrency, CurrencyController::ItemType::None, 4.0f, 0};
+    const Currency diamonds{CurrencyType::DiamondCurrency, CurrencyController::ItemType::None, 1.0f, 0};
+    world.AddCurrentMissionProgress(MissionIDType::ID2, acorns);
+    world.AddCurrentMissionProgress(MissionIDType::ID2, diamonds);
+    world.AddCurrentMissionProgress(MissionIDType::ID2, acorns);
+    EXPECT_EQ(world.GetCurrentMissionSaveData(MissionIDType::ID2)->CurrentCurrencyCounter.size(), 2u);
+    const CurrencyValueMap counts = world.GetCurrentCurrencyCount(MissionIDType::ID2);
+    ASSERT_EQ(counts.size(), 2u);
+    EXPECT_EQ(counts[0], std::make_pair(CurrencyType::AcornCurrency, 8.0f));
+
+    world.SetCurrentMissionCompleted(MissionIDType::ID2);
+    EXPECT_TRUE(world.GetMissionSaveData(MissionIDType::ID2)->IsCompleted);
+}
+
+TEST_F(WorldDataTest, EmptyMissionEntryCollectsNoCurrency) {
+    AddCurrentMission(MissionIDType::None);
+    world.AddCurrentMissionProgress(MissionIDType::None, Currency{});
+    EXPECT_TRUE(world.CurrentMissionSaveDataList[0].CurrentCurrencyCounter.empty());
+}
+
+TEST_F(WorldDataTest, ClaimingAMissionMovesItToTheCompletedListAndStartsTheNextOnce) {
+    AddCurrentMission(MissionIDType::ID5);
+    AddCurrentMission(MissionIDType::ID6);
+    world.SetCurrentMissionRewardClaimedAndCompleted(MissionIDType::ID5, MissionIDType::ID6);
+    ASSERT_EQ(world.CurrentMissionSaveDataList.size(), 1u);
+    EXPECT_EQ(world.CurrentMissionSaveDataList[0].MissionID, MissionIDType::ID6);
+    EXPECT_EQ(world.CompletedMissionList, std::vector<MissionIDType>{MissionIDType::ID5});
+
+    // Claiming again (no record any more) neither repeats the id nor loses the successor.
+    world.SetCurrentMissionRewardClaimedAndCompleted(MissionIDType::ID5, MissionIDType::ID7);
+    EXPECT_EQ(world.CompletedMissionList.size(), 1u);
+    EXPECT_NE(world.GetCurrentMissionSaveData(MissionIDType::ID7), nullptr);
+
+    world.SetCurrentMissionRewardClaimedAndCompleted(MissionIDType::ID6, MissionIDType::End);
+    EXPECT_EQ(world.GetCurrentMissionSaveData(MissionIDType::End), nullptr);
+    EXPECT_EQ(world.CurrentMissionSaveDataList.size(), 1u);
+}
+
+}  // namespace
