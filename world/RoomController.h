@@ -1,39 +1,152 @@
 #pragma once
 
-#include "engine/core/ComponentRegistry.h"
+#include <optional>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/ObjectReference.h"
 #include "engine/core/Singleton.h"
-#include "engine/reflect/EnumNames.h"
+#include "engine/reflect/Json.h"
 #include "foundation/data/HoplinGameDataAsset.h"
+#include "world/RoomSpawnPointTypes.h"
+#include "world/RoomTypes.h"
 
-// The rooms of the world: their unlocking, loading progress and the first room's tutorial. The
-// room identifier keys save records, missions, packs and the ad and analytics rows.
-class RoomController : public engine::Singleton<RoomController> {
-    HOPLIN_COMPONENT(RoomController)
+namespace engine {
+class GameObject;
+class Transform;
+}  // namespace engine
+
+class EnemyPackView;
+class RoomView;
+struct AreaSpawnPointData;
+
+// The rooms of the world: their loading and initial spawning, reported to the loading scene;
+// when the game scene is ready for the player; room unlocks restored from the save data; the
+// first room's tutorial; and the other subsystems' questions about rooms and packs.
+//
+// The room identifier (RoomType) keys save records, missions, packs and the ad and analytics
+// rows; it is declared in RoomTypes so that records can name rooms without this header's
+// dependencies. This header keeps to forward declarations for the same reason: the save
+// records include it.
+class RoomController : public engine::Singleton<RoomController>, public RoomTypes {
 public:
-    enum class RoomType : int {
-        None = -1,
-        Room0 = 0,
-        Room1 = 1,
-        Room2 = 2,
-        Room3 = 3,
-        Room4 = 4,
-        Room5 = 5,
-        Room6 = 6,
-        Room7 = 7,
-        Room8 = 8,
-    };
-    HOPLIN_NESTED_ENUM(RoomType, None, Room0, Room1, Room2, Room3, Room4, Room5, Room6, Room7, Room8)
+    using EnemyPackDataIDType = HoplinGameDataAsset::EnemyPackDataIDType;
+    using RoomSpawnPointType = RoomSpawnPointTypes::RoomSpawnPointType;
 
-    // Timed game events.
-    enum class EventType : int {
-        Disco = 0,
-    };
-    HOPLIN_NESTED_ENUM(EventType, Disco)
+    // Registered component name and field access; defined in the .cpp, where the room view is
+    // complete.
+    static constexpr std::string_view kTypeName = "RoomController";
+    std::string_view TypeName() const override { return kTypeName; }
+    engine::Json WriteFieldsJson() const override;
+    void ReadFieldsJson(const engine::Json& json, engine::ReadContext& context) override;
+    bool SetFieldJson(std::string_view name, const engine::Json& value,
+                      engine::ReadContext& context) override;
+    std::optional<engine::Json> GetFieldJson(std::string_view name) const override;
+
+    // Editor-set fields. Entry 0 of the view list is the first room's view.
+    std::vector<engine::Ref<RoomView>> _areaViewList;
+    std::vector<RoomType> _godModeAvailableRoom;
+    engine::TransformRef _initialSpawnPointTransform;
+    engine::TransformRef _worldTransform;
+    engine::TransformRef _mainFurnaceTransform;
+    engine::TransformRef _room5DoorTransform;
+    std::vector<engine::TransformRef> _gameTutorialTextTransform;
+    engine::Ref<engine::GameObject> _tutorialColliderGameObject;
+    bool _showEnemyPackId = false;
+    float _optimizationCheckInterval = 1.0f;
+    float _safeDistance = 30.0f;
+    std::vector<EnemyPackDataIDType> _excludeCheckPackID;
 
     template <class V>
-    void Fields(V& /*v*/) {}
+    void Fields(V& v);
 
+    void Awake() override;
+    void Start() override;
+
+    // Start-up. The loading scene calls LoadSceneCompleted(true) once the rooms have spawned,
+    // then SetSceneFullyLoaded when its logo has gone; a direct start of the game scene does
+    // both in Start.
+    void LoadSceneCompleted(bool completed);
+    void SetSceneFullyLoaded();
+    bool SceneIsFullyReady() const { return sceneIsFullyReady_; }
+    bool IsLoadSceneCompleted() const { return loadSceneCompleted_; }
+    void isLaunchOnSplashScreen(bool launchedOnSplashScreen) {
+        isLaunchOnSplashScreen_ = launchedOnSplashScreen;
+    }
+    bool IsLaunchOnSplashScreen() const { return isLaunchOnSplashScreen_; }
+    // Called by each room view once its packs are built; when every view has reported, every
+    // view runs its initial spawn.
+    void SetRoomLoaded(RoomView& view);
+    // Called by each room view at the end of its initial spawn.
+    void UpdateRoomInitializeProgress(RoomType room);
+    // Reported rooms over room views, 0..1.
+    float RoomInitializeProgress() const;
+    int RoomsInitialized() const { return static_cast<int>(enemySpawnCompleteRoomList_.size()); }
+    int RoomViewCount() const { return static_cast<int>(_areaViewList.size()); }
+    int RoomsLoaded() const { return roomToLoad_; }
+
+    // Rooms.
+    void UnlockRoom(RoomType room, bool cameraZoom);
+    void CheckRoomUnlockStatus();
+    RoomView* GetRoomView(RoomType room) const;
+    // Empty (and logged) when the room view or its point is missing.
+    const AreaSpawnPointData* GetSpawnPointData(RoomType room, RoomSpawnPointType point) const;
+    const AreaSpawnPointData* GetDestiantionPointData(RoomType room, RoomSpawnPointType point) const;
+    std::optional<std::vector<const AreaSpawnPointData*>> GetDestiantionPointDataList(
+        RoomType room, const std::vector<RoomSpawnPointType>* points) const;
+
+    // The first room's tutorial.
+    void CheckTutorialStatus();
+    void SetTutorialDone();
+    bool IsTutorialCompleted() const;
+    void ShowTutorialText(int index);
+    void HideTutorialText(int index);
+    void HideAllTutorialText();
+    int ShownTutorialTextIndex() const { return tutorialTextIndex_; }
+    // An enemy of this pack died: counts the first room's "Guard" objective during the tutorial.
+    void CheckObjective(EnemyPackDataIDType deadEnemyPack);
+    // Parts were unloaded or the player levelled up: ends the tutorial once.
+    void CheckObjective();
+    void SkipTutorial();
+
+    // Packs. The pack's room is the one its table row names.
+    EnemyPackView* FindPackView(EnemyPackDataIDType packId) const;
+    EnemyPackView* GetEnemyPack(EnemyPackDataIDType packId) const;
+    void SpawnEnemy(EnemyPackDataIDType packId);
+    void DespawnEnemyPack(EnemyPackDataIDType packId);
+    engine::Transform* GetEnemyPackTransform(EnemyPackDataIDType packId) const;
+    std::vector<engine::Transform*> GetEnemyPackTransform(
+        const std::vector<EnemyPackDataIDType>& packIds) const;
+    std::vector<engine::Transform*> GetEnemyTransform(EnemyPackDataIDType packId) const;
+    void ReloadAllEnemyPack();
+    void SetAllGateActive(bool active);
+    void ResetAllRoom();
     // Refreshes the respawn count-down labels that listen to this pack after its saved record
     // changed.
-    void CheckWorldCountDownView(HoplinGameDataAsset::EnemyPackDataIDType packId);
+    void CheckWorldCountDownView(EnemyPackDataIDType packId);
+
+    // Developer aids.
+    bool GodMode() const { return godMode_; }
+    void SetGodMode(bool on) { godMode_ = on; }
+    const std::vector<RoomType>& GodModeAvailableRoom() const { return _godModeAvailableRoom; }
+    bool ShowEnemyPackID() const { return _showEnemyPackId; }
+    const std::vector<EnemyPackDataIDType>& ExcludedCheckPack() const { return _excludeCheckPackID; }
+    engine::Transform* InitialSpawnPointTransform() const;
+    engine::Transform* Room5DoorTransform() const;
+
+private:
+    std::vector<RoomType> UnlockedRooms() const;
+    RoomView* RoomViewOfPack(EnemyPackDataIDType packId) const;
+    void SpawnEveryRoomWhenAllLoaded();
+
+    std::vector<bool> entityLoadedCheckList_;
+    std::vector<RoomType> enemySpawnCompleteRoomList_;
+    std::vector<engine::Ref<engine::GameObject>> gameTutorialTextGameObject_;
+    int tutorialTextIndex_ = -1;
+    bool isLaunchOnSplashScreen_ = false;
+    int roomToLoad_ = 0;
+    bool loadSceneCompleted_ = false;
+    bool sceneIsFullyReady_ = false;
+    bool godMode_ = false;
+    bool initialSpawnStarted_ = false;
 };

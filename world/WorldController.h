@@ -1,0 +1,295 @@
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <vector>
+
+#include "engine/core/ComponentRegistry.h"
+#include "engine/core/ObjectReference.h"
+#include "engine/core/Routine.h"
+#include "engine/core/SceneEvent.h"
+#include "engine/core/Singleton.h"
+#include "engine/math/Vector2.h"
+#include "engine/reflect/EnumNames.h"
+
+namespace engine {
+class GameObject;
+class RectTransform;
+class Transform;
+}  // namespace engine
+
+class PullObjectView;
+class RepairObjectView;
+
+// The world's controller in the game scene: the game-state machine whose transitions clear the
+// pools and fire the scene's events, the registry of pooled things active in the world with
+// their counts per kind, the elliptical area scan, and the four pool key enumerations.
+class WorldController : public engine::Singleton<WorldController> {
+    HOPLIN_COMPONENT(WorldController)
+public:
+    enum class GameStateType : int {
+        GameNotPlaying = 0,
+        GamePlaying = 1,
+        GameOver = 2,
+    };
+    HOPLIN_NESTED_ENUM(GameStateType, GameNotPlaying, GamePlaying, GameOver)
+
+    enum class StatePhaseType : int {
+        Start = 0,
+        Running = 1,
+        End = 2,
+    };
+    HOPLIN_NESTED_ENUM(StatePhaseType, Start, Running, End)
+
+    // Bit flags: which kinds of pool a state change gives back.
+    enum class GameStateClearingFlags : int {
+        ReturnAllPooledDefaultObjects = 1,
+        ReturnAllPooledEntities = 2,
+        ReturnAllPooledObjects = 4,
+        ReturnAllPooledEffects = 8,
+        ReturnAllObjects = 15,
+    };
+    HOPLIN_NESTED_ENUM(GameStateClearingFlags, ReturnAllPooledDefaultObjects, ReturnAllPooledEntities,
+                       ReturnAllPooledObjects, ReturnAllPooledEffects, ReturnAllObjects)
+
+    enum class GameStateAnimationType : int {
+        None = 0,
+        TimedAnimation = 1,
+        WaitForCall = 2,
+    };
+    HOPLIN_NESTED_ENUM(GameStateAnimationType, None, TimedAnimation, WaitForCall)
+
+    // Pools of helper objects.
+    enum class DefaultType : int {
+        AudioSource = 0,
+        TextEffect = 1,
+        DrawnLine = 2,
+        PatternSpawnTimer = 3,
+        ObjectSpawnTimer = 4,
+    };
+    HOPLIN_NESTED_ENUM(DefaultType, AudioSource, TextEffect, DrawnLine, PatternSpawnTimer, ObjectSpawnTimer)
+
+    // Enemy kinds: key the entity pools and the enemy data.
+    enum class EntityType : int {
+        Any = 0,
+        ConstructorRobotT0 = 1,
+        ConstructorRobotT1 = 2,
+        ConstructorRobotT2 = 3,
+        DroneRobotT2 = 4,
+        FlyRobotT0 = 5,
+        GuardRobotT0 = 6,
+        GuardRobotT1 = 7,
+        TinkerRobotT0 = 8,
+        TinkerRobotT1 = 9,
+        TinkerRobotT2 = 10,
+        DroneRobotT1 = 11,
+        ScientistRobotT2 = 12,
+        TinkerRobotT3 = 13,
+        NanoBotT0 = 14,
+        MadTinkererRobot = 15,
+        FlyRobotT3 = 16,
+        SuperFlyRobot = 17,
+        SuperConstructionRobot = 18,
+        JetPackRobotT2 = 19,
+        ChefRobotT3 = 20,
+        GuardRobotT2 = 21,
+        SuperChefRobot = 22,
+        SuperScientistRobot = 23,
+        ConstructorRobotT3 = 24,
+        DroneRobotT3 = 25,
+        MediumDroneT3 = 26,
+        FlyRobotT2 = 27,
+        NanoBotT3 = 28,
+        SuperGeneralGrater = 29,
+        TowerTurretT3 = 30,
+        GuardRobotT3 = 31,
+    };
+    HOPLIN_NESTED_ENUM(EntityType, Any, ConstructorRobotT0, ConstructorRobotT1, ConstructorRobotT2,
+                       DroneRobotT2, FlyRobotT0, GuardRobotT0, GuardRobotT1, TinkerRobotT0, TinkerRobotT1,
+                       TinkerRobotT2, DroneRobotT1, ScientistRobotT2, TinkerRobotT3, NanoBotT0,
+                       MadTinkererRobot, FlyRobotT3, SuperFlyRobot, SuperConstructionRobot, JetPackRobotT2,
+                       ChefRobotT3, GuardRobotT2, SuperChefRobot, SuperScientistRobot, ConstructorRobotT3,
+                       DroneRobotT3, MediumDroneT3, FlyRobotT2, NanoBotT3, SuperGeneralGrater, TowerTurretT3,
+                       GuardRobotT3)
+    static constexpr std::size_t kEntityTypeCount = 32;
+
+    // Pooled world objects and pooled interface items: key the object pools and spawn caps.
+    enum class ObjectType : int {
+        Any = 0,
+        PartsCollectable = 1,
+        ExperienceLabel = 2,
+        EnemyHealthBar = 3,
+        ZapperBeam = 4,
+        Block = 5,
+        Rador = 6,
+        PopUpTextLabel = 7,
+        RepairProgressBar = 8,
+        EnemyPackDebugUI = 9,
+        EnemyBackLootComponent = 10,
+        UIPrototypeLabItemTemplate = 11,
+        MissionUIItem = 12,
+        UITitleGroupItem = 13,
+        Missile = 14,
+        EnemyPackSpawnRadiusDebug = 15,
+        MissionEnemyIndicator = 16,
+        LootBoxRateItem = 17,
+    };
+    HOPLIN_NESTED_ENUM(ObjectType, Any, PartsCollectable, ExperienceLabel, EnemyHealthBar, ZapperBeam, Block,
+                       Rador, PopUpTextLabel, RepairProgressBar, EnemyPackDebugUI, EnemyBackLootComponent,
+                       UIPrototypeLabItemTemplate, MissionUIItem, UITitleGroupItem, Missile,
+                       EnemyPackSpawnRadiusDebug, MissionEnemyIndicator, LootBoxRateItem)
+    static constexpr std::size_t kObjectTypeCount = 18;
+
+    // Pooled particle effects; no value 0.
+    enum class EffectType : int {
+        LaserOnHitFx = 1,
+        BlackSmokeFx = 2,
+        LiquidSplash = 3,
+        MeltSmokeFx = 4,
+        SleepLaserOnHitFx = 5,
+        LaserOnPullFx = 6,
+        ObjectOnRepairedFx = 7,
+        LaserOnRepairFx = 8,
+        PinkSparkFx = 9,
+        FloorGlowFx = 10,
+        AcornSparkFx = 11,
+        TerminatorAoeHitFx = 12,
+        GreenPoofFx = 13,
+        AggroFx = 14,
+    };
+    HOPLIN_NESTED_ENUM(EffectType, LaserOnHitFx, BlackSmokeFx, LiquidSplash, MeltSmokeFx, SleepLaserOnHitFx,
+                       LaserOnPullFx, ObjectOnRepairedFx, LaserOnRepairFx, PinkSparkFx, FloorGlowFx,
+                       AcornSparkFx, TerminatorAoeHitFx, GreenPoofFx, AggroFx)
+
+    // How one game state enters, runs and is left. Every field is editor-set.
+    struct StateConfiguration {
+        StatePhaseType _currentStatePhase = StatePhaseType::Start;
+        GameStateClearingFlags _enterClearingFlags = GameStateClearingFlags::ReturnAllObjects;
+        GameStateAnimationType _animationType = GameStateAnimationType::None;
+        float _animationDuration = 0.0f;
+        // The editor toggles only show or hide the events; all three always fire.
+        bool _addEnterEvent = false;
+        engine::SceneEvent _stateEnterEvent;
+        bool _addRunningEvent = false;
+        engine::SceneEvent _stateRunningEvent;
+        GameStateClearingFlags _exitClearingFlags = GameStateClearingFlags::ReturnAllObjects;
+        bool _addExitEvent = false;
+        engine::SceneEvent _stateExitEvent;
+
+        template <class V>
+        void Fields(V& v) {
+            v("_currentStatePhase", _currentStatePhase);
+            v("_enterClearingFlags", _enterClearingFlags);
+            v("_animationType", _animationType);
+            v("_animationDuration", _animationDuration);
+            v("_addEnterEvent", _addEnterEvent);
+            v("_stateEnterEvent", _stateEnterEvent);
+            v("_addRunningEvent", _addRunningEvent);
+            v("_stateRunningEvent", _stateRunningEvent);
+            v("_exitClearingFlags", _exitClearingFlags);
+            v("_addExitEvent", _addExitEvent);
+            v("_stateExitEvent", _stateExitEvent);
+        }
+    };
+
+    // Editor-set fields.
+    GameStateType _InitialGameState = GameStateType::GameNotPlaying;
+    engine::TransformRef _worldTransform;
+    // A transform reference, so that this header needs no UI include; it carries a RectTransform.
+    engine::TransformRef _worldCanvasRectTransform;
+    engine::TransformRef _entityContainerTransform;
+    engine::TransformRef _objectContainerTransform;
+    engine::SceneEvent _oneTimeSetupEvent;
+    StateConfiguration _gameNotPlayingConfiguration;
+    StateConfiguration _gamePlayingConfiguration;
+    StateConfiguration _gameOverConfiguration;
+
+    template <class V>
+    void Fields(V& v) {
+        v("_InitialGameState", _InitialGameState);
+        v("_worldTransform", _worldTransform);
+        v("_worldCanvasRectTransform", _worldCanvasRectTransform);
+        v("_entityContainerTransform", _entityContainerTransform);
+        v("_objectContainerTransform", _objectContainerTransform);
+        v("_oneTimeSetupEvent", _oneTimeSetupEvent);
+        v("_gameNotPlayingConfiguration", _gameNotPlayingConfiguration);
+        v("_gamePlayingConfiguration", _gamePlayingConfiguration);
+        v("_gameOverConfiguration", _gameOverConfiguration);
+    }
+
+    void Awake() override;
+    void Start() override;
+
+    // Game states.
+    GameStateType CurrentGameState() const { return currentGameState_; }
+    GameStateType PreviousGameState() const { return previousGameState_; }
+    bool GamePlaying() const { return currentGameState_ == GameStateType::GamePlaying; }
+    // Playing while the tutorial panel is on top of the panel stack.
+    bool GameTutorial() const;
+    // Enters GamePlaying unless it is the current state; the game HUD calls it when displayed.
+    void StartGame();
+    void GameOver();
+    // Enters GameNotPlaying even when it is the current state.
+    void ClearGame();
+    void SetGameState(GameStateType state);
+    // Ends a WaitForCall entry; meant for the scene (an animation event or a button).
+    void AnimationFinished();
+    const StateConfiguration* GetStateConfiguration(GameStateType state) const;
+
+    // Scene references read by world-space views.
+    engine::Transform* WorldTransform() const;
+    engine::RectTransform* WorldCanvasRectTransform() const;
+    engine::RectTransform* WorldCanvasTransform() const { return WorldCanvasRectTransform(); }
+    engine::Transform* EntityContainerTransform() const;
+    engine::Transform* ObjectContainerTransform() const;
+    engine::RectTransform* PoolWorldUIContainerRectTransform() const;
+
+    // Registry of pooled things active in the world; the pools and the spawner keep it.
+    void AddEntityToWorld(EntityType type, engine::GameObject& entity);
+    void RemoveEntityFromWorld(EntityType type, engine::GameObject& entity);
+    void ClearAllEntityFromWorld();
+    void AddObjectToWorld(ObjectType type, engine::GameObject& object);
+    void RemoveObjectFromWorld(ObjectType type, engine::GameObject& object);
+    void ClearAllObjectFromWorld();
+    int GetActiveEntityCount() const { return static_cast<int>(activeEntityList_.size()); }
+    int GetActiveEntityCount(EntityType type) const;
+    int GetActiveObjectCount() const { return static_cast<int>(activeObjectList_.size()); }
+    int GetActiveObjectCount(ObjectType type) const;
+    int NumberOfActiveEntity() const { return numberOfActiveEntity_; }
+    int NumberOfActiveObject() const { return numberOfActiveObject_; }
+
+    // Area scans over the ellipse whose vertical radius is 0.75 of the horizontal one. The
+    // optimised scan returns a list from ListPool<GameObject*> that the caller gives back; it
+    // must not run inside another scan.
+    std::vector<engine::GameObject*> ScanObjectOptimized(engine::Vector2 centre, float radius, int layerMask);
+    std::vector<engine::GameObject*> ScanObject(engine::Vector2 centre, float radius, int layerMask) const;
+    static float CalculateRadius(float angleDegrees, float width, float height);
+    static engine::Vector2 CalculateDirection(float angleDegrees, float width, float height);
+
+    void FindAllWorldObject();
+    const std::vector<RepairObjectView*>& RepairObjectList() const { return repairObjectList_; }
+    const std::vector<PullObjectView*>& PullObjectList() const { return pullObjectList_; }
+
+private:
+    static constexpr int kMaxHitsPerCast = 64;
+
+    StateConfiguration* ConfigurationOf(GameStateType state);
+    void ExitConfiguration(StateConfiguration& configuration);
+    engine::Routine EnterStateTransition(StateConfiguration& configuration);
+    void CreatePoolWorldUIContainer();
+    void SeedCounts();
+
+    engine::RoutineHandle enterRoutine_;
+    engine::Ref<engine::GameObject> poolWorldUIContainer_;
+    GameStateType previousGameState_ = GameStateType::GameNotPlaying;
+    GameStateType currentGameState_ = GameStateType::GameNotPlaying;
+    bool animationTriggerReceived_ = false;
+    int numberOfActiveEntity_ = 0;
+    int numberOfActiveObject_ = 0;
+    std::vector<engine::Ref<engine::GameObject>> activeEntityList_;
+    std::vector<engine::Ref<engine::GameObject>> activeObjectList_;
+    std::array<int, kEntityTypeCount> activeEntityCount_{};
+    std::array<int, kObjectTypeCount> activeObjectCount_{};
+    std::vector<RepairObjectView*> repairObjectList_;
+    std::vector<PullObjectView*> pullObjectList_;
+};
