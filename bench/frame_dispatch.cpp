@@ -8,25 +8,9 @@
 #include <new>
 #include <vector>
 
+#include "bench/support/AllocationCounter.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/World.h"
-
-namespace {
-std::atomic<long> allocations{0};
-}
-
-void* operator new(std::size_t size) {
-    allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size ? size : 1))
-        return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-    std::free(p);
-}
 
 namespace {
 
@@ -79,11 +63,11 @@ void BM_SteadyStateFrameAllocations(benchmark::State& state) {
         engine::GameObject::Create("t")->AddComponent<Ticker>();
     for (int i = 0; i < 10; ++i)
         world.Step(1.0f / 60.0f);
-    long perFrame = 0;
+    long long perFrame = 0;
     for (auto _ : state) {
-        const long before = allocations.load();
+        const long long before = bench::AllocationCount();
         world.Step(1.0f / 60.0f);
-        perFrame = allocations.load() - before;
+        perFrame = bench::AllocationCount() - before;
     }
     state.counters["allocations_per_frame"] = static_cast<double>(perFrame);
 }

@@ -7,6 +7,7 @@
 #include <new>
 #include <vector>
 
+#include "bench/support/AllocationCounter.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/tween/Ease.h"
@@ -14,36 +15,14 @@
 #include "engine/tween/Tween.h"
 #include "engine/tween/Tweens.h"
 
-// GCC pairs the inlined replacements below with their malloc and free and warns, wrongly, that
-// memory from operator new is passed to free.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-
-namespace {
-std::atomic<long long> allocations{0};
-}  // namespace
-
-// Every allocation of the program is counted, so a benchmark can report those of its loop.
-void* operator new(std::size_t size) {
-    allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size == 0 ? 1 : size))
-        return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-    std::free(p);
-}
-
 namespace {
 
 constexpr int kTweens = 500;
 constexpr float kFrame = 1.0f / 60.0f;
 
 void ReportAllocations(benchmark::State& state, long long before) {
-    state.counters["allocs_per_frame"] = benchmark::Counter(static_cast<double>(allocations.load() - before) /
-                                                            static_cast<double>(state.iterations()));
+    state.counters["allocs_per_frame"] = benchmark::Counter(
+        static_cast<double>(bench::AllocationCount() - before) / static_cast<double>(state.iterations()));
 }
 
 // 500 endless yoyo tweens of floats, one manager frame per iteration.
@@ -59,7 +38,7 @@ void BM_Tweens500ActiveFrame(benchmark::State& state) {
             .SetLoops(-1, engine::LoopType::Yoyo);
     }
     engine::TweenManager& manager = engine::TweenManager::Instance();
-    const long long before = allocations.load();
+    const long long before = bench::AllocationCount();
     for (auto _ : state) {
         manager.Tick(kFrame, kFrame);
         benchmark::DoNotOptimize(values.data());
@@ -102,7 +81,7 @@ void BM_CreateAndKillOneTweenPerFrame(benchmark::State& state) {
     };
     for (int i = 0; i < 100; ++i)
         frame();  // warm the pool
-    const long long before = allocations.load();
+    const long long before = bench::AllocationCount();
     for (auto _ : state)
         frame();
     ReportAllocations(state, before);
@@ -127,7 +106,7 @@ void BM_ReplanPathTweenPerFrame(benchmark::State& state) {
     };
     for (int i = 0; i < 100; ++i)
         frame();
-    const long long before = allocations.load();
+    const long long before = bench::AllocationCount();
     for (auto _ : state)
         frame();
     ReportAllocations(state, before);
