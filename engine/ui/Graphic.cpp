@@ -1,0 +1,39 @@
+#include "engine/ui/Graphic.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiGeometry.h"
+
+namespace engine::ui {
+
+RectTransform* Graphic::rectTransform() const {
+    return gameObject().GetComponent<RectTransform>();
+}
+
+Canvas* Graphic::canvas() const {
+    return gameObject().GetComponentInParent<Canvas>();
+}
+
+RectF Graphic::LocalRect() const {
+    const RectTransform* rect = rectTransform();
+    return rect ? rect->Rect() : RectF{};
+}
+
+bool Graphic::HitsLocalPoint(Vector2 localPoint) const {
+    return RectContainsInclusive(LocalRect(), localPoint);
+}
+
+void Graphic::Draw(const UiDrawContext& context) {
+    if (!IsActiveAndEnabled() || !rectTransform())
+        return;
+    const Affine2 localToScreen = context.LocalToScreen(transform());
+    context.list.SetTransform(localToScreen);
+    Color color = color_ * tint_;
+    color.a *= context.alpha * showAlpha_;
+    if (color.a <= 0.0f)
+        return;
+    Populate(context, localToScreen, color);
+}
+
+}  // namespace engine::ui

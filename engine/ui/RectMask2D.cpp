@@ -1,0 +1,6 @@
+#include "engine/ui/RectMask2D.h"
+
+namespace engine::ui {
+HOPLIN_REGISTER_COMPONENT(RectMask2D);
+HOPLIN_REGISTER_COMPONENT(Mask);
+}  // namespace engine::ui

@@ -1,0 +1,229 @@
+#include "engine/ui/RectTransform.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/ui/UiGeometry.h"
+
+namespace engine::ui {
+
+HOPLIN_REGISTER_COMPONENT(RectTransform);
+
+namespace {
+Vector2 Mul(Vector2 a, Vector2 b) {
+    return {a.x * b.x, a.y * b.y};
+}
+float& Component2(Vector2& v, Axis axis) {
+    return axis == Axis::Horizontal ? v.x : v.y;
+}
+float Get2(Vector2 v, Axis axis) {
+    return axis == Axis::Horizontal ? v.x : v.y;
+}
+}  // namespace
+
+void RectTransform::Awake() {
+    ApplyLayout(false);
+}
+
+RectTransform* RectTransform::ParentRect() const {
+    Transform* parent = transform().Parent();
+    return parent ? RectOf(*parent) : nullptr;
+}
+
+Vector2 RectTransform::ParentSize() const {
+    const RectTransform* parent = ParentRect();
+    return parent ? parent->Size() : Vector2{};
+}
+
+Vector2 RectTransform::Size() const {
+    return Mul(ParentSize(), anchorMax_ - anchorMin_) + sizeDelta_;
+}
+
+RectF RectTransform::Rect() const {
+    const Vector2 size = Size();
+    return {-pivot_.x * size.x, -pivot_.y * size.y, size.x, size.y};
+}
+
+Vector2 RectTransform::AnchorReference() const {
+    const RectTransform* parent = ParentRect();
+    if (!parent)
+        return {};
+    const RectF pr = parent->Rect();
+    const Vector2 fraction = anchorMin_ + Mul(anchorMax_ - anchorMin_, pivot_);
+    return Vector2{pr.x, pr.y} + Mul(Vector2{pr.width, pr.height}, fraction);
+}
+
+void RectTransform::SyncFromTransform() const {
+    if (!applied_)
+        return;
+    Transform& t = transform();
+    const Vector2 local = Xy(t.LocalPosition());
+    if (local != appliedLocal_) {
+        anchoredPosition_ = local - AnchorReference();
+        appliedLocal_ = local;
+        appliedParent_ = t.Parent();
+        return;
+    }
+    if (t.Parent() != appliedParent_) {
+        // Re-parented with its local values kept: lay it out again inside the new parent.
+        appliedParent_ = t.Parent();
+        const Vector2 placed = AnchorReference() + anchoredPosition_;
+        const Vector3 old = t.LocalPosition();
+        t.SetLocalPosition({placed.x, placed.y, old.z});
+        appliedLocal_ = placed;
+    }
+}
+
+Vector2 RectTransform::AnchoredPosition() const {
+    SyncFromTransform();
+    return anchoredPosition_;
+}
+
+void RectTransform::ApplyLayout(bool withChildren) {
+    SyncFromTransform();
+    Transform& t = transform();
+    const Vector2 placed = AnchorReference() + anchoredPosition_;
+    const Vector3 old = t.LocalPosition();
+    t.SetLocalPosition({placed.x, placed.y, old.z});
+    appliedLocal_ = placed;
+    appliedParent_ = t.Parent();
+    applied_ = true;
+    if (withChildren)
+        ApplyChildren();
+}
+
+void RectTransform::ApplyChildren() {
+    for (Transform* child : transform().Children()) {
+        if (RectTransform* rect = RectOf(*child))
+            rect->ApplyLayout(true);
+    }
+}
+
+void RectTransform::SetAnchorMin(Vector2 anchor) {
+    SyncFromTransform();
+    anchorMin_ = anchor;
+    ApplyLayout();
+}
+
+void RectTransform::SetAnchorMax(Vector2 anchor) {
+    SyncFromTransform();
+    anchorMax_ = anchor;
+    ApplyLayout();
+}
+
+void RectTransform::SetAnchors(Vector2 min, Vector2 max) {
+    SyncFromTransform();
+    anchorMin_ = min;
+    anchorMax_ = max;
+    ApplyLayout();
+}
+
+void RectTransform::SetSizeDelta(Vector2 size) {
+    SyncFromTransform();
+    sizeDelta_ = size;
+    ApplyLayout();
+}
+
+void RectTransform::SetAnchoredPosition(Vector2 position) {
+    SyncFromTransform();
+    anchoredPosition_ = position;
+    ApplyLayout(false);
+}
+
+void RectTransform::SetPivotKeepAnchoredPosition(Vector2 pivot) {
+    SyncFromTransform();
+    pivot_ = pivot;
+    ApplyLayout();
+}
+
+void RectTransform::SetPivot(Vector2 pivot) {
+    SyncFromTransform();
+    const Transform& t = transform();
+    const Vector2 travel = Mul(pivot - pivot_, Size());
+    const Vector3 moved = t.LocalRotation() * Vector3::Scale(t.LocalScale(), {travel.x, travel.y, 0.0f});
+    const Vector2 newLocal = Xy(t.LocalPosition()) + Xy(moved);
+    pivot_ = pivot;
+    anchoredPosition_ = newLocal - AnchorReference();
+    ApplyLayout();
+}
+
+void RectTransform::SetAnchorPreset(AnchorPreset preset, bool alsoSetPivot, bool alsoSetPosition) {
+    SyncFromTransform();
+    const Vector2 size = Size();
+    const AnchorPair anchors = AnchorsOf(preset);
+    if (alsoSetPivot)
+        SetPivot(PivotOf(preset));
+    const Vector2 localBefore = Xy(transform().LocalPosition());
+    anchorMin_ = anchors.min;
+    anchorMax_ = anchors.max;
+    const Vector2 span = Mul(ParentSize(), anchorMax_ - anchorMin_);
+    if (alsoSetPosition) {
+        anchoredPosition_ = {};
+        for (Axis axis : {Axis::Horizontal, Axis::Vertical}) {
+            const bool stretched = Get2(anchorMin_, axis) != Get2(anchorMax_, axis);
+            Component2(sizeDelta_, axis) = stretched ? 0.0f : Get2(size, axis);
+        }
+    } else {
+        sizeDelta_ = size - span;
+        anchoredPosition_ = localBefore - AnchorReference();
+    }
+    ApplyLayout();
+}
+
+void RectTransform::SetSizeWithCurrentAnchors(Axis axis, float size) {
+    SyncFromTransform();
+    const Vector2 span = Mul(ParentSize(), anchorMax_ - anchorMin_);
+    Component2(sizeDelta_, axis) = size - Get2(span, axis);
+    ApplyLayout();
+}
+
+void RectTransform::SetInsetAndSizeFromParentEdge(RectEdge edge, float inset, float size) {
+    SyncFromTransform();
+    const Axis axis = (edge == RectEdge::Top || edge == RectEdge::Bottom) ? Axis::Vertical : Axis::Horizontal;
+    const bool fromEnd = edge == RectEdge::Top || edge == RectEdge::Right;
+    const float anchor = fromEnd ? 1.0f : 0.0f;
+    Component2(anchorMin_, axis) = anchor;
+    Component2(anchorMax_, axis) = anchor;
+    Component2(sizeDelta_, axis) = size;
+    const float pivot = Get2(pivot_, axis);
+    Component2(anchoredPosition_, axis) = fromEnd ? -inset - size * (1.0f - pivot) : inset + size * pivot;
+    ApplyLayout();
+}
+
+void RectTransform::SetDriven(Vector2 anchorMin, Vector2 anchorMax, Vector2 anchoredPosition,
+                              Vector2 sizeDelta) {
+    SyncFromTransform();
+    anchorMin_ = anchorMin;
+    anchorMax_ = anchorMax;
+    anchoredPosition_ = anchoredPosition;
+    sizeDelta_ = sizeDelta;
+    ApplyLayout();
+}
+
+std::array<Vector3, 4> RectTransform::LocalCorners() const {
+    const auto corners = CornersOf(Rect());
+    std::array<Vector3, 4> out;
+    for (size_t i = 0; i < 4; ++i)
+        out[i] = {corners[i].x, corners[i].y, 0.0f};
+    return out;
+}
+
+std::array<Vector3, 4> RectTransform::WorldCorners() const {
+    SyncFromTransform();
+    auto corners = LocalCorners();
+    for (Vector3& c : corners)
+        c = transform().TransformPoint(c);
+    return corners;
+}
+
+void RectTransform::SetParent(Transform* parent, bool worldPositionStays) {
+    SyncFromTransform();
+    transform().SetParent(parent, worldPositionStays);
+    if (worldPositionStays) {
+        anchoredPosition_ = Xy(transform().LocalPosition()) - AnchorReference();
+    }
+    appliedLocal_ = Xy(transform().LocalPosition());
+    appliedParent_ = transform().Parent();
+    ApplyLayout();
+}
+
+}  // namespace engine::ui

@@ -1,0 +1,182 @@
+#include "engine/ui/Text.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/render/SpriteDrawing.h"
+#include "engine/render/SpriteLibrary.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiDrawing.h"
+#include "engine/ui/text/FontLibrary.h"
+#include "engine/ui/text/RichTextParser.h"
+
+namespace engine::ui {
+
+HOPLIN_REGISTER_COMPONENT(Text);
+
+namespace {
+// Wide enough that nothing wraps when measuring the unwrapped width.
+constexpr float kUnbounded = 1.0e7f;
+
+float SpriteAspect(std::string_view name) {
+    const SpriteDefinition* sprite = SpriteLibrary::Find(name);
+    if (!sprite)
+        return 1.0f;
+    const Vector2 size = SpriteDrawSize(*sprite, SpriteDrawParams{});
+    return size.y > 0.0f ? size.x / size.y : 1.0f;
+}
+}  // namespace
+
+void Text::OnDestroy() {
+    if (texture_)
+        TextureStore::Release(texture_);
+    texture_ = {};
+}
+
+Vector2 Text::Box() const {
+    const RectTransform* rect = rectTransform();
+    return rect ? rect->Size() : Vector2{};
+}
+
+Text::LayoutKey Text::KeyFor(Vector2 box) const {
+    return LayoutKey{text_,
+                     font_,
+                     colorGradientPreset_,
+                     fontSize_,
+                     fontSizeMin_,
+                     fontSizeMax_,
+                     lineSpacing_,
+                     bold_,
+                     wordWrapping_,
+                     autoSize_,
+                     richText_,
+                     alignment_,
+                     overflow_,
+                     {GetColor().r, GetColor().g, GetColor().b, 1.0f},
+                     box};
+}
+
+void Text::Parse(float baseSize, std::vector<TextRun>& out) const {
+    RichTextBase base;
+    base.size = baseSize;
+    const Color c = GetColor();
+    base.color = {c.r, c.g, c.b, 1.0f};  // the label's alpha tints the drawn texture instead
+    base.bold = bold_;
+    base.gradient = colorGradientPreset_;
+    base.richText = richText_;
+    ParseRichText(text_, base, out);
+}
+
+void Text::LayoutAt(float baseSize, Vector2 box, bool wrap, TextLayout& out) const {
+    std::vector<TextRun> runs;
+    Parse(baseSize, runs);
+    TextLayoutSettings settings;
+    settings.family = &FontLibrary::Family(font_);
+    settings.width = box.x;
+    settings.height = box.y;
+    settings.wrap = wrap;
+    settings.alignment = alignment_;
+    settings.lineSpacing = lineSpacing_;
+    settings.baseSize = baseSize;
+    settings.truncate = overflow_ == OverflowMode::Truncate;
+    settings.spriteAspect = SpriteAspect;
+    LayoutText(runs, settings, out);
+}
+
+float Text::FitFontSize(Vector2 box) const {
+    int low = std::max(1, static_cast<int>(std::floor(fontSizeMin_)));
+    int high = std::max(low, static_cast<int>(std::floor(fontSizeMax_)));
+    TextLayout trial;
+    const auto fits = [&](int size) {
+        LayoutAt(static_cast<float>(size), box, wordWrapping_, trial);
+        return trial.contentHeight <= box.y + 0.01f && (wordWrapping_ || trial.contentWidth <= box.x + 0.01f);
+    };
+    if (!fits(low))
+        return static_cast<float>(low);
+    while (low < high) {
+        const int middle = (low + high + 1) / 2;
+        if (fits(middle))
+            low = middle;
+        else
+            high = middle - 1;
+    }
+    return static_cast<float>(low);
+}
+
+const TextLayout& Text::Layout() const {
+    const Vector2 box = Box();
+    const LayoutKey key = KeyFor(box);
+    if (!hasLayout_ || !(key == layoutKey_)) {
+        renderedSize_ = autoSize_ ? FitFontSize(box) : fontSize_;
+        Parse(renderedSize_, runs_);
+        LayoutAt(renderedSize_, box, wordWrapping_, layout_);
+        layoutKey_ = key;
+        hasLayout_ = true;
+    }
+    return layout_;
+}
+
+float Text::RenderedFontSize() const {
+    Layout();
+    return renderedSize_;
+}
+
+const std::vector<TextRun>& Text::Runs() const {
+    Layout();
+    return runs_;
+}
+
+float Text::PreferredWidth() const {
+    const LayoutKey key = KeyFor({});
+    if (!hasPreferred_ || !(key == preferredKey_)) {
+        TextLayout unwrapped;
+        LayoutAt(autoSize_ ? fontSizeMax_ : fontSize_, {kUnbounded, kUnbounded}, false, unwrapped);
+        preferredWidth_ = unwrapped.contentWidth;
+        preferredKey_ = key;
+        hasPreferred_ = true;
+    }
+    return preferredWidth_;
+}
+
+float Text::PreferredHeight() const {
+    return Layout().contentHeight;
+}
+
+void Text::Populate(const UiDrawContext& context, const Affine2& localToScreen, Color color) {
+    const TextLayout& layout = Layout();
+    const float pixelScale = std::sqrt(std::abs(localToScreen.Determinant()));
+    const RectF box = LocalRect();
+    if (!(rasterKey_ == layoutKey_) || std::abs(rasterScale_ - pixelScale) > 0.01f) {
+        RasterizeText(layout, pixelScale, bitmap_);
+        rasterKey_ = layoutKey_;
+        rasterScale_ = pixelScale;
+        const PixelImage& image = bitmap_.image;
+        if (image.IsEmpty()) {
+            // keep the texture; nothing is drawn while the label is empty
+        } else if (!texture_ || !TextureStore::Update(texture_, image.width, image.height, image.rgba)) {
+            texture_ = TextureStore::Create(image, "text:" + gameObject().Name());
+        }
+    }
+    const Color tint{Tint().r, Tint().g, Tint().b, color.a};
+    if (texture_ && !bitmap_.image.IsEmpty()) {
+        const RectF& area = bitmap_.area;
+        const float top = box.Bottom() - area.y;
+        DrawTexture(context.list, texture_, {box.x + area.x, top - area.height, area.width, area.height},
+                    tint);
+    }
+    DrawSprites(context, box, color.a);
+}
+
+void Text::DrawSprites(const UiDrawContext& context, const RectF& box, float alpha) const {
+    for (const PlacedSprite& placed : layout_.sprites) {
+        const SpriteDefinition* sprite = SpriteLibrary::Find(placed.name);
+        if (!sprite)
+            continue;
+        const float top = box.Bottom() - placed.box.y;
+        const RectF local{box.x + placed.box.x, top - placed.box.height, placed.box.width, placed.box.height};
+        DrawSpriteInRect(context.list, *sprite, local, {1.0f, 1.0f, 1.0f, alpha}, SpriteDrawMode::Simple,
+                         context.referencePixelsPerUnit);
+    }
+}
+
+}  // namespace engine::ui

@@ -1,0 +1,160 @@
+#include "engine/ui/text/FontFace.h"
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/ui/text/Utf8.h"
+#include "engine/util/Log.h"
+
+namespace engine::ui {
+namespace {
+constexpr int kLargestSize = 512;
+constexpr size_t kGlyphCacheLimit = 4096;
+
+bool EnsureTtf() {
+    if (TTF_WasInit() > 0)
+        return true;
+    if (TTF_Init() != 0) {
+        Log::Error(std::string("SDL_ttf could not start: ") + TTF_GetError());
+        return false;
+    }
+    return true;
+}
+
+std::uint64_t Key(int size, char32_t cp) {
+    return (static_cast<std::uint64_t>(static_cast<std::uint32_t>(size)) << 32) | cp;
+}
+
+// Proportions used without a font file.
+float FallbackAdvance(char32_t cp, float size) {
+    if (cp == ' ')
+        return size * 0.3f;
+    return IsWideCharacter(cp) ? size : size * 0.55f;
+}
+}  // namespace
+
+FontFace::FontFace(std::string path, int faceIndex, bool syntheticBold)
+    : path_(std::move(path)), faceIndex_(faceIndex), syntheticBold_(syntheticBold) {
+    failed_ = path_.empty();
+}
+
+FontFace::~FontFace() {
+    if (TTF_WasInit() <= 0)
+        return;
+    for (auto& [size, font] : fonts_)
+        TTF_CloseFont(font);
+}
+
+int FontFace::WholeSize(float size) {
+    return std::clamp(static_cast<int>(std::lround(size)), 1, kLargestSize);
+}
+
+TTF_Font* FontFace::FontAt(int pixelSize) {
+    if (failed_)
+        return nullptr;
+    pixelSize = std::clamp(pixelSize, 1, kLargestSize);
+    auto it = fonts_.find(pixelSize);
+    if (it != fonts_.end())
+        return it->second;
+    if (!EnsureTtf()) {
+        failed_ = true;
+        return nullptr;
+    }
+    TTF_Font* font = TTF_OpenFontIndex(path_.c_str(), pixelSize, faceIndex_);
+    if (!font) {
+        Log::Warning("Font " + path_ + " could not be opened (" + TTF_GetError() + "); using fixed metrics");
+        failed_ = true;
+        return nullptr;
+    }
+    TTF_SetFontHinting(font, TTF_HINTING_LIGHT);
+    if (syntheticBold_)
+        TTF_SetFontStyle(font, TTF_STYLE_BOLD);
+    fonts_.emplace(pixelSize, font);
+    return font;
+}
+
+bool FontFace::IsLoaded() {
+    return FontAt(32) != nullptr;
+}
+
+bool FontFace::HasGlyph(char32_t cp) {
+    auto it = provided_.find(cp);
+    if (it != provided_.end())
+        return it->second;
+    TTF_Font* font = FontAt(32);
+    const bool has = font && TTF_GlyphIsProvided32(font, cp) != 0;
+    provided_.emplace(cp, has);
+    return has;
+}
+
+float FontFace::Advance(char32_t cp, float size) {
+    const int whole = WholeSize(size);
+    const float scale = size / static_cast<float>(whole);
+    const std::uint64_t key = Key(whole, cp);
+    auto it = advances_.find(key);
+    if (it != advances_.end())
+        return it->second * scale;
+    float advance = FallbackAdvance(cp, static_cast<float>(whole));
+    if (TTF_Font* font = FontAt(whole)) {
+        int minX = 0, maxX = 0, minY = 0, maxY = 0, glyphAdvance = 0;
+        if (TTF_GlyphMetrics32(font, cp, &minX, &maxX, &minY, &maxY, &glyphAdvance) == 0)
+            advance = static_cast<float>(glyphAdvance);
+    }
+    advances_.emplace(key, advance);
+    return advance * scale;
+}
+
+LineMetrics FontFace::Line(float size) {
+    const int whole = WholeSize(size);
+    const float scale = size / static_cast<float>(whole);
+    TTF_Font* font = FontAt(whole);
+    if (!font)
+        return {size * 0.8f, size * 0.2f, 0.0f};
+    const float ascent = static_cast<float>(TTF_FontAscent(font));
+    const float descent = static_cast<float>(-TTF_FontDescent(font));
+    const float gap = std::max(0.0f, static_cast<float>(TTF_FontLineSkip(font)) - ascent - descent);
+    return {ascent * scale, descent * scale, gap * scale};
+}
+
+const GlyphBitmap* FontFace::Glyph(char32_t cp, int pixelSize) {
+    pixelSize = std::clamp(pixelSize, 1, kLargestSize);
+    const std::uint64_t key = Key(pixelSize, cp);
+    auto it = glyphs_.find(key);
+    if (it != glyphs_.end())
+        return it->second.alpha.empty() ? nullptr : &it->second;
+    if (glyphs_.size() > kGlyphCacheLimit)
+        glyphs_.clear();
+    GlyphBitmap bitmap;
+    if (TTF_Font* font = FontAt(pixelSize)) {
+        SDL_Surface* rendered = TTF_RenderGlyph32_Blended(font, cp, SDL_Color{255, 255, 255, 255});
+        SDL_Surface* surface =
+            rendered ? SDL_ConvertSurfaceFormat(rendered, SDL_PIXELFORMAT_RGBA32, 0) : nullptr;
+        if (surface) {
+            bitmap.width = surface->w;
+            bitmap.height = surface->h;
+            bitmap.ascent = TTF_FontAscent(font);
+            bitmap.alpha.resize(static_cast<size_t>(surface->w) * surface->h);
+            SDL_LockSurface(surface);
+            for (int y = 0; y < surface->h; ++y) {
+                const auto* row = static_cast<const std::uint8_t*>(surface->pixels) + y * surface->pitch;
+                for (int x = 0; x < surface->w; ++x)
+                    bitmap.alpha[static_cast<size_t>(y) * surface->w + x] = row[x * 4 + 3];
+            }
+            SDL_UnlockSurface(surface);
+            SDL_FreeSurface(surface);
+        }
+        if (rendered)
+            SDL_FreeSurface(rendered);
+    }
+    const bool hasInk =
+        std::any_of(bitmap.alpha.begin(), bitmap.alpha.end(), [](std::uint8_t a) { return a > 0; });
+    if (!hasInk)
+        bitmap.alpha.clear();
+    auto& stored = glyphs_.emplace(key, std::move(bitmap)).first->second;
+    return stored.alpha.empty() ? nullptr : &stored;
+}
+
+}  // namespace engine::ui
