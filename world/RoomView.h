@@ -75,10 +75,6 @@ public:
     void SpawnEnemy(EnemyPackDataIDType packId);
 
     // Packs.
-    const std::vector<std::unique_ptr<EnemyPackView>>& EnemyPackViewList() const {
-        return enemyPackViewList_;
-    }
-    const std::vector<std::unique_ptr<RewardPackView>>& RewardPackList() const { return rewardPackList_; }
     EnemyPackView* GetEnemyPackView(EnemyPackDataIDType packId) const;
     float GetRespawnTimeCountDown(EnemyPackDataIDType packId) const;
     void ReloadAllEnemyPack();
@@ -119,8 +115,6 @@ private:
     bool SpawnOneEnemy(EnemyPackView& pack, const AreaSpawnPointData& point, float spawnRangePercentage);
     RoomObjective* FindObjective(std::string_view label);
 
-    std::vector<std::unique_ptr<EnemyPackView>> enemyPackViewList_;
-    std::vector<std::unique_ptr<RewardPackView>> rewardPackList_;
     bool roomIsReady_ = false;
     bool roomDataLoaded_ = false;
     int maxInitialEntityToSpawn_ = 0;
