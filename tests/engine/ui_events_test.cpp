@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/MethodTable.h"
+#include "engine/render/Camera.h"
 #include "engine/render/NullRenderBackend.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/ui/Canvas.h"
@@ -125,6 +126,34 @@ TEST_F(UiEventsTest, MasksClipRaycastsAndOverlayFrameIsPixels) {
     // The overlay frame is y-up pixels: a screen point maps with y flipped.
     EXPECT_EQ(hits[0].worldPosition, (Vector2{270, 960 - 480}));
     EXPECT_EQ(canvas_->ScreenToWorldPoint({10, 900}), (Vector2{10, 60}));
+}
+
+// A world-space canvas (a label over an object) is seen through the main camera.
+TEST_F(UiEventsTest, WorldSpaceCanvasMapsThroughTheMainCamera) {
+    GameObject* cameraObject = GameObject::Create("Main Camera");
+    cameraObject->SetTag(Camera::kMainCameraTag);
+    cameraObject->transform().SetPosition({0, 0, -10});
+    Camera* camera = cameraObject->AddComponent<Camera>();
+    GameObject* worldCanvas = GameObject::Create("Health Bar");
+    auto* canvas = worldCanvas->AddComponent<Canvas>();
+    canvas->SetRenderMode(CanvasRenderMode::WorldSpace);
+    canvas->SetSortingOrder(100);
+    worldCanvas->transform().SetPosition({3, 2, 0});
+    worldCanvas->transform().SetLocalScale({0.01f, 0.01f, 1});
+    RectTransform* rect = worldCanvas->GetComponent<RectTransform>();
+    rect->SetSizeDelta({200, 100});  // 2 x 1 world units
+    Image& bar = Panel("Bar", {200, 100}, {}, &worldCanvas->transform());
+
+    const Vector3 center = camera->WorldToScreenPoint({3, 2, 0});
+    std::vector<RaycastResult> hits;
+    RaycastAll({center.x, center.y}, hits);
+    ASSERT_EQ(hits.size(), 1u);
+    EXPECT_EQ(hits[0].gameObject.Get(), &bar.gameObject());
+    EXPECT_NEAR(hits[0].worldPosition.x, 3.0f, 1e-3f);
+    const Vector3 beside = camera->WorldToScreenPoint({4.2f, 2, 0});
+    RaycastAll({beside.x, beside.y}, hits);
+    EXPECT_TRUE(hits.empty());
+    EXPECT_EQ(canvas->DrawKey().band, RenderBand::World);
 }
 
 TEST_F(UiEventsTest, ButtonClicksOnlyWhenReleasedOverItAndInteractable) {
