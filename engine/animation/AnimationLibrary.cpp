@@ -1,13 +1,12 @@
 #include "engine/animation/AnimationLibrary.h"
 
 #include <algorithm>
-#include <filesystem>
 #include <map>
-#include <memory>
 #include <set>
 
 #include "engine/reflect/JsonText.h"
 #include "engine/render/ContentValues.h"
+#include "engine/render/DefinitionStore.h"
 #include "engine/util/DataFolder.h"
 #include "engine/util/Files.h"
 #include "engine/util/Log.h"
@@ -16,8 +15,8 @@ namespace engine {
 namespace {
 
 struct Library {
-    std::map<std::string, std::unique_ptr<AnimationClip>, std::less<>> clips;
-    std::map<std::string, std::unique_ptr<AnimatorController>, std::less<>> controllers;
+    DefinitionStore<AnimationClip> clips;
+    DefinitionStore<AnimatorController> controllers;
     std::set<std::string, std::less<>> reportedMissing;
     bool contentLoaded = false;
 };
@@ -48,23 +47,10 @@ void LoadContent() {
 }
 
 template <class T>
-const T& Store(std::map<std::string, std::unique_ptr<T>, std::less<>>& map, T value) {
-    if (const auto found = map.find(value.name); found != map.end()) {
-        *found->second = std::move(value);
-        return *found->second;
-    }
-    auto stored = std::make_unique<T>(std::move(value));
-    const T& result = *stored;
-    map.emplace(stored->name, std::move(stored));
-    return result;
-}
-
-template <class T>
-const T* Lookup(const std::map<std::string, std::unique_ptr<T>, std::less<>>& map, std::string_view name,
-                const char* kind) {
+const T* Lookup(const DefinitionStore<T>& store, std::string_view name, const char* kind) {
     LoadContent();
-    if (const auto found = map.find(name); found != map.end())
-        return found->second.get();
+    if (const T* found = store.Find(name))
+        return found;
     if (!name.empty() && Lib().reportedMissing.emplace(std::string(kind) + ":" + std::string(name)).second)
         Log::Warning(std::string("Unknown animation ") + kind + " '" + std::string(name) + "'");
     return nullptr;
@@ -338,11 +324,13 @@ int AnimationLibrary::LoadText(std::string_view text, std::string_view origin) {
         return 0;
     }
     int count = 0;
-    for (const auto& [name, clip] : json->value("clips", Json::object()).items()) {
+    const Json clips = json->value("clips", Json::object());
+    for (const auto& [name, clip] : clips.items()) {
         Register(ClipFromJson(name, clip, origin));
         ++count;
     }
-    for (const auto& [name, controller] : json->value("controllers", Json::object()).items()) {
+    const Json controllers = json->value("controllers", Json::object());
+    for (const auto& [name, controller] : controllers.items()) {
         Register(ControllerFromJson(name, controller, origin));
         ++count;
     }
@@ -359,12 +347,12 @@ const AnimatorController* AnimationLibrary::FindController(std::string_view name
 
 const AnimationClip& AnimationLibrary::Register(AnimationClip clip) {
     LoadContent();
-    return Store(Lib().clips, std::move(clip));
+    return Lib().clips.Put(std::move(clip));
 }
 
 const AnimatorController& AnimationLibrary::Register(AnimatorController controller) {
     LoadContent();
-    return Store(Lib().controllers, std::move(controller));
+    return Lib().controllers.Put(std::move(controller));
 }
 
 }  // namespace engine

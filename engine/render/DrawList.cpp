@@ -37,7 +37,7 @@ void DrawList::ResetState() {
     transform_ = Affine2::Identity();
     blend_ = BlendMode::Alpha;
     effect_ = {};
-    masks_.clear();
+    maskCount_ = 0;
     maskInteraction_ = MaskInteraction::None;
 }
 
@@ -55,9 +55,15 @@ void DrawList::PopClipRect() {
 }
 
 void DrawList::SetMask(std::span<const MaskPolygon> masks, MaskInteraction interaction) {
-    masks_.assign(masks.begin(), masks.end());
-    std::erase_if(masks_, [](const MaskPolygon& m) { return m.points.size() < 3; });
-    maskInteraction_ = masks_.empty() ? MaskInteraction::None : interaction;
+    maskCount_ = 0;
+    for (const MaskPolygon& mask : masks) {
+        if (mask.points.size() < 3)
+            continue;
+        if (maskCount_ == masks_.size())
+            masks_.emplace_back();
+        masks_[maskCount_++].points.assign(mask.points.begin(), mask.points.end());
+    }
+    maskInteraction_ = maskCount_ == 0 ? MaskInteraction::None : interaction;
 }
 
 DrawCommand& DrawList::CurrentCommand(TextureId texture) {
@@ -123,16 +129,16 @@ void DrawList::AppendScreenPolygon(std::span<const DrawVertex> polygon) {
 void DrawList::AppendMaskedTriangle(const DrawVertex& a, const DrawVertex& b, const DrawVertex& c) {
     const DrawVertex triangle[3] = {a, b, c};
     if (maskInteraction_ == MaskInteraction::VisibleInsideMask) {
-        for (const MaskPolygon& mask : masks_) {
-            ClipToInside(triangle, mask.points, clipA_, clipB_);
+        for (size_t m = 0; m < maskCount_; ++m) {
+            ClipToInside(triangle, masks_[m].points, clipA_, clipB_);
             AppendScreenPolygon(clipA_);
         }
         return;
     }
     // Outside every mask: subtract the masks one after the other from the set of pieces.
     pieces_.Reset(triangle);
-    for (const MaskPolygon& mask : masks_) {
-        SubtractConvex(pieces_, mask.points, clipA_, clipB_);
+    for (size_t m = 0; m < maskCount_; ++m) {
+        SubtractConvex(pieces_, masks_[m].points, clipA_, clipB_);
         if (pieces_.IsEmpty())
             return;
     }

@@ -130,7 +130,8 @@ private:
     std::vector<std::uint32_t> indices_;
     std::vector<RectF> clips_;
     std::vector<std::int32_t> clipStack_;
-    std::vector<MaskPolygon> masks_;
+    std::vector<MaskPolygon> masks_;  // the first maskCount_ are in force; the rest keep capacity
+    size_t maskCount_ = 0;
     MaskInteraction maskInteraction_ = MaskInteraction::None;
     // Scratch buffers of the tessellators and the mask clipper, kept so a steady frame does not
     // allocate.

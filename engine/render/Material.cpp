@@ -6,8 +6,7 @@
 #include <unordered_map>
 
 #include "engine/reflect/JsonText.h"
-#include "engine/reflect/MathFields.h"
-#include "engine/reflect/Reflect.h"
+#include "engine/render/ContentValues.h"
 #include "engine/util/DataFolder.h"
 #include "engine/util/Files.h"
 #include "engine/util/Log.h"
@@ -47,8 +46,10 @@ void ReadParameters(const Json& json, Material& material, ReadContext& context) 
     if (const auto colors = json.find("colors"); colors != json.end() && colors->is_object()) {
         for (const auto& [name, value] : colors->items()) {
             Color color;
-            FromJson(value, color, &context);
-            material.SetColor(name, color);
+            if (ReadContentColor(value, color))
+                material.SetColor(name, color);
+            else
+                context.AddError("material colour '" + name + "' is not a colour");
         }
     }
 }

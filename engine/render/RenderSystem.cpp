@@ -80,7 +80,7 @@ void RenderSystem::CollectMasks(const Camera& camera) {
             ++used;
         }
     }
-    masks_.resize(used);
+    masks_.resize(used);  // keeps the storage of the polygons that stay
 }
 
 // False when the renderer must not be drawn at all (visible only inside masks, and none apply).
@@ -88,14 +88,18 @@ bool RenderSystem::ApplyMasks(const Renderer& renderer, const SortKey& ownKey) {
     const MaskInteraction interaction = renderer.GetMaskInteraction();
     if (interaction == MaskInteraction::None)
         return true;
-    applicableMasks_.clear();
+    size_t applicable = 0;
     for (size_t i = 0; i < maskOwners_.size(); ++i) {
-        if (maskOwners_[i]->Affects(ownKey))
-            applicableMasks_.push_back(masks_[i]);
+        if (!maskOwners_[i]->Affects(ownKey))
+            continue;
+        // Reuses the points' storage of earlier frames.
+        if (applicable == applicableMasks_.size())
+            applicableMasks_.emplace_back();
+        applicableMasks_[applicable++].points.assign(masks_[i].points.begin(), masks_[i].points.end());
     }
-    if (applicableMasks_.empty())
+    if (applicable == 0)
         return interaction == MaskInteraction::VisibleOutsideMask;
-    list_.SetMask(applicableMasks_, interaction);
+    list_.SetMask(std::span<const MaskPolygon>(applicableMasks_).first(applicable), interaction);
     return true;
 }
 

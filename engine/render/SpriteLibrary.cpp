@@ -1,14 +1,13 @@
 #include "engine/render/SpriteLibrary.h"
 
 #include <algorithm>
-#include <filesystem>
 #include <map>
-#include <memory>
 #include <set>
 #include <vector>
 
 #include "engine/reflect/JsonText.h"
 #include "engine/render/ContentValues.h"
+#include "engine/render/DefinitionStore.h"
 #include "engine/util/DataFolder.h"
 #include "engine/util/Files.h"
 #include "engine/util/Log.h"
@@ -17,7 +16,7 @@ namespace engine {
 namespace {
 
 struct Library {
-    std::map<std::string, std::unique_ptr<SpriteDefinition>, std::less<>> sprites;
+    DefinitionStore<SpriteDefinition> sprites;
     std::set<std::string, std::less<>> reportedMissing;
     bool contentLoaded = false;
 };
@@ -38,15 +37,7 @@ void LoadContentSprites() {
     if (lib.contentLoaded)
         return;
     lib.contentLoaded = true;
-    const auto folder = ContentFolder::Path() / "sprites";
-    std::error_code error;
-    std::vector<std::filesystem::path> files;
-    for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
-        if (entry.is_regular_file() && entry.path().extension() == ".json")
-            files.push_back(entry.path());
-    }
-    std::sort(files.begin(), files.end());  // a fixed order: later files override earlier names
-    for (const auto& file : files) {
+    for (const auto& file : ContentJsonFiles("sprites")) {
         std::string text;
         if (ReadTextFile(file, text))
             SpriteLibrary::LoadText(text, file.string());
@@ -77,13 +68,46 @@ void ReadKey(const Json& json, const char* key, T& out, Reader reader, std::stri
         Log::Error(std::string(where) + ": \"" + key + "\" has an unusable value; default kept");
 }
 
-bool ReadFloatArray(const Json& json, float* out, size_t count) {
-    if (!json.is_array() || json.size() != count)
+bool ReadShape(const Json& json, SpriteShape& out) {
+    if (!json.is_string())
         return false;
-    for (size_t i = 0; i < count; ++i) {
-        if (!ReadContentFloat(json[i], out[i]))
+    const auto found = kShapeNames.find(json.get_ref<const std::string&>());
+    if (found == kShapeNames.end())
+        return false;
+    out = found->second;
+    return true;
+}
+
+bool ReadPoints(const Json& json, std::vector<Vector2>& out) {
+    if (!json.is_array())
+        return false;
+    std::vector<Vector2> points(json.size());
+    for (size_t i = 0; i < json.size(); ++i) {
+        if (!ReadContentVector2(json[i], points[i]))
             return false;
     }
+    out = std::move(points);
+    return true;
+}
+
+bool ReadString(const Json& json, std::string& out) {
+    if (!json.is_string())
+        return false;
+    out = json.get<std::string>();
+    return true;
+}
+
+// [a, b, c, d] into a record of four floats in that order.
+template <class Four>
+bool ReadFourFloats(const Json& json, Four& out) {
+    if (!json.is_array() || json.size() != 4)
+        return false;
+    float v[4];
+    for (size_t i = 0; i < 4; ++i) {
+        if (!ReadContentFloat(json[i], v[i]))
+            return false;
+    }
+    out = {v[0], v[1], v[2], v[3]};
     return true;
 }
 
@@ -97,18 +121,7 @@ SpriteDefinition SpriteLibrary::FromJson(std::string_view name, const Json& json
         Log::Error(where + " is not an object; drawn as a white square");
         return d;
     }
-    ReadKey(
-        json, "shape", d.shape,
-        [](const Json& j, SpriteShape& out) {
-            if (!j.is_string())
-                return false;
-            const auto found = kShapeNames.find(j.get_ref<const std::string&>());
-            if (found == kShapeNames.end())
-                return false;
-            out = found->second;
-            return true;
-        },
-        where);
+    ReadKey(json, "shape", d.shape, ReadShape, where);
     ReadKey(json, "size", d.size, ReadContentVector2, where);
     ReadKey(json, "pivot", d.pivot, ReadContentVector2, where);
     ReadKey(json, "color", d.color, ReadContentColor, where);
@@ -116,49 +129,10 @@ SpriteDefinition SpriteLibrary::FromJson(std::string_view name, const Json& json
     ReadKey(json, "outlineColor", d.outlineColor, ReadContentColor, where);
     ReadKey(json, "outlineWidth", d.outlineWidth, ReadContentFloat, where);
     ReadKey(json, "pixelsPerUnit", d.pixelsPerUnit, ReadContentFloat, where);
-    ReadKey(
-        json, "points", d.points,
-        [](const Json& j, std::vector<Vector2>& out) {
-            if (!j.is_array())
-                return false;
-            std::vector<Vector2> points(j.size());
-            for (size_t i = 0; i < j.size(); ++i) {
-                if (!ReadContentVector2(j[i], points[i]))
-                    return false;
-            }
-            out = std::move(points);
-            return true;
-        },
-        where);
-    ReadKey(
-        json, "image", d.image,
-        [](const Json& j, std::string& out) {
-            if (!j.is_string())
-                return false;
-            out = j.get<std::string>();
-            return true;
-        },
-        where);
-    ReadKey(
-        json, "imageRect", d.imageRect,
-        [](const Json& j, RectF& out) {
-            float v[4];
-            if (!ReadFloatArray(j, v, 4))
-                return false;
-            out = {v[0], v[1], v[2], v[3]};
-            return true;
-        },
-        where);
-    ReadKey(
-        json, "border", d.border,
-        [](const Json& j, SpriteBorder& out) {
-            float v[4];
-            if (!ReadFloatArray(j, v, 4))
-                return false;
-            out = {v[0], v[1], v[2], v[3]};
-            return true;
-        },
-        where);
+    ReadKey(json, "points", d.points, ReadPoints, where);
+    ReadKey(json, "image", d.image, ReadString, where);
+    ReadKey(json, "imageRect", d.imageRect, ReadFourFloats<RectF>, where);
+    ReadKey(json, "border", d.border, ReadFourFloats<SpriteBorder>, where);
     if (d.shape == SpriteShape::Polygon && d.points.size() < 3) {
         Log::Error(where + " is a polygon with fewer than 3 points; drawn as a rectangle");
         d.shape = SpriteShape::Rect;
@@ -189,8 +163,8 @@ int SpriteLibrary::LoadText(std::string_view text, std::string_view origin) {
 const SpriteDefinition* SpriteLibrary::Find(std::string_view name) {
     LoadContentSprites();
     Library& lib = Lib();
-    if (const auto found = lib.sprites.find(name); found != lib.sprites.end())
-        return found->second.get();
+    if (const SpriteDefinition* found = lib.sprites.Find(name))
+        return found;
     if (!name.empty() && lib.reportedMissing.emplace(name).second)
         Log::Warning("Unknown sprite '" + std::string(name) + "'");
     return nullptr;
@@ -200,14 +174,7 @@ const SpriteDefinition& SpriteLibrary::Register(SpriteDefinition definition) {
     LoadContentSprites();
     Library& lib = Lib();
     lib.reportedMissing.erase(definition.name);
-    if (const auto found = lib.sprites.find(definition.name); found != lib.sprites.end()) {
-        *found->second = std::move(definition);
-        return *found->second;
-    }
-    auto stored = std::make_unique<SpriteDefinition>(std::move(definition));
-    const SpriteDefinition& result = *stored;
-    lib.sprites.emplace(stored->name, std::move(stored));
-    return result;
+    return lib.sprites.Put(std::move(definition));
 }
 
 }  // namespace engine

@@ -1,10 +1,10 @@
 #include "engine/render/TileSet.h"
 
-#include <memory>
 #include <set>
 
 #include "engine/reflect/JsonText.h"
 #include "engine/render/ContentValues.h"
+#include "engine/render/DefinitionStore.h"
 #include "engine/render/SpriteLibrary.h"
 #include "engine/util/DataFolder.h"
 #include "engine/util/Files.h"
@@ -13,8 +13,8 @@
 namespace engine {
 namespace {
 
-std::map<std::string, std::unique_ptr<TileSet>, std::less<>>& Sets() {
-    static std::map<std::string, std::unique_ptr<TileSet>, std::less<>> sets;
+DefinitionStore<TileSet>& Sets() {
+    static DefinitionStore<TileSet> sets;
     return sets;
 }
 
@@ -67,22 +67,13 @@ const SpriteDefinition* TileSet::SpriteFor(int tileId) const {
 }
 
 const TileSet& TileSetLibrary::Get(std::string_view name) {
-    auto& sets = Sets();
-    if (const auto found = sets.find(name); found != sets.end())
-        return *found->second;
+    if (const TileSet* found = Sets().Find(name))
+        return *found;
     return Register(ReadTileSet(name));
 }
 
 const TileSet& TileSetLibrary::Register(TileSet tileSet) {
-    auto& sets = Sets();
-    if (const auto found = sets.find(tileSet.name); found != sets.end()) {
-        *found->second = std::move(tileSet);
-        return *found->second;
-    }
-    auto stored = std::make_unique<TileSet>(std::move(tileSet));
-    const TileSet& result = *stored;
-    sets.emplace(stored->name, std::move(stored));
-    return result;
+    return Sets().Put(std::move(tileSet));
 }
 
 }  // namespace engine

@@ -1,0 +1,296 @@
+#include <gtest/gtest.h>
+
+#include "engine/animation/AnimationLibrary.h"
+#include "engine/animation/Animator.h"
+#include "engine/core/MethodTable.h"
+#include "engine/util/LogCapture.h"
+#include "render_fixture.h"
+
+namespace {
+
+// Receives the clips' animation events by method name.
+class AnimationEventProbe : public engine::Component {
+    HOPLIN_COMPONENT(AnimationEventProbe)
+public:
+    std::vector<std::string> calls;
+    int stepSum = 0;
+    bool disableAnimatorOnHit = false;
+    void StepStart() { calls.push_back("StepStart"); }
+    void Footstep(int foot) {
+        calls.push_back("Footstep");
+        stepSum += foot;
+    }
+    void Hit() {
+        calls.push_back("Hit");
+        if (disableAnimatorOnHit)
+            gameObject().GetComponent<engine::Animator>()->SetEnabled(false);
+    }
+};
+HOPLIN_REGISTER_COMPONENT(AnimationEventProbe);
+HOPLIN_METHODS(AnimationEventProbe) {
+    m.Add("StepStart", &AnimationEventProbe::StepStart);
+    m.Add("Footstep", &AnimationEventProbe::Footstep);
+    m.Add("Hit", &AnimationEventProbe::Hit);
+}
+
+constexpr const char* kProbeAnimations = R"({
+    "clips": {
+        "ProbeIdle": {"length": 0.5, "loop": true, "tracks": [
+            {"path": "Body", "property": "sprite", "keys": [{"t": 0, "v": "FrameA"}, {"t": 0.25, "v": "FrameB"}]}]},
+        "ProbeWalk": {"length": 1.0, "loop": true,
+            "tracks": [{"property": "localPosition.x", "keys": [{"t": 0, "v": 0}, {"t": 1, "v": 2}]}],
+            "events": [{"time": 0.5, "function": "Footstep", "argument": 2}, {"time": 0, "function": "StepStart"}]},
+        "ProbeAttack": {"length": 0.4,
+            "tracks": [{"property": "localScale", "keys": [{"t": 0, "v": [1, 1]}, {"t": 0.4, "v": [2, 3]}]},
+                       {"path": "Body/Flash", "property": "active", "keys": [{"t": 0, "v": true}, {"t": 0.2, "v": false}]}],
+            "events": [{"time": 0.4, "function": "Hit"}]}
+    },
+    "controllers": {
+        "Probe": {
+            "parameters": [{"name": "Speed", "type": "float"}, {"name": "Grounded", "type": "bool", "default": true},
+                           {"name": "Combo", "type": "int", "default": 2}, {"name": "Attack", "type": "trigger"}],
+            "defaultState": "Idle",
+            "states": [{"name": "Idle", "clip": "ProbeIdle"}, {"name": "Walk", "clip": "ProbeWalk", "speedParameter": "Speed"},
+                       {"name": "Attack", "clip": "ProbeAttack"}],
+            "transitions": [
+                {"from": "Any", "to": "Attack", "conditions": [{"parameter": "Attack", "mode": "if"}]},
+                {"from": "Idle", "to": "Walk", "conditions": [{"parameter": "Speed", "mode": "greater", "threshold": 0.1},
+                                                             {"parameter": "Grounded", "mode": "if"}]},
+                {"from": "Walk", "to": "Idle", "conditions": [{"parameter": "Speed", "mode": "less", "threshold": 0.1}]},
+                {"from": "Attack", "to": "Idle", "hasExitTime": true, "exitTime": 1.0}
+            ]
+        }
+    }
+})";
+
+}  // namespace
+
+namespace engine::test {
+namespace {
+
+class AnimatorTest : public RenderFixture {
+protected:
+    void SetUp() override {
+        RenderFixture::SetUp();
+        ASSERT_EQ(AnimationLibrary::LoadText(kProbeAnimations, "test"), 4);
+        RegisterSquare("FrameA", Color::White());
+        RegisterSquare("FrameB", Color::White());
+        object_ = GameObject::Create("Hero");
+        object_->transform().SetLocalPosition({0, 7, 0});
+        GameObject* body = GameObject::Create("Body", &object_->transform());
+        body_ = body->AddComponent<SpriteRenderer>();
+        body_->SetSprite("Original");
+        flash_ = GameObject::Create("Flash", &body->transform());
+        flash_->SetActive(false);
+        probe_ = object_->AddComponent<AnimationEventProbe>();
+        animator_ = object_->AddComponent<Animator>();
+        animator_->SetController("Probe");
+    }
+
+    // Advances in small steps, as the animator system would.
+    void Advance(float seconds, float step = 0.05f) {
+        for (float t = 0; t < seconds - 1e-4f; t += step) {
+            if (animator_->IsActiveAndEnabled())
+                animator_->Advance(step);
+        }
+    }
+
+    GameObject* object_ = nullptr;
+    SpriteRenderer* body_ = nullptr;
+    GameObject* flash_ = nullptr;
+    AnimationEventProbe* probe_ = nullptr;
+    Animator* animator_ = nullptr;
+};
+
+TEST_F(AnimatorTest, ParametersStartAtTheirDefaultsAndReadBackWhatWasSet) {
+    EXPECT_EQ(animator_->GetFloat("Speed"), 0.0f);
+    EXPECT_TRUE(animator_->GetBool("Grounded"));
+    EXPECT_EQ(animator_->GetInteger("Combo"), 2);
+    EXPECT_FALSE(animator_->IsTriggerSet("Attack"));
+    animator_->SetFloat("Speed", 2.5f);
+    animator_->SetBool("Grounded", false);
+    animator_->SetInteger("Combo", 5);
+    animator_->SetTrigger("Attack");
+    EXPECT_EQ(animator_->GetFloat("Speed"), 2.5f);
+    EXPECT_FALSE(animator_->GetBool("Grounded"));
+    EXPECT_EQ(animator_->GetInteger("Combo"), 5);
+    EXPECT_TRUE(animator_->IsTriggerSet("Attack"));
+    animator_->ResetTrigger("Attack");
+    EXPECT_FALSE(animator_->IsTriggerSet("Attack"));
+}
+
+TEST_F(AnimatorTest, UnknownOrMistypedParametersAreLoggedOnceAndReadAsZero) {
+    LogCapture log;
+    animator_->SetFloat("Nope", 3.0f);
+    EXPECT_EQ(animator_->GetFloat("Nope"), 0.0f);
+    EXPECT_FALSE(animator_->GetBool("Speed"));  // a float read as a bool
+    animator_->SetBool("Speed", true);
+    EXPECT_EQ(animator_->GetFloat("Speed"), 0.0f);
+    EXPECT_EQ(log.Count(LogType::Warning), 2u);
+    EXPECT_TRUE(log.Contains(LogType::Warning, "'Nope' does not exist"));
+    EXPECT_TRUE(log.Contains(LogType::Warning, "'Speed' has another type"));
+}
+
+TEST_F(AnimatorTest, TransitionsFollowConditionsTriggersAndExitTime) {
+    EXPECT_EQ(animator_->CurrentStateName(), "Idle");
+    animator_->SetFloat("Speed", 1.0f);
+    animator_->SetBool("Grounded", false);
+    Advance(0.1f);
+    EXPECT_EQ(animator_->CurrentStateName(), "Idle");  // every condition must hold
+    animator_->SetBool("Grounded", true);
+    Advance(0.05f);
+    EXPECT_EQ(animator_->CurrentStateName(), "Walk");
+
+    animator_->SetTrigger("Attack");
+    Advance(0.05f);
+    EXPECT_EQ(animator_->CurrentStateName(), "Attack");
+    EXPECT_FALSE(animator_->IsTriggerSet("Attack"));  // consumed by the transition
+    animator_->SetFloat("Speed", 0.0f);               // so that Idle stays once reached
+    Advance(0.3f);
+    EXPECT_EQ(animator_->CurrentStateName(), "Attack");  // exit time not reached
+    Advance(0.15f);
+    EXPECT_EQ(animator_->CurrentStateName(), "Idle");
+}
+
+TEST_F(AnimatorTest, AnimationEventsCallComponentMethodsByNameOncePerPass) {
+    animator_->Play("Walk");
+    animator_->SetFloat("Speed", 1.0f);  // the walk's speed parameter
+    Advance(0.9f);
+    // The event at 0 fires on entering the state.
+    EXPECT_EQ(probe_->calls, (std::vector<std::string>{"StepStart", "Footstep"}));
+    EXPECT_EQ(probe_->stepSum, 2);  // the event's argument
+    Advance(1.0f);
+    EXPECT_EQ(probe_->calls, (std::vector<std::string>{"StepStart", "Footstep", "StepStart",
+                                                       "Footstep"}));  // the loop repeats
+    // A single long frame crossing several loops fires each pass.
+    probe_->calls.clear();
+    animator_->Advance(3.0f);
+    EXPECT_EQ(std::count(probe_->calls.begin(), probe_->calls.end(), "Footstep"), 3);
+}
+
+TEST_F(AnimatorTest, EventWithoutReceiverIsLoggedOnce) {
+    LogCapture log;
+    AnimationLibrary::LoadText(R"({"clips": {"Orphan": {"length": 1, "loop": true,
+        "events": [{"time": 0.1, "function": "NobodyHasThis"}]}}})",
+                               "test");
+    animator_->SetController("");
+    animator_->SetClip("Orphan");
+    Advance(2.0f);
+    EXPECT_EQ(log.Count(LogType::Warning), 1u);
+    EXPECT_TRUE(log.Contains(LogType::Warning, "NobodyHasThis"));
+}
+
+TEST_F(AnimatorTest, PoseWritesOnlyTheAnimatedComponentsAndRebindRestoresTheFirstPose) {
+    animator_->Play("Walk");
+    animator_->SetFloat("Speed", 1.0f);
+    Advance(0.25f);
+    EXPECT_NEAR(object_->transform().LocalPosition().x, 0.5f, 1e-4f);
+    EXPECT_EQ(object_->transform().LocalPosition().y, 7.0f);  // only x is animated
+
+    animator_->SetTrigger("Attack");
+    Advance(0.1f);
+    EXPECT_TRUE(flash_->ActiveSelf());
+    Advance(0.2f);
+    EXPECT_FALSE(flash_->ActiveSelf());
+    EXPECT_GT(object_->transform().LocalScale().y, 1.0f);
+
+    animator_->SetInteger("Combo", 9);
+    animator_->Rebind();
+    EXPECT_EQ(object_->transform().LocalPosition(), (Vector3{0, 7, 0}));
+    EXPECT_EQ(object_->transform().LocalScale(), Vector3::One());
+    EXPECT_FALSE(flash_->ActiveSelf());
+    EXPECT_EQ(body_->SpriteName(), "Original");
+    EXPECT_EQ(animator_->CurrentStateName(), "Idle");
+    EXPECT_EQ(animator_->GetInteger("Combo"), 2);
+}
+
+TEST_F(AnimatorTest, SpriteFramesSwitchAtTheirKeys) {
+    Advance(0.1f);
+    EXPECT_EQ(body_->SpriteName(), "FrameA");
+    Advance(0.2f);
+    EXPECT_EQ(body_->SpriteName(), "FrameB");
+    Advance(0.25f);  // looped
+    EXPECT_EQ(body_->SpriteName(), "FrameA");
+}
+
+TEST_F(AnimatorTest, PlaySwitchesAtOnceAndUnknownStatesAreIgnored) {
+    animator_->Play("Attack", 0.5f);
+    EXPECT_EQ(animator_->CurrentStateName(), "Attack");
+    EXPECT_NEAR(animator_->CurrentStateTime(), 0.2f, 1e-5f);
+    LogCapture log;
+    animator_->Play("Flying");
+    EXPECT_EQ(animator_->CurrentStateName(), "Attack");
+    EXPECT_TRUE(log.Contains(LogType::Warning, "Flying"));
+}
+
+TEST_F(AnimatorTest, AnEventThatDisablesItsAnimatorEndsThatUpdate) {
+    probe_->disableAnimatorOnHit = true;
+    animator_->Play("Attack");
+    Advance(0.5f);
+    EXPECT_EQ(probe_->calls, (std::vector<std::string>{"Hit"}));
+    EXPECT_FALSE(animator_->Enabled());
+    EXPECT_EQ(animator_->CurrentStateName(), "Attack");  // no transition after the event
+}
+
+TEST_F(AnimatorTest, RunsOnceAFrameThroughTheWorldAndScalesWithSpeed) {
+    animator_->Play("Walk");
+    animator_->SetFloat("Speed", 1.0f);
+    animator_->SetSpeed(2.0f);
+    StepFrames(15, 1.0f / 60.0f);
+    EXPECT_NEAR(animator_->CurrentStateTime(), 0.5f, 1e-4f);
+}
+
+struct CullingCase {
+    const char* name;
+    AnimatorCullingMode mode;
+    bool timeRuns;
+    bool poseWritten;
+};
+
+class AnimatorCulling : public AnimatorTest, public ::testing::WithParamInterface<CullingCase> {};
+
+TEST_P(AnimatorCulling, OffScreenAnimatorsRunAsTheirCullingModeSays) {
+    const CullingCase& c = GetParam();
+    // Far outside the view, under a parent, so the animated local x keeps it there.
+    GameObject* far = GameObject::Create("Far");
+    far->transform().SetPosition({100, 0, 0});
+    object_->transform().SetParent(&far->transform(), false);
+    animator_->SetCullingMode(c.mode);
+    animator_->Play("Walk");
+    animator_->SetFloat("Speed", 1.0f);
+    StepFrames(1);  // draws once, so the body knows it is off-screen
+    EXPECT_FALSE(body_->IsVisible());
+    const float before = animator_->CurrentStateTime();
+    Advance(0.25f);
+    EXPECT_EQ(animator_->CurrentStateTime() > before, c.timeRuns) << c.name;
+    EXPECT_EQ(object_->transform().LocalPosition().x != 0.0f, c.poseWritten) << c.name;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Modes, AnimatorCulling,
+    ::testing::Values(CullingCase{"Always", AnimatorCullingMode::AlwaysAnimate, true, true},
+                      CullingCase{"UpdateTransforms", AnimatorCullingMode::CullUpdateTransforms, true, false},
+                      CullingCase{"Completely", AnimatorCullingMode::CullCompletely, false, false}),
+    [](const auto& testCase) { return std::string(testCase.param.name); });
+
+TEST(AnimationContent, BrokenDefinitionsAreReportedAndSkipped) {
+    LogCapture log;
+    AnimationLibrary::LoadText(R"({"clips": {"Broken": {"tracks": [
+        {"property": "wobble", "keys": [{"t": 0, "v": 1}]},
+        {"property": "localPosition", "keys": [{"t": 0, "v": "left"}, {"t": 0.5, "v": [1, 2]}]}]}},
+        "controllers": {"BrokenController": {"states": [{"name": "A"}],
+            "transitions": [{"from": "A", "to": "Missing", "hasExitTime": true},
+                            {"from": "Any", "to": "A"}]}}})",
+                               "broken.json");
+    const AnimationClip* clip = AnimationLibrary::FindClip("Broken");
+    ASSERT_NE(clip, nullptr);
+    ASSERT_EQ(clip->tracks.size(), 1u);
+    EXPECT_EQ(clip->tracks[0].keys.size(), 1u);
+    EXPECT_EQ(clip->length, 0.5f);
+    EXPECT_TRUE(AnimationLibrary::FindController("BrokenController")->transitions.empty());
+    EXPECT_TRUE(log.Contains(LogType::Error, "wobble"));
+    EXPECT_TRUE(log.Contains(LogType::Error, "neither conditions nor exit time"));
+}
+
+}  // namespace
+}  // namespace engine::test
