@@ -56,6 +56,15 @@ Text::LayoutKey Text::KeyFor(Vector2 box) const {
                      box};
 }
 
+bool Text::Matches(const LayoutKey& key, Vector2 box) const {
+    const Color c = GetColor();
+    return key.text == text_ && key.font == font_ && key.gradient == colorGradientPreset_ &&
+           key.fontSize == fontSize_ && key.fontSizeMin == fontSizeMin_ && key.fontSizeMax == fontSizeMax_ &&
+           key.lineSpacing == lineSpacing_ && key.bold == bold_ && key.wrap == wordWrapping_ &&
+           key.autoSize == autoSize_ && key.richText == richText_ && key.alignment == alignment_ &&
+           key.overflow == overflow_ && key.color == Color{c.r, c.g, c.b, 1.0f} && key.box == box;
+}
+
 void Text::Parse(float baseSize, std::vector<TextRun>& out) const {
     RichTextBase base;
     base.size = baseSize;
@@ -105,12 +114,11 @@ float Text::FitFontSize(Vector2 box) const {
 
 const TextLayout& Text::Layout() const {
     const Vector2 box = Box();
-    const LayoutKey key = KeyFor(box);
-    if (!hasLayout_ || !(key == layoutKey_)) {
+    if (!hasLayout_ || !Matches(layoutKey_, box)) {
         renderedSize_ = autoSize_ ? FitFontSize(box) : fontSize_;
         Parse(renderedSize_, runs_);
         LayoutAt(renderedSize_, box, wordWrapping_, layout_);
-        layoutKey_ = key;
+        layoutKey_ = KeyFor(box);
         hasLayout_ = true;
     }
     return layout_;
@@ -127,12 +135,11 @@ const std::vector<TextRun>& Text::Runs() const {
 }
 
 float Text::PreferredWidth() const {
-    const LayoutKey key = KeyFor({});
-    if (!hasPreferred_ || !(key == preferredKey_)) {
+    if (!hasPreferred_ || !Matches(preferredKey_, {})) {
         TextLayout unwrapped;
         LayoutAt(autoSize_ ? fontSizeMax_ : fontSize_, {kUnbounded, kUnbounded}, false, unwrapped);
         preferredWidth_ = unwrapped.contentWidth;
-        preferredKey_ = key;
+        preferredKey_ = KeyFor({});
         hasPreferred_ = true;
     }
     return preferredWidth_;

@@ -116,6 +116,8 @@ private:
         bool operator==(const LayoutKey&) const = default;
     };
     LayoutKey KeyFor(Vector2 box) const;
+    // Compares without building a key, so an unchanged label costs no allocation per frame.
+    bool Matches(const LayoutKey& key, Vector2 box) const;
     Vector2 Box() const;
     void Parse(float baseSize, std::vector<TextRun>& out) const;
     void LayoutAt(float baseSize, Vector2 box, bool wrap, TextLayout& out) const;

@@ -111,6 +111,15 @@ TEST_F(UiEventsTest, RaycastReturnsEveryHitTopMostFirstWithTags) {
     EXPECT_EQ(hits[0].gameObject.Get(), &back.gameObject());
     RaycastAll({10, 10}, hits);
     EXPECT_TRUE(hits.empty());
+
+    // Sibling order is drawing order: the last sibling is on top.
+    Image& sibling = Panel("Sibling", {600, 600});
+    RaycastAll({270 + 80, 480}, hits);
+    ASSERT_EQ(hits.size(), 2u);
+    EXPECT_EQ(hits[0].gameObject.Get(), &sibling.gameObject());
+    sibling.transform().SetAsFirstSibling();
+    RaycastAll({270 + 80, 480}, hits);
+    EXPECT_EQ(hits[0].gameObject.Get(), &back.gameObject());
 }
 
 TEST_F(UiEventsTest, MasksClipRaycastsAndOverlayFrameIsPixels) {
