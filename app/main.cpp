@@ -10,6 +10,9 @@
 #include "engine/runtime/SdlWindow.h"
 #include "engine/util/DataFolder.h"
 #include "engine/util/Log.h"
+#include "platform/PlaceholderOverlay.h"
+#include "platform/SdlPlaceholderCloseInput.h"
+#include "platform/Services.h"
 
 int main(int argc, char** argv) {
     CLI::App cli{"hoplin: a portrait action and idle game"};
@@ -23,6 +26,11 @@ int main(int argc, char** argv) {
     cli.add_option("--scene", options.scene, "Scene to start instead of the content's start scene");
     std::string screenshot;
     cli.add_option("--screenshot", screenshot, "Write the last frame to this PNG file when the run ends");
+    std::string services;
+    cli.add_option("--services", services,
+                   "Where the online services live: local (in process, the default), offline or http; "
+                   "overrides services/settings.json in the data folder")
+        ->check(CLI::IsMember({"local", "offline", "http"}));
     CLI11_PARSE(cli, argc, argv);
     options.seedSet = seed->count() > 0;
     if (!dataDir.empty())
@@ -31,6 +39,15 @@ int main(int argc, char** argv) {
     // Headless runs draw into the null back end, which can still rasterise a screenshot.
     engine::NullRenderBackend headlessBackend(options.windowWidth, options.windowHeight);
     engine::Application app(options);
+    platform::ServiceSettings serviceSettings = platform::ServiceSettings::LoadFromDataFolder();
+    if (!services.empty())
+        serviceSettings.services = services;
+    platform::Services::Start(serviceSettings, !options.headless);
+    app.AddStatusField("services",
+                       [] { return std::string(platform::ServiceModeName(platform::Services::Get().Mode())); });
+    // Ad and web-view placeholders are drawn in the window only.
+    platform::PlaceholderOverlay placeholderOverlay;
+    std::unique_ptr<platform::SdlPlaceholderCloseInput> placeholderCloseInput;
     engine::RenderSystem::Get().Install(app.world());
     if (options.headless)
         engine::RenderSystem::Get().SetBackend(&headlessBackend);
@@ -41,14 +58,20 @@ int main(int argc, char** argv) {
         if (!window->IsOpen()) {
             engine::Log::Error(
                 "No window could be opened; run with --headless on a machine without a display");
+            platform::Services::Stop();
             return 1;
         }
         app.AddDevice(window.get());
+        placeholderCloseInput = std::make_unique<platform::SdlPlaceholderCloseInput>(*window);
+        app.AddDevice(placeholderCloseInput.get());
+        engine::RenderSystem::Get().AddDrawSource(&placeholderOverlay);
     }
     int code = app.Run();
     if (!screenshot.empty() && !engine::WriteScreenshot(screenshot))
         code = code == 0 ? 1 : code;
     if (options.headless)
         std::cout << app.StatusLine() << std::endl;
+    engine::RenderSystem::Get().RemoveDrawSource(&placeholderOverlay);
+    platform::Services::Stop();
     return code;
 }
