@@ -46,6 +46,8 @@ bool SdlWindow::BeginFrame() {
     while (SDL_PollEvent(&event)) {
         if (event.type == SDL_QUIT)
             return false;
+        for (const auto& listener : listeners_)
+            listener(event);
         if (event.type == SDL_WINDOWEVENT) {
             switch (event.window.event) {
                 case SDL_WINDOWEVENT_FOCUS_GAINED:
