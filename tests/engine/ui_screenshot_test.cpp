@@ -13,6 +13,7 @@
 #include "engine/render/RenderSystem.h"
 #include "engine/render/SpriteLibrary.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectMask2D.h"
@@ -170,6 +171,25 @@ TEST_F(UiScreenshotTest, TestCanvasDrawsWidgetsAndMixedLanguageText) {
     particles->startColor = Color::FromBytes(255, 240, 150);
     particles->startSize = 24;
 
+    // Filled images: a clock sweep at 70 % and a half bar, in a half-transparent group.
+    RectTransform& meters = Element("Meters", root, AnchorPreset::BottomCenter, {0, 60}, {900, 200});
+    meters.gameObject().AddComponent<CanvasGroup>()->alpha = 0.5f;
+    RectTransform& clockRect =
+        Element("Clock", meters.transform(), AnchorPreset::MiddleLeft, {100, 0}, {180, 180});
+    auto* clock = clockRect.gameObject().AddComponent<Image>();
+    clock->SetSprite("UiTestKnob");
+    clock->SetType(Image::Type::Filled);
+    clock->SetFillAmount(0.7f);
+    clock->SetFillOrigin(2);
+    clock->SetColor(Color::FromBytes(255, 90, 90));
+    RectTransform& barRect =
+        Element("Bar", meters.transform(), AnchorPreset::MiddleRight, {-40, 0}, {500, 60});
+    auto* bar = barRect.gameObject().AddComponent<Image>();
+    bar->SetType(Image::Type::Filled);
+    bar->SetFillMethod(Image::FillMethod::Horizontal);
+    bar->SetFillAmount(0.5f);
+    bar->SetColor(Color::FromBytes(90, 255, 140));
+
     StepFrames(3);
     scroll->SetVerticalNormalizedPosition(0.8f);
     StepFrames(3);
@@ -207,6 +227,20 @@ TEST_F(UiScreenshotTest, TestCanvasDrawsWidgetsAndMixedLanguageText) {
     const Color below =
         frame.ColorAt(static_cast<int>(viewScreen.Center().x), static_cast<int>(viewScreen.Bottom()) + 4);
     EXPECT_NEAR(below.b, 58.0f / 255.0f, 0.02f);
+    // Half the bar is drawn, at half alpha over the background.
+    const RectF barScreen = ScreenRectOf(barRect);
+    const int barY = static_cast<int>(barScreen.Center().y);
+    const Color filled = frame.ColorAt(static_cast<int>(barScreen.x + barScreen.width * 0.25f), barY);
+    const Color empty = frame.ColorAt(static_cast<int>(barScreen.x + barScreen.width * 0.75f), barY);
+    EXPECT_NEAR(filled.g, (255.0f * 0.5f + 40.0f * 0.5f) / 255.0f, 0.03f);
+    EXPECT_NEAR(empty.g, 40.0f / 255.0f, 0.02f);
+    // The clock starts at the top and sweeps clockwise: the upper right is filled, the upper
+    // left (the last 30 %) is not.
+    const RectF clockScreen = ScreenRectOf(clockRect);
+    const Vector2 c = clockScreen.Center();
+    const float r = clockScreen.width * 0.3f;
+    EXPECT_GT(frame.ColorAt(static_cast<int>(c.x + r), static_cast<int>(c.y - r)).r, 0.5f);
+    EXPECT_LT(frame.ColorAt(static_cast<int>(c.x - r), static_cast<int>(c.y - r)).r, 0.3f);
 }
 
 }  // namespace
