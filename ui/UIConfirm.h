@@ -1,0 +1,16 @@
+#pragma once
+
+#include "engine/reflect/EnumNames.h"
+
+// The confirm dialog with a yes or a watch-an-ad answer.
+class UIConfirm {
+public:
+    // Not the custom dialog's numbering: there is no OK here, so YesNo is 3.
+    enum class ConfirmButtonType : int {
+        Yes = 0,
+        WatchAd = 1,
+        ClaimFree = 2,
+        YesNo = 3,
+    };
+    HOPLIN_NESTED_ENUM(ConfirmButtonType, Yes, WatchAd, ClaimFree, YesNo)
+};

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "engine/reflect/EnumNames.h"
+
+// The tutorial pages and dynamic objectives.
+class UITutorial {
+public:
+    // Only a Dynamic tutorial lets the player's physics step run while its panel is up.
+    enum class TutorialType : int {
+        Static = 0,
+        Dynamic = 1,
+    };
+    HOPLIN_NESTED_ENUM(TutorialType, Static, Dynamic)
+
+    enum class DynamicTutorialType : int {
+        Timer = 0,
+        Proximity = 1,
+        Collection = 2,
+        Action = 3,
+    };
+    HOPLIN_NESTED_ENUM(DynamicTutorialType, Timer, Proximity, Collection, Action)
+};
