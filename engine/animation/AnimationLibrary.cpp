@@ -176,18 +176,6 @@ AnimationTrack ReadTrack(const Json& json, const std::string& where, bool& ok) {
     return track;
 }
 
-MethodArgument ReadArgument(const Json& json) {
-    if (json.is_boolean())
-        return json.get<bool>();
-    if (json.is_number_integer())
-        return json.get<int>();
-    if (json.is_number())
-        return json.get<float>();
-    if (json.is_string())
-        return json.get<std::string>();
-    return {};
-}
-
 AnimatorParameterType ReadParameterType(const std::string& text) {
     if (text == "int")
         return AnimatorParameterType::Int;
@@ -239,7 +227,7 @@ AnimationClip AnimationLibrary::ClipFromJson(std::string_view name, const Json& 
         AnimationEvent event;
         ReadContentFloat(e.value("time", Json(0.0f)), event.time);
         event.function = e["function"].get<std::string>();
-        event.argument = ReadArgument(e.value("argument", Json()));
+        event.argument = MethodArgumentFromJson(e.value("argument", Json()));
         lastKey = std::max(lastKey, event.time);
         clip.events.push_back(std::move(event));
     }

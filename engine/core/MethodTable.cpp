@@ -42,6 +42,30 @@ bool MethodTable::Call(Component& target, std::string_view methodName, const Met
     return true;
 }
 
+MethodArgument MethodArgumentFromJson(const Json& json) {
+    if (json.is_boolean())
+        return json.get<bool>();
+    if (json.is_number_integer())
+        return json.get<int>();
+    if (json.is_number())
+        return json.get<float>();
+    if (json.is_string())
+        return json.get<std::string>();
+    return std::monostate{};
+}
+
+Json MethodArgumentToJson(const MethodArgument& argument) {
+    return std::visit(
+        [](const auto& value) -> Json {
+            if constexpr (std::is_same_v<std::decay_t<decltype(value)>, std::monostate>) {
+                return nullptr;
+            } else {
+                return value;
+            }
+        },
+        argument);
+}
+
 BoundMethod BoundMethod::Resolve(Component* target, std::string_view methodName, MethodArgument argument) {
     BoundMethod bound;
     bound.target = target;

@@ -8,6 +8,7 @@
 
 #include "engine/core/Macros.h"
 #include "engine/core/Object.h"
+#include "engine/reflect/Json.h"
 
 namespace engine {
 
@@ -15,6 +16,11 @@ class Component;
 
 // The constant argument a scene event or an animation event passes to the method it calls.
 using MethodArgument = std::variant<std::monostate, bool, int, float, std::string>;
+
+// Content writes a constant argument as a JSON boolean, integer, number or string; anything
+// else (null included) is no argument.
+MethodArgument MethodArgumentFromJson(const Json& json);
+Json MethodArgumentToJson(const MethodArgument& argument);
 
 // Methods that scenes, animation events, behaviour graphs and delayed invokes call by name.
 // Each component type registers its callable methods once; names are resolved when content is

@@ -6,32 +6,6 @@
 #include "engine/util/Log.h"
 
 namespace engine {
-namespace {
-Json WriteArgument(const MethodArgument& argument) {
-    return std::visit(
-        [](const auto& value) -> Json {
-            using V = std::decay_t<decltype(value)>;
-            if constexpr (std::is_same_v<V, std::monostate>) {
-                return nullptr;
-            } else {
-                return value;
-            }
-        },
-        argument);
-}
-
-MethodArgument ReadArgument(const Json& json) {
-    if (json.is_boolean())
-        return json.get<bool>();
-    if (json.is_number_integer())
-        return json.get<int>();
-    if (json.is_number())
-        return json.get<float>();
-    if (json.is_string())
-        return json.get<std::string>();
-    return std::monostate{};
-}
-}  // namespace
 
 void SceneEvent::ResolveCall(Call& call) {
     call.resolved = true;
@@ -79,7 +53,7 @@ Json JsonCodec<SceneEvent>::Write(const SceneEvent& event) {
         entry["target"] = JsonCodec<Ref<GameObject>>::Write(call.target);
         entry["component"] = call.component;
         entry["method"] = call.method;
-        entry["argument"] = WriteArgument(call.argument);
+        entry["argument"] = MethodArgumentToJson(call.argument);
         array.push_back(std::move(entry));
     }
     return array;
@@ -97,7 +71,7 @@ void JsonCodec<SceneEvent>::Read(const Json& json, SceneEvent& out, ReadContext&
         call.component = entry.value("component", "");
         call.method = entry.value("method", "");
         if (entry.contains("argument"))
-            call.argument = ReadArgument(entry["argument"]);
+            call.argument = MethodArgumentFromJson(entry["argument"]);
         out.Calls().push_back(std::move(call));
         if (entry.contains("target")) {
             JsonCodec<Ref<GameObject>>::Read(entry["target"], out.Calls().back().target, context);
