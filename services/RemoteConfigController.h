@@ -1,8 +1,12 @@
 #pragma once
 
+#include <string>
+
 #include "engine/core/ComponentRegistry.h"
+#include "engine/core/Routine.h"
 #include "engine/core/Singleton.h"
 #include "engine/reflect/EnumNames.h"
+#include "platform/Task.h"
 
 // The remote configuration and cloud-save client.
 class RemoteConfigController : public engine::Singleton<RemoteConfigController> {
@@ -24,8 +28,50 @@ public:
     HOPLIN_NESTED_ENUM(CloudSaveType, All, Currency, PlayerUpgrade, PrototypeUpgrade, FarmUpgrade,
                        ProgressionRoom, CompletedMission, PurchasedItem, Inventory, FirebaseID)
 
+    // The preference that keeps the version of the data the data assets were last loaded from.
+    static constexpr const char* LocalVersionKey = "ConfigVersion";
+    // The remote version that keeps the built-in tables.
+    static constexpr const char* kDefaultVersion = "default";
+
+    // Editor-set fields.
+    bool _enableLiveUpdate = false;
+    float _checkVersionInterval = 30.0f;
+    bool _enableCloudSave = false;
+    bool _enableServicesAnalytics = false;
+    float _timeOutBuffer = 3.0f;
+
     template <class V>
-    void Fields(V& /*v*/) {}
+    void Fields(V& v) {
+        v("_enableLiveUpdate", _enableLiveUpdate);
+        v("_checkVersionInterval", _checkVersionInterval);
+        v("_enableCloudSave", _enableCloudSave);
+        v("_enableServicesAnalytics", _enableServicesAnalytics);
+        v("_timeOutBuffer", _timeOutBuffer);
+    }
+
+    // Start-up (RemoteConfigInit.cpp). Init prepares a start-up run and, without live update,
+    // applies the cached or default values at once; it is awaited by the loading screen.
+    platform::Task<> Init();
+    // Initialises the services suite and signs in anonymously when not yet signed in.
+    platform::Task<> InitializeRemoteConfigAsync();
+    void FetchUpdate();
+    // The handler of the remote configuration's fetch-completed notification.
+    void ApplyRemoteSettings();
+    void CheckAndApplyUpdatedGameSettings();
+    // Loads the remote data into the data assets (or keeps the built-in tables for the default
+    // version), sets or checks the data checksum, and sets the loading screen's asset progress
+    // to 1.
+    void LoadAndSaveSettingJSONString();
+    void ResetClientVersion();
+    static std::string GetClientVersion();
+    void SetPlayerInGame(bool inGame) { playerInGame = inGame; }
+    bool PlayerInGame() const { return playerInGame; }
+    bool ServicesReady() const { return _servicesReady; }
+    bool DataInitialized() const { return _dataInitialized; }
+    static bool WithInternet();
+    std::string GetServicesPlayerID() const;
+    const std::string& CloudVersion() const { return _cloudVersion; }
+    const std::string& ClientVersion() const { return _clientVersion; }
 
     // The one way to ask for a cloud save of a kind of progress. Only heard while the online
     // services are ready, signed in and cloud save is enabled; otherwise nothing happens.
@@ -36,4 +82,19 @@ public:
 
 private:
     bool IsCloudSaveAvailable() const;
+    engine::Routine InitRoutine(platform::Task<> done);
+    engine::Routine InitializeServicesRoutine(platform::Task<> done);
+    void ListenToFetchCompleted();
+
+    std::string _cloudVersion = "N/A";
+    std::string _clientVersion = "N/A";
+    // True while the game scene is being played: new remote data then asks for a reload
+    // instead of being applied at once.
+    bool playerInGame = false;
+    bool _servicesReady = false;
+    bool _connectionIsTimeOut = false;
+    bool _dataInitialized = false;
+    float _checkVersionTimer = 0.0f;
+    float _timeOutTimer = 0.0f;
+    int fetchCompletedListener_ = 0;
 };

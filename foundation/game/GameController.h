@@ -188,7 +188,8 @@ public:
     void OpenBGMCredit();
     bool IsProcessingSharingHighScore() const { return _isProcessingSharingHighScore; }
 
-    static constexpr const char* kNoVibrationWarning = "Vibration is not supported on this device.";
+    // Shared and shown in the store as the game's name.
+    static constexpr const char* kProductName = "Hoplin";
 
 private:
     static double LocalClockSeconds();

@@ -106,7 +106,7 @@ private:
     void LogoIn();
     void LogoOut();
     void OnLogoGone();
-    void StartRemoteConfig();
+    engine::Routine RemoteConfigStartRoutine();
     float MeanOfProgress() const;
 
     float _loadingProgress = 0.0f;

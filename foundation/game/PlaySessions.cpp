@@ -1,0 +1,131 @@
+// The play, room, mission and sleep sessions of GameController.
+#include <optional>
+
+#include "devtools/logging/Debug.h"
+#include "engine/util/WallClock.h"
+#include "foundation/game/GameController.h"
+#include "foundation/save/SaveGameController.h"
+
+namespace {
+
+SaveGameData* SaveData() {
+    SaveGameController* save = SaveGameController::Instance();
+    return save ? &save->SaveGameData() : nullptr;
+}
+
+// The room a mission belongs to. The mission table comes with the economy; until it is loaded
+// no mission is known, which stops the callers as an unknown mission does.
+std::optional<RoomTypes::RoomType> MissionRoomOf(MissionController::MissionIDType /*mission*/) {
+    return std::nullopt;
+}
+
+}  // namespace
+
+double GameController::LocalClockSeconds() {
+    return engine::WallClock::UtcNowSecondsPrecise() +
+           static_cast<double>(engine::WallClock::LocalUtcOffsetSeconds());
+}
+
+double GameController::SecondsSince(double startSeconds) {
+    return LocalClockSeconds() - startSeconds;
+}
+
+void GameController::StartPlaySession() {
+    _sessionStartTime = LocalClockSeconds();
+    playSessionRunning_ = true;
+    StartRoomPlaySession();
+    StartMissionPlaySession();
+}
+
+void GameController::EndPlaySession() {
+    // A quit right after a pause (the usual way an app is closed) must not count the paused-out
+    // interval a second time.
+    if (!playSessionRunning_) {
+        return;
+    }
+    playSessionRunning_ = false;
+    const double seconds = SecondsSince(_sessionStartTime);
+    if (SaveGameData* data = SaveData()) {
+        data->TotalPlayTime += seconds;
+        SaveGameController::RequestSave(false);
+    }
+    Debug::Log("[Play Session] " + std::to_string(seconds) + " s");
+    EndRoomPlaySession();
+    EndMissionPlaySession();
+}
+
+void GameController::StartRoomPlaySession() {
+    _roomSessionStartTime = LocalClockSeconds();
+}
+
+void GameController::EndRoomPlaySession() {
+    if (SaveGameData* data = SaveData()) {
+        data->CurrentRoomPlayTime += SecondsSince(_roomSessionStartTime);
+        SaveGameController::RequestSave(false);
+    }
+}
+
+void GameController::StartMissionPlaySession() {
+    _missionSessionStartTime = LocalClockSeconds();
+}
+
+void GameController::EndMissionPlaySession() {
+    if (SaveGameData* data = SaveData()) {
+        data->CurrentMissionPlayTime += SecondsSince(_missionSessionStartTime);
+        SaveGameController::RequestSave(false);
+    }
+}
+
+void GameController::CheckCompleteRoomPlaySession(MissionIDType completedMissionID, RoomType completedRoom) {
+    RoomType room = completedRoom;
+    if (completedMissionID != MissionIDType::None) {
+        const std::optional<RoomType> missionRoom = MissionRoomOf(completedMissionID);
+        if (!missionRoom) {
+            Debug::LogWarning("[Play Session] No mission row for mission " +
+                              std::to_string(static_cast<int>(completedMissionID)));
+            return;
+        }
+        room = *missionRoom;
+    } else if (completedRoom == RoomType::None) {
+        return;
+    }
+    SaveGameData* data = SaveData();
+    if (!data) {
+        return;
+    }
+    data->WorldData.GetRoomData(room);
+    data->CurrentRoomPlayTime += SecondsSince(_roomSessionStartTime);
+    SaveGameController::RequestSave(false);
+    Debug::Log("[Play Session] Room " + std::to_string(static_cast<int>(room)) + " completed in " +
+               std::to_string(data->CurrentRoomPlayTime) + " s");
+    data->CurrentRoomPlayTime = 0.0;
+}
+
+double GameController::GetCurrentRoomPlaySession() const {
+    const SaveGameController* save = SaveGameController::Instance();
+    const double stored = save ? save->SaveGameData().CurrentRoomPlayTime : 0.0;
+    return stored + SecondsSince(_roomSessionStartTime);
+}
+
+void GameController::CompleteMissionPlaySession(MissionIDType missionID) {
+    if (!MissionRoomOf(missionID)) {
+        Debug::LogWarning("[Play Session] No mission row for mission " +
+                          std::to_string(static_cast<int>(missionID)));
+        return;
+    }
+    SaveGameData* data = SaveData();
+    if (!data) {
+        return;
+    }
+    data->CurrentMissionPlayTime += SecondsSince(_missionSessionStartTime);
+    SaveGameController::RequestSave(false);
+    data->CurrentMissionPlayTime = 0.0;
+}
+
+void GameController::StartSleepSession() {
+    _sleepSessionStartTime = LocalClockSeconds();
+}
+
+void GameController::EndSleepSession() {
+    Debug::Log("[Sleep Session] " + std::to_string(SecondsSince(_sleepSessionStartTime)) + " s");
+}

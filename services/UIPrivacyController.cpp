@@ -1,0 +1,49 @@
+#include "services/UIPrivacyController.h"
+
+#include "devtools/logging/Debug.h"
+#include "engine/core/MethodTable.h"
+#include "foundation/game/GameController.h"
+#include "foundation/save/SaveGameController.h"
+#include "ui/UIGame.h"
+
+HOPLIN_REGISTER_COMPONENT(UIPrivacyController);
+
+HOPLIN_METHODS(UIPrivacyController) {
+    m.Add("DisplayPrivacy", &UIPrivacyController::DisplayPrivacy);
+}
+
+void UIPrivacyController::Awake() {
+    if (!ClaimInstance(false)) {
+        return;
+    }
+    if (const SaveGameController* save = SaveGameController::Instance()) {
+        _ageRangeType = save->SaveGameData().AgeRangeType;
+    }
+    const GameController* game = GameController::Instance();
+    if (game && game->Build() == GameController::BuildType::DebugBuild) {
+        _ageRangeType = _debugAgeRangeType;
+    }
+}
+
+void UIPrivacyController::DisplayPrivacy() {
+    if (_ageRangeType == AgeRangeType::None) {
+        // The panel that asks for the birth month and year is not part of the game yet, so a
+        // player who was never asked goes straight on, with no age range and so no ads.
+        Debug::Log("[Privacy] Age range not asked yet; no age gate in this build");
+    }
+    SetupScene();
+    DisplayGameHud();
+}
+
+void UIPrivacyController::SetupScene() {
+    // Ads, the house banner, the install-tracking ping and the age-gated objects read the age
+    // range once they are part of the game; with none of them present there is nothing to set.
+}
+
+void UIPrivacyController::DisplayGameHud() {
+    if (UIGame* hud = UIGame::Instance()) {
+        hud->Display(true);
+    } else {
+        Debug::LogWarning("[Privacy] No game HUD in the scene: the game does not start");
+    }
+}
