@@ -4,6 +4,7 @@
 
 #include "engine/core/Time.h"
 #include "engine/ui/events/ExecuteEvents.h"
+#include "engine/ui/events/InputPointerSource.h"
 
 namespace engine::ui {
 
@@ -61,9 +62,10 @@ void EventSystem::OnDisable() {
 }
 
 void EventSystem::Update() {
-    if (Current() != this || !Source())
+    if (Current() != this)
         return;
-    Source()->ReadPointers(samples_);
+    PointerSource* source = Source() ? Source() : &InputPointerSource::Instance();
+    source->ReadPointers(samples_);
     ProcessPointers(samples_);
 }
 

@@ -19,8 +19,8 @@ namespace engine::ui {
 // gets the up; a click needs the release over the same handler and no drag that moved the press
 // elsewhere. It also keeps the selected object (keyboard focus) and routes text to it.
 //
-// Put one in each scene with UI. Pointers come from the process-wide source (SetPointerSource:
-// the input adapter in play, ScriptedPointers in tests); without one nothing is read.
+// Put one in each scene with UI. Pointers come from the process-wide source set with
+// SetPointerSource (ScriptedPointers in tests), else from the engine's input.
 class EventSystem : public Component {
     HOPLIN_COMPONENT(EventSystem)
 public:
@@ -33,7 +33,7 @@ public:
 
     // The first enabled event system; null when none.
     static EventSystem* Current();
-    // Not owned; null stops reading.
+    // Not owned; null goes back to the engine's input.
     static void SetPointerSource(PointerSource* source);
     static PointerSource* GetPointerSource();
 
