@@ -7,7 +7,7 @@
 #include "engine/core/ObjectReference.h"
 #include "engine/core/Singleton.h"
 #include "engine/reflect/Json.h"
-#include "foundation/data/HoplinGameDataAsset.h"
+#include "foundation/data/HoplinGameDataKeys.h"
 #include "world/RoomSpawnPointTypes.h"
 #include "world/RoomTypes.h"
 
@@ -16,7 +16,7 @@ class GameObject;
 class Transform;
 }  // namespace engine
 
-class EnemyPackView;
+class RoomEnemyPack;
 class RoomView;
 struct AreaSpawnPointData;
 
@@ -30,7 +30,7 @@ struct AreaSpawnPointData;
 // records include it.
 class RoomController : public engine::Singleton<RoomController>, public RoomTypes {
 public:
-    using EnemyPackDataIDType = HoplinGameDataAsset::EnemyPackDataIDType;
+    using EnemyPackDataIDType = HoplinGameDataKeys::EnemyPackDataIDType;
     using RoomSpawnPointType = RoomSpawnPointTypes::RoomSpawnPointType;
 
     // Registered component name and field access; defined in the .cpp, where the room view is
@@ -110,8 +110,8 @@ public:
     void SkipTutorial();
 
     // Packs. The pack's room is the one its table row names.
-    EnemyPackView* FindPackView(EnemyPackDataIDType packId) const;
-    EnemyPackView* GetEnemyPack(EnemyPackDataIDType packId) const;
+    RoomEnemyPack* FindPackView(EnemyPackDataIDType packId) const;
+    RoomEnemyPack* GetEnemyPack(EnemyPackDataIDType packId) const;
     void SpawnEnemy(EnemyPackDataIDType packId);
     void DespawnEnemyPack(EnemyPackDataIDType packId);
     engine::Transform* GetEnemyPackTransform(EnemyPackDataIDType packId) const;
@@ -138,6 +138,9 @@ private:
     std::vector<RoomType> UnlockedRooms() const;
     RoomView* RoomViewOfPack(EnemyPackDataIDType packId) const;
     void SpawnEveryRoomWhenAllLoaded();
+    // Keeps one view per room type; a duplicate or empty entry is logged and left out.
+    void DropDuplicateRoomViews();
+    void ReportEnemyInstantiateProgress(float fraction) const;
 
     std::vector<bool> entityLoadedCheckList_;
     std::vector<RoomType> enemySpawnCompleteRoomList_;

@@ -9,16 +9,16 @@
 #include "engine/core/ObjectReference.h"
 #include "engine/core/SceneEvent.h"
 #include "engine/math/Vector2.h"
-#include "foundation/data/HoplinGameDataAsset.h"
+#include "foundation/data/HoplinGameDataKeys.h"
 #include "world/AreaSpawnPointData.h"
 #include "world/GateView.h"
 #include "world/RoomController.h"
 #include "world/RoomObjective.h"
 #include "world/RoomSpawnPointTypes.h"
 
-class EnemyPackView;
 class GateView;
 class RewardPackView;
+class RoomEnemyPack;
 
 // The scene component of one room: its spawn points, gates and objectives. At start it builds
 // the room's enemy and reward packs from the tables; once every room has done so it spawns the
@@ -28,7 +28,7 @@ class RoomView : public engine::Component, public RoomSpawnPointTypes {
     HOPLIN_COMPONENT(RoomView)
 public:
     using RoomType = RoomController::RoomType;
-    using EnemyPackDataIDType = HoplinGameDataAsset::EnemyPackDataIDType;
+    using EnemyPackDataIDType = HoplinGameDataKeys::EnemyPackDataIDType;
     using AreaSpawnPointData = ::AreaSpawnPointData;
     using RoomObjective = ::RoomObjective;
 
@@ -75,7 +75,12 @@ public:
     void SpawnEnemy(EnemyPackDataIDType packId);
 
     // Packs.
-    EnemyPackView* GetEnemyPackView(EnemyPackDataIDType packId) const;
+    const std::vector<std::unique_ptr<RoomEnemyPack>>& EnemyPackViewList() const {
+        return enemyPackViewList_;
+    }
+    const std::vector<std::unique_ptr<RewardPackView>>& RewardPackList() const { return rewardPackList_; }
+    RoomEnemyPack* GetEnemyPackView(EnemyPackDataIDType packId) const;
+    RoomEnemyPack* GetHighestValuePack() const;
     float GetRespawnTimeCountDown(EnemyPackDataIDType packId) const;
     void ReloadAllEnemyPack();
     void SetEnemyDeactivate();
@@ -109,12 +114,21 @@ public:
 
 private:
     void BuildRewardPacks();
-    void BuildEnemyPacks();
-    const AreaSpawnPointData* InitialSpawnPointOf(const EnemyPackView& pack) const;
-    int EnemiesToSpawnAtStart(EnemyPackView& pack, bool& caughtUp) const;
-    bool SpawnOneEnemy(EnemyPackView& pack, const AreaSpawnPointData& point, float spawnRangePercentage);
+    // Builds the packs (while the room's tutorial is open) and reports the room loaded.
+    void LoadEnemyPacks();
+    void SetReferencePackIds();
+    void InitialEnemyPass();
+    void TimedEnemyPass(float deltaTime);
+    void InitialSpawnOfPack(RoomEnemyPack& pack);
+    void InitialRewardPass();
+    void TimedRewardPass(float deltaTime);
+    bool SpawnOneEnemy(RoomEnemyPack& pack, const AreaSpawnPointData& point, float spawnRangePercentage);
+    void SpawnOneReward(RewardPackView& pack, const AreaSpawnPointData& point);
+    const AreaSpawnPointData* PointOrLog(RoomSpawnPointType type, const char* what) const;
     RoomObjective* FindObjective(std::string_view label);
 
+    std::vector<std::unique_ptr<RoomEnemyPack>> enemyPackViewList_;
+    std::vector<std::unique_ptr<RewardPackView>> rewardPackList_;
     bool roomIsReady_ = false;
     bool roomDataLoaded_ = false;
     int maxInitialEntityToSpawn_ = 0;

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstddef>
+#include <span>
 #include <vector>
 
 #include "engine/core/ComponentRegistry.h"
@@ -11,12 +12,17 @@
 #include "engine/core/Singleton.h"
 #include "engine/math/Vector2.h"
 #include "engine/reflect/EnumNames.h"
+#include "foundation/containers/ListPool.h"
 
 namespace engine {
 class GameObject;
-class RectTransform;
+struct RaycastHit2D;
 class Transform;
 }  // namespace engine
+namespace engine::ui {
+class Canvas;
+class RectTransform;
+}  // namespace engine::ui
 
 class PullObjectView;
 class RepairObjectView;
@@ -219,6 +225,7 @@ public:
 
     void Awake() override;
     void Start() override;
+    void OnDestroy() override;
 
     // Game states.
     GameStateType CurrentGameState() const { return currentGameState_; }
@@ -238,11 +245,12 @@ public:
 
     // Scene references read by world-space views.
     engine::Transform* WorldTransform() const;
-    engine::RectTransform* WorldCanvasRectTransform() const;
-    engine::RectTransform* WorldCanvasTransform() const { return WorldCanvasRectTransform(); }
+    engine::ui::Canvas* WorldCanvas() const { return worldCanvas_.Get(); }
+    engine::ui::RectTransform* WorldCanvasRectTransform() const;
+    engine::ui::RectTransform* WorldCanvasTransform() const { return WorldCanvasRectTransform(); }
     engine::Transform* EntityContainerTransform() const;
     engine::Transform* ObjectContainerTransform() const;
-    engine::RectTransform* PoolWorldUIContainerRectTransform() const;
+    engine::ui::RectTransform* PoolWorldUIContainerRectTransform() const;
 
     // Registry of pooled things active in the world; the pools and the spawner keep it.
     void AddEntityToWorld(EntityType type, engine::GameObject& entity);
@@ -251,6 +259,10 @@ public:
     void AddObjectToWorld(ObjectType type, engine::GameObject& object);
     void RemoveObjectFromWorld(ObjectType type, engine::GameObject& object);
     void ClearAllObjectFromWorld();
+    // Unregisters the entries whose objects are no longer active, keeping held kinds that the
+    // return-everything operations skipped.
+    void DropInactiveEntitiesFromWorld();
+    void DropInactiveObjectsFromWorld();
     int GetActiveEntityCount() const { return static_cast<int>(activeEntityList_.size()); }
     int GetActiveEntityCount(EntityType type) const;
     int GetActiveObjectCount() const { return static_cast<int>(activeObjectList_.size()); }
@@ -261,7 +273,8 @@ public:
     // Area scans over the ellipse whose vertical radius is 0.75 of the horizontal one. The
     // optimised scan returns a list from ListPool<GameObject*> that the caller gives back; it
     // must not run inside another scan.
-    std::vector<engine::GameObject*> ScanObjectOptimized(engine::Vector2 centre, float radius, int layerMask);
+    ListPool<engine::GameObject*>::Handle ScanObjectOptimized(engine::Vector2 centre, float radius,
+                                                              int layerMask);
     std::vector<engine::GameObject*> ScanObject(engine::Vector2 centre, float radius, int layerMask) const;
     static float CalculateRadius(float angleDegrees, float width, float height);
     static engine::Vector2 CalculateDirection(float angleDegrees, float width, float height);
@@ -272,22 +285,47 @@ public:
 
 private:
     static constexpr int kMaxHitsPerCast = 64;
+    static constexpr int kScanCasts = 16;
+
+    // Visits the scene object behind every rigid body hit by the scan's sixteen casts, in cast
+    // order and, within a cast, in the order the physics query reports. With growable set the
+    // buffer grows until a cast's hits fit.
+    template <class Visit>
+    static void ForEachScanHit(engine::Vector2 centre, float radius, int layerMask,
+                               std::span<engine::RaycastHit2D> buffer, bool growBuffer,
+                               std::vector<engine::RaycastHit2D>* growable, Visit&& visit);
 
     StateConfiguration* ConfigurationOf(GameStateType state);
     void ExitConfiguration(StateConfiguration& configuration);
+    void ReturnPools(GameStateClearingFlags flags);
+    // What entering the playing state resets: the save data's new game, the score and play
+    // time, and the spawner.
+    void ResetForNewGame();
+    // The pools' return-everything operations (pools flagged as held are skipped).
+    static void ReturnAllPooledDefaults();
+    static void ReturnAllPooledEntities();
+    static void ReturnAllPooledObjects();
+    static void ReturnAllPooledEffects();
     engine::Routine EnterStateTransition(StateConfiguration& configuration);
     void CreatePoolWorldUIContainer();
     void SeedCounts();
 
     engine::RoutineHandle enterRoutine_;
+    engine::Ref<engine::ui::Canvas> worldCanvas_;
     engine::Ref<engine::GameObject> poolWorldUIContainer_;
     GameStateType previousGameState_ = GameStateType::GameNotPlaying;
     GameStateType currentGameState_ = GameStateType::GameNotPlaying;
     bool animationTriggerReceived_ = false;
     int numberOfActiveEntity_ = 0;
     int numberOfActiveObject_ = 0;
-    std::vector<engine::Ref<engine::GameObject>> activeEntityList_;
-    std::vector<engine::Ref<engine::GameObject>> activeObjectList_;
+    // An active thing and the kind it was registered as.
+    struct ActiveEntry {
+        engine::Ref<engine::GameObject> object;
+        int kind = 0;
+    };
+
+    std::vector<ActiveEntry> activeEntityList_;
+    std::vector<ActiveEntry> activeObjectList_;
     std::array<int, kEntityTypeCount> activeEntityCount_{};
     std::array<int, kObjectTypeCount> activeObjectCount_{};
     std::vector<RepairObjectView*> repairObjectList_;

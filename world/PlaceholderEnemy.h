@@ -1,0 +1,37 @@
+#pragma once
+
+#include "engine/core/ComponentRegistry.h"
+#include "foundation/pools/PooledBases.h"
+
+// The pooled body of an enemy that stands where it spawned. It stands in for the enemy view
+// until enemies get their behaviour, so that packs fill and the pools work with the real
+// content.
+class PlaceholderEnemy : public PooledEntity {
+    HOPLIN_COMPONENT(PlaceholderEnemy)
+public:
+    template <class V>
+    void Fields(V& /*v*/) {}
+
+    void Setup(WorldController::EntityType kind) override { kind_ = kind; }
+    void ReturnToPool() override;
+    WorldController::EntityType Kind() const { return kind_; }
+
+private:
+    WorldController::EntityType kind_ = WorldController::EntityType::Any;
+};
+
+// The pooled copy of a world object kind without a view of its own yet (reward pieces, bars,
+// labels), so that its pool can be filled and spawned from.
+class PlaceholderPooledObject : public PooledObject {
+    HOPLIN_COMPONENT(PlaceholderPooledObject)
+public:
+    template <class V>
+    void Fields(V& /*v*/) {}
+
+    void Setup(WorldController::ObjectType kind) override { kind_ = kind; }
+    void ReturnToPool() override;
+    WorldController::ObjectType Kind() const { return kind_; }
+
+private:
+    WorldController::ObjectType kind_ = WorldController::ObjectType::Any;
+};

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <vector>
+
+#include "economy/Currency.h"
+#include "engine/core/Object.h"
+#include "foundation/data/HoplinGameDataKeys.h"
+#include "world/RoomSpawnPointTypes.h"
+#include "world/RoomTypes.h"
+
+namespace engine {
+class GameObject;
+}
+
+struct RewardPackData;
+
+// The runtime state of one reward pack of a room: the pieces it placed and its respawn timer.
+class RewardPackView {
+public:
+    RewardPackView(const RewardPackData& row, HoplinGameDataKeys::IDType packId);
+
+    RoomSpawnPointTypes::RoomSpawnPointType SpawnpointType;
+    // Never set, so Room0.
+    RoomTypes::RoomType AreaType = RoomTypes::RoomType::Room0;
+    const RewardPackData* PackData;
+    HoplinGameDataKeys::IDType PackId;
+    int NumberOfReward;
+    // Seconds; 0 or less never spawns.
+    int SpawnRate;
+    int PartsDropped;
+    std::vector<Currency> CurrencyData;
+    float NextSpawnTimer = 0.0f;
+
+    int CurrentNumberOfReward() const { return static_cast<int>(rewardGameObjectList_.size()); }
+    float PackCurrentValue() const;
+    // Takes the k-th piece (k from 0) and returns the entry of CurrencyData it carries, or null
+    // past the end of the list.
+    const Currency* AddReward(engine::GameObject& piece);
+    bool CheckSpawn(float deltaTime);
+    void ResetNextSpawn() { NextSpawnTimer = static_cast<float>(SpawnRate) - 0.1f; }
+    void RemoveReward() {}
+    const std::vector<engine::Ref<engine::GameObject>>& RewardGameObjectList() const {
+        return rewardGameObjectList_;
+    }
+
+private:
+    std::vector<engine::Ref<engine::GameObject>> rewardGameObjectList_;
+};

@@ -1,0 +1,138 @@
+// The first room's tutorial: its status at start, the texts, the enemy objective, its end and
+// its skip. The camera, the HUD parts, the player's intro pose and the analytics that the
+// tutorial also drives come with their own subsystems.
+
+#include "devtools/logging/Debug.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/tween/TransformTweens.h"
+#include "engine/tween/Tweens.h"
+#include "foundation/save/SaveGameController.h"
+#include "world/RoomController.h"
+#include "world/RoomEnemyPack.h"
+#include "world/RoomView.h"
+
+namespace {
+
+constexpr const char* kGuardObjective = "Guard";
+constexpr float kTextShowSeconds = 0.5f;
+
+WorldData* SavedWorld() {
+    SaveGameController* save = SaveGameController::Instance();
+    return save ? &save->SaveGameData().WorldData : nullptr;
+}
+
+bool IsTutorialEnemyPack(HoplinGameDataKeys::EnemyPackDataIDType packId) {
+    using Id = HoplinGameDataKeys::EnemyPackDataIDType;
+    return packId == Id::R0ID0 || packId == Id::R0ID1;
+}
+
+}  // namespace
+
+bool RoomController::IsTutorialCompleted() const {
+    const WorldData* world = SavedWorld();
+    if (!world)
+        return false;
+    for (const TutorialSaveData& record : world->TutorialDataList) {
+        if (record.RoomType == RoomType::Room0)
+            return record.TutorialCompleted;
+    }
+    return false;
+}
+
+void RoomController::CheckTutorialStatus() {
+    if (!IsTutorialCompleted())
+        return;
+    SetTutorialDone();
+    if (RoomView* first = GetRoomView(RoomType::Room0))
+        first->LockGate(RoomType::Room0, RoomType::Room1);
+}
+
+void RoomController::SetTutorialDone() {
+    WorldData* world = SavedWorld();
+    if (!world)
+        return;
+    // Stored, not only read: the plain getter hands out an unstored default without a record.
+    TutorialSaveData tutorial = world->GetTutorialData(RoomType::Room0);
+    tutorial.RoomType = RoomType::Room0;
+    tutorial.TutorialCompleted = true;
+    world->SaveTutorialData(RoomType::Room0, tutorial);
+    world->GetRoomData(RoomType::Room0).RoomObjectiveMet = true;
+    world->GetRoomData(RoomType::Room1).RoomUnlocked = true;
+    SaveGameController::RequestSave(false);
+}
+
+void RoomController::ShowTutorialText(int index) {
+    const int count = static_cast<int>(gameTutorialTextGameObject_.size());
+    if (index == tutorialTextIndex_ || index < 0 || index >= count)
+        return;
+    if (index > 0)
+        HideTutorialText(index - 1);
+    tutorialTextIndex_ = index;
+    engine::GameObject* text = gameTutorialTextGameObject_[static_cast<size_t>(index)].Get();
+    if (!text)
+        return;
+    text->SetActive(true);
+    engine::Tweens::Kill(&text->transform());
+    engine::DOScale(text->transform(), 1.0f, kTextShowSeconds).SetEase(engine::Ease::InOutBounce);
+}
+
+void RoomController::HideTutorialText(int index) {
+    const int count = static_cast<int>(gameTutorialTextGameObject_.size());
+    if (tutorialTextIndex_ >= 0 && index >= 0 && index < count) {
+        if (engine::GameObject* text = gameTutorialTextGameObject_[static_cast<size_t>(index)].Get())
+            text->SetActive(false);
+    }
+    tutorialTextIndex_ = -1;
+}
+
+void RoomController::HideAllTutorialText() {
+    for (const engine::Ref<engine::GameObject>& text : gameTutorialTextGameObject_) {
+        if (!text)
+            continue;
+        text->transform().SetLocalScale({0.0f, 0.0f, 0.0f});
+        text->SetActive(false);
+    }
+    if (_tutorialColliderGameObject)
+        _tutorialColliderGameObject->SetActive(false);
+}
+
+void RoomController::CheckObjective(EnemyPackDataIDType deadEnemyPack) {
+    if (IsTutorialCompleted() || !IsTutorialEnemyPack(deadEnemyPack))
+        return;
+    RoomView* first = GetRoomView(RoomType::Room0);
+    if (!first)
+        return;
+    first->AddObjectiveCount(kGuardObjective);
+    if (!first->RoomObjectiveMet())
+        return;
+    ShowTutorialText(3);
+    if (_tutorialColliderGameObject)
+        _tutorialColliderGameObject->SetActive(true);
+}
+
+void RoomController::CheckObjective() {
+    if (IsTutorialCompleted())
+        return;
+    SetTutorialDone();
+    HideAllTutorialText();
+    if (RoomView* first = GetRoomView(RoomType::Room0))
+        first->LockGate(RoomType::Room0, RoomType::Room1);
+    UnlockRoom(RoomType::Room1, false);
+    if (WorldData* world = SavedWorld())
+        world->ProgressionRoom = RoomType::Room1;
+    SaveGameController::RequestSave(true);
+}
+
+void RoomController::SkipTutorial() {
+    SetTutorialDone();
+    if (_tutorialColliderGameObject)
+        _tutorialColliderGameObject->SetActive(false);
+    DespawnEnemyPack(EnemyPackDataIDType::R0ID0);
+    DespawnEnemyPack(EnemyPackDataIDType::R0ID1);
+    for (const engine::Ref<engine::GameObject>& text : gameTutorialTextGameObject_) {
+        if (text)
+            text->SetActive(false);
+    }
+    Debug::Log("Tutorial skipped");
+}

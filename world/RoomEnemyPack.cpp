@@ -1,0 +1,122 @@
+#include "world/RoomEnemyPack.h"
+
+#include <algorithm>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "foundation/data/AssetController.h"
+#include "foundation/data/EnemyPackData.h"
+#include "foundation/save/SaveGameController.h"
+#include "world/SpawnController.h"
+
+namespace {
+
+int SumOfParts(const std::vector<Currency>& drops) {
+    int parts = 0;
+    for (const Currency& drop : drops)
+        parts += drop.Part;
+    return parts;
+}
+
+}  // namespace
+
+RoomEnemyPack::RoomEnemyPack(const EnemyPackData& row)
+    : SpawnpointType(row.Spawnpoint),
+      AreaType(row.RoomType),
+      Appearance(row.EnemyBehaviourData.AppearanceType),
+      BehaviourType(row.EnemyBehaviourData.BehaviourType),
+      PackData(&row),
+      PackId(row.PackId),
+      ReferencePackId(row.PackId),
+      NumberOfEnemies(row.NumberOfEnemies),
+      SpawnRate(row.SpawnRate),
+      PartsDropped(SumOfParts(row.CurrencyDropData)),
+      NextSpawnTimer(static_cast<float>(row.SpawnRate)) {}
+
+int RoomEnemyPack::CurrentNumberOfEnemies() const {
+    return static_cast<int>(std::count_if(
+        bodies_.begin(), bodies_.end(),
+        [](const engine::Ref<engine::GameObject>& body) { return body && body->ActiveInHierarchy(); }));
+}
+
+bool RoomEnemyPack::CheckSpawn(float deltaTime) {
+    if (SpawnRate <= 0)
+        return false;
+    if (CurrentNumberOfEnemies() < NumberOfEnemies) {
+        NextSpawnTimer -= deltaTime;
+        if (NextSpawnTimer > 0.0f)
+            return false;
+        NextSpawnTimer = IsInReset ? 0.1f : static_cast<float>(SpawnRate);
+        return true;
+    }
+    if (IsInReset) {
+        IsInReset = false;
+        NextSpawnTimer = static_cast<float>(SpawnRate);
+    }
+    return false;
+}
+
+void RoomEnemyPack::AddEnemy(engine::GameObject& body) {
+    std::erase_if(bodies_, [](const engine::Ref<engine::GameObject>& entry) { return !entry; });
+    if (std::none_of(bodies_.begin(), bodies_.end(), [&](const auto& entry) { return entry.Get() == &body; }))
+        bodies_.emplace_back(&body);
+}
+
+void RoomEnemyPack::RemoveEnemy(engine::GameObject& body) {
+    std::erase_if(bodies_, [&](const engine::Ref<engine::GameObject>& entry) {
+        return !entry || entry.Get() == &body;
+    });
+    if (SaveGameController* save = SaveGameController::Instance())
+        save->SaveGameData().WorldData.SaveEnemyPackSaveData(PackId, CurrentNumberOfEnemies(),
+                                                             static_cast<float>(SpawnRate));
+}
+
+void RoomEnemyPack::ResetPack() {
+    if (CurrentNumberOfEnemies() == NumberOfEnemies)
+        return;
+    NextSpawnTimer = 0.1f;
+    IsInReset = true;
+}
+
+void RoomEnemyPack::ReloadPack() {
+    const AssetController* assets = AssetController::Instance();
+    if (!assets)
+        return;
+    const EnemyPackData* row = assets->HoplinGameDataAsset.EnemyPackDictionary.Find(PackId);
+    if (!row || row == PackData)
+        return;
+    PackData = row;
+    DespawnAllEnemy();
+    ResetPack();
+}
+
+void RoomEnemyPack::DespawnAllEnemy() {
+    const std::vector<engine::Ref<engine::GameObject>> live = bodies_;
+    for (const engine::Ref<engine::GameObject>& body : live) {
+        if (!body || !body->ActiveInHierarchy())
+            continue;
+        if (SpawnController* spawner = SpawnController::Instance())
+            spawner->DespawnEntity(BehaviourType, *body);
+        RemoveEnemy(*body);
+    }
+}
+
+std::vector<engine::Transform*> RoomEnemyPack::GetAllActiveEnemyTransformList() const {
+    std::vector<engine::Transform*> transforms;
+    for (const engine::Ref<engine::GameObject>& body : bodies_) {
+        if (body && body->ActiveInHierarchy() &&
+            std::find(transforms.begin(), transforms.end(), &body->transform()) == transforms.end())
+            transforms.push_back(&body->transform());
+    }
+    return transforms;
+}
+
+float RoomEnemyPack::GetPackCurrentValue() {
+    float perKill = 0.0f;
+    for (const Currency& drop : PackData->CurrencyDropData) {
+        if (drop.CurrencyType == CurrencyController::CurrencyType::AcornCurrency)
+            perKill += drop.Value;
+    }
+    packCurrentValue_ = perKill * static_cast<float>(CurrentNumberOfEnemies());
+    return packCurrentValue_;
+}

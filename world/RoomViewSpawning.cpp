@@ -1,0 +1,255 @@
+// The room view's packs: building them from the tables, the initial spawn with the catch-up of
+// respawns missed while the game was closed, the reward pieces, and the timed respawns.
+
+#include <algorithm>
+
+#include "devtools/logging/Debug.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "engine/util/WallClock.h"
+#include "foundation/data/AssetController.h"
+#include "foundation/save/SaveGameController.h"
+#include "world/PackCatchUp.h"
+#include "world/RewardPackView.h"
+#include "world/RoomEnemyPack.h"
+#include "world/RoomView.h"
+#include "world/SpawnController.h"
+
+namespace {
+
+WorldData* SavedWorld() {
+    SaveGameController* save = SaveGameController::Instance();
+    return save ? &save->SaveGameData().WorldData : nullptr;
+}
+
+const HoplinGameDataAsset* GameData() {
+    const AssetController* assets = AssetController::Instance();
+    return assets ? &assets->HoplinGameDataAsset : nullptr;
+}
+
+// Read without creating: a pack without a record starts full.
+const EnemyPackSaveData* SavedRecordOf(HoplinGameDataKeys::EnemyPackDataIDType packId) {
+    const WorldData* world = SavedWorld();
+    if (!world)
+        return nullptr;
+    const auto& records = world->EnemyPackSaveDataList;
+    const auto found =
+        std::find_if(records.begin(), records.end(),
+                     [packId](const EnemyPackSaveData& record) { return record.PackId == packId; });
+    return found == records.end() ? nullptr : &*found;
+}
+
+bool RewardCollected(HoplinGameDataKeys::IDType packId) {
+    const WorldData* world = SavedWorld();
+    if (!world)
+        return false;
+    const auto& collected = world->RewardPackCollectedID;
+    return std::find(collected.begin(), collected.end(), packId) != collected.end();
+}
+
+void SavePackRecord(const RoomEnemyPack& pack) {
+    if (WorldData* world = SavedWorld())
+        world->SaveEnemyPackSaveData(pack.PackId, pack.CurrentNumberOfEnemies(),
+                                     static_cast<float>(pack.SpawnRate));
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------- building
+
+void RoomView::BuildRewardPacks() {
+    rewardPackList_.clear();
+    const HoplinGameDataAsset* data = GameData();
+    if (!data)
+        return;
+    for (const RewardPackData* row : data->GetRewardPackDataList(_roomType))
+        rewardPackList_.push_back(std::make_unique<RewardPackView>(*row, data->GetRewardPackID(*row)));
+}
+
+void RoomView::LoadEnemyPacks() {
+    WorldData* world = SavedWorld();
+    const bool tutorialOpen = !world || !world->GetTutorialData(_roomType).TutorialCompleted;
+    if (tutorialOpen) {
+        enemyPackViewList_.clear();
+        if (const HoplinGameDataAsset* data = GameData()) {
+            for (const EnemyPackData* row : data->GetEnemyPackDataList(_roomType))
+                enemyPackViewList_.push_back(std::make_unique<RoomEnemyPack>(*row));
+        }
+        SetReferencePackIds();
+        for (const auto& pack : enemyPackViewList_) {
+            if (const EnemyPackSaveData* record = SavedRecordOf(pack->PackId))
+                maxInitialEntityToSpawn_ += record->CurrentNumberOfEnemies;
+        }
+    }
+    if (RoomController* rooms = RoomController::Instance())
+        rooms->SetRoomLoaded(*this);
+}
+
+void RoomView::SetReferencePackIds() {
+    for (const auto& pack : enemyPackViewList_) {
+        pack->ReferencePackId = pack->PackId;
+        if (pack->Appearance != RoomEnemyPack::AppearanceType::Elite)
+            continue;
+        const auto normal =
+            std::find_if(enemyPackViewList_.begin(), enemyPackViewList_.end(), [&](const auto& other) {
+                return other->BehaviourType == pack->BehaviourType &&
+                       other->Appearance == RoomEnemyPack::AppearanceType::Normal;
+            });
+        if (normal != enemyPackViewList_.end())
+            pack->ReferencePackId = (*normal)->PackId;
+    }
+}
+
+// ---------------------------------------------------------------- packs
+
+RoomEnemyPack* RoomView::GetEnemyPackView(EnemyPackDataIDType packId) const {
+    const auto found = std::find_if(enemyPackViewList_.begin(), enemyPackViewList_.end(),
+                                    [packId](const auto& pack) { return pack->PackId == packId; });
+    return found == enemyPackViewList_.end() ? nullptr : found->get();
+}
+
+float RoomView::GetRespawnTimeCountDown(EnemyPackDataIDType packId) const {
+    const RoomEnemyPack* pack = GetEnemyPackView(packId);
+    return pack ? pack->NextSpawnTimer : 0.0f;
+}
+
+RoomEnemyPack* RoomView::GetHighestValuePack() const {
+    RoomEnemyPack* best = nullptr;
+    float bestValue = 0.0f;
+    for (const auto& pack : enemyPackViewList_) {
+        const float value = pack->GetPackCurrentValue();
+        if (!best || value > bestValue) {
+            best = pack.get();
+            bestValue = value;
+        }
+    }
+    return best;
+}
+
+void RoomView::ReloadAllEnemyPack() {
+    for (const auto& pack : enemyPackViewList_)
+        pack->ReloadPack();
+}
+
+void RoomView::SetEnemyDeactivate() {
+    // The enemies' behaviour graph, which this would interrupt, comes with the enemies.
+}
+
+// ---------------------------------------------------------------- spawning
+
+void RoomView::SpawnInitialEntityAndObject() {
+    InitialEnemyPass();
+    InitialRewardPass();
+}
+
+void RoomView::CheckEnemySpawn(bool spawnAll) {
+    if (spawnAll)
+        InitialEnemyPass();
+    else
+        TimedEnemyPass(engine::Time::DeltaTime());
+}
+
+void RoomView::CheckRewardSpawn(bool spawnAll) {
+    if (spawnAll)
+        InitialRewardPass();
+    else
+        TimedRewardPass(engine::Time::DeltaTime());
+}
+
+void RoomView::Update() {
+    if (roomIsReady_)
+        TimedEnemyPass(engine::Time::DeltaTime());
+}
+
+bool RoomView::SpawnOneEnemy(RoomEnemyPack& pack, const AreaSpawnPointData& point,
+                             float spawnRangePercentage) {
+    SpawnController* spawner = SpawnController::Instance();
+    engine::GameObject* body =
+        spawner ? spawner->SpawnEntityWithoutInitialize(pack.BehaviourType, point, spawnRangePercentage)
+                : nullptr;
+    if (!body)
+        return false;
+    pack.AddEnemy(*body);
+    return true;
+}
+
+void RoomView::InitialEnemyPass() {
+    for (const auto& pack : enemyPackViewList_)
+        InitialSpawnOfPack(*pack);
+    roomIsReady_ = true;
+    if (RoomController* rooms = RoomController::Instance())
+        rooms->UpdateRoomInitializeProgress(_roomType);
+}
+
+void RoomView::InitialSpawnOfPack(RoomEnemyPack& pack) {
+    const EnemyPackData& row = *pack.PackData;
+    const AreaSpawnPointData* point =
+        PointOrLog(row.UseDestinationPoint ? row.DestinationPoint : pack.SpawnpointType, "enemy pack");
+    if (!point)
+        return;
+    const PackCatchUp start = PackCatchUp::Compute(
+        pack.NumberOfEnemies, row.SpawnRate, SavedRecordOf(pack.PackId), engine::WallClock::UtcNowSeconds());
+    if (start.HasNextSpawnTimer)
+        pack.NextSpawnTimer = start.NextSpawnTimer;
+    for (int i = 0; i < start.EnemiesToSpawn; ++i) {
+        if (pack.SpawnRate != -1)
+            SpawnOneEnemy(pack, *point, row.EnemyBehaviourData.SpawnRange);
+        ++initializeEntitySpawnedCount_;
+    }
+    if (start.CaughtUp) {
+        // The rewritten record puts the next respawn one spawn rate ahead; the timer agrees.
+        pack.NextSpawnTimer = static_cast<float>(row.SpawnRate);
+        if (WorldData* world = SavedWorld())
+            world->SaveEnemyPackSaveData(pack.PackId, pack.CurrentNumberOfEnemies(),
+                                         static_cast<float>(row.SpawnRate));
+    }
+}
+
+void RoomView::TimedEnemyPass(float deltaTime) {
+    for (const auto& pack : enemyPackViewList_) {
+        const AreaSpawnPointData* point = GetAreaSpawnPointData(pack->SpawnpointType);
+        if (!point || pack->SpawnRate == -1 || !pack->CheckSpawn(deltaTime))
+            continue;
+        const float range =
+            pack->PackData->UseDestinationPoint ? -1.0f : pack->PackData->EnemyBehaviourData.SpawnRange;
+        if (SpawnOneEnemy(*pack, *point, range))
+            SavePackRecord(*pack);
+    }
+}
+
+void RoomView::SpawnEnemy(EnemyPackDataIDType packId) {
+    RoomEnemyPack* pack = GetEnemyPackView(packId);
+    if (!pack)
+        return;
+    const EnemyPackData& row = *pack->PackData;
+    const AreaSpawnPointData* point =
+        PointOrLog(row.UseDestinationPoint ? row.DestinationPoint : pack->SpawnpointType, "enemy");
+    if (point)
+        SpawnOneEnemy(*pack, *point, row.UseDestinationPoint ? -1.0f : row.EnemyBehaviourData.SpawnRange);
+}
+
+void RoomView::SpawnOneReward(RewardPackView& pack, const AreaSpawnPointData& point) {
+    SpawnController* spawner = SpawnController::Instance();
+    engine::GameObject* piece =
+        spawner ? spawner->SpawnObject(WorldController::ObjectType::PartsCollectable, point) : nullptr;
+    if (piece)
+        pack.AddReward(*piece);
+}
+
+void RoomView::InitialRewardPass() {
+    for (const auto& pack : rewardPackList_) {
+        const AreaSpawnPointData* point = PointOrLog(pack->SpawnpointType, "reward pack");
+        if (!point || RewardCollected(pack->PackId))
+            continue;
+        for (int i = 0; i < pack->NumberOfReward; ++i)
+            SpawnOneReward(*pack, *point);
+    }
+}
+
+void RoomView::TimedRewardPass(float deltaTime) {
+    for (const auto& pack : rewardPackList_) {
+        const AreaSpawnPointData* point = GetAreaSpawnPointData(pack->SpawnpointType);
+        if (point && pack->CheckSpawn(deltaTime))
+            SpawnOneReward(*pack, *point);
+    }
+}

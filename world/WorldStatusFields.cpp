@@ -1,0 +1,34 @@
+#include "world/WorldStatusFields.h"
+
+#include <string>
+
+#include "engine/reflect/EnumNames.h"
+#include "engine/runtime/Application.h"
+#include "world/RoomController.h"
+#include "world/WorldController.h"
+
+namespace {
+
+std::string GameStateText() {
+    const WorldController* world = WorldController::Instance();
+    return world ? std::string(engine::EnumName(world->CurrentGameState())) : std::string("none");
+}
+
+std::string RoomsText() {
+    const RoomController* rooms = RoomController::Instance();
+    if (!rooms)
+        return "0/0";
+    return std::to_string(rooms->RoomsInitialized()) + "/" + std::to_string(rooms->RoomViewCount());
+}
+
+}  // namespace
+
+void RegisterWorldStatusFields() {
+    static const engine::Application* registeredWith = nullptr;
+    engine::Application* application = engine::Application::Current();
+    if (!application || application == registeredWith)
+        return;
+    registeredWith = application;
+    application->AddStatusField("state", GameStateText);
+    application->AddStatusField("rooms", RoomsText);
+}
