@@ -3,6 +3,8 @@
 #include <iostream>
 #include <memory>
 
+#include "engine/input/InputScript.h"
+#include "engine/input/SdlInput.h"
 #include "engine/render/NullRenderBackend.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Screenshot.h"
@@ -24,6 +26,9 @@ int main(int argc, char** argv) {
     cli.add_option("--data-dir", dataDir, "The persistent data folder itself");
     auto* seed = cli.add_option("--seed", options.seed, "Seed of the game's random source");
     cli.add_option("--scene", options.scene, "Scene to start instead of the content's start scene");
+    std::string inputScript;
+    cli.add_option("--input", inputScript,
+                   "Replay pointer and back-key events from this file of JSON lines, each at its frame");
     std::string screenshot;
     cli.add_option("--screenshot", screenshot, "Write the last frame to this PNG file when the run ends");
     std::string services;
@@ -35,6 +40,8 @@ int main(int argc, char** argv) {
     options.seedSet = seed->count() > 0;
     if (!dataDir.empty())
         engine::DataFolder::SetPath(dataDir);
+    if (!inputScript.empty() && !engine::InputScript::Load(inputScript))
+        return 1;
 
     // Headless runs draw into the null back end, which can still rasterise a screenshot.
     engine::NullRenderBackend headlessBackend(options.windowWidth, options.windowHeight);
@@ -62,6 +69,7 @@ int main(int argc, char** argv) {
             return 1;
         }
         app.AddDevice(window.get());
+        engine::SdlInput::Attach(*window);
         placeholderCloseInput = std::make_unique<platform::SdlPlaceholderCloseInput>(*window);
         app.AddDevice(placeholderCloseInput.get());
         engine::RenderSystem::Get().AddDrawSource(&placeholderOverlay);

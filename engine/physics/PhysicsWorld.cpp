@@ -1,0 +1,527 @@
+#include "engine/physics/PhysicsWorld.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include <box2d/box2d.h>
+
+#include "engine/math/Angles.h"
+#include "engine/math/MathUtil.h"
+#include "engine/physics/B2Conversions.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "engine/physics/ShapeBuilder.h"
+#include "engine/util/Log.h"
+#include "engine/util/MainThreadQueue.h"
+
+namespace engine {
+
+using physics_detail::ColliderOf;
+using physics_detail::FromB2;
+using physics_detail::ToB2;
+
+namespace {
+
+constexpr int kVelocityIterations = 8;
+constexpr int kPositionIterations = 3;
+// Rebuild thresholds for a collider's pose inside its body: below them a change is rounding.
+constexpr float kPoseTolerance = 1e-4f;
+constexpr float kRotationTolerance = 1e-6f;
+
+b2BodyType Box2DTypeOf(RigidbodyType2D type) {
+    switch (type) {
+        case RigidbodyType2D::Kinematic:
+            return b2_kinematicBody;
+        case RigidbodyType2D::Static:
+            return b2_staticBody;
+        case RigidbodyType2D::Dynamic:
+            break;
+    }
+    return b2_dynamicBody;
+}
+
+float Radians(float degrees) {
+    return degrees * Mathf::kDegToRad;
+}
+
+Quaternion ZRotation(float degrees) {
+    return Quaternion::AngleAxis(degrees, {0.0f, 0.0f, 1.0f});
+}
+
+bool NearlySameRotation(Quaternion a, Quaternion b) {
+    const float dot = std::fabs(a.x * b.x + a.y * b.y + a.z * b.z + a.w * b.w);
+    return dot >= 1.0f - kRotationTolerance;
+}
+
+// The pose a collider's shapes depend on, relative to the transform that frames its body.
+struct RelativePose {
+    Vector2 position;
+    Quaternion rotation;
+};
+
+RelativePose PoseInFrame(const Transform& collider, const Transform& frame) {
+    const Quaternion frameRotation = frame.Rotation();
+    const float frameAngle = Mathf::PlanarAngle(frameRotation);
+    const Quaternion unturn = Quaternion::Inverse(ZRotation(frameAngle));
+    if (&collider == &frame)
+        return {Vector2::Zero(), unturn * frameRotation};
+    const Vector2 offset = collider.Position().XY() - frame.Position().XY();
+    return {Mathf::Rotate(offset, -frameAngle), unturn * collider.Rotation()};
+}
+
+}  // namespace
+
+// Layers decide which shapes may touch; the matrix is read when Box2D pairs two shapes up.
+class LayerContactFilter : public b2ContactFilter {
+public:
+    explicit LayerContactFilter(const LayerCollisionMatrix& matrix) : matrix_(matrix) {}
+    bool ShouldCollide(b2Fixture* a, b2Fixture* b) override {
+        return matrix_.Get(ColliderOf(a)->gameObject().Layer(), ColliderOf(b)->gameObject().Layer());
+    }
+
+private:
+    const LayerCollisionMatrix& matrix_;
+};
+
+PhysicsWorld& PhysicsWorld::Instance() {
+    // Never destroyed, so that worlds and components torn down at exit still find it.
+    static PhysicsWorld* instance = new PhysicsWorld();
+    return *instance;
+}
+
+PhysicsWorld::PhysicsWorld()
+    : filter_(std::make_unique<LayerContactFilter>(matrix_)),
+      world_(std::make_unique<b2World>(b2Vec2{0, 0})) {
+    world_->SetContactListener(&tracker_);
+    world_->SetContactFilter(filter_.get());
+    // Sleeping bodies would miss triggers that appear or move onto them, and stay callbacks
+    // must keep coming at rest; the game's body counts are small enough to keep all awake.
+    world_->SetAllowSleeping(false);
+}
+
+PhysicsWorld::~PhysicsWorld() = default;
+
+// ---------------------------------------------------------------- settings
+
+Vector2 PhysicsWorld::Gravity() const {
+    return FromB2(world_->GetGravity());
+}
+
+void PhysicsWorld::SetGravity(Vector2 gravity) {
+    world_->SetGravity(ToB2(gravity));
+}
+
+void PhysicsWorld::SetLayerCollision(int a, int b, bool collide) {
+    if (matrix_.Get(a, b) == collide)
+        return;
+    matrix_.Set(a, b, collide);
+    for (Collider2D* collider : colliders_)
+        Refilter(*collider);
+}
+
+void PhysicsWorld::ResetSettings() {
+    SetGravity(Vector2::Zero());
+    matrix_.Reset();
+    for (Collider2D* collider : colliders_)
+        Refilter(*collider);
+}
+
+// The first body or collider after none: the world they live in may be a new one. Adding a
+// system twice is harmless, so there is nothing to remember about earlier requests.
+void PhysicsWorld::NoteAdded() {
+    if (registered_++ > 0)
+        return;
+    MainThread::Post([] {
+        if (World* world = World::TryGet())
+            Instance().AttachTo(*world);
+    });
+}
+
+void PhysicsWorld::NoteRemoved() {
+    registered_ = std::max(0, registered_ - 1);
+}
+
+// ---------------------------------------------------------------- rigid bodies
+
+void PhysicsWorld::AddBody(Rigidbody2D& rb) {
+    if (rb.body_)
+        return;
+    const Transform& t = rb.transform();
+    b2BodyDef def;
+    def.type = Box2DTypeOf(rb.bodyType_);
+    def.position = ToB2(t.Position().XY());
+    def.angle = Radians(Mathf::PlanarAngle(t.Rotation()));
+    def.linearVelocity = ToB2(rb.velocity_);
+    def.angularVelocity = Radians(rb.angularVelocity_);
+    def.allowSleep = false;
+    def.userData.pointer = reinterpret_cast<std::uintptr_t>(&rb);
+    rb.body_ = world_->CreateBody(&def);
+    rb.syncedPosition_ = t.Position().XY();
+    rb.syncedRotation_ = t.Rotation();
+    rb.frozenPosition_ = rb.syncedPosition_;
+    ApplyBodySettings(rb);
+    bodies_.push_back(&rb);
+    NoteAdded();
+
+    // Colliders below that were static or on a rigid body further up now belong to this one.
+    colliderScratch_.clear();
+    rb.gameObject().GetComponentsInChildren<Collider2D>(colliderScratch_, false);
+    for (Collider2D* collider : colliderScratch_) {
+        if (collider->body_ && collider->attachedBody_ != &rb && FindAttachment(*collider) == &rb) {
+            Detach(*collider);
+            Attach(*collider);
+        }
+    }
+    ApplyMass(rb);
+}
+
+void PhysicsWorld::RemoveBody(Rigidbody2D& rb) {
+    if (!rb.body_)
+        return;
+    rb.velocity_ = FromB2(rb.body_->GetLinearVelocity());
+    rb.angularVelocity_ = rb.body_->GetAngularVelocity() * Mathf::kRadToDeg;
+    b2Body* body = rb.body_;
+    rb.body_ = nullptr;  // from here on FindAttachment passes this rigid body over
+    std::erase(bodies_, &rb);
+    NoteRemoved();
+
+    // Its colliders move to the next rigid body up or become static; those leaving for good
+    // deliver exits, whose callbacks may change colliders_, hence the local list.
+    std::vector<Collider2D*> carried;
+    for (Collider2D* c : colliders_) {
+        if (c->attachedBody_ == &rb)
+            carried.push_back(c);
+    }
+    for (Collider2D* collider : carried) {
+        if (collider->IsAlive() && collider->IsActiveAndEnabled()) {
+            Detach(*collider);
+            Attach(*collider);
+        } else {
+            RemoveCollider(*collider);
+        }
+    }
+    world_->DestroyBody(body);
+}
+
+void PhysicsWorld::ApplyBodySettings(Rigidbody2D& rb) {
+    b2Body* body = rb.body_;
+    if (!body)
+        return;
+    const b2BodyType type = Box2DTypeOf(rb.bodyType_);
+    if (body->GetType() != type)
+        body->SetType(type);
+    body->SetLinearDamping(rb.linearDrag_);
+    body->SetAngularDamping(rb.angularDrag_);
+    body->SetGravityScale(rb.gravityScale_);
+    body->SetFixedRotation(rb.FreezeRotation());
+    body->SetBullet(rb.collisionDetection_ == CollisionDetectionMode2D::Continuous);
+    ApplyMass(rb);
+}
+
+void PhysicsWorld::ApplyMass(Rigidbody2D& rb) {
+    b2Body* body = rb.body_;
+    if (!body || body->GetType() != b2_dynamicBody)
+        return;
+    body->ResetMassData();
+    b2MassData data;
+    body->GetMassData(&data);
+    const float mass = std::max(rb.mass_, 1e-4f);
+    const float centreSq = b2Dot(data.center, data.center);
+    float inertiaAtCentre = 0.0f;
+    if (data.mass > 0.0f)
+        inertiaAtCentre = (data.I - data.mass * centreSq) * (mass / data.mass);
+    data.mass = mass;
+    // Box2D asserts when the inertia about the centre comes out non-positive after it takes the
+    // offset term back off, so an inertia lost in that term's rounding counts as none (the body
+    // then does not turn, like a body without shapes).
+    const bool turns = inertiaAtCentre > 0.0f && inertiaAtCentre > 1e-5f * mass * centreSq;
+    data.I = turns ? inertiaAtCentre + mass * centreSq : 0.0f;
+    body->SetMassData(&data);
+}
+
+void PhysicsWorld::PlaceBodyAtTransform(Rigidbody2D& rb) {
+    if (!rb.body_)
+        return;
+    const Transform& t = rb.transform();
+    rb.syncedPosition_ = t.Position().XY();
+    rb.syncedRotation_ = t.Rotation();
+    rb.frozenPosition_ = rb.syncedPosition_;
+    rb.body_->SetTransform(ToB2(rb.syncedPosition_), Radians(Mathf::PlanarAngle(rb.syncedRotation_)));
+    rb.body_->SetAwake(true);
+}
+
+// ---------------------------------------------------------------- colliders
+
+Rigidbody2D* PhysicsWorld::FindAttachment(const Collider2D& collider) const {
+    for (const Transform* t = &collider.transform(); t; t = t->Parent()) {
+        Rigidbody2D* rb = t->gameObject().GetComponent<Rigidbody2D>();
+        if (rb && rb->body_)
+            return rb;
+    }
+    return nullptr;
+}
+
+void PhysicsWorld::AddCollider(Collider2D& collider) {
+    if (collider.body_)
+        return;
+    Attach(collider);
+    colliders_.push_back(&collider);
+    NoteAdded();
+}
+
+void PhysicsWorld::RemoveCollider(Collider2D& collider) {
+    if (!collider.body_)
+        return;
+    Detach(collider);
+    std::erase(colliders_, &collider);
+    NoteRemoved();
+    dispatcher_.Forget(collider);
+    std::vector<ContactEvent>& exits = dispatcher_.BeginRound();
+    tracker_.CollectRemovalEvents(collider, exits);
+    dispatcher_.Deliver();
+}
+
+void PhysicsWorld::RemoveColliderSilently(Collider2D& collider) {
+    if (collider.body_) {
+        Detach(collider);
+        std::erase(colliders_, &collider);
+        NoteRemoved();
+    }
+    tracker_.Forget(collider);
+    dispatcher_.Forget(collider);
+}
+
+void PhysicsWorld::Attach(Collider2D& collider) {
+    Rigidbody2D* rb = FindAttachment(collider);
+    collider.attachedBody_ = rb;
+    if (rb) {
+        collider.body_ = rb->body_;
+    } else {
+        const Transform& t = collider.transform();
+        collider.ownBodyPosition_ = t.Position().XY();
+        collider.ownBodyRotation_ = t.Rotation();
+        b2BodyDef def;
+        def.type = b2_staticBody;
+        def.position = ToB2(collider.ownBodyPosition_);
+        def.angle = Radians(Mathf::PlanarAngle(collider.ownBodyRotation_));
+        collider.ownBody_ = world_->CreateBody(&def);
+        collider.body_ = collider.ownBody_;
+    }
+    BuildShapes(collider);
+}
+
+void PhysicsWorld::Detach(Collider2D& collider) {
+    if (!collider.body_)
+        return;
+    DestroyShapes(collider);
+    if (collider.ownBody_)
+        world_->DestroyBody(collider.ownBody_);
+    Rigidbody2D* rb = collider.attachedBody_;
+    collider.ownBody_ = nullptr;
+    collider.body_ = nullptr;
+    collider.attachedBody_ = nullptr;
+    if (rb)
+        ApplyMass(*rb);
+}
+
+void PhysicsWorld::BuildShapes(Collider2D& collider) {
+    const Transform& frame =
+        collider.attachedBody_ ? collider.attachedBody_->transform() : collider.transform();
+    const Vector2 framePosition = frame.Position().XY();
+    const float frameAngle = Mathf::PlanarAngle(frame.Rotation());
+    ShapeBuilder builder(*collider.body_, collider, framePosition, frameAngle, shapeScratch_);
+    collider.BuildShapes(builder);
+    if (builder.Problem() && !collider.warnedBadShape_) {
+        collider.warnedBadShape_ = true;
+        Log::Warning(std::string(collider.TypeName()) + " on " + collider.gameObject().Name() +
+                     " has no shape: " + builder.Problem());
+    }
+    const RelativePose pose = PoseInFrame(collider.transform(), frame);
+    collider.built_ = {collider.transform().Parent(), collider.transform().LossyScale(), pose.position,
+                       pose.rotation, collider.gameObject().Layer()};
+    if (collider.attachedBody_)
+        ApplyMass(*collider.attachedBody_);
+}
+
+void PhysicsWorld::DestroyShapes(Collider2D& collider) {
+    b2Fixture* fixture = collider.body_->GetFixtureList();
+    while (fixture) {
+        b2Fixture* next = fixture->GetNext();
+        if (ColliderOf(fixture) == &collider)
+            collider.body_->DestroyFixture(fixture);
+        fixture = next;
+    }
+}
+
+void PhysicsWorld::RebuildShapes(Collider2D& collider) {
+    if (!collider.body_)
+        return;
+    DestroyShapes(collider);
+    BuildShapes(collider);
+}
+
+void PhysicsWorld::Refilter(Collider2D& collider) {
+    if (!collider.body_)
+        return;
+    for (b2Fixture* f = collider.body_->GetFixtureList(); f; f = f->GetNext()) {
+        if (ColliderOf(f) == &collider)
+            f->Refilter();
+    }
+    collider.built_.layer = collider.gameObject().Layer();
+}
+
+// ---------------------------------------------------------------- the step
+
+void PhysicsWorld::SyncTransforms() {
+    for (Rigidbody2D* rb : bodies_) {
+        const Transform& t = rb->transform();
+        if (t.Position().XY() != rb->syncedPosition_ || !(t.Rotation() == rb->syncedRotation_))
+            PlaceBodyAtTransform(*rb);
+    }
+    colliderScratch_ = colliders_;  // syncing may move colliders between bodies
+    for (Collider2D* collider : colliderScratch_)
+        SyncCollider(*collider);
+}
+
+void PhysicsWorld::SyncCollider(Collider2D& collider) {
+    if (!collider.body_)
+        return;
+    const Transform& t = collider.transform();
+    if (t.Parent() != collider.built_.parent) {
+        Detach(collider);
+        Attach(collider);
+        return;
+    }
+    if (collider.gameObject().Layer() != collider.built_.layer)
+        Refilter(collider);
+    SyncStaticBody(collider);
+    const Transform& frame = collider.attachedBody_ ? collider.attachedBody_->transform() : t;
+    const RelativePose pose = PoseInFrame(t, frame);
+    const bool moved =
+        (pose.position - collider.built_.positionInBody).SqrMagnitude() > kPoseTolerance * kPoseTolerance ||
+        !NearlySameRotation(pose.rotation, collider.built_.rotationInBody);
+    if (moved || !(t.LossyScale() == collider.built_.lossyScale))
+        RebuildShapes(collider);
+}
+
+void PhysicsWorld::SyncStaticBody(Collider2D& collider) {
+    if (!collider.ownBody_)
+        return;
+    const Transform& t = collider.transform();
+    const Vector2 position = t.Position().XY();
+    const Quaternion rotation = t.Rotation();
+    if (position == collider.ownBodyPosition_ && rotation == collider.ownBodyRotation_)
+        return;
+    collider.ownBodyPosition_ = position;
+    collider.ownBodyRotation_ = rotation;
+    collider.ownBody_->SetTransform(ToB2(position), Radians(Mathf::PlanarAngle(rotation)));
+}
+
+void PhysicsWorld::ConstrainVelocities() {
+    for (Rigidbody2D* rb : bodies_) {
+        const bool freezeX = HasConstraint(rb->constraints_, RigidbodyConstraints2D::FreezePositionX);
+        const bool freezeY = HasConstraint(rb->constraints_, RigidbodyConstraints2D::FreezePositionY);
+        if (!freezeX && !freezeY)
+            continue;
+        b2Vec2 v = rb->body_->GetLinearVelocity();
+        if (freezeX)
+            v.x = 0.0f;
+        if (freezeY)
+            v.y = 0.0f;
+        rb->body_->SetLinearVelocity(v);
+    }
+}
+
+void PhysicsWorld::WriteBack(Rigidbody2D& rb) {
+    b2Body& body = *rb.body_;
+    if (body.GetType() == b2_staticBody)
+        return;
+    Vector2 position = FromB2(body.GetPosition());
+    const bool freezeX = HasConstraint(rb.constraints_, RigidbodyConstraints2D::FreezePositionX);
+    const bool freezeY = HasConstraint(rb.constraints_, RigidbodyConstraints2D::FreezePositionY);
+    if (freezeX || freezeY) {
+        // Contacts may still have pushed the body along a frozen axis: put it back.
+        const Vector2 held{freezeX ? rb.frozenPosition_.x : position.x,
+                           freezeY ? rb.frozenPosition_.y : position.y};
+        if (!(held == position)) {
+            body.SetTransform(ToB2(held), body.GetAngle());
+            position = held;
+        }
+    }
+    Transform& t = rb.transform();
+    if (!(position == rb.syncedPosition_)) {
+        t.SetPosition({position.x, position.y, t.Position().z});
+        rb.syncedPosition_ = t.Position().XY();
+    }
+    const float turned =
+        Mathf::DeltaAngle(Mathf::PlanarAngle(rb.syncedRotation_), body.GetAngle() * Mathf::kRadToDeg);
+    if (std::fabs(turned) > 1e-4f) {
+        t.SetRotation(ZRotation(turned) * rb.syncedRotation_);
+        rb.syncedRotation_ = t.Rotation();
+    }
+}
+
+void PhysicsWorld::WriteBackBodies() {
+    for (Rigidbody2D* rb : bodies_)
+        WriteBack(*rb);
+}
+
+// Destroyed components leave at once, even when the frame still has physics steps to run
+// before their destruction is carried out. Exit callbacks may start more removals, so the lists
+// are local (and empty, allocating nothing, in the usual step without deaths).
+void PhysicsWorld::RemoveDeadComponents() {
+    std::vector<Collider2D*> deadColliders;
+    for (Collider2D* c : colliders_) {
+        if (!c->IsAlive())
+            deadColliders.push_back(c);
+    }
+    for (Collider2D* c : deadColliders)
+        RemoveCollider(*c);
+    std::vector<Rigidbody2D*> deadBodies;
+    for (Rigidbody2D* rb : bodies_) {
+        if (!rb->IsAlive())
+            deadBodies.push_back(rb);
+    }
+    for (Rigidbody2D* rb : deadBodies)
+        RemoveBody(*rb);
+}
+
+void PhysicsWorld::PhysicsStep(float fixedDeltaTime) {
+    RemoveDeadComponents();
+    SyncTransforms();
+    ConstrainVelocities();
+    // Box2D pairs up shapes moved by teleports or refiltered only at the end of a step, which
+    // would report their contacts a step late; pair them now so this step reports them.
+    const_cast<b2ContactManager&>(world_->GetContactManager()).FindNewContacts();
+    world_->Step(fixedDeltaTime, kVelocityIterations, kPositionIterations);
+    WriteBackBodies();
+}
+
+void PhysicsWorld::AfterPhysicsStep() {
+    if (tracker_.Empty())
+        return;
+    std::vector<ContactEvent>& round = dispatcher_.BeginRound();
+    tracker_.CollectStepEvents(round);
+    dispatcher_.Deliver();
+}
+
+void PhysicsWorld::OnComponentReleased(Component& component) {
+    if (auto* collider = dynamic_cast<Collider2D*>(&component)) {
+        RemoveColliderSilently(*collider);
+    } else if (auto* rb = dynamic_cast<Rigidbody2D*>(&component)) {
+        if (rb->body_) {
+            // Its colliders should have left already; any still carried leave quietly.
+            for (Collider2D* c : std::vector<Collider2D*>(colliders_)) {
+                if (c->attachedBody_ == rb)
+                    RemoveColliderSilently(*c);
+            }
+            world_->DestroyBody(rb->body_);
+            rb->body_ = nullptr;
+            std::erase(bodies_, rb);
+            NoteRemoved();
+        }
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,102 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "engine/core/World.h"
+#include "engine/math/Vector2.h"
+#include "engine/physics/ContactDispatcher.h"
+#include "engine/physics/ContactTracker.h"
+#include "engine/physics/LayerCollisionMatrix.h"
+#include "engine/physics/ShapeBuilder.h"
+
+class b2World;
+class b2Body;
+
+namespace engine {
+
+class Collider2D;
+class Rigidbody2D;
+class LayerContactFilter;
+
+// The engine system behind Physics2D, Rigidbody2D and the colliders: it owns the Box2D world,
+// keeps bodies and shapes in step with the components, places bodies where their transforms
+// were moved before each step, writes body poses back to the transforms after it, and delivers
+// the contacts of each step after it (AfterPhysicsStep).
+//
+// There is one for the whole run. It lives on when a World is destroyed: destroying the world
+// releases every physics component, which removes its bodies and contacts, so the next World
+// starts from an empty physics world. It joins a World's systems at a frame start (through the
+// main-thread queue) once a body or collider appears, because systems must not be added from
+// inside the frame's system loops, where scene loads and tween callbacks create components.
+class PhysicsWorld final : public EngineSystem {
+public:
+    static PhysicsWorld& Instance();
+    ~PhysicsWorld() override;
+
+    b2World& Box2D() { return *world_; }
+
+    // Settings.
+    Vector2 Gravity() const;
+    void SetGravity(Vector2 gravity);
+    void SetLayerCollision(int a, int b, bool collide);
+    bool GetLayerCollision(int a, int b) const { return matrix_.Get(a, b); }
+    const LayerCollisionMatrix& Matrix() const { return matrix_; }
+    void ResetSettings();
+
+    void AttachTo(World& world) { world.AddSystem(this); }
+    void SyncTransforms();
+
+    // Component hooks.
+    void AddBody(Rigidbody2D& body);
+    void RemoveBody(Rigidbody2D& body);
+    void AddCollider(Collider2D& collider);
+    // Exits are delivered at once to whoever still listens.
+    void RemoveCollider(Collider2D& collider);
+    // After a shape change: new shapes, contacts kept.
+    void RebuildShapes(Collider2D& collider);
+    // After a body setting changed: copies the component's values onto its Box2D body.
+    void ApplyBodySettings(Rigidbody2D& body);
+    void ApplyMass(Rigidbody2D& body);
+    // Places the body where its transform is (a teleport).
+    void PlaceBodyAtTransform(Rigidbody2D& body);
+    bool IsTouching(const Collider2D& a, const Collider2D& b) const { return tracker_.IsTouching(a, b); }
+
+    // EngineSystem.
+    void PhysicsStep(float fixedDeltaTime) override;
+    void AfterPhysicsStep() override;
+    void OnComponentReleased(Component& component) override;
+
+private:
+    PhysicsWorld();
+
+    void NoteAdded();
+    void NoteRemoved();
+    void RemoveDeadComponents();
+    void SyncCollider(Collider2D& collider);
+    void SyncStaticBody(Collider2D& collider);
+    void ConstrainVelocities();
+    void WriteBackBodies();
+    void WriteBack(Rigidbody2D& body);
+
+    Rigidbody2D* FindAttachment(const Collider2D& collider) const;
+    void Attach(Collider2D& collider);
+    void Detach(Collider2D& collider);
+    void BuildShapes(Collider2D& collider);
+    void DestroyShapes(Collider2D& collider);
+    void Refilter(Collider2D& collider);
+    void RemoveColliderSilently(Collider2D& collider);
+
+    LayerCollisionMatrix matrix_;
+    ContactTracker tracker_;
+    ContactDispatcher dispatcher_;
+    std::unique_ptr<LayerContactFilter> filter_;
+    std::unique_ptr<b2World> world_;  // last: it refers to the listener and the filter
+    std::vector<Rigidbody2D*> bodies_;
+    std::vector<Collider2D*> colliders_;
+    std::vector<Collider2D*> colliderScratch_;  // only for loops that run no callbacks
+    ShapeScratch shapeScratch_;
+    int registered_ = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,186 @@
+// Rigid bodies: types, switching them, constraints, forces, gravity, and how bodies follow
+// their transforms.
+#include <gtest/gtest.h>
+
+#include "engine/core/SceneBuilder.h"
+#include "engine/core/Time.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/physics/CircleCollider2D.h"
+#include "engine/physics/Physics2D.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "engine/reflect/JsonText.h"
+#include "support/WorldFixture.h"
+
+namespace engine {
+namespace {
+
+class PhysicsBodies : public test::WorldFixture {
+protected:
+    // Physics settings outlive worlds: every case starts and ends with the defaults.
+    struct DefaultSettings {
+        DefaultSettings() { Physics2D::ResetSettings(); }
+        ~DefaultSettings() { Physics2D::ResetSettings(); }
+    } defaults_;
+
+    void Step(int steps = 1) { StepFrames(steps, Time::kFixedDeltaTime); }
+
+    static Rigidbody2D* Body(const char* name, Vector2 position, RigidbodyType2D type, float radius = 5) {
+        GameObject* object = GameObject::Create(name);
+        object->transform().SetPosition(position);
+        auto* body = object->AddComponent<Rigidbody2D>();
+        body->SetBodyType(type);
+        object->AddComponent<CircleCollider2D>()->SetRadius(radius);
+        return body;
+    }
+
+    static Vector2 At(const Rigidbody2D* body) { return body->transform().Position().XY(); }
+};
+
+TEST_F(PhysicsBodies, EachTypeMovesByItsRules) {
+    const struct {
+        RigidbodyType2D type;
+        bool movesByVelocity;
+    } cases[] = {{RigidbodyType2D::Dynamic, true},
+                 {RigidbodyType2D::Kinematic, true},
+                 {RigidbodyType2D::Static, false}};
+    for (const auto& c : cases) {
+        RestartWorld();
+        Rigidbody2D* body = Body("Body", {0, 0}, c.type);
+        body->SetVelocity({100, 0});
+        Step(10);  // 0.2 s
+        EXPECT_NEAR(At(body).x, c.movesByVelocity ? 20.0f : 0.0f, 1e-3f) << static_cast<int>(c.type);
+    }
+}
+
+TEST_F(PhysicsBodies, KinematicBodiesPushAndAreNotPushed) {
+    Rigidbody2D* pusher = Body("Pusher", {0, 0}, RigidbodyType2D::Kinematic, 10);
+    Rigidbody2D* crate = Body("Crate", {25, 0}, RigidbodyType2D::Dynamic, 10);
+    pusher->SetVelocity({200, 0});
+    Step(25);
+    EXPECT_NEAR(At(pusher).x, 100.0f, 1e-3f);      // never slowed
+    EXPECT_GT(At(crate).x, At(pusher).x + 19.0f);  // shoved ahead, not overlapped
+
+    crate->SetVelocity({-400, 0});  // a dynamic body running into it bounces off
+    Step(5);
+    EXPECT_NEAR(pusher->Velocity().x, 200.0f, 1e-3f);
+}
+
+TEST_F(PhysicsBodies, TypeSwitchesAtRunTime) {
+    Rigidbody2D* player = Body("Player", {0, 0}, RigidbodyType2D::Dynamic);
+    Rigidbody2D* other = Body("Other", {30, 0}, RigidbodyType2D::Dynamic);
+    player->SetBodyType(RigidbodyType2D::Kinematic);
+    other->SetVelocity({-300, 0});  // runs into the kinematic player
+    Step(10);
+    EXPECT_NEAR(At(player).x, 0.0f, 1e-3f);
+
+    player->SetBodyType(RigidbodyType2D::Static);
+    player->SetVelocity({100, 0});  // ignored by a static body
+    Step(5);
+    EXPECT_NEAR(At(player).x, 0.0f, 1e-3f);
+
+    player->SetBodyType(RigidbodyType2D::Dynamic);
+    player->SetVelocity({0, 100});
+    Step(5);
+    EXPECT_NEAR(At(player).y, 10.0f, 1e-2f);
+    EXPECT_EQ(player->BodyType(), RigidbodyType2D::Dynamic);
+}
+
+TEST_F(PhysicsBodies, ConstraintsHoldFrozenAxes) {
+    Rigidbody2D* body = Body("Body", {0, 0}, RigidbodyType2D::Dynamic);
+    body->SetConstraints(RigidbodyConstraints2D::FreezePositionX | RigidbodyConstraints2D::FreezeRotation);
+    body->SetVelocity({100, 100});
+    Body("Obstacle", {12, 20}, RigidbodyType2D::Static, 5);  // a glancing blow would push it sideways
+    Step(25);
+    EXPECT_FLOAT_EQ(At(body).x, 0.0f);
+    EXPECT_GT(At(body).y, 10.0f);
+    EXPECT_FLOAT_EQ(body->Rotation(), 0.0f);
+}
+
+TEST_F(PhysicsBodies, MassForcesImpulsesAndGravity) {
+    Rigidbody2D* body = Body("Body", {0, 0}, RigidbodyType2D::Dynamic);
+    body->SetMass(2.0f);
+    body->AddImpulse({20, 0});
+    EXPECT_NEAR(body->Velocity().x, 10.0f, 1e-4f);  // impulse / mass
+    body->SetVelocity({});
+    body->AddForce({100, 0});  // for one step: a = 50, so v = 50 * 0.02
+    Step();
+    EXPECT_NEAR(body->Velocity().x, 1.0f, 1e-4f);
+
+    body->SetVelocity({});
+    EXPECT_EQ(Physics2D::Gravity(), Vector2::Zero());  // top-down by default
+    Step(5);
+    EXPECT_EQ(body->Velocity(), Vector2::Zero());
+    Physics2D::SetGravity({0, -100});
+    Rigidbody2D* floating = Body("Floating", {100, 0}, RigidbodyType2D::Dynamic);
+    floating->SetGravityScale(0.0f);
+    Step(5);
+    EXPECT_NEAR(body->Velocity().y, -10.0f, 1e-3f);
+    EXPECT_EQ(floating->Velocity(), Vector2::Zero());
+}
+
+TEST_F(PhysicsBodies, BodiesFollowTransformsMovedByCode) {
+    Rigidbody2D* body = Body("Body", {0, 0}, RigidbodyType2D::Dynamic);
+    body->SetVelocity({50, 0});
+    Step();
+    body->transform().SetPosition({500, 300, 7});  // a teleport
+    Step();
+    EXPECT_NEAR(At(body).x, 501.0f, 1e-3f);
+    EXPECT_NEAR(At(body).y, 300.0f, 1e-3f);
+    EXPECT_FLOAT_EQ(body->transform().Position().z, 7.0f);  // depth is the transform's own
+    body->SetPosition({-10, -10});
+    EXPECT_EQ(body->Position(), (Vector2{-10, -10}));
+    EXPECT_EQ(At(body), (Vector2{-10, -10}));
+}
+
+TEST_F(PhysicsBodies, CollidersJoinTheNearestRigidBody) {
+    GameObject* root = GameObject::Create("Root");
+    GameObject* child = GameObject::Create("Child", &root->transform());
+    child->transform().SetLocalPosition({10, 0});
+    auto* circle = child->AddComponent<CircleCollider2D>();
+    EXPECT_EQ(circle->AttachedRigidbody(), nullptr);  // static for now
+
+    auto* body = root->AddComponent<Rigidbody2D>();
+    EXPECT_EQ(circle->AttachedRigidbody(), body);
+    body->SetVelocity({100, 0});
+    Step(5);
+    EXPECT_NEAR(child->transform().Position().x, 20.0f, 1e-3f);  // carried along
+    EXPECT_EQ(Physics2D::OverlapPoint({20, 0}, LayerMask::kEverything), circle);
+
+    body->SetEnabled(false);
+    EXPECT_EQ(circle->AttachedRigidbody(), nullptr);
+    EXPECT_TRUE(circle->IsSimulated());
+}
+
+TEST_F(PhysicsBodies, ComponentsReadTheirFieldsFromSceneFiles) {
+    const std::optional<Json> scene = ParseJsonText(R"([{
+        "name": "Crate", "layer": 4, "position": {"x": 10, "y": 20, "z": 0},
+        "components": [
+            {"type": "Rigidbody2D", "fields": {"BodyType": 1, "Mass": 3, "LinearDrag": 0.5, "GravityScale": 0,
+                                                 "Constraints": 4, "CollisionDetection": 1}},
+            {"type": "BoxCollider2D", "fields": {"IsTrigger": true, "Offset": {"x": 1, "y": 2},
+                                                   "Size": {"x": 8, "y": 6}, "EdgeRadius": 0.5}},
+            {"type": "CircleCollider2D", "fields": {"Radius": 4}}
+        ]}])",
+                                                    nullptr);
+    ASSERT_TRUE(scene);
+    const auto built = SceneBuilder::Build(*scene);
+    ASSERT_EQ(built.size(), 1u);
+    const auto* body = built[0]->GetComponent<Rigidbody2D>();
+    ASSERT_NE(body, nullptr);
+    EXPECT_EQ(body->BodyType(), RigidbodyType2D::Kinematic);
+    EXPECT_FLOAT_EQ(body->Mass(), 3.0f);
+    EXPECT_FLOAT_EQ(body->LinearDrag(), 0.5f);
+    EXPECT_TRUE(body->FreezeRotation());
+    EXPECT_EQ(body->CollisionDetection(), CollisionDetectionMode2D::Continuous);
+    const auto* box = built[0]->GetComponent<BoxCollider2D>();
+    EXPECT_TRUE(box->IsTrigger());
+    EXPECT_EQ(box->Size(), (Vector2{8, 6}));
+    EXPECT_EQ(box->AttachedRigidbody(), body);
+    // The shapes were built from the scene's values: the box reaches 10 + 1 + 4 + 0.5.
+    EXPECT_EQ(Physics2D::OverlapPoint({15.4f, 22}, LayerMask::Of(4)), box);
+    EXPECT_EQ(Physics2D::OverlapPoint({15.6f, 22}, LayerMask::Of(4)), nullptr);
+    EXPECT_FLOAT_EQ(built[0]->GetComponent<CircleCollider2D>()->Radius(), 4.0f);
+}
+
+}  // namespace
+}  // namespace engine
