@@ -161,6 +161,7 @@ public:
     // One of the enumeration's declared values, each equally likely.
     template <class E>
     static E UniformDistributionEnum() {
+        static_assert(engine::HasEnumNames<E>, "declare the enumeration's values with HOPLIN_ENUM");
         std::vector<E> values;
         for (const auto& entry : engine::EnumEntries<E>()) {
             values.push_back(entry.value);
