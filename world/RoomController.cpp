@@ -12,6 +12,8 @@
 #include "engine/reflect/Reflect.h"
 #include "foundation/loading/LoadSceneController.h"
 #include "foundation/save/SaveGameController.h"
+#include "services/RemoteConfigController.h"
+#include "services/UIPrivacyController.h"
 #include "world/RoomView.h"
 
 HOPLIN_REGISTER_COMPONENT(RoomController);
@@ -90,7 +92,7 @@ void RoomController::Awake() {
 }
 
 void RoomController::DropDuplicateRoomViews() {
-    std::vector<engine::Ref<RoomView>> kept;
+    SceneList<engine::Ref<RoomView>> kept;
     for (const engine::Ref<RoomView>& view : _areaViewList) {
         if (!view) {
             Debug::LogError("The room controller's view list has an empty entry; it is left out");
@@ -115,11 +117,18 @@ void RoomController::Start() {
     if (RoomView* first = GetRoomView(RoomType::Room0); first && IsTutorialCompleted())
         first->SetAllObjectiveCompleted();
     CheckRoomUnlockStatus();
-    if (!isLaunchOnSplashScreen_) {
-        // Started without the loading scene: nothing else will say that loading is done.
-        LoadSceneCompleted(true);
-        sceneIsFullyReady_ = true;
-    }
+    if (!isLaunchOnSplashScreen_)
+        StartWithoutLoadingScene();
+}
+
+void RoomController::StartWithoutLoadingScene() {
+    // Nothing else will show the privacy step or say that loading is done.
+    if (UIPrivacyController* privacy = UIPrivacyController::Instance())
+        privacy->DisplayPrivacy();
+    if (RemoteConfigController* remote = RemoteConfigController::Instance())
+        remote->SetPlayerInGame(true);
+    LoadSceneCompleted(true);
+    sceneIsFullyReady_ = true;
 }
 
 void RoomController::LoadSceneCompleted(bool completed) {

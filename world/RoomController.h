@@ -10,6 +10,7 @@
 #include "foundation/data/HoplinGameDataKeys.h"
 #include "world/RoomSpawnPointTypes.h"
 #include "world/RoomTypes.h"
+#include "world/SceneList.h"
 
 namespace engine {
 class GameObject;
@@ -44,13 +45,13 @@ public:
     std::optional<engine::Json> GetFieldJson(std::string_view name) const override;
 
     // Editor-set fields. Entry 0 of the view list is the first room's view.
-    std::vector<engine::Ref<RoomView>> _areaViewList;
+    SceneList<engine::Ref<RoomView>> _areaViewList;
     std::vector<RoomType> _godModeAvailableRoom;
     engine::TransformRef _initialSpawnPointTransform;
     engine::TransformRef _worldTransform;
     engine::TransformRef _mainFurnaceTransform;
     engine::TransformRef _room5DoorTransform;
-    std::vector<engine::TransformRef> _gameTutorialTextTransform;
+    SceneList<engine::TransformRef> _gameTutorialTextTransform;
     engine::Ref<engine::GameObject> _tutorialColliderGameObject;
     bool _showEnemyPackId = false;
     float _optimizationCheckInterval = 1.0f;
@@ -138,6 +139,7 @@ private:
     std::vector<RoomType> UnlockedRooms() const;
     RoomView* RoomViewOfPack(EnemyPackDataIDType packId) const;
     void SpawnEveryRoomWhenAllLoaded();
+    void StartWithoutLoadingScene();
     // Keeps one view per room type; a duplicate or empty entry is logged and left out.
     void DropDuplicateRoomViews();
     void ReportEnemyInstantiateProgress(float fraction) const;

@@ -9,6 +9,7 @@
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
 #include "world/AreaSpawnPointData.h"
+#include "world/SceneList.h"
 #include "world/SpawnPointRecords.h"
 #include "world/SpawnTypes.h"
 #include "world/WorldController.h"
@@ -28,7 +29,7 @@ public:
     static constexpr int MaxLoopCount = 100;
 
     // Editor-set fields.
-    std::vector<SpawnPointData> _spawnPointDataList;
+    SceneList<SpawnPointData> _spawnPointDataList;
     bool _useSpawnPointArea = false;
     SpawnPointAreaSelectionFlag _spawnPointAreaSelectionFlag = SpawnPointAreaSelectionFlag::UseCircle;
     std::vector<SpawnPointAreaCircleData> _spawnPointAreaCircleList;
@@ -39,7 +40,7 @@ public:
     float _excludingAreaFromStartWidth = 1.0f;
     float _excludingAreaFromStartHeight = 1.0f;
     float _excludeDuration = 1.0f;
-    std::vector<ObjectSpawnPointData> _objectSpawnPointDataList;
+    SceneList<ObjectSpawnPointData> _objectSpawnPointDataList;
     bool _useObjectSpawnPointArea = false;
     SpawnPointAreaSelectionFlag _objectSpawnPointAreaSelectionFlag = SpawnPointAreaSelectionFlag::UseCircle;
     std::vector<SpawnPointAreaCircleData> _objectSpawnPointAreaCircleList;

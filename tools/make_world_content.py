@@ -1,0 +1,291 @@
+#!/usr/bin/env python3
+"""Writes the world's content: the game scene and the prefabs and pool rows of the world kinds.
+
+The nine rooms are stacked bottom to top (portrait), each with twenty named spawn points, walls
+and a gate in its top wall to the next room. Run from anywhere; it writes into content/:
+
+    python3 tools/make_world_content.py
+"""
+
+import json
+from pathlib import Path
+
+CONTENT = Path(__file__).resolve().parent.parent / "content"
+
+ROOM_COUNT = 9
+# A pack stands within (SpawnRange + 1) x 10 units of its point; the tables use SpawnRange 3.
+ROOM_WIDTH = 200.0
+ROOM_HEIGHT = 260.0
+WALL_THICKNESS = 4.0
+GATE_WIDTH = 24.0
+SPAWN_COLUMNS = (-60.0, -20.0, 20.0, 60.0)
+SPAWN_ROWS = (-96.0, -48.0, 0.0, 48.0, 96.0)
+SPAWN_RADIUS_RANGE = {"x": 0.0, "y": 6.0}
+ENEMY_LAYER = 8
+WALL_LAYER = 9
+
+# WorldController::EntityType by number (0 is Any); the pool rows name their templates
+# "Enemy" + the kind's name.
+ENTITY_NAMES = (
+    "Any", "ConstructorRobotT0", "ConstructorRobotT1", "ConstructorRobotT2", "DroneRobotT2", "FlyRobotT0",
+    "GuardRobotT0", "GuardRobotT1", "TinkerRobotT0", "TinkerRobotT1", "TinkerRobotT2", "DroneRobotT1",
+    "ScientistRobotT2", "TinkerRobotT3", "NanoBotT0", "MadTinkererRobot", "FlyRobotT3", "SuperFlyRobot",
+    "SuperConstructionRobot", "JetPackRobotT2", "ChefRobotT3", "GuardRobotT2", "SuperChefRobot",
+    "SuperScientistRobot", "ConstructorRobotT3", "DroneRobotT3", "MediumDroneT3", "FlyRobotT2", "NanoBotT3",
+    "SuperGeneralGrater", "TowerTurretT3", "GuardRobotT3")
+OBJECT_PARTS_COLLECTABLE = 1
+OBJECT_ZAPPER_BEAM = 4
+OBJECT_REPAIR_PROGRESS_BAR = 8
+OBJECT_MISSILE = 14
+CLEAR_ALL = 15
+CLEAR_DEFAULTS_AND_EFFECTS = 9  # what entering play gives back: helpers and effects only
+STATE_PLAYING = 1
+
+ROOM_COLOURS = ("#2E3B4E", "#33465A", "#3A4E5E", "#3F5560", "#455C62",
+                "#4B6364", "#516A66", "#577168", "#5D786A")
+
+
+def vec(x, y, z=0.0):
+    return {"x": x, "y": y, "z": z}
+
+
+def v2(x, y):
+    return {"x": x, "y": y}
+
+
+def room_centre_y(index):
+    return index * ROOM_HEIGHT
+
+
+def colour_of(hex_text):
+    """'#RRGGBB' or '#RRGGBBAA' as the engine's colour record."""
+    digits = hex_text.lstrip("#")
+    values = [int(digits[i:i + 2], 16) / 255.0 for i in range(0, len(digits), 2)]
+    if len(values) == 3:
+        values.append(1.0)
+    return {"r": round(values[0], 4), "g": round(values[1], 4), "b": round(values[2], 4), "a": round(values[3], 4)}
+
+
+def sprite(name, colour, order=0, layer="Default"):
+    return {"type": "SpriteRenderer", "fields": {"Sprite": name, "Color": colour_of(colour),
+                                                 "SortingLayer": layer, "SortingOrder": order}}
+
+
+def box_collider(trigger=False):
+    return {"type": "BoxCollider2D", "fields": {"IsTrigger": trigger}}
+
+
+def wall(name, x, y, width, height):
+    return {"name": name, "tag": "Wall", "layer": WALL_LAYER, "position": vec(x, y),
+            "scale": vec(width, height, 1.0),
+            "components": [sprite("Square", "#1B222C", 1), box_collider()]}
+
+
+def spawn_points(room):
+    points, objects = [], []
+    number = 0
+    for y in SPAWN_ROWS:
+        for x in SPAWN_COLUMNS:
+            number += 1
+            object_id = f"room{room}_spawn{number}"
+            objects.append({"id": object_id, "name": f"Spawnpoint ({number})", "position": vec(x, y)})
+            points.append({"_spawnPointType": number - 1, "_spawnPointTransform": object_id,
+                           "SpawnpointRadiusRange": SPAWN_RADIUS_RANGE, "_allowOverlap": True,
+                           "_avoidingLayer": 0, "_avoidingRadius": 0.0})
+    return points, objects
+
+
+def walls(room):
+    half_w, half_h, t = ROOM_WIDTH / 2, ROOM_HEIGHT / 2, WALL_THICKNESS
+    side_height = ROOM_HEIGHT + t
+    top_piece = (ROOM_WIDTH - GATE_WIDTH) / 2 + t
+    result = [wall("Wall Left", -half_w, 0.0, t, side_height),
+              wall("Wall Right", half_w, 0.0, t, side_height)]
+    if room == 0:
+        result.append(wall("Wall Bottom", 0.0, -half_h, ROOM_WIDTH + t, t))
+    if room == ROOM_COUNT - 1:
+        result.append(wall("Wall Top", 0.0, half_h, ROOM_WIDTH + t, t))
+    else:
+        offset = GATE_WIDTH / 2 + top_piece / 2
+        result.append(wall("Wall Top Left", -offset, half_h, top_piece, t))
+        result.append(wall("Wall Top Right", offset, half_h, top_piece, t))
+    return result
+
+
+def gate(room):
+    """The gate in the top wall, from this room to the next; locked until the room unlocks."""
+    gate_id = f"room{room}_gate"
+    half_h = ROOM_HEIGHT / 2
+    return gate_id, {
+        "id": gate_id, "name": "Gate", "tag": "Gate", "layer": WALL_LAYER, "position": vec(0.0, half_h),
+        "scale": vec(GATE_WIDTH, WALL_THICKNESS, 1.0),
+        "components": [
+            sprite("Square", "#C9A227", 2),
+            box_collider(),
+            {"type": "GateView", "fields": {
+                "_visibilityCollider": None,
+                "_unwalkableCollider": gate_id,
+                "_enableRelocked": True,
+                "_originRoomType": room,
+                "_connectedRoomType": room + 1,
+                "_originRoomGateEntranceTransform": f"room{room}_gate_origin",
+                "_connectedRoomGateEntranceTransform": f"room{room}_gate_connected"}}],
+        "children": [
+            {"id": f"room{room}_gate_origin", "name": "Origin Entrance", "position": vec(0.0, half_h - 6.0)},
+            {"id": f"room{room}_gate_connected", "name": "Connected Entrance", "position": vec(0.0, half_h + 6.0)},
+        ]}
+
+
+def objectives(room):
+    if room == 0:
+        return [{"RoomObjectiveLabel": "Guard", "ObjectiveDescription": "Defeat the guards",
+                 "TotalObjective": 2, "ObjectiveMetCount": 0}]
+    return [{"RoomObjectiveLabel": "Repair", "ObjectiveDescription": "Repair the room's machine",
+             "TotalObjective": 1, "ObjectiveMetCount": 0}]
+
+
+def room_object(room):
+    points, point_objects = spawn_points(room)
+    children = [{"name": "Floor", "scale": vec(ROOM_WIDTH, ROOM_HEIGHT, 1.0),
+                 "components": [sprite("Square", ROOM_COLOURS[room], -10)]},
+                {"id": f"room{room}_spawns", "name": "Area Spawn Point Container", "children": point_objects}]
+    children += walls(room)
+    gates = []
+    if room < ROOM_COUNT - 1:
+        gate_id, gate_object = gate(room)
+        children.append(gate_object)
+        gates.append(gate_id)
+    return {"id": f"room{room}", "name": f"Room{room}", "position": vec(0.0, room_centre_y(room)),
+            "components": [{"type": "RoomView", "fields": {
+                "_spawnPointContainer": f"room{room}_spawns",
+                "_spawnPointDataList": points,
+                "_doorObjectViewList": gates,
+                "_roomType": room,
+                "_roomObjectivesList": objectives(room),
+                "OnRoomObjectivesMet": [],
+                "OnRoomObjectiveExpired": []}}],
+            "children": children}
+
+
+def state_configuration(enter_flags, exit_flags):
+    return {"_currentStatePhase": 0, "_enterClearingFlags": enter_flags, "_animationType": 0,
+            "_animationDuration": 0.0, "_addEnterEvent": False, "_stateEnterEvent": [],
+            "_addRunningEvent": False, "_stateRunningEvent": [], "_exitClearingFlags": exit_flags,
+            "_addExitEvent": False, "_stateExitEvent": []}
+
+
+def controller(name, type_name, fields=None):
+    component = {"type": type_name}
+    if fields is not None:
+        component["fields"] = fields
+    return {"name": name, "components": [component]}
+
+
+def game_scene():
+    world = {"id": "world", "name": "World", "children": [
+        {"id": "rooms", "name": "Rooms", "children": [room_object(r) for r in range(ROOM_COUNT)]},
+        {"id": "entities", "name": "Entity Container"},
+        {"id": "objects", "name": "Object Container"},
+        {"id": "initial_spawn", "name": "Initial Spawn Point", "position": vec(0.0, -40.0)},
+        {"id": "main_furnace", "name": "Main Furnace Point", "position": vec(30.0, -50.0)},
+    ]}
+    world_canvas = {"id": "world_canvas", "name": "World Canvas", "components": [
+        {"type": "RectTransform", "fields": {"SizeDelta": v2(ROOM_WIDTH, ROOM_HEIGHT * ROOM_COUNT)}},
+        {"type": "Canvas", "fields": {"RenderMode": 2, "SortingOrder": 10}}]}
+    world_controller = controller("WorldController", "WorldController", {
+        "_InitialGameState": 0,
+        "_worldTransform": "world",
+        "_worldCanvasRectTransform": "world_canvas",
+        "_entityContainerTransform": "entities",
+        "_objectContainerTransform": "objects",
+        "_oneTimeSetupEvent": [{"target": "WorldController", "component": "WorldController",
+                                "method": "FindAllWorldObject"}],
+        # Start-up spawns the rooms while the game is not yet playing, so entering play gives
+        # back only helpers and effects; leaving play clears everything not held.
+        "_gameNotPlayingConfiguration": state_configuration(CLEAR_ALL, CLEAR_DEFAULTS_AND_EFFECTS),
+        "_gamePlayingConfiguration": state_configuration(CLEAR_DEFAULTS_AND_EFFECTS, CLEAR_ALL),
+        "_gameOverConfiguration": state_configuration(CLEAR_ALL, CLEAR_ALL),
+    })
+    world_controller["id"] = "WorldController"
+    room_controller = controller("RoomController", "RoomController", {
+        "_areaViewList": [f"room{r}" for r in range(ROOM_COUNT)],
+        "_godModeAvailableRoom": list(range(1, ROOM_COUNT)),
+        "_initialSpawnPointTransform": "initial_spawn",
+        "_worldTransform": "world",
+        "_mainFurnaceTransform": "main_furnace",
+        "_room5DoorTransform": "room5_gate",
+        "_gameTutorialTextTransform": [],
+        "_tutorialColliderGameObject": None,
+        "_showEnemyPackId": False,
+        "_optimizationCheckInterval": 1.0,
+        "_safeDistance": 30.0,
+        "_excludeCheckPackID": [],
+    })
+    camera = {"name": "Main Camera", "tag": "MainCamera", "position": vec(0.0, 0.0, -10.0),
+              "components": [{"type": "Camera", "fields": {"BackgroundColor": {"r": 0.05, "g": 0.06, "b": 0.08,
+                                                                                "a": 1}}}]}
+    objects = [
+        camera,
+        controller("SaveGameController", "SaveGameController"),
+        controller("AssetController", "AssetController"),
+        controller("GameController", "GameController"),
+        controller("PoolController", "PoolController"),
+        controller("SpawnController", "SpawnController"),
+        world_controller,
+        room_controller,
+        controller("UIPrivacyController", "UIPrivacyController"),
+        controller("UIGame", "UIGame"),
+        world,
+        world_canvas,
+    ]
+    return {"name": "Game", "objects": objects}
+
+
+def enemy_placeholder(kind_name):
+    return {"name": "Enemy" + kind_name, "tag": "Enemy", "layer": ENEMY_LAYER, "active": False,
+            "scale": vec(4.0, 4.0, 1.0),
+            "components": [sprite("Circle", "#D9534F", 5), {"type": "PlaceholderEnemy"}]}
+
+
+def object_placeholder(name, sprite_name, colour, size):
+    return {"name": name, "active": False, "scale": vec(size, size, 1.0),
+            "components": [sprite(sprite_name, colour, 6), {"type": "PlaceholderPooledObject"}]}
+
+
+def object_record(kind, max_amount):
+    return {"Key": kind, "Value": {"ObjectType": kind, "ObjectSpawnUI": 7, "TutorialPageList": [],
+                                   "ObjectSpawnLevelType": 0,
+                                   "DefaultObjectInfoData": {"MaxAmount": max_amount},
+                                   "LevelObjectInfoDataDictionary": []}}
+
+
+def object_asset():
+    return {"ObjectDictionary": [
+        object_record(OBJECT_PARTS_COLLECTABLE, 400),
+        object_record(OBJECT_ZAPPER_BEAM, 8),
+        object_record(OBJECT_REPAIR_PROGRESS_BAR, 16),
+        object_record(OBJECT_MISSILE, 32),
+    ]}
+
+
+def write(path, data):
+    path.parent.mkdir(parents=True, exist_ok=True)
+    path.write_text(json.dumps(data, indent=2, ensure_ascii=False) + "\n", encoding="utf-8")
+
+
+def main():
+    write(CONTENT / "scenes" / "Game.json", game_scene())
+    prefabs = CONTENT / "prefabs"
+    for kind_name in ENTITY_NAMES[1:]:
+        write(prefabs / f"Enemy{kind_name}.json", enemy_placeholder(kind_name))
+    write(prefabs / "PooledPartsCollectable.json",
+          object_placeholder("PooledPartsCollectable", "Diamond", "#F0C419", 1.5))
+    write(prefabs / "PooledZapperBeam.json", object_placeholder("PooledZapperBeam", "Capsule", "#5BC0DE", 1.0))
+    write(prefabs / "PooledRepairProgressBar.json",
+          object_placeholder("PooledRepairProgressBar", "Square", "#5CB85C", 1.0))
+    write(prefabs / "PooledMissile.json", object_placeholder("PooledMissile", "Triangle", "#F0AD4E", 1.0))
+    write(prefabs / "world" / "ObjectAsset.json", object_asset())
+
+
+if __name__ == "__main__":
+    main()
