@@ -16,12 +16,6 @@ namespace {
 
 class PhysicsBodies : public test::WorldFixture {
 protected:
-    // Physics settings outlive worlds: every case starts and ends with the defaults.
-    struct DefaultSettings {
-        DefaultSettings() { Physics2D::ResetSettings(); }
-        ~DefaultSettings() { Physics2D::ResetSettings(); }
-    } defaults_;
-
     void Step(int steps = 1) { StepFrames(steps, Time::kFixedDeltaTime); }
 
     static Rigidbody2D* Body(const char* name, Vector2 position, RigidbodyType2D type, float radius = 5) {

@@ -45,12 +45,6 @@ private:
 
 class PhysicsContacts : public test::WorldFixture {
 protected:
-    // Physics settings outlive worlds: every case starts and ends with the defaults.
-    struct DefaultSettings {
-        DefaultSettings() { Physics2D::ResetSettings(); }
-        ~DefaultSettings() { Physics2D::ResetSettings(); }
-    } defaults_;
-
     // One frame of exactly one physics step.
     void Step(int steps = 1) { StepFrames(steps, Time::kFixedDeltaTime); }
 

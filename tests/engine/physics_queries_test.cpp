@@ -18,12 +18,6 @@ namespace {
 
 class PhysicsQueries : public test::WorldFixture {
 protected:
-    // Physics settings outlive worlds: every case starts and ends with the defaults.
-    struct DefaultSettings {
-        DefaultSettings() { Physics2D::ResetSettings(); }
-        ~DefaultSettings() { Physics2D::ResetSettings(); }
-    } defaults_;
-
     static CircleCollider2D* Circle(const char* name, Vector2 position, float radius, int layer = 0) {
         GameObject* object = GameObject::Create(name);
         object->transform().SetPosition(position);

@@ -7,6 +7,9 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/Singleton.h"
 #include "engine/core/Time.h"
+#include "engine/input/Input.h"
+#include "engine/input/SdlInput.h"
+#include "engine/physics/Physics2D.h"
 #include "engine/util/DataFolder.h"
 #include "engine/util/MainThreadQueue.h"
 #include "engine/util/Preferences.h"
@@ -14,6 +17,13 @@
 
 namespace engine::test {
 namespace {
+// Settings of the physics and input layers outlive worlds; every case starts from the defaults.
+void ResetProcessWideSettings() {
+    Physics2D::ResetSettings();
+    Input::Reset();
+    SdlInput::Reset();
+}
+
 std::filesystem::path NewTemporaryFolder() {
     static std::atomic<int> counter{0};
     const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
@@ -39,6 +49,7 @@ void WorldFixture::SetUp() {
     MainThread::BindToCurrentThread();
     SingletonRegistry::ResetAll();
     SceneManager::Reset();
+    ResetProcessWideSettings();
     world_ = std::make_unique<World>();
 }
 
@@ -50,6 +61,7 @@ void WorldFixture::TearDown() {
     MainThread::Drain();
     WallClock::ClearFake();
     Preferences::ResetForTests();
+    ResetProcessWideSettings();
     std::error_code ignored;
     std::filesystem::remove_all(dataFolder_, ignored);
 }
