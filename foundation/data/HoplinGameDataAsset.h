@@ -1,567 +1,153 @@
 #pragma once
 
-#include "engine/reflect/EnumNames.h"
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
 
-// The central game-data tables. The key enumerations below are what the save file, the remote
-// tables and the pools store, so their numbers are fixed; the tables themselves are filled in by
-// the asset registry.
-class HoplinGameDataAsset {
+#include "foundation/containers/OrderedDictionary.h"
+#include "foundation/converters/EnemyPackSheetRecords.h"
+#include "foundation/converters/RemoteJsonRowRecords.h"
+#include "foundation/converters/UpgradeSheetRecords.h"
+#include "foundation/data/BuffAsset.h"
+#include "foundation/data/EnemyPackData.h"
+#include "foundation/data/HoplinGameDataKeys.h"
+#include "foundation/data/LanguageData.h"
+#include "foundation/data/LocalisedLabelText.h"
+#include "foundation/data/PlayerStatData.h"
+#include "foundation/data/RewardPackData.h"
+#include "foundation/data/RewardedAdData.h"
+#include "foundation/data/UpgradeLevelRows.h"
+#include "world/RoomTypes.h"
+
+// The central game data: the player's base stats per level, the player, farm and prototype-lab
+// upgrade tables, the enemy packs and reward packs of the rooms, and the localised texts with a
+// font per language. Built from content/data at start-up and, when the remote data is newer,
+// from the remote tables (the asset registry swaps them in as a whole). Every table keeps the
+// order its rows were added in.
+//
+// Every player-visible text is a text id resolved here in the language saved in the save data,
+// at the moment of the call.
+class HoplinGameDataAsset : public HoplinGameDataKeys {
 public:
-    enum class LevelType : int {
-        Level0 = 0,
-        Level1 = 1,
-        Level2 = 2,
-        Level3 = 3,
-        Level4 = 4,
-        Level5 = 5,
-        Level6 = 6,
-        Level7 = 7,
-        Level8 = 8,
-        Level9 = 9,
-        Level10 = 10,
-        Level11 = 11,
-        Level12 = 12,
-        Level13 = 13,
-        Level14 = 14,
-        Level15 = 15,
-        Level16 = 16,
-        Level17 = 17,
-        Level18 = 18,
-        Level19 = 19,
-        Level20 = 20,
-        Level21 = 21,
-        Level22 = 22,
-        Level23 = 23,
-        Level24 = 24,
-        Level25 = 25,
-        Level26 = 26,
-        Level27 = 27,
-        Level28 = 28,
-        Level29 = 29,
-        Level30 = 30,
-        Level31 = 31,
-        Level32 = 32,
-        Level33 = 33,
-        Level34 = 34,
-        Level35 = 35,
-        Level36 = 36,
-        Level37 = 37,
-        Level38 = 38,
-        Level39 = 39,
-        Level40 = 40,
-        Level41 = 41,
-        Level42 = 42,
-        Level43 = 43,
-        Level44 = 44,
-        Level45 = 45,
-        Level46 = 46,
-        Level47 = 47,
-        Level48 = 48,
-        Level49 = 49,
-        Level50 = 50,
-        Level51 = 51,
-        Level52 = 52,
-        Level53 = 53,
-        Level54 = 54,
-        Level55 = 55,
-        Level56 = 56,
-        Level57 = 57,
-        Level58 = 58,
-        Level59 = 59,
-        Level60 = 60,
-        Level61 = 61,
-        Level62 = 62,
-        Level63 = 63,
-        Level64 = 64,
-        Level65 = 65,
-        Level66 = 66,
-        Level67 = 67,
-        Level68 = 68,
-        Level69 = 69,
-        Level70 = 70,
-        Level71 = 71,
-        Level72 = 72,
-        Level73 = 73,
-        Level74 = 74,
-        Level75 = 75,
-        Level76 = 76,
-        Level77 = 77,
-        Level78 = 78,
-        Level79 = 79,
-        Level80 = 80,
-        Level81 = 81,
-        Level82 = 82,
-        Level83 = 83,
-        Level84 = 84,
-        Level85 = 85,
-        Level86 = 86,
-        Level87 = 87,
-        Level88 = 88,
-        Level89 = 89,
-        Level90 = 90,
-        Level91 = 91,
-        Level92 = 92,
-        Level93 = 93,
-        Level94 = 94,
-        Level95 = 95,
-        Level96 = 96,
-        Level97 = 97,
-        Level98 = 98,
-        Level99 = 99,
-        Level100 = 100,
-        Level101 = 101,
-        Level102 = 102,
-        Level103 = 103,
-        Level104 = 104,
-        Level105 = 105,
-        Level106 = 106,
-        Level107 = 107,
-        Level108 = 108,
-        Level109 = 109,
-        Level110 = 110,
-        Level111 = 111,
-        Level112 = 112,
-        Level113 = 113,
-        Level114 = 114,
-        Level115 = 115,
-        Level116 = 116,
-        Level117 = 117,
-        Level118 = 118,
-        Level119 = 119,
-        Level120 = 120,
-        Level121 = 121,
-        Level122 = 122,
-        Level123 = 123,
-        Level124 = 124,
-        Level125 = 125,
-        Level126 = 126,
-        Level127 = 127,
-        Level128 = 128,
-        Level129 = 129,
-        Level130 = 130,
-        Level131 = 131,
-        Level132 = 132,
-        Level133 = 133,
-        Level134 = 134,
-        Level135 = 135,
-        Level136 = 136,
-        Level137 = 137,
-        Level138 = 138,
-        Level139 = 139,
-        Level140 = 140,
-        Level141 = 141,
-        Level142 = 142,
-        Level143 = 143,
-        Level144 = 144,
-        Level145 = 145,
-        Level146 = 146,
-        Level147 = 147,
-        Level148 = 148,
-        Level149 = 149,
-        Level150 = 150,
-        Level151 = 151,
-        Level152 = 152,
-        Level153 = 153,
-        Level154 = 154,
-        Level155 = 155,
-        Level156 = 156,
-        Level157 = 157,
-        Level158 = 158,
-        Level159 = 159,
-        Level160 = 160,
-        Level161 = 161,
-        Level162 = 162,
-        Level163 = 163,
-        Level164 = 164,
-        Level165 = 165,
-        Level166 = 166,
-        Level167 = 167,
-        Level168 = 168,
-        Level169 = 169,
-        Level170 = 170,
-        Level171 = 171,
-        Level172 = 172,
-        Level173 = 173,
-        Level174 = 174,
-        Level175 = 175,
-        Level176 = 176,
-        Level177 = 177,
-        Level178 = 178,
-        Level179 = 179,
-        Level180 = 180,
-        Level181 = 181,
-        Level182 = 182,
-        Level183 = 183,
-        Level184 = 184,
-        Level185 = 185,
-        Level186 = 186,
-        Level187 = 187,
-        Level188 = 188,
-        Level189 = 189,
-        Level190 = 190,
-        Level191 = 191,
-        Level192 = 192,
-        Level193 = 193,
-        Level194 = 194,
-        Level195 = 195,
-        Level196 = 196,
-        Level197 = 197,
-        Level198 = 198,
-        Level199 = 199,
-        Level200 = 200,
-        Level201 = 201,
-        Level202 = 202,
-        Level203 = 203,
-        Level204 = 204,
-        Level205 = 205,
-        Level206 = 206,
-        Level207 = 207,
-        Level208 = 208,
-        Level209 = 209,
-        Level210 = 210,
-        Level211 = 211,
-        Level212 = 212,
-        Level213 = 213,
-        Level214 = 214,
-        Level215 = 215,
-        Level216 = 216,
-        Level217 = 217,
-        Level218 = 218,
-        Level219 = 219,
-        Level220 = 220,
-        Level221 = 221,
-        Level222 = 222,
-        Level223 = 223,
-        Level224 = 224,
-        Level225 = 225,
-        Level226 = 226,
-        Level227 = 227,
-        Level228 = 228,
-        Level229 = 229,
-        Level230 = 230,
-        Level231 = 231,
-        Level232 = 232,
-        Level233 = 233,
-        Level234 = 234,
-        Level235 = 235,
-        Level236 = 236,
-        Level237 = 237,
-        Level238 = 238,
-        Level239 = 239,
-        Level240 = 240,
-        Level241 = 241,
-        Level242 = 242,
-        Level243 = 243,
-        Level244 = 244,
-        Level245 = 245,
-        Level246 = 246,
-        Level247 = 247,
-        Level248 = 248,
-        Level249 = 249,
-        Level250 = 250,
-        Level251 = 251,
-        Level252 = 252,
-        Level253 = 253,
-        Level254 = 254,
-        Level255 = 255,
-        Level256 = 256,
-        Level257 = 257,
-        Level258 = 258,
-        Level259 = 259,
-        Level260 = 260,
-        Level261 = 261,
-        Level262 = 262,
-        Level263 = 263,
-        Level264 = 264,
-        Level265 = 265,
-        Level266 = 266,
-        Level267 = 267,
-        Level268 = 268,
-        Level269 = 269,
-        Level270 = 270,
-        Level271 = 271,
-        Level272 = 272,
-        Level273 = 273,
-        Level274 = 274,
-        Level275 = 275,
-        Level276 = 276,
-        Level277 = 277,
-        Level278 = 278,
-        Level279 = 279,
-        Level280 = 280,
-        Level281 = 281,
-        Level282 = 282,
-        Level283 = 283,
-        Level284 = 284,
-        Level285 = 285,
-        Level286 = 286,
-        Level287 = 287,
-        Level288 = 288,
-        Level289 = 289,
-        Level290 = 290,
-        Level291 = 291,
-        Level292 = 292,
-        Level293 = 293,
-        Level294 = 294,
-        Level295 = 295,
-        Level296 = 296,
-        Level297 = 297,
-        Level298 = 298,
-        Level299 = 299,
-        Level300 = 300,
-        Level301 = 301,
-        Level302 = 302,
-        Level303 = 303,
-        Level304 = 304,
-        Level305 = 305,
-        Level306 = 306,
-        Level307 = 307,
-        Level308 = 308,
-        Level309 = 309,
-        Level310 = 310,
-        Level311 = 311,
-        Level312 = 312,
-        Level313 = 313,
-        Level314 = 314,
-        Level315 = 315,
-        Level316 = 316,
-        Level317 = 317,
-        Level318 = 318,
-        Level319 = 319,
-        Level320 = 320,
-        Level321 = 321,
-        Level322 = 322,
-        Level323 = 323,
-        Level324 = 324,
-        Level325 = 325,
-        Level326 = 326,
-        Level327 = 327,
-        Level328 = 328,
-        Level329 = 329,
-        Level330 = 330,
-        Level331 = 331,
-        Level332 = 332,
-        Level333 = 333,
-        Level334 = 334,
-        Level335 = 335,
-        Level336 = 336,
-        Level337 = 337,
-        Level338 = 338,
-        Level339 = 339,
-        Level340 = 340,
-    };
-    HOPLIN_NESTED_ENUM(
-        LevelType, Level0, Level1, Level2, Level3, Level4, Level5, Level6, Level7, Level8, Level9, Level10,
-        Level11, Level12, Level13, Level14, Level15, Level16, Level17, Level18, Level19, Level20, Level21,
-        Level22, Level23, Level24, Level25, Level26, Level27, Level28, Level29, Level30, Level31, Level32,
-        Level33, Level34, Level35, Level36, Level37, Level38, Level39, Level40, Level41, Level42, Level43,
-        Level44, Level45, Level46, Level47, Level48, Level49, Level50, Level51, Level52, Level53, Level54,
-        Level55, Level56, Level57, Level58, Level59, Level60, Level61, Level62, Level63, Level64, Level65,
-        Level66, Level67, Level68, Level69, Level70, Level71, Level72, Level73, Level74, Level75, Level76,
-        Level77, Level78, Level79, Level80, Level81, Level82, Level83, Level84, Level85, Level86, Level87,
-        Level88, Level89, Level90, Level91, Level92, Level93, Level94, Level95, Level96, Level97, Level98,
-        Level99, Level100, Level101, Level102, Level103, Level104, Level105, Level106, Level107, Level108,
-        Level109, Level110, Level111, Level112, Level113, Level114, Level115, Level116, Level117, Level118,
-        Level119, Level120, Level121, Level122, Level123, Level124, Level125, Level126, Level127, Level128,
-        Level129, Level130, Level131, Level132, Level133, Level134, Level135, Level136, Level137, Level138,
-        Level139, Level140, Level141, Level142, Level143, Level144, Level145, Level146, Level147, Level148,
-        Level149, Level150, Level151, Level152, Level153, Level154, Level155, Level156, Level157, Level158,
-        Level159, Level160, Level161, Level162, Level163, Level164, Level165, Level166, Level167, Level168,
-        Level169, Level170, Level171, Level172, Level173, Level174, Level175, Level176, Level177, Level178,
-        Level179, Level180, Level181, Level182, Level183, Level184, Level185, Level186, Level187, Level188,
-        Level189, Level190, Level191, Level192, Level193, Level194, Level195, Level196, Level197, Level198,
-        Level199, Level200, Level201, Level202, Level203, Level204, Level205, Level206, Level207, Level208,
-        Level209, Level210, Level211, Level212, Level213, Level214, Level215, Level216, Level217, Level218,
-        Level219, Level220, Level221, Level222, Level223, Level224, Level225, Level226, Level227, Level228,
-        Level229, Level230, Level231, Level232, Level233, Level234, Level235, Level236, Level237, Level238,
-        Level239, Level240, Level241, Level242, Level243, Level244, Level245, Level246, Level247, Level248,
-        Level249, Level250, Level251, Level252, Level253, Level254, Level255, Level256, Level257, Level258,
-        Level259, Level260, Level261, Level262, Level263, Level264, Level265, Level266, Level267, Level268,
-        Level269, Level270, Level271, Level272, Level273, Level274, Level275, Level276, Level277, Level278,
-        Level279, Level280, Level281, Level282, Level283, Level284, Level285, Level286, Level287, Level288,
-        Level289, Level290, Level291, Level292, Level293, Level294, Level295, Level296, Level297, Level298,
-        Level299, Level300, Level301, Level302, Level303, Level304, Level305, Level306, Level307, Level308,
-        Level309, Level310, Level311, Level312, Level313, Level314, Level315, Level316, Level317, Level318,
-        Level319, Level320, Level321, Level322, Level323, Level324, Level325, Level326, Level327, Level328,
-        Level329, Level330, Level331, Level332, Level333, Level334, Level335, Level336, Level337, Level338,
-        Level339, Level340)
+    template <class Row>
+    using LevelTable = OrderedDictionary<LevelType, Row>;
+    using PlayerUpgradeTable = OrderedDictionary<PlayerUpgradeType, LevelTable<PlayerUpgradeData>>;
+    using FarmUpgradeTable = OrderedDictionary<FarmUpgradeType, LevelTable<FarmUpgradeData>>;
+    using PrototypeLabUpgradeTable =
+        OrderedDictionary<PrototypeLabUpgradeType, LevelTable<PrototypeLabUpgradeData>>;
+    using EnemyPackTable = OrderedDictionary<EnemyPackDataIDType, EnemyPackData>;
+    using RewardPackTable = OrderedDictionary<IDType, RewardPackData>;
+    using RoomType = RoomTypes::RoomType;
+    using LanguageType = UIOptions::LanguageType;
 
-    enum class IDType : int {
-        ID0 = 0,
-        ID1 = 1,
-        ID2 = 2,
-        ID3 = 3,
-        ID4 = 4,
-        ID5 = 5,
-        ID6 = 6,
-        ID7 = 7,
-        ID8 = 8,
-        ID9 = 9,
-        ID10 = 10,
-        ID11 = 11,
-        ID12 = 12,
-        ID13 = 13,
-        ID14 = 14,
-        ID15 = 15,
-        ID16 = 16,
-        ID17 = 17,
-        ID18 = 18,
-        ID19 = 19,
-        ID20 = 20,
-        ID21 = 21,
-        ID22 = 22,
-        ID23 = 23,
-        ID24 = 24,
-        ID25 = 25,
-        ID26 = 26,
-        ID27 = 27,
-        ID28 = 28,
-        ID29 = 29,
-        ID30 = 30,
-        ID31 = 31,
-        ID32 = 32,
-        ID33 = 33,
-        ID34 = 34,
-        ID35 = 35,
-        ID36 = 36,
-        ID37 = 37,
-        ID38 = 38,
-        ID39 = 39,
-        ID40 = 40,
-    };
-    HOPLIN_NESTED_ENUM(IDType, ID0, ID1, ID2, ID3, ID4, ID5, ID6, ID7, ID8, ID9, ID10, ID11, ID12, ID13, ID14,
-                       ID15, ID16, ID17, ID18, ID19, ID20, ID21, ID22, ID23, ID24, ID25, ID26, ID27, ID28,
-                       ID29, ID30, ID31, ID32, ID33, ID34, ID35, ID36, ID37, ID38, ID39, ID40)
+    // The records the remote texts are read through.
+    using PlayerUpgradeDataConverter = ::PlayerUpgradeDataConverter;
+    using PlayerUpgradeDataArrayConverter = ::PlayerUpgradeDataArrayConverter;
+    using FarmDataConverter = ::FarmDataConverter;
+    using FarmDataArrayConverter = ::FarmDataArrayConverter;
+    using PrototypeLabUpgradeDataConverter = ::PrototypeLabUpgradeDataConverter;
+    using PrototypeLabUpgradeDataArrayConverter = ::PrototypeLabUpgradeDataArrayConverter;
+    using EnemyPackDataConverter = ::EnemyPackDataConverter;
+    using EnemyPackDataArrayConverter = ::EnemyPackDataArrayConverter;
+    using BuffDataConverter = ::BuffDataConverter;
+    using MissionDataConverter = ::MissionDataConverter;
+    using ShopDataConverter = ::ShopDataConverter;
+    using ShopDynamicDataConverter = ::ShopDynamicDataConverter;
+    using EquipmentDataConverter = ::EquipmentDataConverter;
+    using PlayerStatDataConverter = ::PlayerStatDataConverter;
+    using LanguageDataArrayConverter = ::LanguageDataArrayConverter;
 
-    enum class PlayerUpgradeType : int {
-        SlotCapacity = 0,
-        MoveSpeed = 1,
-        ZapPower = 2,
-        ZapRadius = 3,
-        SideZapper = 4,
-        SideZapPower = 5,
-        PullPower = 6,
-        RepairPower = 7,
-        Health = 8,
-        HealthRegen = 9,
-    };
-    HOPLIN_NESTED_ENUM(PlayerUpgradeType, SlotCapacity, MoveSpeed, ZapPower, ZapRadius, SideZapper,
-                       SideZapPower, PullPower, RepairPower, Health, HealthRegen)
+    LevelTable<PlayerStatData> PlayerStatDictionary;
+    PlayerUpgradeTable PlayerUpgradeDictionary;
+    FarmUpgradeTable FarmUpgradeDictionary;
+    PrototypeLabUpgradeTable PrototypeLabUpgradeDictionary;
+    EnemyPackTable EnemyPackDictionary;
+    RewardPackTable RewardPackDictionary;
+    // Authored offers; nothing reads them.
+    LevelTable<RewardedAdData> RewardedAdDictionary;
+    LanguageTable LanguageDataDictionary;
+    // Font family of the text renderer for labels in that language; a language without one
+    // keeps the label's font.
+    OrderedDictionary<LanguageType, std::string> LanguageFontDictionary;
 
-    enum class FarmUpgradeType : int {
-        AcornPerHour = 0,
-        MaximumAcornCapacity = 1,
-    };
-    HOPLIN_NESTED_ENUM(FarmUpgradeType, AcornPerHour, MaximumAcornCapacity)
+    template <class V>
+    void Fields(V& v) {
+        v("PlayerStatDictionary", PlayerStatDictionary);
+        v("PlayerUpgradeDictionary", PlayerUpgradeDictionary);
+        v("FarmUpgradeDictionary", FarmUpgradeDictionary);
+        v("PrototypeLabUpgradeDictionary", PrototypeLabUpgradeDictionary);
+        v("EnemyPackDictionary", EnemyPackDictionary);
+        v("RewardPackDictionary", RewardPackDictionary);
+        v("RewardedAdDictionary", RewardedAdDictionary);
+        v("LanguageDataDictionary", LanguageDataDictionary);
+        v("LanguageFontDictionary", LanguageFontDictionary);
+    }
 
-    enum class PrototypeLabUpgradeType : int {
-        MoveSpeed = 0,
-        SlotCapacity = 1,
-        CollectorSlotCapacity = 2,
-        CollectorMoveSpeed = 3,
-        HelperSlotCapacity = 4,
-        HelperMoveSpeed = 5,
-        HelperZapperPower = 6,
-    };
-    HOPLIN_NESTED_ENUM(PrototypeLabUpgradeType, MoveSpeed, SlotCapacity, CollectorSlotCapacity,
-                       CollectorMoveSpeed, HelperSlotCapacity, HelperMoveSpeed, HelperZapperPower)
+    // The room's rows in table order; the rows stay owned by the table.
+    std::vector<const EnemyPackData*> GetEnemyPackDataList(RoomType room) const;
+    std::vector<const RewardPackData*> GetRewardPackDataList(RoomType room) const;
+    // The key under which this very row is stored (not an equal copy): ID0 for a row the table
+    // does not hold.
+    IDType GetRewardPackID(const RewardPackData& row) const;
+    // ERROR for a row the table does not hold.
+    EnemyPackDataIDType GetEnemyID(const EnemyPackData& row) const;
 
-    // Not numeric within a room: packs were added to rooms over time and keep their numbers.
-    enum class EnemyPackDataIDType : int {
-        ERROR = -1,
-        R0ID0 = 0,
-        R0ID1 = 1,
-        R1ID0 = 2,
-        R1ID1 = 3,
-        R1ID2 = 4,
-        R1ID3 = 5,
-        R1ID4 = 6,
-        R1ID5 = 7,
-        R2ID0 = 8,
-        R2ID1 = 9,
-        R2ID2 = 10,
-        R2ID3 = 11,
-        R2ID4 = 12,
-        R2ID5 = 13,
-        R2ID6 = 14,
-        R2ID7 = 15,
-        R3ID0 = 16,
-        R3ID4 = 17,
-        R3ID1 = 18,
-        R3ID2 = 19,
-        R3ID3 = 20,
-        R3ID5 = 21,
-        R3ID6 = 22,
-        R3ID7 = 23,
-        R3ID8 = 24,
-        R4ID1 = 25,
-        R4ID5 = 26,
-        R4ID0 = 27,
-        R4ID2 = 28,
-        R4ID7 = 29,
-        R4ID3 = 30,
-        R4ID4 = 31,
-        R4ID8 = 32,
-        R4ID9 = 33,
-        R4ID6 = 34,
-        R5ID1 = 35,
-        R5ID3 = 36,
-        R5ID0 = 37,
-        R5ID2 = 38,
-        R5ID4 = 39,
-        R5ID5 = 40,
-        R5ID6 = 41,
-        R5ID7 = 42,
-        R5ID8 = 43,
-        R5ID9 = 44,
-        R5ID10 = 45,
-        R6ID0 = 46,
-        R6ID1 = 47,
-        R6ID2 = 48,
-        R6ID3 = 49,
-        R6ID4 = 50,
-        R6ID5 = 51,
-        R6ID6 = 52,
-        R6ID7 = 53,
-        R7ID0 = 54,
-        R7ID1 = 55,
-        R7ID2 = 56,
-        R7ID3 = 57,
-        R7ID4 = 58,
-        R7ID5 = 59,
-        R7ID6 = 60,
-        R7ID7 = 61,
-        R7ID8 = 62,
-        R8ID0 = 63,
-        R8ID1 = 64,
-        R8ID2 = 65,
-        R8ID3 = 66,
-        R8ID4 = 67,
-        R8ID5 = 68,
-        R8ID6 = 69,
-        R8ID7 = 70,
-        R5ID11 = 71,
-        R5ID12 = 72,
-        R6ID8 = 73,
-        R7ID9 = 74,
-        R7ID10 = 75,
-        R7ID11 = 76,
-        R7ID12 = 77,
-        R6ID9 = 78,
-        R7ID13 = 79,
-        R7ID14 = 80,
-        R7ID15 = 81,
-        R7ID16 = 82,
-        R7ID17 = 83,
-        R7ID18 = 84,
-        R7ID19 = 85,
-    };
-    HOPLIN_NESTED_ENUM(EnemyPackDataIDType, ERROR, R0ID0, R0ID1, R1ID0, R1ID1, R1ID2, R1ID3, R1ID4, R1ID5,
-                       R2ID0, R2ID1, R2ID2, R2ID3, R2ID4, R2ID5, R2ID6, R2ID7, R3ID0, R3ID4, R3ID1, R3ID2,
-                       R3ID3, R3ID5, R3ID6, R3ID7, R3ID8, R4ID1, R4ID5, R4ID0, R4ID2, R4ID7, R4ID3, R4ID4,
-                       R4ID8, R4ID9, R4ID6, R5ID1, R5ID3, R5ID0, R5ID2, R5ID4, R5ID5, R5ID6, R5ID7, R5ID8,
-                       R5ID9, R5ID10, R6ID0, R6ID1, R6ID2, R6ID3, R6ID4, R6ID5, R6ID6, R6ID7, R7ID0, R7ID1,
-                       R7ID2, R7ID3, R7ID4, R7ID5, R7ID6, R7ID7, R7ID8, R8ID0, R8ID1, R8ID2, R8ID3, R8ID4,
-                       R8ID5, R8ID6, R8ID7, R5ID11, R5ID12, R6ID8, R7ID9, R7ID10, R7ID11, R7ID12, R6ID9,
-                       R7ID13, R7ID14, R7ID15, R7ID16, R7ID17, R7ID18, R7ID19)
+    // The last level added for the kind, which is its highest; Level0 for a kind without rows.
+    LevelType GetPlayerUpgradeMaxLevel(PlayerUpgradeType kind) const;
+    LevelType GetFarmUpgradeMaxLevel(FarmUpgradeType kind) const;
+    LevelType GetPrototypeUpgradeMaxLevel(PrototypeLabUpgradeType kind) const;
+    template <class Row>
+    static LevelType GetLastKeyFromInnerDictionary(const LevelTable<Row>& levels) {
+        return levels.empty() ? LevelType::Level0 : levels.back().first;
+    }
+
+    // The saved language, or None before a save controller exists.
+    static LanguageType CurrentLanguage();
+
+    // The id's text in the saved language; empty for -1, an unknown id or a language it lacks.
+    std::string GetText(int textID) const;
+    std::string GetText(int textID, LanguageType language) const;
+
+    // What SetText puts on a label; nothing when the id has no text in the saved language.
+    std::optional<LocalisedLabelText> LabelTextFor(int textID) const;
+    LocalisedLabelText LabelTextFor(std::string_view text, bool modifyFontSizeBaseOnLanguage) const;
+
+    // Sets a label (the UI text, or a world-space text with the same setters) to the id's text,
+    // with the language's size, line spacing and font. A missing text leaves the label as it was.
+    template <class Label>
+    bool SetText(Label& label, int textID) const {
+        const std::optional<LocalisedLabelText> text = LabelTextFor(textID);
+        if (text) {
+            ApplyTo(label, *text);
+        }
+        return text.has_value();
+    }
+    template <class Label>
+    void SetText(Label& label, std::string_view text, bool modifyFontSizeBaseOnLanguage) const {
+        ApplyTo(label, LabelTextFor(text, modifyFontSizeBaseOnLanguage));
+    }
+
+    // The buff's description with its values filled in; empty for a buff the table lacks.
+    std::string GetBuffDescText(BuffAsset::BuffType buffID, bool forceInOneLine) const;
+    std::string GetBuffDescText(const BuffAsset& buffs, BuffAsset::BuffType buffID,
+                                bool forceInOneLine) const;
+    template <class Label>
+    void SetBuffDescText(Label& label, BuffAsset::BuffType buffID) const {
+        SetText(label, GetBuffDescText(buffID, false), true);
+    }
+
+private:
+    std::optional<std::string> FontFor(LanguageType language) const;
+
+    template <class Label>
+    static void ApplyTo(Label& label, const LocalisedLabelText& text) {
+        if (text.lineSpacing) {
+            label.SetLineSpacing(*text.lineSpacing);
+        }
+        label.SetText(text.text);
+        if (text.font) {
+            label.SetFont(*text.font);
+        }
+    }
 };

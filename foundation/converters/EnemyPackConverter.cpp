@@ -1,0 +1,217 @@
+#include "foundation/converters/EnemyPackConverter.h"
+
+#include <cctype>
+#include <optional>
+#include <vector>
+
+#include "devtools/logging/Debug.h"
+#include "engine/reflect/JsonText.h"
+#include "foundation/converters/CostList.h"
+#include "foundation/converters/CsvText.h"
+#include "foundation/converters/EnemyPackSheetRecords.h"
+#include "foundation/converters/EnumNameMatcher.h"
+#include "foundation/converters/LenientJsonReader.h"
+#include "foundation/converters/RemoteJsonRows.h"
+#include "foundation/converters/RemoteNumber.h"
+
+namespace EnemyPackConverter {
+namespace {
+
+using engine::Json;
+using EntityType = WorldController::EntityType;
+
+constexpr const char* kKey = "EnemyPackCSVString";
+
+bool StartsWithLetter(std::string_view cell) {
+    const unsigned char first = static_cast<unsigned char>(cell.front());
+    return std::isalpha(first) != 0 || first >= 0x80;
+}
+
+std::optional<Json> CellValue(std::string_view rawCell) {
+    const std::string_view cell = CsvText::Trim(rawCell);
+    if (const std::optional<double> suffixed = RemoteNumber::ReadSuffixed(cell)) {
+        return Json(*suffixed);
+    }
+    if (cell.empty()) {
+        return Json("false");
+    }
+    if (StartsWithLetter(cell)) {
+        return Json(std::string(cell));
+    }
+    int whole = 0;
+    if (RemoteNumber::ReadWholeNumber(cell, whole)) {
+        return Json(whole);
+    }
+    double number = 0.0;
+    if (RemoteNumber::ReadDecimal(cell, number)) {
+        return Json(number);
+    }
+    return std::nullopt;
+}
+
+std::vector<std::string> ColumnKeys(std::string_view header) {
+    std::vector<std::string> keys;
+    for (const std::string_view cell : CsvText::SplitCells(header)) {
+        keys.push_back(CsvText::RemoveSpaces(CsvText::Trim(cell)));
+    }
+    keys.front() = "Room";
+    return keys;
+}
+
+SheetCurrencyAmounts DropOf(const EnemyPackDataConverter& r) {
+    SheetCurrencyAmounts drop;
+    drop.acorn = r.Acorn;
+    drop.acornParts = r.AcornParts;
+    drop.diamond = r.Diamond;
+    drop.diamondParts = r.DiamondParts;
+    drop.yellowCheese = r.YellowCheese;
+    drop.yellowCheeseParts = r.YellowCheeseParts;
+    drop.whiteCheese = r.WhiteCheese;
+    drop.whiteCheeseParts = r.WhiteCheeseParts;
+    drop.blueCheese = r.BlueCheese;
+    drop.blueCheeseParts = r.BlueCheeseParts;
+    drop.orangeCheese = r.OrangeCheese;
+    drop.orangeCheeseParts = r.OrangeCheeseParts;
+    return drop;
+}
+
+EnemyBehaviourData BehaviourOf(const EnemyPackDataConverter& r) {
+    EnemyBehaviourData b;
+    b.AppearanceType = GetEnumType<EnemyAppearanceTypes::AppearanceType>(r.VisualType);
+    b.BehaviourType = GetEnemyType(r.EditorEnemyType, r.Tier);
+    b.BehaviourBrainType = GetEnumType<BehaviourBrainTypes::BehaviourBrainType>(r.BehaviourBrain);
+    b.Health = r.Health;
+    b.SpawnRange = r.SpawnRange;
+    b.WanderRange = r.WanderRange;
+    b.TurnSpeed = r.TurnSpeed;
+    b.IdleSpeed = r.IdleSpeed;
+    b.ChasePlayerSpeed = r.ChaseSpeed;
+    b.RetreatSpeed = r.RetreatSpeed;
+    b.AttackDamage = r.AttackDmg;
+    b.AttackRange = r.AttackRange;
+    b.SameDirectionProb = r.SameDirectionProb;
+    b.SmallTurnProb = r.SmallTurnProb;
+    b.MediumTurnProb = r.MediumTurnProb;
+    b.LargeTurnProb = r.LargeTurnProb;
+    b.FullTurnProb = r.FullTurnProb;
+    b.ReverseProb = r.ReverseProb;
+    b.OppositePlayerProb = r.OppositePlayerProb;
+    b.FirstRetreatType = GetEnumType<RetreatDirectionTypes::RetreatDirectionType>(r.FirstRetreat);
+    b.RetreatDurMin = r.RetreatDurMin;
+    b.RetreatDurMax = r.RetreatDurMax;
+    b.PauseProb = r.PauseProb;
+    b.PauseDurMin = r.PauseDurMin;
+    b.PauseDurMax = r.PauseDurMax;
+    b.RetreatRestriction = GetEnumType<RetreatRestrictionTypes::RetreatRestrictionType>(r.RetreatRestriction);
+    return b;
+}
+
+// The sheet counts spawn points from 1.
+RoomSpawnPointTypes::RoomSpawnPointType SpawnPointOf(int sheetNumber) {
+    return static_cast<RoomSpawnPointTypes::RoomSpawnPointType>(sheetNumber - 1);
+}
+
+EnemyPackData PackOf(const EnemyPackDataConverter& r) {
+    EnemyPackData pack;
+    pack.RoomType = static_cast<RoomTypes::RoomType>(r.Room);
+    pack.Spawnpoint = SpawnPointOf(r.SpawnPoint);
+    pack.DestinationPoint = SpawnPointOf(r.DestPoint);
+    pack.UseDestinationPoint = r.DestPoint != 0;
+    pack.PackId = GetPackID(r.Room, r.ID);
+    pack.EnemyNameTextID = r.EnemyName;
+    pack.NumberOfEnemies = r.NumOfEnemy;
+    pack.SpawnRate = r.SpawnRate;
+    pack.ExperienceProvided = r.Exp;
+    pack.EnemyBehaviourData = BehaviourOf(r);
+    return pack;
+}
+
+}  // namespace
+
+Converted<std::string> EnemyPackCsvToJson(std::string_view csv) {
+    const std::vector<std::string_view> lines = CsvText::SplitLinesAtAnyBreak(csv);
+    if (lines.size() < 2) {
+        Debug::LogWarning("CSV is missing headers or data lines.");
+        return std::string("{}");
+    }
+    const std::vector<std::string> keys = ColumnKeys(lines[0]);
+    Json records = Json::array();
+    for (std::size_t i = 1; i < lines.size(); ++i) {
+        const std::vector<std::string_view> cells = CsvText::SplitCells(lines[i]);
+        const int line = static_cast<int>(i + 1);
+        if (cells.size() != keys.size()) {
+            Debug::LogWarning("Line " + std::to_string(line) + " skipped due to mismatched column count.");
+            continue;
+        }
+        Json record = Json::object();
+        record["Room"] = std::string(cells[0]);
+        for (std::size_t c = 1; c < cells.size(); ++c) {
+            std::optional<Json> value = CellValue(cells[c]);
+            if (!value) {
+                return TableReadError{kKey, line,
+                                      "column " + keys[c] + " holds neither a number nor a word: '" +
+                                          std::string(cells[c]) + "'"};
+            }
+            record[keys[c]] = std::move(*value);
+        }
+        records.push_back(std::move(record));
+    }
+    Json root = Json::object();
+    root["EnemyPackDataArray"] = std::move(records);
+    return engine::DumpPrettyJson(root);
+}
+
+Converted<HoplinGameDataAsset::EnemyPackTable> EnemyPackDataLoadJsonFromString(std::string_view json) {
+    std::string error;
+    const std::optional<Json> parsed = engine::ParseJsonText(json, &error);
+    if (!parsed) {
+        return TableReadError{kKey, 0, "intermediate JSON does not read: " + error};
+    }
+    EnemyPackDataArrayConverter array;
+    engine::ReadContext context;
+    LenientJson::Read(*parsed, array, context);
+    ReportLenientReadProblems(kKey, context);
+    HoplinGameDataAsset::EnemyPackTable table;
+    for (const EnemyPackDataConverter& record : array.EnemyPackDataArray) {
+        if (record.Archived) {
+            continue;
+        }
+        EnemyPackData pack = PackOf(record);
+        if (pack.PackId == HoplinGameDataAsset::EnemyPackDataIDType::ERROR) {
+            continue;
+        }
+        pack.CurrencyDropData = BuildCostList(DropOf(record));
+        table.insert_or_assign(pack.PackId, std::move(pack));
+    }
+    return table;
+}
+
+HoplinGameDataAsset::EnemyPackDataIDType GetPackID(int room, std::string_view id) {
+    HoplinGameDataAsset::EnemyPackDataIDType pack = HoplinGameDataAsset::EnemyPackDataIDType::ERROR;
+    engine::EnumFromName("R" + std::to_string(room) + "ID" + std::string(id), pack);
+    return pack;
+}
+
+EntityType GetEnemyType(std::string_view enemyType, int tier) {
+    const std::string composed = std::string(enemyType) + "T" + std::to_string(tier);
+    EntityType type = EntityType::TinkerRobotT0;
+    if (engine::EnumFromName(composed, type)) {
+        return type;
+    }
+    // The entity kinds are declared in ascending order of their values.
+    for (const auto& entry : engine::EnumEntries<EntityType>()) {
+        if (CsvText::StartsWithIgnoreCase(entry.name, enemyType)) {
+            return entry.value;
+        }
+    }
+    for (const auto& entry : engine::EnumEntries<EntityType>()) {
+        if (CsvText::ContainsIgnoreCase(entry.name, enemyType)) {
+            return entry.value;
+        }
+    }
+    Debug::Log("Invalid WorldController.EntityType: '" + composed + "' (from Enemy Type String: " +
+               std::string(enemyType) + ", Tier: " + std::to_string(tier) + ")");
+    return EntityType::TinkerRobotT0;
+}
+
+}  // namespace EnemyPackConverter

@@ -1,0 +1,51 @@
+#include "foundation/data/RemoteSheetTexts.h"
+
+#include "foundation/converters/EnemyPackConverter.h"
+#include "foundation/converters/UpgradeSheetConverter.h"
+
+std::string RemoteSheetTexts::ChecksumText() const {
+    return playerUpgradeCSV + enemyPackCSV + prototypeLabCSV + farmCSV + adRewardCSV + adEnticementCSV +
+           missionJSON + buffJSON + shopJSON + shopDynamicJSON + equipmentJSON;
+}
+
+const std::array<RemoteSheetTexts::Source, 12>& RemoteSheetTexts::Sources() {
+    static const std::array<Source, 12> sources = {{
+        {"PlayerUpgradeCSVString", "PlayerUpgrade.csv", &RemoteSheetTexts::playerUpgradeCSV},
+        {"EnemyPackCSVString", "EnemyPack.csv", &RemoteSheetTexts::enemyPackCSV},
+        {"PrototypeLabCSVString", "PrototypeLab.csv", &RemoteSheetTexts::prototypeLabCSV},
+        {"FarmCSVString", "Farm.csv", &RemoteSheetTexts::farmCSV},
+        {"AdPopUpRewardCSVString", "AdPopUpReward.csv", &RemoteSheetTexts::adRewardCSV},
+        {"AdEnticementTierMultiplierString", "AdEnticementTierMultiplier.csv",
+         &RemoteSheetTexts::adEnticementCSV},
+        {"MissionDataJSONString", "Mission.json", &RemoteSheetTexts::missionJSON},
+        {"BuffDataJSONString", "Buff.json", &RemoteSheetTexts::buffJSON},
+        {"ShopDataJSONString", "Shop.json", &RemoteSheetTexts::shopJSON},
+        {"ShopDynamicJSONString", "ShopDynamic.json", &RemoteSheetTexts::shopDynamicJSON},
+        {"EquipmentJSONString", "Equipment.json", &RemoteSheetTexts::equipmentJSON},
+        {"LanguageCSVString", "Language.csv", &RemoteSheetTexts::languageCSV},
+    }};
+    return sources;
+}
+
+Converted<RemoteDataTexts> ConvertForLoadAsset(const RemoteSheetTexts& sheets) {
+    Converted<std::string> player = UpgradeSheetConverter::PlayerUpgradeCsvToJson(sheets.playerUpgradeCSV);
+    if (!player) {
+        return player.Error();
+    }
+    Converted<std::string> packs = EnemyPackConverter::EnemyPackCsvToJson(sheets.enemyPackCSV);
+    if (!packs) {
+        return packs.Error();
+    }
+    Converted<std::string> lab = UpgradeSheetConverter::ProtoypeLabCsvToJson(sheets.prototypeLabCSV);
+    if (!lab) {
+        return lab.Error();
+    }
+    Converted<std::string> farm = UpgradeSheetConverter::FarmCsvToJson(sheets.farmCSV);
+    if (!farm) {
+        return farm.Error();
+    }
+    return RemoteDataTexts{player.TakeValue(),     packs.TakeValue(),      lab.TakeValue(),
+                           farm.TakeValue(),       sheets.languageCSV,     sheets.adRewardCSV,
+                           sheets.adEnticementCSV, sheets.missionJSON,     sheets.buffJSON,
+                           sheets.shopJSON,        sheets.shopDynamicJSON, sheets.equipmentJSON};
+}

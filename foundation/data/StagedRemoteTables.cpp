@@ -1,0 +1,74 @@
+#include "foundation/data/StagedRemoteTables.h"
+
+#include "foundation/converters/AdOfferTableReader.h"
+#include "foundation/converters/EnemyPackConverter.h"
+#include "foundation/converters/LanguageTableReader.h"
+#include "foundation/converters/RemoteJsonRows.h"
+#include "foundation/converters/UpgradeTableReader.h"
+
+namespace {
+
+// Moves a converter's value into the staged slot; false (with the error kept) when it failed.
+template <class T, class Slot>
+bool Take(Converted<T> converted, Slot& slot, std::optional<TableReadError>& error) {
+    if (!converted) {
+        error = converted.Error();
+        return false;
+    }
+    slot = converted.TakeValue();
+    return true;
+}
+
+}  // namespace
+
+Converted<StagedRemoteTables> ReadRemoteTables(const RemoteDataTexts& texts, const BuffAsset& liveBuffs) {
+    StagedRemoteTables staged;
+    std::optional<TableReadError> error;
+    std::vector<BuffDataConverter> buffRows;
+    const bool read =
+        Take(UpgradeTableReader::PlayerUpgradeJsonToData(texts.playerUpgradeJSON), staged.playerUpgrades,
+             error) &&
+        Take(EnemyPackConverter::EnemyPackDataLoadJsonFromString(texts.enemyPackJSON), staged.enemyPacks,
+             error) &&
+        Take(UpgradeTableReader::PrototypeLabLoadJsonFromString(texts.prototypeLabJSON), staged.prototypeLab,
+             error) &&
+        Take(UpgradeTableReader::FarmLoadJsonFromString(texts.farmJSON), staged.farm, error) &&
+        Take(AdOfferTableReader::ReadRewardConditions(texts.adRewardCSV), staged.adRewardConditions, error) &&
+        Take(AdOfferTableReader::ReadEnticementTiers(texts.adEnticementCSV), staged.adEnticementTiers,
+             error) &&
+        Take(ReadRemoteJsonRows<BuffDataConverter>("BuffDataJSONString", texts.buffJSON), buffRows, error);
+    if (!read) {
+        return *error;
+    }
+    staged.texts = LanguageTableReader::ReadTextTable(texts.languageCSV);
+    staged.buffs = liveBuffs.UpdatedTable(buffRows);
+    return staged;
+}
+
+std::optional<TableReadError> CheckUnownedJsonTexts(const RemoteDataTexts& texts, bool missions, bool shop,
+                                                    bool equipment) {
+    if (missions) {
+        if (auto rows = ReadRemoteJsonRows<MissionDataConverter>("MissionDataJSONString", texts.missionJSON);
+            !rows) {
+            return rows.Error();
+        }
+    }
+    if (shop) {
+        if (auto rows = ReadRemoteJsonRows<ShopDataConverter>("ShopDataJSONString", texts.shopJSON); !rows) {
+            return rows.Error();
+        }
+        if (auto rows =
+                ReadRemoteJsonRows<ShopDynamicDataConverter>("ShopDynamicJSONString", texts.shopDynamicJSON);
+            !rows) {
+            return rows.Error();
+        }
+    }
+    if (equipment) {
+        if (auto rows =
+                ReadRemoteJsonRows<EquipmentDataConverter>("EquipmentJSONString", texts.equipmentJSON);
+            !rows) {
+            return rows.Error();
+        }
+    }
+    return std::nullopt;
+}

@@ -1,0 +1,105 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "devtools/logging/Debug.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Prefab.h"
+#include "engine/reflect/EnumNames.h"
+#include "foundation/pools/PoolCollection.h"
+
+// The steps the default, entity and object pools share: their rows differ only in the name of
+// the template field and in how growth is allowed.
+namespace PoolCopies {
+
+inline const engine::PrefabRef& TemplateOf(const PooledDefaultData& row) {
+    return row.ObjectPrefab;
+}
+inline const engine::PrefabRef& TemplateOf(const PooledEntityData& row) {
+    return row.EntityPrefab;
+}
+inline const engine::PrefabRef& TemplateOf(const PooledObjectData& row) {
+    return row.ObjectPrefab;
+}
+
+inline bool MayGrow(const PooledDefaultData& row) {
+    return row.CanGrow;
+}
+template <class Row>
+bool MayGrow(const Row& row) {
+    return HasFlag(row.ConfigurationFlags, PooledFlags::CanGrow);
+}
+
+inline bool SkippedByReturnAll(const PooledDefaultData& /*row*/) {
+    return false;
+}
+template <class Row>
+bool SkippedByReturnAll(const Row& row) {
+    return HasFlag(row.ConfigurationFlags, PooledFlags::ExcludeFromReturnAllObjects);
+}
+
+// How a copy reads in the growth log: its name first.
+inline std::string TextForm(const engine::GameObject& copy) {
+    return copy.Name() + " (GameObject)";
+}
+
+template <class Kind>
+std::string KindName(Kind kind) {
+    return std::string(engine::EnumName(kind));
+}
+
+template <class Kind>
+std::string CopyName(Kind kind, std::size_t number) {
+    return "Pool " + KindName(kind) + " (" + std::to_string(number) + ")";
+}
+
+// A new inactive copy under the row's container, numbered by the row's count of copies so far.
+template <class Row>
+engine::GameObject* MakeCopy(Row& row) {
+    engine::GameObject* container = row.ContainerTransform.Get();
+    if (container == nullptr) {
+        return nullptr;
+    }
+    engine::GameObject* copy = engine::Instantiate(TemplateOf(row), &container->transform());
+    if (copy == nullptr) {
+        Debug::LogError("Pool " + KindName(row.Type) + " cannot copy its template '" + TemplateOf(row).name +
+                        "'");
+        return nullptr;
+    }
+    copy->SetName(CopyName(row.Type, row.PooledGameObjectList.size()));
+    copy->SetActive(false);
+    row.PooledGameObjectList.emplace_back(copy);
+    return copy;
+}
+
+// The container's first child, or null when every copy is out.
+template <class Row>
+engine::GameObject* FirstIdle(const Row& row) {
+    const engine::GameObject* container = row.ContainerTransform.Get();
+    if (container == nullptr || container->transform().ChildCount() == 0) {
+        return nullptr;
+    }
+    return &container->transform().GetChild(0)->gameObject();
+}
+
+template <class Row>
+void PutBack(Row& row, engine::GameObject& copy) {
+    if (engine::GameObject* container = row.ContainerTransform.Get()) {
+        copy.transform().SetParent(&container->transform(), true);
+    }
+    copy.SetActive(false);
+}
+
+// The copies that are out (active in the hierarchy), in creation order.
+template <class Row, class GiveBack>
+void ForEachActiveCopy(Row& row, GiveBack giveBack) {
+    for (const engine::Ref<engine::GameObject>& reference : row.PooledGameObjectList) {
+        engine::GameObject* copy = reference.Get();
+        if (copy != nullptr && copy->ActiveInHierarchy()) {
+            giveBack(*copy);
+        }
+    }
+}
+
+}  // namespace PoolCopies

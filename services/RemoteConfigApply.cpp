@@ -1,0 +1,111 @@
+#include "services/RemoteConfigApply.h"
+
+#include "devtools/logging/Debug.h"
+#include "engine/util/DeviceInfo.h"
+#include "engine/util/Preferences.h"
+#include "foundation/data/AssetController.h"
+#include "foundation/data/RemoteSheetTexts.h"
+#include "foundation/loading/LoadSceneController.h"
+#include "foundation/save/SaveGameController.h"
+
+namespace RemoteConfigApply {
+namespace {
+
+void ShowDebugText(std::string_view text) {
+    if (LoadSceneController* loading = LoadSceneController::Instance()) {
+        loading->SetDebugText(text);
+    }
+}
+
+void FinishLoadingStep(std::string_view version) {
+    if (LoadSceneController* loading = LoadSceneController::Instance()) {
+        loading->UpdateLoadAssetProgress(1.0f);
+        loading->UpdateVersion(version);
+    }
+}
+
+RemoteSheetTexts ReadRemoteSheets(const RemoteValues& remote) {
+    return RemoteSheetTexts::ReadEach(
+        [&remote](const RemoteSheetTexts::Source& source) { return remote.GetString(source.remoteKey, ""); });
+}
+
+// All of the tables or none: the per-language texts are added only to a text table that was
+// replaced.
+bool ApplyTables(const RemoteValues& remote, const RemoteSheetTexts& sheets) {
+    AssetController* assets = AssetController::Instance();
+    if (assets == nullptr) {
+        Debug::LogError("[Update Game Settings] No asset registry; the remote data is not applied");
+        return false;
+    }
+    const Converted<RemoteDataTexts> texts = ConvertForLoadAsset(sheets);
+    if (!texts) {
+        Debug::LogError("Remote data not applied, the tables stay as they were: " + texts.Error().Describe());
+        return false;
+    }
+    if (!assets->LoadAsset(texts.Value())) {
+        return false;
+    }
+    for (const auto& language : engine::EnumEntries<UIOptions::LanguageType>()) {
+        assets->LoadLanguageAsset(language.value,
+                                  remote.GetString("LanguageCSVString_" + std::string(language.name), ""));
+    }
+    return true;
+}
+
+void StoreNewChecksum(const std::string& checksumText) {
+    Debug::Log("[Anti-Cheat] Assign New Hash...");
+    const std::string hash = AssetController::GetHash(checksumText);
+    SaveGameController* save = SaveGameController::Instance();
+    if (save != nullptr) {
+        save->SaveGameData().HashOfGameData = hash;
+    }
+    Debug::Log("[Anti-Cheat] New Hash: " + hash);
+    if (save != nullptr) {
+        save->SaveGame(true);
+    }
+}
+
+bool VerifyChecksum(const std::string& checksumText) {
+    Debug::Log("[Anti-Cheat] Start Checking...");
+    SaveGameController* save = SaveGameController::Instance();
+    const std::string stored = save != nullptr ? save->SaveGameData().HashOfGameData : std::string();
+    const std::string computed = AssetController::GetHash(checksumText);
+    const bool hacked = computed != stored && !stored.empty();
+    Debug::Log("[Anti-Cheat]\nVerify Hash: " + stored + "\nCurrent Hash: " + computed +
+               "\nHacked: " + (hacked ? "True" : "False"));
+    if (hacked && save != nullptr) {
+        save->SetHacked(true);
+    }
+    return hacked;
+}
+
+}  // namespace
+
+RemoteDataApplyResult LoadAndSaveSettingJSONString(const RemoteValues& remote) {
+    RemoteDataApplyResult result;
+    result.cloudVersion = remote.GetString(kLocalVersionKey, "default");
+    result.clientVersion = engine::Preferences::GetString(kLocalVersionKey, "");
+    Debug::Log("[Update Game Settings] Cloud Version:[" + result.cloudVersion + "] Client Version:[" +
+               result.clientVersion + "]");
+    if (result.cloudVersion == "default") {
+        ShowDebugText("Loaded Default Data");
+        FinishLoadingStep(result.cloudVersion);
+        return result;
+    }
+    const RemoteSheetTexts sheets = ReadRemoteSheets(remote);
+    result.newData = engine::Device::Info().reachability != engine::NetworkReachability::NotReachable;
+    result.remoteTablesApplied = ApplyTables(remote, sheets);
+    if (result.newData) {
+        ShowDebugText("Use New Data (" + result.cloudVersion + ")");
+        engine::Preferences::SetString(kLocalVersionKey, result.cloudVersion);
+        StoreNewChecksum(sheets.ChecksumText());
+    } else {
+        ShowDebugText("Use Old Data (" + result.clientVersion + ")");
+        engine::Preferences::SetString(kLocalVersionKey, result.clientVersion);
+        result.hacked = VerifyChecksum(sheets.ChecksumText());
+    }
+    FinishLoadingStep(result.newData ? result.cloudVersion : result.clientVersion);
+    return result;
+}
+
+}  // namespace RemoteConfigApply
