@@ -5,6 +5,7 @@
 #include "engine/util/Preferences.h"
 #include "foundation/loading/LoadSceneController.h"
 #include "platform/Services.h"
+#include "services/RemoteConfigApply.h"
 #include "services/RemoteConfigController.h"
 
 platform::Task<> RemoteConfigController::Init() {
@@ -108,6 +109,17 @@ void RemoteConfigController::CheckAndApplyUpdatedGameSettings() {
     if (LoadSceneController* loading = LoadSceneController::Instance()) {
         loading->UpdateVersion(_clientVersion);
     }
+}
+
+void RemoteConfigController::LoadAndSaveSettingJSONString() {
+    const platform::RemoteConfig& remoteConfig = platform::Services::Get().remoteConfig();
+    const FunctionRemoteValues remote([&remoteConfig](std::string_view key, std::string_view defaultValue) {
+        return remoteConfig.GetString(key, defaultValue);
+    });
+    const RemoteDataApplyResult result = RemoteConfigApply::LoadAndSaveSettingJSONString(remote);
+    _cloudVersion = result.cloudVersion;
+    _clientVersion = result.clientVersion;
+    _dataInitialized = true;
 }
 
 void RemoteConfigController::ResetClientVersion() {
