@@ -10,6 +10,7 @@
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/Tweens.h"
 #include "engine/util/DeviceInfo.h"
+#include "foundation/data/AssetController.h"
 #include "foundation/loading/ComponentByName.h"
 #include "foundation/loading/GameSceneLoader.h"
 #include "foundation/loading/GraphicFade.h"
@@ -28,6 +29,7 @@ using LanguageType = UIOptions::LanguageType;
 constexpr float kActivationProgress = 0.9f;
 constexpr float kDone = 0.999f;
 constexpr const char* kSystemLanguageEnglish = "English";
+constexpr int kGameTitleTextId = 1;
 
 const InitializeLanguageSetupData* FirstRow(const std::vector<InitializeLanguageSetupData>& rows,
                                             auto&& matches) {
@@ -106,8 +108,11 @@ void LoadSceneController::SetDebugText(std::string_view text) {
 }
 
 void LoadSceneController::UpdateGameTitle() {
-    // The title keeps the text and font of the chosen language row until the text table can be
-    // asked for its text id 1 in the current language.
+    const AssetController* assets = AssetController::Instance();
+    engine::ui::Text* title = _gameTitleText.Get();
+    if (assets && title) {
+        assets->HoplinGameDataAsset.SetText(*title, kGameTitleTextId);
+    }
 }
 
 void LoadSceneController::UpdateVersion(std::string_view /*version*/) {

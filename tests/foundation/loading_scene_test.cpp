@@ -11,6 +11,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/util/DeviceInfo.h"
+#include "foundation/data/AssetController.h"
 #include "foundation/game/GameController.h"
 #include "foundation/loading/GameSceneLoader.h"
 #include "foundation/loading/LeftoverControllers.h"
@@ -282,6 +283,16 @@ TEST_F(LoadingSceneTest, VersionLabelStaysEmptyWhateverTheVersion) {
         loading.UpdateVersion(version);
         EXPECT_EQ(loading._versionText->GetText(), "") << version;
     }
+}
+
+TEST_F(LoadingSceneTest, GameTitleComesFromTheTextTableInTheSavedLanguage) {
+    engine::GameObject::Create("Assets")->AddComponent<AssetController>();
+    CreateSave().SaveGameData().LanguageType = LanguageType::JP;
+    LoadSceneController& loading = CreateLoading();
+    loading._gameTitleText->SetText("before");
+    loading.UpdateGameTitle();
+    EXPECT_NE(loading._gameTitleText->GetText().find("ホプリン"), std::string::npos)
+        << loading._gameTitleText->GetText();
 }
 
 TEST_F(LoadingSceneTest, DebugTextReachesTheLabel) {
