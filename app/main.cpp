@@ -3,6 +3,7 @@
 #include <iostream>
 #include <memory>
 
+#include "engine/audio/Audio.h"
 #include "engine/input/InputScript.h"
 #include "engine/input/SdlInput.h"
 #include "engine/render/NullRenderBackend.h"
@@ -70,11 +71,14 @@ int main(int argc, char** argv) {
         }
         app.AddDevice(window.get());
         engine::SdlInput::Attach(*window);
+        // Headless runs keep the null audio back end: no device is opened and nothing is heard.
+        engine::Audio::StartDevice();
         placeholderCloseInput = std::make_unique<platform::SdlPlaceholderCloseInput>(*window);
         app.AddDevice(placeholderCloseInput.get());
         engine::RenderSystem::Get().AddDrawSource(&placeholderOverlay);
     }
     int code = app.Run();
+    engine::Audio::Shutdown();
     if (!screenshot.empty() && !engine::WriteScreenshot(screenshot))
         code = code == 0 ? 1 : code;
     if (options.headless)

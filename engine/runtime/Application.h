@@ -61,7 +61,7 @@ public:
     std::string StatusLine() const;
 
     // The scene started when no --scene is given.
-    static constexpr const char* kDefaultStartScene = "Start";
+    static constexpr const char* kDefaultStartScene = "Loading";
 
 private:
     float FrameTime() const;
