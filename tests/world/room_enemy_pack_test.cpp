@@ -1,0 +1,51 @@
+// A room pack's respawn timer.
+#include <gtest/gtest.h>
+
+#include "foundation/data/EnemyPackData.h"
+#include "world/RoomEnemyPack.h"
+
+namespace {
+
+EnemyPackData Row(int spawnRate, int numberOfEnemies = 3) {
+    EnemyPackData row;
+    row.SpawnRate = spawnRate;
+    row.NumberOfEnemies = numberOfEnemies;
+    return row;
+}
+
+TEST(RoomEnemyPack, ARateOfZeroOrLessNeverRespawns) {
+    for (int rate : {0, -1}) {
+        const EnemyPackData row = Row(rate);
+        RoomEnemyPack pack(row);
+        for (int i = 0; i < 100; ++i)
+            EXPECT_FALSE(pack.CheckSpawn(10.0f)) << rate;
+    }
+}
+
+TEST(RoomEnemyPack, AMissingEnemyComesEverySpawnRateAndARefillComesQuickly) {
+    const EnemyPackData row = Row(2);
+    RoomEnemyPack pack(row);
+    EXPECT_FALSE(pack.CheckSpawn(1.5f));
+    EXPECT_TRUE(pack.CheckSpawn(0.5f));
+    EXPECT_FLOAT_EQ(pack.NextSpawnTimer, 2.0f);
+
+    pack.ResetPack();
+    EXPECT_TRUE(pack.IsInReset);
+    EXPECT_TRUE(pack.CheckSpawn(0.1f));
+    EXPECT_FLOAT_EQ(pack.NextSpawnTimer, 0.1f);
+}
+
+TEST(RoomEnemyPack, StartsWithItsRowsRateAndReferencesItself) {
+    EnemyPackData row = Row(30, 5);
+    row.PackId = HoplinGameDataKeys::EnemyPackDataIDType::R1ID2;
+    row.CurrencyDropData = {Currency{}, Currency{}};
+    row.CurrencyDropData[0].Part = 2;
+    row.CurrencyDropData[1].Part = 3;
+    const RoomEnemyPack pack(row);
+    EXPECT_FLOAT_EQ(pack.NextSpawnTimer, 30.0f);
+    EXPECT_EQ(pack.ReferencePackId, row.PackId);
+    EXPECT_EQ(pack.PartsDropped, 5);
+    EXPECT_EQ(pack.CurrentNumberOfEnemies(), 0);
+}
+
+}  // namespace
