@@ -13,6 +13,7 @@
 #include "platform/Services.h"
 #include "services/UIPrivacyController.h"
 #include "support/WorldFixture.h"
+#include "world/WorldController.h"
 
 namespace {
 
@@ -260,6 +261,19 @@ TEST_F(GameControllerTest, VibrationFollowsTheSavedOption) {
     EXPECT_EQ(engine::Device::VibrateCount(), before + 1);
     game.StopVibration();
     EXPECT_FALSE(game.Vibrating());
+}
+
+TEST_F(GameControllerTest, VibrationRunsOutOnlyWhileTheWorldPlays) {
+    WorldController* world = engine::GameObject::Create("World")->AddComponent<WorldController>();
+    GameController& game = CreateGame();
+    game.TriggerVibration();
+    StepSeconds(1.0f);
+    EXPECT_TRUE(game.Vibrating()) << "the game is not playing yet";
+    world->StartGame();
+    StepSeconds(0.4f);
+    EXPECT_TRUE(game.Vibrating());
+    StepSeconds(0.2f);
+    EXPECT_FALSE(game.Vibrating()) << "0.5 s of play";
 }
 
 }  // namespace
