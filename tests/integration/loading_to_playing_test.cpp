@@ -1,0 +1,136 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Singleton.h"
+#include "engine/core/World.h"
+#include "engine/runtime/Application.h"
+#include "engine/util/DataFolder.h"
+#include "engine/util/MainThreadQueue.h"
+#include "engine/util/Preferences.h"
+#include "engine/util/TemporaryFolder.h"
+#include "foundation/game/GameController.h"
+#include "foundation/loading/LoadSceneController.h"
+#include "foundation/save/SaveGameController.h"
+#include "platform/Services.h"
+#include "ui/UIGame.h"
+#include "world/RoomController.h"
+#include "world/WorldController.h"
+
+namespace {
+
+constexpr float kFrameSeconds = 1.0f / 60.0f;
+// Far more than the start-up needs (a few seconds of logo, loading and reveal).
+constexpr int kFrameLimit = 60 * 60;
+
+// The game as the executable runs it headless: the real content from the start scene, a fresh
+// data folder and the local services.
+class LoadingToPlayingRun : public ::testing::Test {
+protected:
+    void SetUp() override {
+        engine::DataFolder::SetPath(dataFolder_.Path());
+        engine::Preferences::ResetForTests();
+        engine::SingletonRegistry::ResetAll();
+        engine::SceneManager::Reset();
+        engine::ApplicationOptions options;
+        options.headless = true;
+        options.seed = 1;
+        options.seedSet = true;
+        app_ = std::make_unique<engine::Application>(options);
+        platform::Services::Start(platform::ServiceSettings{});
+    }
+    void TearDown() override {
+        app_.reset();
+        platform::Services::Stop();
+        engine::SingletonRegistry::ResetAll();
+        engine::SceneManager::Reset();
+        engine::MainThread::Drain();
+        engine::Preferences::ResetForTests();
+    }
+
+    static bool Playing() {
+        const WorldController* world = WorldController::Instance();
+        return world && world->GamePlaying() && !LoadSceneController::Instance();
+    }
+
+    static bool EveryRoomSpawned() {
+        const RoomController* rooms = RoomController::Instance();
+        return rooms && rooms->RoomViewCount() > 0 && rooms->RoomsInitialized() == rooms->RoomViewCount();
+    }
+
+    // The enemies standing in the world: active objects tagged "Enemy".
+    static int ActiveEnemyCount() {
+        std::vector<engine::Component*> components;
+        engine::World::Get().FindObjectsOfType(components);
+        std::set<const engine::GameObject*> enemies;
+        for (const engine::Component* component : components) {
+            if (component->gameObject().CompareTag("Enemy")) {
+                enemies.insert(&component->gameObject());
+            }
+        }
+        return static_cast<int>(enemies.size());
+    }
+
+    // Frames until the loading screen has handed over and the world plays; returns the count.
+    // Notes the enemies standing once every room has spawned, before the game starts.
+    int RunUntilPlaying() {
+        int frames = 0;
+        while (frames < kFrameLimit && !Playing()) {
+            app_->StepFrame(kFrameSeconds);
+            ++frames;
+            if (enemiesAtSpawn_ < 0 && EveryRoomSpawned()) {
+                enemiesAtSpawn_ = ActiveEnemyCount();
+            }
+        }
+        return frames;
+    }
+
+    int enemiesAtSpawn_ = -1;
+
+    engine::TemporaryFolder dataFolder_{"hoplin-integration"};
+    std::unique_ptr<engine::Application> app_;
+};
+
+TEST_F(LoadingToPlayingRun, StartSceneLoadsTheGameAndEntersThePlayingStateWithEveryRoomSpawned) {
+    ASSERT_TRUE(engine::SceneManager::LoadSceneNow(engine::Application::kDefaultStartScene));
+    EXPECT_EQ(engine::SceneManager::ActiveSceneName(), "Loading");
+    ASSERT_NE(LoadSceneController::Instance(), nullptr);
+
+    const int frames = RunUntilPlaying();
+    ASSERT_LT(frames, kFrameLimit) << app_->StatusLine();
+
+    EXPECT_EQ(engine::SceneManager::ActiveSceneName(), "Game");
+    const RoomController* rooms = RoomController::Instance();
+    ASSERT_NE(rooms, nullptr);
+    EXPECT_EQ(rooms->RoomViewCount(), 9);
+    EXPECT_EQ(rooms->RoomsInitialized(), 9);
+    EXPECT_TRUE(rooms->IsLoadSceneCompleted());
+    EXPECT_TRUE(rooms->SceneIsFullyReady());
+    EXPECT_GT(enemiesAtSpawn_, 0) << "the rooms spawn their enemy packs during the loading";
+    EXPECT_EQ(ActiveEnemyCount(), enemiesAtSpawn_)
+        << "what start-up spawned survives entering the playing state";
+
+    ASSERT_NE(UIGame::Instance(), nullptr);
+    EXPECT_TRUE(UIGame::Instance()->IsDisplayed());
+    ASSERT_NE(GameController::Instance(), nullptr);
+    EXPECT_EQ(GameController::Instance()->GamePlayCounter(), 1);
+    ASSERT_NE(SaveGameController::Instance(), nullptr);
+    EXPECT_EQ(SaveGameController::Instance()->SaveGameData().GamePlayCounter, 1);
+
+    // A few more seconds of play change nothing of the start-up.
+    for (int i = 0; i < 120; ++i) {
+        app_->StepFrame(kFrameSeconds);
+    }
+    EXPECT_TRUE(WorldController::Instance()->GamePlaying());
+    EXPECT_EQ(ActiveEnemyCount(), enemiesAtSpawn_) << "the enemies stand where they spawned";
+    const std::string status = app_->StatusLine();
+    EXPECT_NE(status.find("scene=Game "), std::string::npos) << status;
+    EXPECT_NE(status.find("state=GamePlaying rooms=9/9"), std::string::npos) << status;
+}
+
+}  // namespace
