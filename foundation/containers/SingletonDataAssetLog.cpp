@@ -1,7 +1,7 @@
 #include "foundation/containers/SingletonDataAssetLog.h"
 
-#include "engine/util/Log.h"
+#include "devtools/logging/Debug.h"
 
 void LogSingletonDataAssetWarning(std::string_view message) {
-    engine::Log::Warning(message);
+    Debug::LogWarning(message);
 }
