@@ -36,8 +36,10 @@ template <class Row>
 void BuildCopyPool(engine::Transform& parent, Row& row) {
     row.ContainerTransform = MakeContainer(parent, KindName(row.Type) + " Container");
     row.PooledGameObjectList.clear();
-    for (int i = 0; i < row.Amount; ++i) {
-        MakeCopy(row);
+    // A template that cannot be copied once will not be copied the next time either.
+    int made = 0;
+    while (made < row.Amount && MakeCopy(row) != nullptr) {
+        ++made;
     }
 }
 
@@ -164,8 +166,9 @@ void BuildEffectPool(engine::Transform& parent, PooledEffectData& row) {
     row.ContainerTransform = MakeContainer(parent, KindName(row.Type) + " Particle Container");
     row.ParticleSystemList.clear();
     row.ParticleTransformList.clear();
-    for (int i = 0; i < row.Amount; ++i) {
-        MakeEffectCopy(row);
+    int made = 0;
+    while (made < row.Amount && MakeEffectCopy(row) >= 0) {
+        ++made;
     }
 }
 
