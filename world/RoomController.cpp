@@ -92,7 +92,7 @@ void RoomController::Awake() {
 }
 
 void RoomController::DropDuplicateRoomViews() {
-    SceneList<engine::Ref<RoomView>> kept;
+    std::vector<engine::Ref<RoomView>> kept;
     for (const engine::Ref<RoomView>& view : _areaViewList) {
         if (!view) {
             Debug::LogError("The room controller's view list has an empty entry; it is left out");

@@ -10,7 +10,6 @@
 #include "foundation/data/HoplinGameDataKeys.h"
 #include "world/RoomSpawnPointTypes.h"
 #include "world/RoomTypes.h"
-#include "world/SceneList.h"
 
 namespace engine {
 class GameObject;
@@ -45,13 +44,13 @@ public:
     std::optional<engine::Json> GetFieldJson(std::string_view name) const override;
 
     // Editor-set fields. Entry 0 of the view list is the first room's view.
-    SceneList<engine::Ref<RoomView>> _areaViewList;
+    std::vector<engine::Ref<RoomView>> _areaViewList;
     std::vector<RoomType> _godModeAvailableRoom;
     engine::TransformRef _initialSpawnPointTransform;
     engine::TransformRef _worldTransform;
     engine::TransformRef _mainFurnaceTransform;
     engine::TransformRef _room5DoorTransform;
-    SceneList<engine::TransformRef> _gameTutorialTextTransform;
+    std::vector<engine::TransformRef> _gameTutorialTextTransform;
     engine::Ref<engine::GameObject> _tutorialColliderGameObject;
     bool _showEnemyPackId = false;
     float _optimizationCheckInterval = 1.0f;

@@ -15,7 +15,6 @@
 #include "world/RoomController.h"
 #include "world/RoomObjective.h"
 #include "world/RoomSpawnPointTypes.h"
-#include "world/SceneList.h"
 
 class GateView;
 class RewardPackView;
@@ -38,9 +37,9 @@ public:
 
     // Editor-set fields.
     engine::TransformRef _spawnPointContainer;
-    SceneList<AreaSpawnPointData> _spawnPointDataList;
+    std::vector<AreaSpawnPointData> _spawnPointDataList;
     // The first gate is the one the objectives open.
-    SceneList<engine::Ref<GateView>> _doorObjectViewList;
+    std::vector<engine::Ref<GateView>> _doorObjectViewList;
     RoomType _roomType = RoomType::Room0;
     std::vector<RoomObjective> _roomObjectivesList;
     engine::SceneEvent OnRoomObjectivesMet;
@@ -65,7 +64,7 @@ public:
     bool RoomDataLoaded() const { return roomDataLoaded_; }
     int MaxInitialEntityToSpawn() const { return maxInitialEntityToSpawn_; }
     int InitializeEntitySpawnedCount() const { return initializeEntitySpawnedCount_; }
-    const SceneList<AreaSpawnPointData>& SpawnPointDataList() const { return _spawnPointDataList; }
+    const std::vector<AreaSpawnPointData>& SpawnPointDataList() const { return _spawnPointDataList; }
 
     // Start-up and spawning.
     void SpawnInitialEntityAndObject();

@@ -9,7 +9,6 @@
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
 #include "world/AreaSpawnPointData.h"
-#include "world/SceneList.h"
 #include "world/SpawnPointRecords.h"
 #include "world/SpawnTypes.h"
 #include "world/WorldController.h"
@@ -29,7 +28,7 @@ public:
     static constexpr int MaxLoopCount = 100;
 
     // Editor-set fields.
-    SceneList<SpawnPointData> _spawnPointDataList;
+    std::vector<SpawnPointData> _spawnPointDataList;
     bool _useSpawnPointArea = false;
     SpawnPointAreaSelectionFlag _spawnPointAreaSelectionFlag = SpawnPointAreaSelectionFlag::UseCircle;
     std::vector<SpawnPointAreaCircleData> _spawnPointAreaCircleList;
@@ -40,7 +39,7 @@ public:
     float _excludingAreaFromStartWidth = 1.0f;
     float _excludingAreaFromStartHeight = 1.0f;
     float _excludeDuration = 1.0f;
-    SceneList<ObjectSpawnPointData> _objectSpawnPointDataList;
+    std::vector<ObjectSpawnPointData> _objectSpawnPointDataList;
     bool _useObjectSpawnPointArea = false;
     SpawnPointAreaSelectionFlag _objectSpawnPointAreaSelectionFlag = SpawnPointAreaSelectionFlag::UseCircle;
     std::vector<SpawnPointAreaCircleData> _objectSpawnPointAreaCircleList;

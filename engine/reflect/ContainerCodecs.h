@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <optional>
 #include <string>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -31,15 +32,26 @@ struct JsonCodec<std::vector<T, Allocator>> {
             ReportWrongJsonType(json, "an array", context);
             return;
         }
-        std::vector<T, Allocator> values;
-        values.reserve(json.size());
-        for (std::size_t i = 0; i < json.size(); ++i) {
-            const ReadPathScope scope(context, i);
-            T value{};
-            ReadJsonValue(json[i], value, context);
-            values.push_back(std::move(value));
+        if constexpr (std::is_same_v<T, bool>) {
+            std::vector<T, Allocator> values;
+            values.reserve(json.size());
+            for (std::size_t i = 0; i < json.size(); ++i) {
+                const ReadPathScope scope(context, i);
+                bool value = false;
+                ReadJsonValue(json[i], value, context);
+                values.push_back(value);
+            }
+            out = std::move(values);
+        } else {
+            // Elements are read where they will stay: a scene reference inside one is resolved
+            // after the whole scene is built, into the address it was read at.
+            out.clear();
+            out.resize(json.size());
+            for (std::size_t i = 0; i < json.size(); ++i) {
+                const ReadPathScope scope(context, i);
+                ReadJsonValue(json[i], out[i], context);
+            }
         }
-        out = std::move(values);
     }
 };
 
@@ -83,12 +95,14 @@ struct JsonCodec<std::optional<T>> {
             out.reset();
             return;
         }
+        // Read in place, like list elements, so deferred references land in the final address.
         const std::size_t errorsBefore = context.errors.size();
-        T value = out.value_or(T{});
-        ReadJsonValue(json, value, context);
-        if (out.has_value() || context.errors.size() == errorsBefore) {
-            out = std::move(value);
-        }
+        const bool hadValue = out.has_value();
+        if (!hadValue)
+            out.emplace();
+        ReadJsonValue(json, *out, context);
+        if (!hadValue && context.errors.size() != errorsBefore)
+            out.reset();
     }
 };
 

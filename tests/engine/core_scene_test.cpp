@@ -1,6 +1,10 @@
 // Scenes, prefabs, references, events, async loading and singletons.
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <string>
+#include <vector>
+
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/MethodTable.h"
 #include "engine/core/ObjectReference.h"
@@ -34,6 +38,29 @@ HOPLIN_REGISTER_COMPONENT(Door);
 HOPLIN_METHODS(Door) {
     m.Add("Open", &Door::Open);
 }
+
+struct Slot {
+    std::string Label;
+    engine::Ref<engine::GameObject> Target;
+    template <class V>
+    void Fields(V& v) {
+        v("Label", Label);
+        v("Target", Target);
+    }
+};
+
+class Board : public engine::Component {
+    HOPLIN_COMPONENT(Board)
+public:
+    std::vector<Slot> Slots;
+    std::optional<Slot> Spare;
+    template <class V>
+    void Fields(V& v) {
+        v("Slots", Slots);
+        v("Spare", Spare);
+    }
+};
+HOPLIN_REGISTER_COMPONENT(Board);
 
 class Controller : public engine::Singleton<Controller> {
     HOPLIN_COMPONENT(Controller)
@@ -76,6 +103,21 @@ TEST_F(CoreScene, LoadsFieldsReferencesAndWiredEvents) {
     left->OnOpen.Invoke();
     EXPECT_EQ(right->Opened, 6) << "content-wired calls survive RemoveAllListeners";
     EXPECT_EQ(codeListener, 1);
+}
+
+TEST_F(CoreScene, ReferencesInsideListElementsResolveIntoTheElementsKept) {
+    LoadSceneText("Board", R"({"objects": [
+        {"name": "Board", "components": [{"type": "Board", "fields": {
+            "Slots": [{"Label": "a", "Target": "a"}, {"Label": "b", "Target": "b"}, {"Label": "c", "Target": "a"}],
+            "Spare": {"Label": "s", "Target": "b"}}}]},
+        {"id": "a", "name": "A"}, {"id": "b", "name": "B"}]})");
+    auto* board = world().Find("Board")->GetComponent<Board>();
+    ASSERT_EQ(board->Slots.size(), 3u);
+    EXPECT_EQ(board->Slots[0].Target.Get(), world().Find("A"));
+    EXPECT_EQ(board->Slots[1].Target.Get(), world().Find("B"));
+    EXPECT_EQ(board->Slots[2].Target.Get(), world().Find("A"));
+    ASSERT_TRUE(board->Spare.has_value());
+    EXPECT_EQ(board->Spare->Target.Get(), world().Find("B"));
 }
 
 TEST_F(CoreScene, PrefabInstancesAndClonesMapInnerReferences) {
