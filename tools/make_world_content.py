@@ -221,7 +221,9 @@ def game_scene():
         "_safeDistance": 30.0,
         "_excludeCheckPackID": [],
     })
-    camera = {"name": "Main Camera", "tag": "MainCamera", "position": vec(0.0, 0.0, -10.0),
+    # Until the camera rig follows the player, frame the first room and the gate above it:
+    # half-height = distance * tan(30 degrees) = 190 units.
+    camera = {"name": "Main Camera", "tag": "MainCamera", "position": vec(0.0, 40.0, -330.0),
               "components": [{"type": "Camera", "fields": {"BackgroundColor": {"r": 0.05, "g": 0.06, "b": 0.08,
                                                                                 "a": 1}}}]}
     objects = [
