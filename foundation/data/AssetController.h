@@ -9,6 +9,7 @@
 #include "engine/core/Singleton.h"
 #include "foundation/data/BuffAsset.h"
 #include "foundation/data/ColorAsset.h"
+#include "foundation/data/EntityBrainAsset.h"
 #include "foundation/data/GameCurrencyAsset.h"
 #include "foundation/data/GameDropItemsAsset.h"
 #include "foundation/data/GameEventAsset.h"
@@ -18,6 +19,7 @@
 #include "foundation/data/RoomDesignatedStatsAsset.h"
 #include "foundation/data/SpriteAsset.h"
 #include "foundation/data/UpgradeItemAsset.h"
+#include "foundation/data/ZapperBeamAsset.h"
 #include "services/AdPopUpRewardAsset.h"
 #include "ui/UIOptions.h"
 
@@ -37,6 +39,8 @@ public:
     ::HoplinGameDataAsset HoplinGameDataAsset;
     ::SpriteAsset SpriteAsset;
     ::ColorAsset ColorAsset;
+    ::EntityBrainAsset EntityBrainAsset;
+    ::ZapperBeamAsset ZapperBeamAsset;
     ::UpgradeItemAsset UpgradeItemAsset;
     ::GameEventAsset GameEventAsset;
     ::RoomDesignatedStatsAsset RoomDesignatedStatAsset;

@@ -41,6 +41,8 @@ bool ReadAssets(AssetController& assets) {
     read &= ReadAssetFile("HoplinGameDataAsset.json", assets.HoplinGameDataAsset);
     read &= ReadAssetFile("SpriteAsset.json", assets.SpriteAsset);
     read &= ReadAssetFile("ColorAsset.json", assets.ColorAsset);
+    read &= ReadAssetFile("EntityBrainAsset.json", assets.EntityBrainAsset);
+    read &= ReadAssetFile("ZapperBeamAsset.json", assets.ZapperBeamAsset);
     read &= ReadAssetFile("UpgradeItemAsset.json", assets.UpgradeItemAsset);
     read &= ReadAssetFile("GameEventAsset.json", assets.GameEventAsset);
     read &= ReadAssetFile("RoomDesignatedStatsAsset.json", assets.RoomDesignatedStatAsset);

@@ -8,7 +8,8 @@ class AssetController;
 // Checks at start-up that the data the code relies on is there: upgrade tables from Level0
 // without gaps, player stats for every level, texts (in English, and how many each other
 // language lacks) for every text id the game shows, currency rows, sprite lists, buff rows,
-// colour presets, upgrade and drop-item rows. Nothing is changed; every gap is one message.
+// colour presets, upgrade display rows, beam looks and behaviour brains. Nothing is changed;
+// every gap is one message.
 namespace ContentValidation {
 
 // The text ids the code itself shows (titles, hints, headings, units).

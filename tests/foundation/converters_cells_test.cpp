@@ -6,9 +6,11 @@
 #include <string>
 #include <vector>
 
+#include "economy/Currency.h"
 #include "engine/util/LogCapture.h"
 #include "foundation/converters/CsvText.h"
 #include "foundation/converters/EnumNameMatcher.h"
+#include "foundation/converters/ObjectFlattener.h"
 #include "foundation/converters/RemoteNumber.h"
 #include "foundation/data/BuffAsset.h"
 #include "foundation/data/HoplinGameDataAsset.h"
@@ -140,6 +142,47 @@ TEST(GetEnumTypeTest, ReadsTheGameEnumerationsAsTheSheetsWriteThem) {
     EXPECT_EQ(GetEnumType<Pack>("R3"), Pack::R3ID0);
     EXPECT_EQ(GetEnumType<HoplinGameDataAsset::LevelType>("Level12"),
               HoplinGameDataAsset::LevelType::Level12);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(ObjectFlattenerTest, FlattensJsonArraysOfObjectsAndArraysAndReportsAnythingElse) {
+    EXPECT_EQ(ObjectFlattener::FlattenJsonArray(R"([{"a": 1, "b": "x"}, [2, 3], 4, {}])"),
+              R"({1,"x"}{2,3}{})");
+    EXPECT_EQ(ObjectFlattener::FlattenJsonArray("[]"), "");
+    EXPECT_EQ(ObjectFlattener::FlattenJsonArray(R"({"a": 1})"), "[Error parsing JSON: not a JSON array]");
+    EXPECT_EQ(ObjectFlattener::FlattenJsonArray("[1,").rfind("[Error parsing JSON: ", 0), 0u);
+}
+
+struct FlattenedRecord {
+    int Count = 3;
+    std::string Name = "pack";
+    CurrencyController::CurrencyType Kind = CurrencyController::CurrencyType::DiamondCurrency;
+    std::vector<Currency> Drops;
+
+    template <class V>
+    void Fields(V& v) {
+        v("Count", Count);
+        v("Name", Name);
+        v("Kind", Kind);
+        v("Drops", Drops);
+    }
+};
+
+TEST(ObjectFlattenerTest, TablesKeepSimpleValuesAndTurnListsIntoOneText) {
+    FlattenedRecord record;
+    Currency acorn;
+    acorn.Value = 5.0f;
+    acorn.Part = 2;
+    record.Drops = {acorn};
+    const engine::Json table = ObjectFlattener::ToDictionary(&record);
+    EXPECT_EQ(table["Count"], 3);
+    EXPECT_EQ(table["Name"], "pack");
+    EXPECT_EQ(table["Kind"], 2);
+    EXPECT_EQ(table["Drops"], R"({"AcornCurrency","None",5.0,2})");
+    EXPECT_TRUE(ObjectFlattener::ToDictionary<FlattenedRecord>(nullptr).empty());
 }
 
 }  // namespace

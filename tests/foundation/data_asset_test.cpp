@@ -8,6 +8,7 @@
 #include "foundation/data/AssetController.h"
 #include "foundation/data/BuffDescription.h"
 #include "foundation/data/ContentValidation.h"
+#include "foundation/data/LanguageView.h"
 #include "foundation/save/SaveGameController.h"
 #include "support/WorldFixture.h"
 
@@ -203,6 +204,29 @@ TEST_F(AssetControllerTest, PerLanguageSheetsAddTextsAndKeepCommas) {
     EXPECT_EQ(data().GetText(12345), "Hallo, Welt");
     EXPECT_EQ(data().GetText(47), "Level");
     EXPECT_EQ(data().LanguageDataDictionary.size(), before + 1);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(AssetControllerTest, LanguageViewsSetTheirLabelAndReloadAfterRenderingWhenAsked) {
+    SetLanguage(Language::EN);
+    engine::GameObject* object = engine::GameObject::Create("Title");
+    engine::ui::Text* label = object->AddComponent<engine::ui::Text>();
+    LanguageView* view = object->AddComponent<LanguageView>();
+    view->_idType = 47;
+    view->SetupText();
+    EXPECT_EQ(label->GetText(), "<size=100%>Level</size>");
+
+    SetLanguage(Language::ES);
+    view->OnPostRender();
+    EXPECT_EQ(label->GetText(), "<size=100%>Level</size>") << "only views marked to reload follow at once";
+    view->_reloadOnActive = true;
+    engine::LogCapture log;
+    view->OnPostRender();
+    EXPECT_EQ(label->GetText(), "<size=100%>Nivel</size>");
+    EXPECT_TRUE(log.Contains(LogType::Log, "Reload: Title"));
 }
 
 }  // namespace

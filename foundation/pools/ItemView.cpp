@@ -1,0 +1,3 @@
+#include "foundation/pools/ItemView.h"
+
+HOPLIN_REGISTER_COMPONENT(ItemView);
