@@ -4,6 +4,8 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <typeindex>
+#include <unordered_map>
 
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Singleton.h"
@@ -90,6 +92,19 @@ public:
     // Reads content/data into the assets. Awake does it once; tests call it on a fresh instance.
     bool LoadBuiltInContent();
 
+    // The data assets of other subsystems (audio, missions, shop, equipment, loot boxes, paths),
+    // held by type until the registry names them: the owner provides its asset once, readers
+    // find it. Null when none was provided.
+    template <class T>
+    void ProvideAsset(std::shared_ptr<T> asset) {
+        otherAssets_[std::type_index(typeid(T))] = std::move(asset);
+    }
+    template <class T>
+    T* FindAsset() const {
+        const auto found = otherAssets_.find(std::type_index(typeid(T)));
+        return found != otherAssets_.end() ? static_cast<T*>(found->second.get()) : nullptr;
+    }
+
 private:
     RemoteTableStep* StepOf(OwnedElsewhere table) const;
     bool PrepareStepsOwnedElsewhere(const RemoteDataTexts& texts);
@@ -99,4 +114,5 @@ private:
     std::unique_ptr<RemoteTableStep> missionStep_;
     std::unique_ptr<RemoteTableStep> shopStep_;
     std::unique_ptr<RemoteTableStep> equipmentStep_;
+    std::unordered_map<std::type_index, std::shared_ptr<void>> otherAssets_;
 };
