@@ -75,7 +75,11 @@ void BM_TakeAndReturnThousandPooledObjects(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * kCopies);
     PoolCollection::Forget();
 }
-BENCHMARK(BM_TakeAndReturnThousandPooledObjects)->ArgName("activate")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_TakeAndReturnThousandPooledObjects)
+    ->ArgName("activate")
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMicrosecond);
 
 // The temporary lists of the per-frame scans.
 void BM_ListPoolGetAndRelease(benchmark::State& state) {
