@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "foundation/data/AssetController.h"
 #include "foundation/save/SaveGameController.h"
 #include "services/RemoteConfigController.h"
 
@@ -57,6 +58,10 @@ template <class Record>
 void SetLevel(SaveList<Record>& records, typename Record::Kind kind, LevelType level,
               CloudSaveType cloudKind) {
     FindOrAppendUpgrade(records, kind, level).LevelType = level;
+    // A level beyond the data tables is lowered to the highest one they hold.
+    if (AssetController* assets = AssetController::Instance()) {
+        assets->CheckSaveGameFile();
+    }
     RequestSaves(cloudKind);
 }
 

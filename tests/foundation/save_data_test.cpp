@@ -3,8 +3,12 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/GameObject.h"
 #include "engine/reflect/Reflect.h"
+#include "foundation/data/AssetController.h"
+#include "foundation/save/SaveGameController.h"
 #include "foundation/save/SaveGameData.h"
+#include "support/WorldFixture.h"
 
 namespace {
 
@@ -291,6 +295,30 @@ TEST(CurrencyRecord, AcornValuesAndFieldWiseArithmetic) {
     EXPECT_EQ(sum.ItemType, CurrencyController::ItemType::None);
     EXPECT_EQ((acorns - diamonds).Value, 7.0f);
     EXPECT_EQ((acorns * diamonds).Part, 8);
+}
+
+}  // namespace
+
+namespace {
+
+class SaveGameDataWithTablesTest : public engine::test::WorldFixture {};
+
+TEST_F(SaveGameDataWithTablesTest, SetLevelsBeyondTheTablesAreLoweredToTheirHighestLevel) {
+    world().BeginBatch();
+    engine::GameObject* root = engine::GameObject::Create("Controllers");
+    auto* save = root->AddComponent<SaveGameController>();
+    auto* assets = root->AddComponent<AssetController>();
+    world().EndBatch();
+    using Player = HoplinGameDataAsset::PlayerUpgradeType;
+    const LevelType highest = assets->HoplinGameDataAsset.GetPlayerUpgradeMaxLevel(Player::ZapPower);
+    ASSERT_GT(highest, LevelType::Level0);
+    ASSERT_LT(highest, LevelType::Level340);
+
+    SaveGameData& data = save->SaveGameData();
+    data.SetPlayerUpgrade(Player::ZapPower, LevelType::Level340);
+    EXPECT_EQ(data.GetPlayerUpgrade(Player::ZapPower), highest);
+    data.SetPlayerUpgrade(Player::ZapPower, LevelType::Level1);
+    EXPECT_EQ(data.GetPlayerUpgrade(Player::ZapPower), LevelType::Level1);
 }
 
 }  // namespace
