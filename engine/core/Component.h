@@ -84,7 +84,7 @@ private:
 
     GameObject* owner_ = nullptr;
     std::int64_t creationOrder_ = 0;
-    int enabledSlot_ = -1;
+    bool inEnabledList_ = false;  // has a slot in the world's dispatch list (or is queued for one)
     bool enabled_ = true;
     bool awoken_ = false;
     bool started_ = false;

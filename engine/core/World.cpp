@@ -107,7 +107,7 @@ void World::DisableCallbacks(Component& c) {
     if (!c.callbacksEnabled_)
         return;
     c.callbacksEnabled_ = false;
-    RemoveFromEnabled(c);
+    enabledDirty_ = true;
     c.OnDisable();
 }
 
@@ -159,43 +159,40 @@ void World::ComponentEnabledChanged(Component& c) {
 }
 
 void World::AddToEnabled(Component& c) {
-    if (dispatchDepth_ > 0) {
-        enableQueue_.push_back(&c);
-        return;
-    }
-    // Keep creation order: most additions are the newest component, so search from the back.
-    size_t pos = enabled_.size();
-    while (pos > 0) {
-        const Component* previous = enabled_[pos - 1];
-        if (previous && previous->creationOrder_ < c.creationOrder_)
-            break;
-        --pos;
-    }
-    enabled_.insert(enabled_.begin() + static_cast<std::ptrdiff_t>(pos), &c);
-    storageDirty_ = true;
+    enabledDirty_ = true;
+    if (c.inEnabledList_)
+        return;  // still holds its slot from before a disable that was not merged yet
+    c.inEnabledList_ = true;
+    enableQueue_.push_back(&c);
 }
 
-void World::RemoveFromEnabled(Component& c) {
-    auto queued = std::find(enableQueue_.begin(), enableQueue_.end(), &c);
-    if (queued != enableQueue_.end()) {
-        enableQueue_.erase(queued);
+void World::FlushEnabledChanges() {
+    if (!enabledDirty_ || dispatchDepth_ > 0)
         return;
+    enabledDirty_ = false;
+    std::sort(enableQueue_.begin(), enableQueue_.end(),
+              [](const Component* a, const Component* b) { return a->creationOrder_ < b->creationOrder_; });
+    // Both lists are in creation order: one merge, dropping what was disabled meanwhile.
+    auto keep = [](Component* c) {
+        if (c->callbacksEnabled_ && c->IsAlive())
+            return true;
+        c->inEnabledList_ = false;
+        return false;
+    };
+    mergeScratch_.clear();
+    mergeScratch_.reserve(enabled_.size() + enableQueue_.size());
+    size_t i = 0;
+    size_t j = 0;
+    while (i < enabled_.size() || j < enableQueue_.size()) {
+        const bool takeQueued =
+            i == enabled_.size() || (j < enableQueue_.size() && enabled_[i] &&
+                                     enableQueue_[j]->creationOrder_ < enabled_[i]->creationOrder_);
+        Component* c = takeQueued ? enableQueue_[j++] : enabled_[i++];
+        if (c && keep(c))
+            mergeScratch_.push_back(c);
     }
-    auto it = std::find(enabled_.begin(), enabled_.end(), &c);
-    if (it != enabled_.end())
-        *it = nullptr;
-    storageDirty_ = true;
-}
-
-void World::MergeEnableQueue() {
-    if (dispatchDepth_ > 0 || enableQueue_.empty())
-        return;
-    std::vector<Component*> queued;
-    queued.swap(enableQueue_);
-    for (Component* c : queued) {
-        if (c->callbacksEnabled_)
-            AddToEnabled(*c);
-    }
+    enabled_.swap(mergeScratch_);
+    enableQueue_.clear();
 }
 
 // ---------------------------------------------------------------- frame loop
@@ -455,6 +452,11 @@ void World::FlushDestroyed() {
                 c->OnDestroy();
             for (EngineSystem* s : systems_)
                 s->OnComponentReleased(*c);
+            FlushEnabledChanges();
+            if (c->inEnabledList_) {
+                std::replace(enabled_.begin(), enabled_.end(), c, static_cast<Component*>(nullptr));
+                std::erase(enableQueue_, c);
+            }
             auto& list = c->owner_->components_;
             std::replace(components_.begin(), components_.end(), c, static_cast<Component*>(nullptr));
             list.erase(std::remove_if(list.begin(), list.end(), [c](const auto& p) { return p.get() == c; }),
@@ -464,6 +466,7 @@ void World::FlushDestroyed() {
         objects.swap(destroyQueue_);
         for (GameObject* go : objects)
             RunDestroyCallbacks(*go);
+        FlushEnabledChanges();  // disabled components leave the dispatch list before their memory goes
         for (GameObject* go : objects)
             ReleaseObject(*go);
     }
@@ -478,7 +481,10 @@ void World::ReleaseObject(GameObject& object) {
         for (EngineSystem* s : systems_)
             s->OnComponentReleased(*c);
         std::replace(components_.begin(), components_.end(), c.get(), static_cast<Component*>(nullptr));
-        std::replace(enabled_.begin(), enabled_.end(), c.get(), static_cast<Component*>(nullptr));
+        if (c->inEnabledList_) {
+            std::replace(enabled_.begin(), enabled_.end(), c.get(), static_cast<Component*>(nullptr));
+            std::erase(enableQueue_, c.get());
+        }
     }
     object.transform().SetParent(nullptr, false);
     auto it =
@@ -490,7 +496,6 @@ void World::ReleaseObject(GameObject& object) {
 void World::CompactStorage() {
     if (!storageDirty_ || dispatchDepth_ > 0)
         return;
-    std::erase(enabled_, nullptr);
     std::erase(components_, nullptr);
     std::erase_if(objects_, [](const auto& p) { return p == nullptr; });
     std::erase_if(routines_, [](const auto& r) {

@@ -131,9 +131,8 @@ private:
     void RunPhysicsSteps();
     template <class Fn>
     void ForEachEnabled(Fn&& fn);
-    void MergeEnableQueue();
+    void FlushEnabledChanges();
     void AddToEnabled(Component& c);
-    void RemoveFromEnabled(Component& c);
     void ResumeRoutines(RoutineWait::Kind onlyKind);
     bool WaitIsOver(const RoutineWait& wait) const;
     void Resume(RoutineState& state);
@@ -148,8 +147,13 @@ private:
 
     std::vector<std::unique_ptr<GameObject>> objects_;
     std::vector<Component*> components_;
-    std::vector<Component*> enabled_;  // creation order; null slots are compacted after a phase
+    // The dispatch list, in creation order. Enabling queues a component and disabling only clears
+    // its flag; both are applied in one merge before the next phase, so switching many pooled
+    // objects costs one pass, not one pass each.
+    std::vector<Component*> enabled_;
     std::vector<Component*> enableQueue_;
+    std::vector<Component*> mergeScratch_;
+    bool enabledDirty_ = false;
     std::vector<Ref<Component>> pendingStarts_;
     std::vector<std::shared_ptr<RoutineState>> routines_;
     std::vector<Invoke> invokes_;
@@ -169,15 +173,15 @@ private:
 
 template <class Fn>
 void World::ForEachEnabled(Fn&& fn) {
+    FlushEnabledChanges();
     ++dispatchDepth_;
     const size_t count = enabled_.size();
     for (size_t i = 0; i < count; ++i) {
         Component* c = enabled_[i];
-        if (c && c->started_ && c->IsAlive())
+        if (c && c->callbacksEnabled_ && c->started_ && c->IsAlive())
             fn(*c);
     }
     --dispatchDepth_;
-    MergeEnableQueue();
 }
 
 template <class T>
