@@ -8,6 +8,28 @@
 class UIGame : public engine::Singleton<UIGame> {
     HOPLIN_COMPONENT(UIGame)
 public:
+    // Bit flags of the HUD parts that other subsystems switch on and off. `All` has the value of
+    // `OptionsUI`, not the union of the flags: stored sets rely on that number.
+    enum class UIGameComponentsType : int {
+        None = 0,
+        All = 1,
+        OptionsUI = 1,
+        LevelUI = 2,
+        PlayerUpgradeButton = 4,
+        PremiumShopButton = 8,
+        MailUI = 16,
+        JoyStick = 32,
+        EventUI = 64,
+        ShopOfferUI = 128,
+        RewardedAdUI = 256,
+        SlotCapacityUI = 512,
+        CurrencyUI = 1024,
+        WorldIndicatorUI = 2048,
+        SkipTutorialButton = 4096,
+        MissionUI = 8192,
+        BuffUI = 16384,
+    };
+
     template <class V>
     void Fields(V& /*v*/) {}
 

@@ -15,7 +15,8 @@ namespace {
 Application* current = nullptr;
 }  // namespace
 
-Application::Application(ApplicationOptions options) : options_(std::move(options)) {
+Application::Application(ApplicationOptions options)
+    : options_(std::move(options)), windowFrameRate_(options_.targetFrameRate) {
     current = this;
     MainThread::BindToCurrentThread();
     world_ = std::make_unique<World>();
@@ -55,7 +56,6 @@ int Application::Run() {
     }
     using Clock = std::chrono::steady_clock;
     auto last = Clock::now();
-    const auto frameBudget = std::chrono::duration<double>(FrameTime());
     while (!quitRequested_ && (options_.frames < 0 || framesRun_ < options_.frames)) {
         bool keepRunning = true;
         for (FrameDevice* device : devices_)
@@ -73,6 +73,8 @@ int Application::Run() {
             device->EndFrame();
         if (!options_.headless) {
             const auto spent = Clock::now() - last;
+            const auto frameBudget =
+                std::chrono::duration<double>(windowFrameRate_ > 0.0f ? 1.0 / windowFrameRate_ : 0.0);
             if (spent < frameBudget)
                 std::this_thread::sleep_for(frameBudget - spent);
         }

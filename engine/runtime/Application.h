@@ -51,6 +51,11 @@ public:
     // Sends the pause and quit callbacks and stops. Safe to call more than once.
     void Shutdown();
 
+    // The pace of the window's frame loop; 0 or less: as fast as the display allows. Headless
+    // runs keep their fixed frame time of 1 / options.targetFrameRate, so they stay reproducible.
+    void SetTargetFrameRate(float framesPerSecond) { windowFrameRate_ = framesPerSecond; }
+    float TargetFrameRate() const { return windowFrameRate_; }
+
     World& world() { return *world_; }
     const ApplicationOptions& Options() const { return options_; }
     void AddDevice(FrameDevice* device) { devices_.push_back(device); }
@@ -70,6 +75,7 @@ private:
     std::unique_ptr<World> world_;
     std::vector<FrameDevice*> devices_;
     std::vector<std::pair<std::string, std::function<std::string()>>> statusFields_;
+    float windowFrameRate_ = 60.0f;
     std::int64_t framesRun_ = 0;
     bool quitRequested_ = false;
     bool shutDown_ = false;

@@ -4,6 +4,7 @@
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/MethodTable.h"
 #include "engine/core/Time.h"
+#include "engine/runtime/Application.h"
 #include "engine/util/DeviceInfo.h"
 #include "engine/util/WallClock.h"
 #include "foundation/game/DayLog.h"
@@ -118,8 +119,11 @@ void GameController::ChangeFrameRate(TargetFrameRateType type, bool enableVsync)
             break;
         case TargetFrameRateType::Auto:
         default:
-            break;
+            return;
     }
+    // The window's loop follows; vertical sync is left to the display driver's setting.
+    if (engine::Application* app = engine::Application::Current())
+        app->SetTargetFrameRate(static_cast<float>(targetFrameRate_));
 }
 
 void GameController::TriggerVibration() {
