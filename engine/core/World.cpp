@@ -440,57 +440,74 @@ void World::FlushDestroyed() {
     }
     std::erase_if(pendingDestroys_, [](const PendingDestroy& p) { return !p.object; });
 
-    // OnDestroy may destroy more; keep going until nothing is queued.
+    // OnDestroy may destroy more; keep going until nothing is queued. Memory is released only
+    // after one sweep of the lists, so nothing dangles while callbacks still run.
     while (!destroyQueue_.empty() || !componentDestroyQueue_.empty()) {
         std::vector<Component*> components;
         components.swap(componentDestroyQueue_);
-        for (Component* c : components) {
-            DisableCallbacks(*c);
-            StopRoutinesOf(*c);
-            CancelInvokes(*c, {});
-            if (c->awoken_)
-                c->OnDestroy();
-            for (EngineSystem* s : systems_)
-                s->OnComponentReleased(*c);
-            FlushEnabledChanges();
-            if (c->inEnabledList_) {
-                std::replace(enabled_.begin(), enabled_.end(), c, static_cast<Component*>(nullptr));
-                std::erase(enableQueue_, c);
-            }
-            auto& list = c->owner_->components_;
-            std::replace(components_.begin(), components_.end(), c, static_cast<Component*>(nullptr));
-            list.erase(std::remove_if(list.begin(), list.end(), [c](const auto& p) { return p.get() == c; }),
-                       list.end());
-        }
+        for (Component* c : components)
+            RunComponentDestroyCallbacks(*c);
         std::vector<GameObject*> objects;
         objects.swap(destroyQueue_);
         for (GameObject* go : objects)
             RunDestroyCallbacks(*go);
         FlushEnabledChanges();  // disabled components leave the dispatch list before their memory goes
+        for (Component* c : components)
+            ReleaseComponent(*c);
         for (GameObject* go : objects)
             ReleaseObject(*go);
     }
+    SweepReleased();
     storageDirty_ = true;
+}
+
+void World::RunComponentDestroyCallbacks(Component& c) {
+    DisableCallbacks(c);
+    StopRoutinesOf(c);
+    CancelInvokes(c, {});
+    if (c.awoken_)
+        c.OnDestroy();
+}
+
+void World::Forget(Component& c) {
+    for (EngineSystem* s : systems_)
+        s->OnComponentReleased(c);
+    c.destroyQueued_ = true;
+    if (c.inEnabledList_) {
+        std::replace(enabled_.begin(), enabled_.end(), &c, static_cast<Component*>(nullptr));
+        std::erase(enableQueue_, &c);
+    }
+}
+
+void World::ReleaseComponent(Component& c) {
+    Forget(c);
+    auto& list = c.owner_->components_;
+    auto it = std::find_if(list.begin(), list.end(), [&c](const auto& p) { return p.get() == &c; });
+    if (it == list.end())
+        return;
+    releasedComponents_.push_back(std::move(*it));
+    list.erase(it);
 }
 
 void World::ReleaseObject(GameObject& object) {
     while (object.transform().ChildCount() > 0) {
         ReleaseObject(object.transform().GetChild(object.transform().ChildCount() - 1)->gameObject());
     }
-    for (auto& c : object.components_) {
-        for (EngineSystem* s : systems_)
-            s->OnComponentReleased(*c);
-        std::replace(components_.begin(), components_.end(), c.get(), static_cast<Component*>(nullptr));
-        if (c->inEnabledList_) {
-            std::replace(enabled_.begin(), enabled_.end(), c.get(), static_cast<Component*>(nullptr));
-            std::erase(enableQueue_, c.get());
-        }
-    }
+    for (auto& c : object.components_)
+        Forget(*c);
     object.transform().SetParent(nullptr, false);
-    auto it =
-        std::find_if(objects_.begin(), objects_.end(), [&](const auto& p) { return p.get() == &object; });
-    if (it != objects_.end())
-        it->reset();
+}
+
+void World::SweepReleased() {
+    for (Component*& c : components_) {
+        if (c && c->destroyQueued_)
+            c = nullptr;
+    }
+    for (auto& object : objects_) {
+        if (object && object->destroyQueued_)
+            object.reset();
+    }
+    releasedComponents_.clear();
 }
 
 void World::CompactStorage() {

@@ -138,7 +138,12 @@ private:
     void Resume(RoutineState& state);
     void RunInvokes();
     void FlushDestroyed();
+    void RunComponentDestroyCallbacks(Component& c);
+    // Leaves the systems and the dispatch list; the memory goes in SweepReleased.
+    void Forget(Component& c);
+    void ReleaseComponent(Component& c);
     void ReleaseObject(GameObject& object);
+    void SweepReleased();
     void MarkDestroyed(GameObject& object);
     void RunDestroyCallbacks(GameObject& object);
     void CompactStorage();
@@ -160,6 +165,7 @@ private:
     std::vector<PendingDestroy> pendingDestroys_;
     std::vector<GameObject*> destroyQueue_;
     std::vector<Component*> componentDestroyQueue_;
+    std::vector<std::unique_ptr<Component>> releasedComponents_;
     std::vector<GameObject*> batchRoots_;
     std::vector<EngineSystem*> systems_;
     std::vector<Scene> scenes_;
