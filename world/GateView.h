@@ -4,7 +4,7 @@
 #include "engine/core/ObjectReference.h"
 #include "engine/core/SceneEvent.h"
 #include "engine/physics/Collider2D.h"
-#include "world/RoomController.h"
+#include "world/RoomTypes.h"
 
 // A gate between two rooms. Its room locks and unlocks it; while locked or closed the
 // unwalkable collider blocks the doorway. Walking the player through and the door and lock
@@ -12,7 +12,7 @@
 class GateView : public engine::Component {
     HOPLIN_COMPONENT(GateView)
 public:
-    using RoomType = RoomController::RoomType;
+    using RoomType = RoomTypes::RoomType;
 
     // Editor-set fields.
     engine::Ref<engine::Collider2D> _visibilityCollider;

@@ -14,8 +14,10 @@
 #include "foundation/extensions/RandomExtension.h"
 #include "foundation/pools/PoolController.h"
 #include "world/ObjectAsset.h"
+#include "world/RoomController.h"
 #include "world/SpawnPlacement.h"
 #include "world/SpawnedBehaviour.h"
+#include "world/WorldController.h"
 
 HOPLIN_REGISTER_COMPONENT(SpawnController);
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "economy/PartsCollectableView.h"
+#include "economy/PartsCollectableTypes.h"
 #include "foundation/data/CurrencyData.h"
 
 // The six banked amounts of a drop, each with the number of collectable parts it drops as.
@@ -17,7 +17,7 @@ struct CurrencyDropData {
     int BlueCheeseParts = 0;
     float OrangeCheeseCurrency = 0.0f;
     int OrangeCheeseParts = 0;
-    PartsCollectableView::PartsType MissionItemType = PartsCollectableView::PartsType::PartsNormal;
+    PartsCollectableTypes::PartsType MissionItemType = PartsCollectableTypes::PartsType::PartsNormal;
     int MissionItemParts = 0;
 
     template <class V>

@@ -12,7 +12,7 @@
 
 namespace {
 
-using CurrencyType = CurrencyController::CurrencyType;
+using CurrencyType = CurrencyTypes::CurrencyType;
 using HeadingType = UpgradeItemAsset::UpgradeItemData::UpgardeHeadingType;
 
 constexpr int kArmourHeadingTextId = 29;
@@ -185,9 +185,9 @@ std::string FormatStringExtension::FormatCurrencyData(const CurrencyData& data, 
     return text.empty() ? std::string("0") : text;
 }
 
-std::string FormatStringExtension::FormatCurrencyDataOneCurrency(
-    const CurrencyData& data, CurrencyController::CurrencyType currencyType, bool resizeFont,
-    bool includeUnit) {
+std::string FormatStringExtension::FormatCurrencyDataOneCurrency(const CurrencyData& data,
+                                                                 CurrencyTypes::CurrencyType currencyType,
+                                                                 bool resizeFont, bool includeUnit) {
     for (const AmountOfRecord& entry : AmountsInDisplayOrder(data)) {
         if (entry.type == currencyType && entry.amount > 0.0)
             return AmountText(entry, resizeFont, includeUnit);

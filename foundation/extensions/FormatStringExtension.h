@@ -33,7 +33,7 @@ public:
     static std::string FormatCurrencyData(const CurrencyData& data, bool resizeFont, bool includeUnit);
     // One amount of the record; "0" for a currency the record has no amount of, or none above 0.
     static std::string FormatCurrencyDataOneCurrency(const CurrencyData& data,
-                                                     CurrencyController::CurrencyType currencyType,
+                                                     CurrencyTypes::CurrencyType currencyType,
                                                      bool resizeFont, bool includeUnit);
 
     static std::string FormatUpgradeHeading(UpgradeItemAsset::UpgradeItemData::UpgardeHeadingType heading);

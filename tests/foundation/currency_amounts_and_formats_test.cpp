@@ -15,7 +15,7 @@
 namespace {
 
 using Format = FormatStringExtension;
-using CurrencyType = CurrencyController::CurrencyType;
+using CurrencyType = CurrencyTypes::CurrencyType;
 
 CurrencyData Amounts(double acorn, float diamond, float yellow = 0, float white = 0, float blue = 0,
                      float orange = 0) {
@@ -230,7 +230,7 @@ protected:
     void SetUp() override {
         WorldFixture::SetUp();
         auto* save = engine::GameObject::Create("Save")->AddComponent<SaveGameController>();
-        save->SaveGameData().LanguageType = UIOptions::LanguageType::EN;
+        save->SaveGameData().LanguageType = UIOptionsTypes::LanguageType::EN;
         assets_ = engine::GameObject::Create("Assets")->AddComponent<AssetController>();
     }
 
@@ -313,9 +313,9 @@ TEST_F(CurrencyTextTest, HeadingsAndLevelsComeFromTheTextTable) {
     EXPECT_EQ(Format::FormatLevelType(HoplinGameDataKeys::LevelType::Level0), data.GetText(47) + " 0");
 
     // A language switch shows at the next call.
-    SaveGameController::Instance()->SaveGameData().LanguageType = UIOptions::LanguageType::FR;
+    SaveGameController::Instance()->SaveGameData().LanguageType = UIOptionsTypes::LanguageType::FR;
     EXPECT_EQ(Format::FormatLevelType(HoplinGameDataKeys::LevelType::Level3), data.GetText(47) + " 3");
-    EXPECT_NE(Format::FormatUpgradeHeading(Heading::Helper), data.GetText(32, UIOptions::LanguageType::EN));
+    EXPECT_NE(Format::FormatUpgradeHeading(Heading::Helper), data.GetText(32, UIOptionsTypes::LanguageType::EN));
 }
 
 }  // namespace
