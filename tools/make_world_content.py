@@ -10,6 +10,9 @@ and a gate in its top wall to the next room. Run from anywhere; it writes into c
 import json
 from pathlib import Path
 
+import brain_content
+import navigation_content
+
 CONTENT = Path(__file__).resolve().parent.parent / "content"
 
 ROOM_COUNT = 9
@@ -240,6 +243,7 @@ def game_scene():
         world,
         world_canvas,
     ]
+    objects += navigation_content.scene_objects(ROOM_COUNT, ROOM_HEIGHT)
     return {"name": "Game", "objects": objects}
 
 
@@ -287,6 +291,7 @@ def main():
           object_placeholder("PooledRepairProgressBar", "Square", "#5CB85C", 1.0))
     write(prefabs / "PooledMissile.json", object_placeholder("PooledMissile", "Triangle", "#F0AD4E", 1.0))
     write(prefabs / "world" / "ObjectAsset.json", object_asset())
+    brain_content.write_all(CONTENT)
 
 
 if __name__ == "__main__":
