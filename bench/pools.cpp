@@ -19,7 +19,7 @@ class BenchBeam : public PooledObject {
 public:
     template <class V>
     void Fields(V& /*v*/) {}
-    void Setup(WorldController::ObjectType /*kind*/) override { ++uses; }
+    void Setup(WorldTypes::ObjectType /*kind*/) override { ++uses; }
     void ReturnToPool() override {}
     int uses = 0;
 };
@@ -28,7 +28,7 @@ HOPLIN_REGISTER_COMPONENT(BenchBeam);
 namespace {
 
 constexpr int kCopies = 1000;
-constexpr auto kKind = WorldController::ObjectType::ZapperBeam;
+constexpr auto kKind = WorldTypes::ObjectType::ZapperBeam;
 
 PoolController& BuildPool() {
     engine::PrefabLibrary::Register(

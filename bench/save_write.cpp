@@ -16,12 +16,12 @@
 
 namespace {
 
-using CurrencyType = CurrencyController::CurrencyType;
+using CurrencyType = CurrencyTypes::CurrencyType;
 
 Currency Amount(int i) {
     Currency currency;
     currency.CurrencyType = static_cast<CurrencyType>(i % 6);
-    currency.ItemType = CurrencyController::ItemType::MetalParts;
+    currency.ItemType = CurrencyTypes::ItemType::MetalParts;
     currency.Value = 12.5f * static_cast<float>(i + 1);
     currency.Part = i % 5 + 1;
     return currency;
@@ -31,7 +31,7 @@ Currency Amount(int i) {
 void FillLateGame(SaveGameData& data) {
     WorldData& world = data.WorldData;
     for (int room = 0; room < 9; ++room) {
-        const auto type = static_cast<RoomController::RoomType>(room);
+        const auto type = static_cast<RoomTypes::RoomType>(room);
         TutorialSaveData tutorial;
         tutorial.RoomType = type;
         tutorial.TutorialCompleted = true;

@@ -10,14 +10,14 @@ Currency WithAmounts(float value, int part) {
 }  // namespace
 
 float Currency::GetAcornValuePerPart() const {
-    if (CurrencyType != CurrencyController::CurrencyType::AcornCurrency) {
+    if (CurrencyType != CurrencyTypes::CurrencyType::AcornCurrency) {
         return 0.0f;
     }
     return Value / static_cast<float>(Part);
 }
 
 float Currency::GetAcornValue() const {
-    return CurrencyType == CurrencyController::CurrencyType::AcornCurrency ? Value : 0.0f;
+    return CurrencyType == CurrencyTypes::CurrencyType::AcornCurrency ? Value : 0.0f;
 }
 
 Currency operator+(const Currency& a, const Currency& b) {

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "economy/CurrencyController.h"
+#include "economy/CurrencyTypes.h"
 
 // One amount of one currency or collectable item. Lists of it are wallets, prices, cargo,
 // rewards and drops.
 struct Currency {
-    CurrencyController::CurrencyType CurrencyType = CurrencyController::CurrencyType::AcornCurrency;
-    CurrencyController::ItemType ItemType = CurrencyController::ItemType::None;
+    CurrencyTypes::CurrencyType CurrencyType = CurrencyTypes::CurrencyType::AcornCurrency;
+    CurrencyTypes::ItemType ItemType = CurrencyTypes::ItemType::None;
     float Value = 0.0f;
     // The number of collectable pieces the amount drops as, or a count of mission items.
     int Part = 0;

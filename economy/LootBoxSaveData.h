@@ -2,12 +2,12 @@
 
 #include <cstdint>
 
-#include "economy/LootBoxAsset.h"
+#include "economy/LootBoxTypes.h"
 
 // When a loot box was last claimed for free. A record exists only for boxes claimed so at least
 // once.
 struct LootBoxSaveData {
-    LootBoxAsset::LootBoxType LootBoxID = LootBoxAsset::LootBoxType::None;
+    LootBoxTypes::LootBoxType LootBoxID = LootBoxTypes::LootBoxType::None;
     // UTC Unix seconds.
     std::int64_t LastFreeClaimUnixTime = 0;
 

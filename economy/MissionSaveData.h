@@ -3,11 +3,11 @@
 #include <vector>
 
 #include "economy/Currency.h"
-#include "economy/MissionController.h"
+#include "economy/MissionTypes.h"
 
 // Progress of one mission in play. A record whose MissionID is None is an empty entry.
 struct MissionSaveData {
-    MissionController::MissionIDType MissionID = MissionController::MissionIDType::None;
+    MissionTypes::MissionIDType MissionID = MissionTypes::MissionIDType::None;
     int CurrentCounter = 0;
     std::vector<Currency> CurrentCurrencyCounter;
     bool GrantedItemsBeforeMission = false;

@@ -2,11 +2,11 @@
 
 #include <vector>
 
-#include "economy/InAppPurchaseAsset.h"
+#include "economy/InAppPurchaseTypes.h"
 
 // The shop items the player owns.
 struct PurchaseItemData {
-    std::vector<InAppPurchaseAsset::ShopItemType> PurchasedItems;
+    std::vector<InAppPurchaseTypes::ShopItemType> PurchasedItems;
 
     template <class V>
     void Fields(V& v) {

@@ -17,7 +17,7 @@ HOPLIN_METHODS(PlayerAppearanceHelper) {
 namespace {
 
 using SpriteList = SpriteAsset::SpriteListType;
-using EquipmentID = EquipmentAsset::EquipmentID;
+using EquipmentID = EquipmentTypes::EquipmentID;
 
 std::string DefaultSprite(SpriteList list) {
     const AssetController* assets = AssetController::Instance();

@@ -53,9 +53,9 @@ void Health::UpdateAnimator(PlayerController& player) {
     animator->SetBool("IsSleeping", player.ShowSleepAnimation());
 }
 
-UIController::UIType Panels::ActivePanel() const {
+UITypes::UIType Panels::ActivePanel() const {
     const UIGame* game = UIGame::Instance();
-    return game && game->IsDisplayed() ? UIController::UIType::Game : UIController::UIType::Display;
+    return game && game->IsDisplayed() ? UITypes::UIType::Game : UITypes::UIType::Display;
 }
 
 Zapper& GetZapper() { return zapperSlot.Get(); }

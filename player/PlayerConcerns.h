@@ -3,13 +3,13 @@
 #include <string>
 #include <vector>
 
-#include "economy/EquipmentAsset.h"
+#include "economy/EquipmentTypes.h"
 #include "engine/math/Vector2.h"
 #include "foundation/data/BuffAsset.h"
 #include "foundation/data/SpriteAsset.h"
-#include "ui/UIController.h"
-#include "ui/UICustomInfo.h"
-#include "ui/UITutorial.h"
+#include "ui/UITypes.h"
+#include "ui/UICustomInfoTypes.h"
+#include "ui/UITutorialTypes.h"
 
 class PlayerController;
 
@@ -93,7 +93,7 @@ public:
     virtual ~Wardrobe() = default;
     // The item's sprite list (sprite 0 for its slot, sprite 1 of a body item for the tail);
     // null when the table has no row for it. The default knows no items.
-    virtual const std::vector<std::string>* EquipmentSprite(EquipmentAsset::EquipmentID /*id*/) const {
+    virtual const std::vector<std::string>* EquipmentSprite(EquipmentTypes::EquipmentID /*id*/) const {
         return nullptr;
     }
 };
@@ -103,11 +103,11 @@ class Panels {
 public:
     virtual ~Panels() = default;
     // The default: the game panel while the game HUD is displayed, else the display panel.
-    virtual UIController::UIType ActivePanel() const;
-    virtual UITutorial::TutorialType ActiveTutorialType() const { return UITutorial::TutorialType::Static; }
+    virtual UITypes::UIType ActivePanel() const;
+    virtual UITutorialTypes::TutorialType ActiveTutorialType() const { return UITutorialTypes::TutorialType::Static; }
     // Fills the custom info dialog and opens it; the default has no dialog to open.
     virtual void DisplayCustomInfo(int /*titleTextId*/, int /*subtitleTextId*/, int /*contentTextId*/,
-                                   SpriteAsset::VideoType /*video*/, UICustomInfo::ConfirmButtonType /*button*/) {}
+                                   SpriteAsset::VideoType /*video*/, UICustomInfoTypes::ConfirmButtonType /*button*/) {}
 };
 
 Zapper& GetZapper();

@@ -151,8 +151,8 @@ bool PlayerController::PhysicsStepMayRun() const {
     if (!world || !world->GamePlaying())
         return false;
     const PlayerConcerns::Panels& panels = PlayerConcerns::GetPanels();
-    if (panels.ActivePanel() == UIController::UIType::Tutorial &&
-        panels.ActiveTutorialType() != UITutorial::TutorialType::Dynamic)
+    if (panels.ActivePanel() == UITypes::UIType::Tutorial &&
+        panels.ActiveTutorialType() != UITutorialTypes::TutorialType::Dynamic)
         return false;
     if (!initialized_)
         return false;

@@ -1,14 +1,14 @@
 #pragma once
 
-#include "economy/EquipmentAsset.h"
+#include "economy/EquipmentTypes.h"
 
 // The equipped item of each slot; None leaves the slot empty.
 struct PlayerEquipSaveData {
-    EquipmentAsset::EquipmentID HeadEquipped = EquipmentAsset::EquipmentID::None;
-    EquipmentAsset::EquipmentID HandEquipped = EquipmentAsset::EquipmentID::None;
+    EquipmentTypes::EquipmentID HeadEquipped = EquipmentTypes::EquipmentID::None;
+    EquipmentTypes::EquipmentID HandEquipped = EquipmentTypes::EquipmentID::None;
     // Its second sprite dresses the tail.
-    EquipmentAsset::EquipmentID BodyEquipped = EquipmentAsset::EquipmentID::None;
-    EquipmentAsset::EquipmentID LegEquipped = EquipmentAsset::EquipmentID::None;
+    EquipmentTypes::EquipmentID BodyEquipped = EquipmentTypes::EquipmentID::None;
+    EquipmentTypes::EquipmentID LegEquipped = EquipmentTypes::EquipmentID::None;
 
     template <class V>
     void Fields(V& v) {

@@ -184,7 +184,7 @@ void QuorvinJoystick::Update() {
     JoystickConfiguration* config = Configuration();
     if (!config || !joystickEnabled_)
         return;
-    if (PlayerConcerns::GetPanels().ActivePanel() != UIController::UIType::Game) {
+    if (PlayerConcerns::GetPanels().ActivePanel() != UITypes::UIType::Game) {
         ResetJoystick();
         if (PlayerController* player = PlayerController::Instance())
             player->StopWalking();

@@ -85,5 +85,5 @@ void SleepBeamUIView::UpdateBuffAppearance() {
 void SleepBeamUIView::OnClickInfoButton() {
     PlayerConcerns::GetPanels().DisplayCustomInfo(kInfoTitleTextId, kNoSubtitle, kInfoContentTextId,
                                                   SpriteAsset::VideoType::TovikSleepVideo,
-                                                  UICustomInfo::ConfirmButtonType::OK);
+                                                  UICustomInfoTypes::ConfirmButtonType::OK);
 }

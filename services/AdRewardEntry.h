@@ -1,6 +1,6 @@
 #pragma once
 
-#include "economy/CurrencyController.h"
+#include "economy/CurrencyTypes.h"
 #include "engine/reflect/EnumNames.h"
 #include "foundation/data/BuffAsset.h"
 
@@ -18,7 +18,7 @@ struct AdRewardEntry {
     HOPLIN_NESTED_ENUM(AdEnticementType, None, EnticementTierMultiplier, FlatAdd1, FlatAdd2, FlatAdd3)
 
     bool IsCurrencyReward = false;
-    CurrencyController::CurrencyType CurrencyType = CurrencyController::CurrencyType::AcornCurrency;
+    CurrencyTypes::CurrencyType CurrencyType = CurrencyTypes::CurrencyType::AcornCurrency;
     BuffAsset::BuffType BuffType = BuffAsset::BuffType::None;
     float BaseAmount = 0.0f;
     AdEnticementType EnticementType = AdEnticementType::None;

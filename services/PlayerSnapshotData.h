@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "economy/InAppPurchaseAsset.h"
+#include "economy/InAppPurchaseTypes.h"
 #include "foundation/save/UpgradeLevelSaveData.h"
 
 // The player's progress at one moment, kept in the per-room analytics records.
@@ -14,7 +14,7 @@ struct PlayerSnapshotData {
     std::vector<PlayerUpgradeSaveData> PlayerUpgrade;
     std::vector<PlayerFarmUpgradeSaveData> PlayerFarmUpgrade;
     std::vector<PlayerPrototypeLabUpgradeSaveData> PlayerPrototypeLabUpgrade;
-    std::vector<InAppPurchaseAsset::ShopItemType> PlayerPurchasedItem;
+    std::vector<InAppPurchaseTypes::ShopItemType> PlayerPurchasedItem;
 
     template <class V>
     void Fields(V& v) {

@@ -3,12 +3,12 @@
 #include <vector>
 
 #include "services/AdRewardEntry.h"
-#include "world/RoomController.h"
+#include "world/RoomTypes.h"
 
 // The pop-up offers open to a player who has reached `Room` and completed at least
 // `CompleteMissionCount` missions.
 struct PopUpAdRewardCondition {
-    RoomController::RoomType Room = RoomController::RoomType::Room0;
+    RoomTypes::RoomType Room = RoomTypes::RoomType::Room0;
     int CompleteMissionCount = 0;
     std::vector<AdRewardEntry> Rewards;
 

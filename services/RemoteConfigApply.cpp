@@ -45,7 +45,7 @@ bool ApplyTables(const RemoteValues& remote, const RemoteSheetTexts& sheets) {
     if (!assets->LoadAsset(texts.Value())) {
         return false;
     }
-    for (const auto& language : engine::EnumEntries<UIOptions::LanguageType>()) {
+    for (const auto& language : engine::EnumEntries<UIOptionsTypes::LanguageType>()) {
         assets->LoadLanguageAsset(language.value,
                                   remote.GetString("LanguageCSVString_" + std::string(language.name), ""));
     }

@@ -3,19 +3,19 @@
 #include <vector>
 
 #include "economy/Currency.h"
-#include "economy/InAppPurchaseAsset.h"
+#include "economy/InAppPurchaseTypes.h"
 #include "foundation/data/RewardedAdData.h"
 #include "services/PlayerSnapshotData.h"
-#include "world/RoomController.h"
+#include "world/RoomTypes.h"
 
 // What analytics remembers of one room: the player on entering and leaving, time spent, and what
 // was bought, watched and collected there.
 struct RoomAnalyticsData {
-    RoomController::RoomType Room = RoomController::RoomType::Room0;
+    RoomTypes::RoomType Room = RoomTypes::RoomType::Room0;
     PlayerSnapshotData StartSnapShot;
     PlayerSnapshotData EndSnapShot;
     float RoomPlayTime = 0.0f;
-    std::vector<InAppPurchaseAsset::ShopItemType> PurchasedItemData;
+    std::vector<InAppPurchaseTypes::ShopItemType> PurchasedItemData;
     std::vector<RewardedAdData> WatchedAdData;
     std::vector<Currency> CollectedCurrency;
 

@@ -20,7 +20,7 @@ void UIPrivacyController::Awake() {
         _ageRangeType = save->SaveGameData().AgeRangeType;
     }
     const GameController* game = GameController::Instance();
-    if (game && game->Build() == GameController::BuildType::DebugBuild) {
+    if (game && game->Build() == GameTypes::BuildType::DebugBuild) {
         _ageRangeType = _debugAgeRangeType;
     }
 }

@@ -3,21 +3,14 @@
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Singleton.h"
 #include "engine/reflect/EnumNames.h"
+#include "services/UIPrivacyTypes.h"
 
 // The age gate and privacy consent: the first time the game is played, the player's age range
 // is asked and stored in the save data; it decides how ads and tracking start. One per game
 // scene.
-class UIPrivacyController : public engine::Singleton<UIPrivacyController> {
+class UIPrivacyController : public engine::Singleton<UIPrivacyController>, public UIPrivacyTypes {
     HOPLIN_COMPONENT(UIPrivacyController)
 public:
-    // The player's age answer, stored in the save file.
-    enum class AgeRangeType : int {
-        None = 0,
-        YoungerThanThirteen = 1,
-        OlderThanThirteen = 2,
-    };
-    HOPLIN_NESTED_ENUM(AgeRangeType, None, YoungerThanThirteen, OlderThanThirteen)
-
     // The age range used in developer builds instead of the saved one.
     AgeRangeType _debugAgeRangeType = AgeRangeType::OlderThanThirteen;
 

@@ -6,7 +6,7 @@
 #include "engine/core/SceneEvent.h"
 #include "engine/physics/Collider2D.h"
 #include "world/GateTriggerTypes.h"
-#include "world/RoomController.h"
+#include "world/RoomTypes.h"
 
 // A gate between two rooms. Its room locks and unlocks it; while locked or closed the
 // unwalkable collider blocks the doorway. Two trigger points on its sides tell it from which
@@ -15,7 +15,7 @@
 class GateView : public engine::Component, public GateTriggerTypes {
     HOPLIN_COMPONENT(GateView)
 public:
-    using RoomType = RoomController::RoomType;
+    using RoomType = RoomTypes::RoomType;
 
     // Editor-set fields.
     engine::Ref<engine::Collider2D> _visibilityCollider;

@@ -8,7 +8,7 @@
 #include "engine/reflect/MathFields.h"
 #include "foundation/containers/SingletonDataAsset.h"
 #include "world/SpawnTypes.h"
-#include "world/WorldController.h"
+#include "world/WorldTypes.h"
 
 // Where a timed object spawn would put its copy. Carried data: nothing reads it yet.
 struct ObjectSpawnData {
@@ -54,7 +54,7 @@ struct ObjectInfoData {
     bool UseIndicator = false;
     float IndicatorDelay = 0.0f;
     float IndicatorDelayAfterSpawn = 0.0f;
-    WorldController::ObjectType IndicatorObjectType = WorldController::ObjectType::Any;
+    WorldTypes::ObjectType IndicatorObjectType = WorldTypes::ObjectType::Any;
     float IndicatorTimer = 0.0f;
     engine::Ref<engine::GameObject> ActiveIndicatorGameObject;
     bool SpawnedIndicator = false;
@@ -89,7 +89,7 @@ struct ObjectInfoData {
 // The spawn record of one object kind.
 struct ObjectData {
     // The pool kind taken when this record's key is spawned at a room area spawn point.
-    WorldController::ObjectType ObjectType = WorldController::ObjectType::Any;
+    WorldTypes::ObjectType ObjectType = WorldTypes::ObjectType::Any;
     SpawnTypes::ObjectSpawnUI ObjectSpawnUI = SpawnTypes::ObjectSpawnUI::All;
     // Tutorial page numbers, counted from 1.
     std::vector<int> TutorialPageList;
@@ -111,7 +111,7 @@ struct ObjectData {
 // The per-kind object spawn records, read from ObjectAsset.json in the content folder.
 class ObjectAsset : public SingletonDataAsset<ObjectAsset> {
 public:
-    std::map<WorldController::ObjectType, ObjectData> ObjectDictionary;
+    std::map<WorldTypes::ObjectType, ObjectData> ObjectDictionary;
 
     template <class V>
     void Fields(V& v) {
@@ -121,7 +121,7 @@ public:
 
 // The per-kind entity records. Nothing reads them.
 struct EntityData {
-    WorldController::EntityType EntityType = WorldController::EntityType::Any;
+    WorldTypes::EntityType EntityType = WorldTypes::EntityType::Any;
 
     template <class V>
     void Fields(V& v) {
@@ -131,7 +131,7 @@ struct EntityData {
 
 class EntityAsset : public SingletonDataAsset<EntityAsset> {
 public:
-    std::map<WorldController::EntityType, EntityData> EntityDataDictionary;
+    std::map<WorldTypes::EntityType, EntityData> EntityDataDictionary;
 
     template <class V>
     void Fields(V& v) {

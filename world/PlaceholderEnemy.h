@@ -12,12 +12,12 @@ public:
     template <class V>
     void Fields(V& /*v*/) {}
 
-    void Setup(WorldController::EntityType kind) override { kind_ = kind; }
+    void Setup(WorldTypes::EntityType kind) override { kind_ = kind; }
     void ReturnToPool() override;
-    WorldController::EntityType Kind() const { return kind_; }
+    WorldTypes::EntityType Kind() const { return kind_; }
 
 private:
-    WorldController::EntityType kind_ = WorldController::EntityType::Any;
+    WorldTypes::EntityType kind_ = WorldTypes::EntityType::Any;
 };
 
 // The pooled copy of a world object kind without a view of its own yet (reward pieces, bars,
@@ -28,10 +28,10 @@ public:
     template <class V>
     void Fields(V& /*v*/) {}
 
-    void Setup(WorldController::ObjectType kind) override { kind_ = kind; }
+    void Setup(WorldTypes::ObjectType kind) override { kind_ = kind; }
     void ReturnToPool() override;
-    WorldController::ObjectType Kind() const { return kind_; }
+    WorldTypes::ObjectType Kind() const { return kind_; }
 
 private:
-    WorldController::ObjectType kind_ = WorldController::ObjectType::Any;
+    WorldTypes::ObjectType kind_ = WorldTypes::ObjectType::Any;
 };

@@ -28,11 +28,6 @@ HOPLIN_METHODS(RoomController) {
 
 namespace {
 
-WorldData* SavedWorld() {
-    SaveGameController* save = SaveGameController::Instance();
-    return save ? &save->SaveGameData().WorldData : nullptr;
-}
-
 void RequestDeferredSave() {
     SaveGameController::RequestSave(false);
 }
@@ -45,39 +40,6 @@ std::string PercentText(float fraction) {
 }
 
 }  // namespace
-
-template <class V>
-void RoomController::Fields(V& v) {
-    v("_areaViewList", _areaViewList);
-    v("_godModeAvailableRoom", _godModeAvailableRoom);
-    v("_initialSpawnPointTransform", _initialSpawnPointTransform);
-    v("_worldTransform", _worldTransform);
-    v("_mainFurnaceTransform", _mainFurnaceTransform);
-    v("_room5DoorTransform", _room5DoorTransform);
-    v("_gameTutorialTextTransform", _gameTutorialTextTransform);
-    v("_tutorialColliderGameObject", _tutorialColliderGameObject);
-    v("_showEnemyPackId", _showEnemyPackId);
-    v("_optimizationCheckInterval", _optimizationCheckInterval);
-    v("_safeDistance", _safeDistance);
-    v("_excludeCheckPackID", _excludeCheckPackID);
-}
-
-engine::Json RoomController::WriteFieldsJson() const {
-    return engine::WriteRecordJson(*this);
-}
-
-void RoomController::ReadFieldsJson(const engine::Json& json, engine::ReadContext& context) {
-    engine::ReadRecordJson(json, *this, context);
-}
-
-bool RoomController::SetFieldJson(std::string_view name, const engine::Json& value,
-                                  engine::ReadContext& context) {
-    return engine::SetFieldFromJson(*this, name, value, &context);
-}
-
-std::optional<engine::Json> RoomController::GetFieldJson(std::string_view name) const {
-    return engine::GetFieldJson(*this, name);
-}
 
 // ---------------------------------------------------------------- start-up
 
@@ -197,9 +159,9 @@ void RoomController::ReportEnemyInstantiateProgress(float fraction) const {
 
 // ---------------------------------------------------------------- rooms
 
-std::vector<RoomController::RoomType> RoomController::UnlockedRooms() const {
+std::vector<RoomTypes::RoomType> RoomController::UnlockedRooms() const {
     std::vector<RoomType> rooms;
-    if (const WorldData* world = SavedWorld()) {
+    if (const WorldData* world = SaveGameController::SavedWorld()) {
         for (const RoomSaveData& record : world->RoomDataList) {
             if (record.RoomUnlocked && record.RoomType != RoomType::Room0)
                 rooms.push_back(record.RoomType);
@@ -209,7 +171,7 @@ std::vector<RoomController::RoomType> RoomController::UnlockedRooms() const {
 }
 
 void RoomController::CheckRoomUnlockStatus() {
-    const WorldData* world = SavedWorld();
+    const WorldData* world = SaveGameController::SavedWorld();
     if (!world)
         return;
     std::vector<RoomType> unlocked;
@@ -222,7 +184,7 @@ void RoomController::CheckRoomUnlockStatus() {
 }
 
 void RoomController::UnlockRoom(RoomType room, bool cameraZoom) {
-    WorldData* world = SavedWorld();
+    WorldData* world = SaveGameController::SavedWorld();
     if (!world)
         return;
     world->GetRoomData(room).RoomUnlocked = true;

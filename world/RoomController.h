@@ -4,12 +4,14 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/ComponentRegistry.h"
 #include "engine/core/ObjectReference.h"
 #include "engine/core/Singleton.h"
 #include "engine/reflect/Json.h"
 #include "foundation/data/HoplinGameDataKeys.h"
 #include "world/RoomSpawnPointTypes.h"
 #include "world/RoomTypes.h"
+#include "world/RoomView.h"
 
 namespace engine {
 class GameObject;
@@ -17,7 +19,6 @@ class Transform;
 }  // namespace engine
 
 class RoomEnemyPack;
-class RoomView;
 struct AreaSpawnPointData;
 
 // The rooms of the world: their loading and initial spawning, reported to the loading scene;
@@ -26,22 +27,12 @@ struct AreaSpawnPointData;
 //
 // The room identifier (RoomType) keys save records, missions, packs and the ad and analytics
 // rows; it is declared in RoomTypes so that records can name rooms without this header's
-// dependencies. This header keeps to forward declarations for the same reason: the save
-// records include it.
+// dependencies.
 class RoomController : public engine::Singleton<RoomController>, public RoomTypes {
+    HOPLIN_COMPONENT(RoomController)
 public:
     using EnemyPackDataIDType = HoplinGameDataKeys::EnemyPackDataIDType;
     using RoomSpawnPointType = RoomSpawnPointTypes::RoomSpawnPointType;
-
-    // Registered component name and field access; defined in the .cpp, where the room view is
-    // complete.
-    static constexpr std::string_view kTypeName = "RoomController";
-    std::string_view TypeName() const override { return kTypeName; }
-    engine::Json WriteFieldsJson() const override;
-    void ReadFieldsJson(const engine::Json& json, engine::ReadContext& context) override;
-    bool SetFieldJson(std::string_view name, const engine::Json& value,
-                      engine::ReadContext& context) override;
-    std::optional<engine::Json> GetFieldJson(std::string_view name) const override;
 
     // Editor-set fields. Entry 0 of the view list is the first room's view.
     std::vector<engine::Ref<RoomView>> _areaViewList;
@@ -58,7 +49,20 @@ public:
     std::vector<EnemyPackDataIDType> _excludeCheckPackID;
 
     template <class V>
-    void Fields(V& v);
+    void Fields(V& v) {
+        v("_areaViewList", _areaViewList);
+        v("_godModeAvailableRoom", _godModeAvailableRoom);
+        v("_initialSpawnPointTransform", _initialSpawnPointTransform);
+        v("_worldTransform", _worldTransform);
+        v("_mainFurnaceTransform", _mainFurnaceTransform);
+        v("_room5DoorTransform", _room5DoorTransform);
+        v("_gameTutorialTextTransform", _gameTutorialTextTransform);
+        v("_tutorialColliderGameObject", _tutorialColliderGameObject);
+        v("_showEnemyPackId", _showEnemyPackId);
+        v("_optimizationCheckInterval", _optimizationCheckInterval);
+        v("_safeDistance", _safeDistance);
+        v("_excludeCheckPackID", _excludeCheckPackID);
+    }
 
     void Awake() override;
     void Start() override;

@@ -17,11 +17,6 @@ namespace {
 constexpr const char* kGuardObjective = "Guard";
 constexpr float kTextShowSeconds = 0.5f;
 
-WorldData* SavedWorld() {
-    SaveGameController* save = SaveGameController::Instance();
-    return save ? &save->SaveGameData().WorldData : nullptr;
-}
-
 bool IsTutorialEnemyPack(HoplinGameDataKeys::EnemyPackDataIDType packId) {
     using Id = HoplinGameDataKeys::EnemyPackDataIDType;
     return packId == Id::R0ID0 || packId == Id::R0ID1;
@@ -30,7 +25,7 @@ bool IsTutorialEnemyPack(HoplinGameDataKeys::EnemyPackDataIDType packId) {
 }  // namespace
 
 bool RoomController::IsTutorialCompleted() const {
-    const WorldData* world = SavedWorld();
+    const WorldData* world = SaveGameController::SavedWorld();
     if (!world)
         return false;
     for (const TutorialSaveData& record : world->TutorialDataList) {
@@ -49,7 +44,7 @@ void RoomController::CheckTutorialStatus() {
 }
 
 void RoomController::SetTutorialDone() {
-    WorldData* world = SavedWorld();
+    WorldData* world = SaveGameController::SavedWorld();
     if (!world)
         return;
     // Stored, not only read: the plain getter hands out an unstored default without a record.
@@ -119,7 +114,7 @@ void RoomController::CheckObjective() {
     if (RoomView* first = GetRoomView(RoomType::Room0))
         first->LockGate(RoomType::Room0, RoomType::Room1);
     UnlockRoom(RoomType::Room1, false);
-    if (WorldData* world = SavedWorld())
+    if (WorldData* world = SaveGameController::SavedWorld())
         world->ProgressionRoom = RoomType::Room1;
     SaveGameController::RequestSave(true);
 }

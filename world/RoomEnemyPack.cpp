@@ -114,7 +114,7 @@ std::vector<engine::Transform*> RoomEnemyPack::GetAllActiveEnemyTransformList() 
 float RoomEnemyPack::GetPackCurrentValue() {
     float perKill = 0.0f;
     for (const Currency& drop : PackData->CurrencyDropData) {
-        if (drop.CurrencyType == CurrencyController::CurrencyType::AcornCurrency)
+        if (drop.CurrencyType == CurrencyTypes::CurrencyType::AcornCurrency)
             perKill += drop.Value;
     }
     packCurrentValue_ = perKill * static_cast<float>(CurrentNumberOfEnemies());

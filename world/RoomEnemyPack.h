@@ -7,7 +7,7 @@
 #include "foundation/data/HoplinGameDataKeys.h"
 #include "world/RoomSpawnPointTypes.h"
 #include "world/RoomTypes.h"
-#include "world/WorldController.h"
+#include "world/WorldTypes.h"
 
 namespace engine {
 class GameObject;
@@ -31,7 +31,7 @@ public:
     RoomSpawnPointTypes::RoomSpawnPointType SpawnpointType;
     RoomTypes::RoomType AreaType;
     AppearanceType Appearance;
-    WorldController::EntityType BehaviourType;
+    WorldTypes::EntityType BehaviourType;
     const EnemyPackData* PackData;
     EnemyPackDataIDType PackId;
     EnemyPackDataIDType ReferencePackId;

@@ -2,7 +2,7 @@
 
 #include "engine/reflect/EnumNames.h"
 
-// The room identifiers, reachable as RoomController::RoomType. They live in a base of their own
+// The room identifiers, reachable as RoomTypes::RoomType. They live in a base of their own
 // so that the room views and the save records can name rooms without the whole controller.
 struct RoomTypes {
     // Stored in every room-keyed record and table. Room0 is the first room, with the tutorial.

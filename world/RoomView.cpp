@@ -10,6 +10,7 @@
 #include "foundation/save/SaveGameController.h"
 #include "world/GateView.h"
 #include "world/RewardPackView.h"
+#include "world/RoomController.h"
 #include "world/RoomEnemyPack.h"
 #include "world/SpawnController.h"
 
@@ -27,15 +28,6 @@ HOPLIN_METHODS(RoomView) {
     m.Add("ResetRoom", &RoomView::ResetRoom);
 }
 
-namespace {
-
-WorldData* SavedWorld() {
-    SaveGameController* save = SaveGameController::Instance();
-    return save ? &save->SaveGameData().WorldData : nullptr;
-}
-
-}  // namespace
-
 RoomView::RoomView() = default;
 RoomView::~RoomView() = default;
 
@@ -44,7 +36,8 @@ RoomView::~RoomView() = default;
 void RoomView::Start() {
     BuildRewardPacks();
     LoadEnemyPacks();
-    if (WorldData* world = SavedWorld(); world && world->GetRoomData(_roomType).RoomObjectiveMet)
+    if (WorldData* world = SaveGameController::SavedWorld();
+        world && world->GetRoomData(_roomType).RoomObjectiveMet)
         SetAllObjectiveCompleted();
     roomDataLoaded_ = true;
 }
@@ -160,7 +153,7 @@ void RoomView::CheckRoomConditionGoal() {
     const RoomController* rooms = RoomController::Instance();
     const bool zoom = _roomType != RoomType::Room0 && !(rooms && rooms->GodMode());
     UnlockGate(zoom, false);
-    WorldData* world = SavedWorld();
+    WorldData* world = SaveGameController::SavedWorld();
     if (!world || _roomType == RoomType::Room0)
         return;
     RoomSaveData record = world->GetRoomData(_roomType);

@@ -12,9 +12,9 @@
 #include "foundation/data/HoplinGameDataKeys.h"
 #include "world/AreaSpawnPointData.h"
 #include "world/GateView.h"
-#include "world/RoomController.h"
 #include "world/RoomObjective.h"
 #include "world/RoomSpawnPointTypes.h"
+#include "world/RoomTypes.h"
 
 class GateView;
 class RewardPackView;
@@ -27,7 +27,7 @@ class RoomEnemyPack;
 class RoomView : public engine::Component, public RoomSpawnPointTypes {
     HOPLIN_COMPONENT(RoomView)
 public:
-    using RoomType = RoomController::RoomType;
+    using RoomType = RoomTypes::RoomType;
     using EnemyPackDataIDType = HoplinGameDataKeys::EnemyPackDataIDType;
     using AreaSpawnPointData = ::AreaSpawnPointData;
     using RoomObjective = ::RoomObjective;

@@ -11,16 +11,12 @@
 #include "foundation/save/SaveGameController.h"
 #include "world/PackCatchUp.h"
 #include "world/RewardPackView.h"
+#include "world/RoomController.h"
 #include "world/RoomEnemyPack.h"
 #include "world/RoomView.h"
 #include "world/SpawnController.h"
 
 namespace {
-
-WorldData* SavedWorld() {
-    SaveGameController* save = SaveGameController::Instance();
-    return save ? &save->SaveGameData().WorldData : nullptr;
-}
 
 const HoplinGameDataAsset* GameData() {
     const AssetController* assets = AssetController::Instance();
@@ -29,7 +25,7 @@ const HoplinGameDataAsset* GameData() {
 
 // Read without creating: a pack without a record starts full.
 const EnemyPackSaveData* SavedRecordOf(HoplinGameDataKeys::EnemyPackDataIDType packId) {
-    const WorldData* world = SavedWorld();
+    const WorldData* world = SaveGameController::SavedWorld();
     if (!world)
         return nullptr;
     const auto& records = world->EnemyPackSaveDataList;
@@ -40,7 +36,7 @@ const EnemyPackSaveData* SavedRecordOf(HoplinGameDataKeys::EnemyPackDataIDType p
 }
 
 bool RewardCollected(HoplinGameDataKeys::IDType packId) {
-    const WorldData* world = SavedWorld();
+    const WorldData* world = SaveGameController::SavedWorld();
     if (!world)
         return false;
     const auto& collected = world->RewardPackCollectedID;
@@ -48,7 +44,7 @@ bool RewardCollected(HoplinGameDataKeys::IDType packId) {
 }
 
 void SavePackRecord(const RoomEnemyPack& pack) {
-    if (WorldData* world = SavedWorld())
+    if (WorldData* world = SaveGameController::SavedWorld())
         world->SaveEnemyPackSaveData(pack.PackId, pack.CurrentNumberOfEnemies(),
                                      static_cast<float>(pack.SpawnRate));
 }
@@ -67,7 +63,7 @@ void RoomView::BuildRewardPacks() {
 }
 
 void RoomView::LoadEnemyPacks() {
-    WorldData* world = SavedWorld();
+    WorldData* world = SaveGameController::SavedWorld();
     const bool tutorialOpen = !world || !world->GetTutorialData(_roomType).TutorialCompleted;
     if (tutorialOpen) {
         enemyPackViewList_.clear();
@@ -199,7 +195,7 @@ void RoomView::InitialSpawnOfPack(RoomEnemyPack& pack) {
     if (start.CaughtUp) {
         // The rewritten record puts the next respawn one spawn rate ahead; the timer agrees.
         pack.NextSpawnTimer = static_cast<float>(row.SpawnRate);
-        if (WorldData* world = SavedWorld())
+        if (WorldData* world = SaveGameController::SavedWorld())
             world->SaveEnemyPackSaveData(pack.PackId, pack.CurrentNumberOfEnemies(),
                                          static_cast<float>(row.SpawnRate));
     }
@@ -231,7 +227,7 @@ void RoomView::SpawnEnemy(EnemyPackDataIDType packId) {
 void RoomView::SpawnOneReward(RewardPackView& pack, const AreaSpawnPointData& point) {
     SpawnController* spawner = SpawnController::Instance();
     engine::GameObject* piece =
-        spawner ? spawner->SpawnObject(WorldController::ObjectType::PartsCollectable, point) : nullptr;
+        spawner ? spawner->SpawnObject(WorldTypes::ObjectType::PartsCollectable, point) : nullptr;
     if (piece)
         pack.AddReward(*piece);
 }

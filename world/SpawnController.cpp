@@ -11,7 +11,9 @@
 #include "engine/util/Random.h"
 #include "foundation/pools/PoolController.h"
 #include "world/ObjectAsset.h"
+#include "world/RoomController.h"
 #include "world/SpawnPlacement.h"
+#include "world/WorldController.h"
 
 HOPLIN_REGISTER_COMPONENT(SpawnController);
 

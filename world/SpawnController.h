@@ -11,7 +11,7 @@
 #include "world/AreaSpawnPointData.h"
 #include "world/SpawnPointRecords.h"
 #include "world/SpawnTypes.h"
-#include "world/WorldController.h"
+#include "world/WorldTypes.h"
 
 struct ObjectData;
 
@@ -22,8 +22,8 @@ struct ObjectData;
 class SpawnController : public engine::Singleton<SpawnController>, public SpawnTypes {
     HOPLIN_COMPONENT(SpawnController)
 public:
-    using EntityType = WorldController::EntityType;
-    using ObjectType = WorldController::ObjectType;
+    using EntityType = WorldTypes::EntityType;
+    using ObjectType = WorldTypes::ObjectType;
 
     static constexpr int MaxLoopCount = 100;
 

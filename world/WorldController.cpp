@@ -32,7 +32,7 @@ namespace {
 
 constexpr const char* kPoolWorldUIContainerName = "Pool World UI Container";
 
-bool HasFlag(WorldController::GameStateClearingFlags flags, WorldController::GameStateClearingFlags flag) {
+bool HasFlag(WorldTypes::GameStateClearingFlags flags, WorldTypes::GameStateClearingFlags flag) {
     return (static_cast<int>(flags) & static_cast<int>(flag)) != 0;
 }
 
@@ -51,19 +51,19 @@ int CountOf(const std::array<int, N>& counts, Enum type) {
 // How the pools reach the world's registry: forwards to the live world controller.
 class WorldRegistryBridge final : public PoolWorldRegistry {
 public:
-    void AddEntityToWorld(WorldController::EntityType type, engine::GameObject& entity) override {
+    void AddEntityToWorld(WorldTypes::EntityType type, engine::GameObject& entity) override {
         if (WorldController* world = WorldController::Instance())
             world->AddEntityToWorld(type, entity);
     }
-    void RemoveEntityFromWorld(WorldController::EntityType type, engine::GameObject& entity) override {
+    void RemoveEntityFromWorld(WorldTypes::EntityType type, engine::GameObject& entity) override {
         if (WorldController* world = WorldController::Instance())
             world->RemoveEntityFromWorld(type, entity);
     }
-    void AddObjectToWorld(WorldController::ObjectType type, engine::GameObject& object) override {
+    void AddObjectToWorld(WorldTypes::ObjectType type, engine::GameObject& object) override {
         if (WorldController* world = WorldController::Instance())
             world->AddObjectToWorld(type, object);
     }
-    void RemoveObjectFromWorld(WorldController::ObjectType type, engine::GameObject& object) override {
+    void RemoveObjectFromWorld(WorldTypes::ObjectType type, engine::GameObject& object) override {
         if (WorldController* world = WorldController::Instance())
             world->RemoveObjectFromWorld(type, object);
     }

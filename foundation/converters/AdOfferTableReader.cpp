@@ -16,7 +16,7 @@ constexpr std::size_t kMinimumRowCells = 17;
 // A reward column names a currency or a buff.
 struct RewardKind {
     bool isCurrency = true;
-    CurrencyController::CurrencyType currency = CurrencyController::CurrencyType::None;
+    CurrencyTypes::CurrencyType currency = CurrencyTypes::CurrencyType::None;
     BuffAsset::BuffType buff = BuffAsset::BuffType::None;
 };
 

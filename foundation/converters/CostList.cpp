@@ -2,14 +2,13 @@
 
 namespace {
 
-void AppendPositive(std::vector<Currency>& list, CurrencyController::CurrencyType type, double amount,
-                    int parts) {
+void AppendPositive(std::vector<Currency>& list, CurrencyTypes::CurrencyType type, double amount, int parts) {
     if (!(amount > 0.0)) {
         return;
     }
     Currency entry;
     entry.CurrencyType = type;
-    entry.ItemType = CurrencyController::ItemType::None;
+    entry.ItemType = CurrencyTypes::ItemType::None;
     entry.Value = static_cast<float>(amount);
     entry.Part = parts;
     list.push_back(entry);
@@ -18,7 +17,7 @@ void AppendPositive(std::vector<Currency>& list, CurrencyController::CurrencyTyp
 }  // namespace
 
 std::vector<Currency> BuildCostList(const SheetCurrencyAmounts& a) {
-    using Type = CurrencyController::CurrencyType;
+    using Type = CurrencyTypes::CurrencyType;
     std::vector<Currency> list;
     AppendPositive(list, Type::AcornCurrency, a.acorn, a.acornParts);
     AppendPositive(list, Type::DiamondCurrency, a.diamond, a.diamondParts);

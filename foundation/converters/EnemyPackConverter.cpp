@@ -18,7 +18,7 @@ namespace EnemyPackConverter {
 namespace {
 
 using engine::Json;
-using EntityType = WorldController::EntityType;
+using EntityType = WorldTypes::EntityType;
 
 constexpr const char* kKey = "EnemyPackCSVString";
 

@@ -5,7 +5,7 @@
 
 #include "foundation/converters/TableReadError.h"
 #include "foundation/data/HoplinGameDataAsset.h"
-#include "world/WorldController.h"
+#include "world/WorldTypes.h"
 
 // The enemy-pack sheet ("EnemyPackCSVString"): one pack per line under named columns, to its
 // intermediate JSON and on to the pack table.
@@ -25,6 +25,6 @@ HoplinGameDataAsset::EnemyPackDataIDType GetPackID(int room, std::string_view id
 
 // The kind with its tier ("GuardRobot", 3 gives GuardRobotT3); else the lowest-valued kind whose
 // name starts with, then contains, the text; else TinkerRobotT0 with a message.
-WorldController::EntityType GetEnemyType(std::string_view enemyType, int tier);
+WorldTypes::EntityType GetEnemyType(std::string_view enemyType, int tier);
 
 }  // namespace EnemyPackConverter

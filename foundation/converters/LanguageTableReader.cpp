@@ -19,10 +19,10 @@ std::optional<int> TextId(std::string_view cell) {
     return id;
 }
 
-std::vector<std::optional<UIOptions::LanguageType>> LanguageColumns(std::string_view titleLine) {
-    std::vector<std::optional<UIOptions::LanguageType>> columns;
+std::vector<std::optional<UIOptionsTypes::LanguageType>> LanguageColumns(std::string_view titleLine) {
+    std::vector<std::optional<UIOptionsTypes::LanguageType>> columns;
     for (const std::string_view title : CsvText::SplitCells(titleLine)) {
-        UIOptions::LanguageType language{};
+        UIOptionsTypes::LanguageType language{};
         columns.push_back(engine::EnumFromName(title, language) ? std::optional(language) : std::nullopt);
     }
     return columns;
@@ -54,7 +54,7 @@ LanguageTable ReadTextTable(std::string_view csv) {
     return table;
 }
 
-void MergeLanguageTexts(LanguageTable& table, UIOptions::LanguageType language, std::string_view csv) {
+void MergeLanguageTexts(LanguageTable& table, UIOptionsTypes::LanguageType language, std::string_view csv) {
     const std::vector<std::string_view> lines = CsvText::SplitLines(csv);
     for (std::size_t i = 1; i < lines.size(); ++i) {
         std::string_view idCell;

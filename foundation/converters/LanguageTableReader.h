@@ -3,7 +3,7 @@
 #include <string_view>
 
 #include "foundation/data/LanguageData.h"
-#include "ui/UIOptions.h"
+#include "ui/UIOptionsTypes.h"
 
 // The localised text tables. Neither reader fails: a malformed line is skipped.
 namespace LanguageTableReader {
@@ -16,6 +16,6 @@ LanguageTable ReadTextTable(std::string_view csv);
 
 // "LanguageCSVString_" + language: after a header line, lines of "id,text". The text is
 // everything after the first comma, so it may hold commas. Adds to or overwrites `table`.
-void MergeLanguageTexts(LanguageTable& table, UIOptions::LanguageType language, std::string_view csv);
+void MergeLanguageTexts(LanguageTable& table, UIOptionsTypes::LanguageType language, std::string_view csv);
 
 }  // namespace LanguageTableReader

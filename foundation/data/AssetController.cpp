@@ -154,7 +154,7 @@ void AssetController::SetRemoteTableStep(OwnedElsewhere table, std::unique_ptr<R
     }
 }
 
-void AssetController::LoadLanguageAsset(UIOptions::LanguageType language, std::string_view csv) {
+void AssetController::LoadLanguageAsset(UIOptionsTypes::LanguageType language, std::string_view csv) {
     LanguageTableReader::MergeLanguageTexts(HoplinGameDataAsset.LanguageDataDictionary, language, csv);
 }
 

@@ -23,7 +23,7 @@
 #include "foundation/data/UpgradeItemAsset.h"
 #include "foundation/data/ZapperBeamAsset.h"
 #include "services/AdPopUpRewardAsset.h"
-#include "ui/UIOptions.h"
+#include "ui/UIOptionsTypes.h"
 
 // The one place through which every part reaches the data assets. It lives for the whole run:
 // the first instance survives scene loads and later copies destroy themselves. At creation it
@@ -70,7 +70,7 @@ public:
                    std::string shopJSON, std::string shopDynamicCSV, std::string equipmentJSON);
 
     // Adds or overwrites one language's texts from an "id,text" sheet; malformed lines are skipped.
-    void LoadLanguageAsset(UIOptions::LanguageType language, std::string_view csv);
+    void LoadLanguageAsset(UIOptionsTypes::LanguageType language, std::string_view csv);
 
     // Lower-case hex SHA-256 of the text's UTF-8 bytes, 64 digits.
     static std::string GetHash(std::string_view text);

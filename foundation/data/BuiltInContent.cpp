@@ -54,7 +54,7 @@ bool ReadAssets(AssetController& assets) {
 }
 
 void ReadLanguageSheets(AssetController& assets) {
-    for (const auto& entry : engine::EnumEntries<UIOptions::LanguageType>()) {
+    for (const auto& entry : engine::EnumEntries<UIOptionsTypes::LanguageType>()) {
         const std::string fileName = "Language_" + std::string(entry.name) + ".csv";
         std::string text;
         if (engine::ReadTextFile(Folder() / fileName, text)) {

@@ -8,7 +8,7 @@
 namespace ContentValidation {
 namespace {
 
-using Language = UIOptions::LanguageType;
+using Language = UIOptionsTypes::LanguageType;
 using Messages = std::vector<std::string>;
 
 template <class E>
@@ -151,7 +151,7 @@ const std::vector<int>& TextIdsUsedByCode() {
 }
 
 std::vector<std::string> FindMissingContent(const AssetController& assets) {
-    using Money = CurrencyController::CurrencyType;
+    using Money = CurrencyTypes::CurrencyType;
     Messages missing;
     const HoplinGameDataAsset& data = assets.HoplinGameDataAsset;
     CheckUpgradeTable<HoplinGameDataKeys::PlayerUpgradeType>("player upgrade", data.PlayerUpgradeDictionary,

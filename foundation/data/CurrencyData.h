@@ -1,6 +1,6 @@
 #pragma once
 
-#include "economy/PartsCollectableView.h"
+#include "economy/PartsCollectableTypes.h"
 
 // Amounts of the six banked currencies at once.
 struct CurrencyData {
@@ -10,7 +10,7 @@ struct CurrencyData {
     float WhiteCheeseCurrency = 0.0f;
     float BlueCheeseCurrency = 0.0f;
     float OrangeCheeseCurrency = 0.0f;
-    PartsCollectableView::PartsType MissionItemType = PartsCollectableView::PartsType::PartsNormal;
+    PartsCollectableTypes::PartsType MissionItemType = PartsCollectableTypes::PartsType::PartsNormal;
     int MissionItemParts = 0;
 
     template <class V>

@@ -4,13 +4,13 @@
 #include "entities/EntityBehaviour/Data/BehaviourBrainTypes.h"
 #include "entities/EntityBehaviour/Data/RetreatDirectionTypes.h"
 #include "entities/EntityBehaviour/RetreatRestrictionTypes.h"
-#include "world/WorldController.h"
+#include "world/WorldTypes.h"
 
 // The kind and behaviour settings of one enemy pack's robots.
 struct EnemyBehaviourData {
     EnemyAppearanceTypes::AppearanceType AppearanceType = EnemyAppearanceTypes::AppearanceType::Normal;
     // The robot kind; selects the pooled enemy.
-    WorldController::EntityType BehaviourType = WorldController::EntityType::Any;
+    WorldTypes::EntityType BehaviourType = WorldTypes::EntityType::Any;
     BehaviourBrainTypes::BehaviourBrainType BehaviourBrainType =
         BehaviourBrainTypes::BehaviourBrainType::Normal;
     float Health = 0.0f;

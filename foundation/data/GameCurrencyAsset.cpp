@@ -3,7 +3,7 @@
 #include "devtools/logging/Debug.h"
 
 const GameCurrencyAsset::GameCurrencyData* GameCurrencyAsset::GetCurrencyData(
-    CurrencyController::CurrencyType type) const {
+    CurrencyTypes::CurrencyType type) const {
     const GameCurrencyData* row = CurrencyData.Find(type);
     if (row == nullptr) {
         Debug::LogError("No currency display row for " + std::string(engine::EnumName(type)));

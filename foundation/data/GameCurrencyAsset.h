@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "economy/CurrencyController.h"
+#include "economy/CurrencyTypes.h"
 #include "foundation/containers/OrderedDictionary.h"
 #include "foundation/data/ColorAsset.h"
 
@@ -31,7 +31,7 @@ public:
         }
     };
 
-    OrderedDictionary<CurrencyController::CurrencyType, GameCurrencyData> CurrencyData;
+    OrderedDictionary<CurrencyTypes::CurrencyType, GameCurrencyData> CurrencyData;
     std::string _currencyControllerPath = "Assets/_Scripts/_UI/CurrencyController";
 
     template <class V>
@@ -41,7 +41,7 @@ public:
     }
 
     // Null (logged) for a currency without a row.
-    const GameCurrencyData* GetCurrencyData(CurrencyController::CurrencyType type) const;
+    const GameCurrencyData* GetCurrencyData(CurrencyTypes::CurrencyType type) const;
 };
 
 using GameCurrencyData = GameCurrencyAsset::GameCurrencyData;

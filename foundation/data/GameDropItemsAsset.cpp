@@ -3,7 +3,7 @@
 #include "devtools/logging/Debug.h"
 #include "engine/util/Random.h"
 
-std::optional<std::string> GameDropItemsAsset::GetDropItemSprite(CurrencyController::ItemType item) const {
+std::optional<std::string> GameDropItemsAsset::GetDropItemSprite(CurrencyTypes::ItemType item) const {
     const DropItemData* row = GetDropItemData(item);
     if (row == nullptr) {
         return std::nullopt;

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "economy/CurrencyController.h"
+#include "economy/CurrencyTypes.h"
 #include "foundation/containers/OrderedDictionary.h"
 
 // The names, descriptions and looks of collectable items.
@@ -24,19 +24,19 @@ public:
         }
     };
 
-    OrderedDictionary<CurrencyController::ItemType, DropItemData> DropItemDictionary;
+    OrderedDictionary<CurrencyTypes::ItemType, DropItemData> DropItemDictionary;
 
     template <class V>
     void Fields(V& v) {
         v("DropItemDictionary", DropItemDictionary);
     }
 
-    const DropItemData* GetDropItemData(CurrencyController::ItemType item) const {
+    const DropItemData* GetDropItemData(CurrencyTypes::ItemType item) const {
         return DropItemDictionary.Find(item);
     }
     // A uniformly random sprite of the item's list; nothing for an item without a row, and
     // nothing (logged) for an empty list.
-    std::optional<std::string> GetDropItemSprite(CurrencyController::ItemType item) const;
+    std::optional<std::string> GetDropItemSprite(CurrencyTypes::ItemType item) const;
 };
 
 using DropItemData = GameDropItemsAsset::DropItemData;

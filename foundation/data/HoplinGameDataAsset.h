@@ -39,7 +39,7 @@ public:
     using EnemyPackTable = OrderedDictionary<EnemyPackDataIDType, EnemyPackData>;
     using RewardPackTable = OrderedDictionary<IDType, RewardPackData>;
     using RoomType = RoomTypes::RoomType;
-    using LanguageType = UIOptions::LanguageType;
+    using LanguageType = UIOptionsTypes::LanguageType;
 
     // The records the remote texts are read through.
     using PlayerUpgradeDataConverter = ::PlayerUpgradeDataConverter;

@@ -3,11 +3,11 @@
 #include <map>
 #include <string>
 
-#include "ui/UIOptions.h"
+#include "ui/UIOptionsTypes.h"
 
 // The texts of one text id, one per language.
 struct LanguageData {
-    std::map<UIOptions::LanguageType, std::string> LanguageStringData;
+    std::map<UIOptionsTypes::LanguageType, std::string> LanguageStringData;
 
     template <class V>
     void Fields(V& v) {

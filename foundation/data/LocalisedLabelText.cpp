@@ -18,8 +18,8 @@ LocalisedLabelText Compose(std::string_view text, bool cjk, std::optional<float>
 
 }  // namespace
 
-bool IsCjk(UIOptions::LanguageType language) {
-    using Language = UIOptions::LanguageType;
+bool IsCjk(UIOptionsTypes::LanguageType language) {
+    using Language = UIOptionsTypes::LanguageType;
     return language == Language::ZH_TW || language == Language::ZH_CN || language == Language::JP ||
            language == Language::KR;
 }
@@ -31,12 +31,12 @@ std::string WrapInSize(std::string_view text, std::string_view percent) {
     return wrapped;
 }
 
-LocalisedLabelText ForTextId(std::string_view text, UIOptions::LanguageType language,
+LocalisedLabelText ForTextId(std::string_view text, UIOptionsTypes::LanguageType language,
                              std::optional<std::string> font) {
     return Compose(text, IsCjk(language), kIdLineSpacing, std::move(font));
 }
 
-LocalisedLabelText ForGivenText(std::string_view text, UIOptions::LanguageType language,
+LocalisedLabelText ForGivenText(std::string_view text, UIOptionsTypes::LanguageType language,
                                 bool modifyFontSizeBaseOnLanguage, std::optional<std::string> font) {
     if (!modifyFontSizeBaseOnLanguage) {
         return Compose(text, false, std::nullopt, std::move(font));

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "economy/CurrencyController.h"
+#include "economy/CurrencyTypes.h"
 #include "foundation/data/BuffAsset.h"
 
 // The reward of one rewarded-advertisement offer: an amount of a currency, or a buff.
 struct RewardedAdData {
     bool IsCurrencyRewardType = false;
-    CurrencyController::CurrencyType CurrencyRewardType = CurrencyController::CurrencyType::AcornCurrency;
+    CurrencyTypes::CurrencyType CurrencyRewardType = CurrencyTypes::CurrencyType::AcornCurrency;
     BuffAsset::BuffType BuffRewardType = BuffAsset::BuffType::None;
     float RewardValue = 0.0f;
 

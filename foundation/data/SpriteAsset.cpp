@@ -5,7 +5,7 @@
 
 namespace {
 
-using ItemType = CurrencyController::ItemType;
+using ItemType = CurrencyTypes::ItemType;
 using ListType = SpriteAsset::SpriteListType;
 
 std::string ListName(ListType type) {

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "economy/CurrencyController.h"
+#include "economy/CurrencyTypes.h"
 #include "engine/math/Color.h"
 #include "engine/reflect/EnumNames.h"
 #include "engine/reflect/MathFields.h"
@@ -142,8 +142,8 @@ public:
     // for a list the table lacks or holds empty, and for an index a keyed entry lacks.
     std::optional<std::string> GetSprite(SpriteListType type, int dataIndex) const;
     // Mission items map to their own lists; every other item to LaserTransmitter.
-    std::optional<std::string> GetSprite(CurrencyController::ItemType item, int dataIndex) const;
-    static SpriteListType SpriteListOf(CurrencyController::ItemType item);
+    std::optional<std::string> GetSprite(CurrencyTypes::ItemType item, int dataIndex) const;
+    static SpriteListType SpriteListOf(CurrencyTypes::ItemType item);
 
     // One sprite of the list, picked by the entries' weights; nothing (logged) for an empty list.
     std::optional<std::string> GetRandomSprite(SpriteListType type) const;

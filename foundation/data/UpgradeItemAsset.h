@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "economy/MissionController.h"
+#include "economy/MissionTypes.h"
 #include "engine/reflect/EnumNames.h"
 #include "foundation/containers/OrderedDictionary.h"
 #include "foundation/data/HoplinGameDataKeys.h"
@@ -53,7 +53,7 @@ public:
         PrototypeLabUpgradeType PrototypeUpgradeType = PrototypeLabUpgradeType::MoveSpeed;
         ConditionOperatorType ConditionOperator = ConditionOperatorType::Equal;
         HoplinGameDataKeys::LevelType ConditionLevel = HoplinGameDataKeys::LevelType::Level0;
-        MissionController::MissionIDType ConditionMissionID = MissionController::MissionIDType::None;
+        MissionTypes::MissionIDType ConditionMissionID = MissionTypes::MissionIDType::None;
         RoomTypes::RoomType ConditionRoomType = RoomTypes::RoomType::Room0;
 
         template <class V>

@@ -79,8 +79,8 @@ void GameController::OnApplicationQuit() {
 
 // Device, frame rate, vibration, time.
 
-GameController::DeviceType GameController::ClassifyDevice(int systemMemoryMB, int processorCount,
-                                                          int graphicsMemoryMB) {
+GameTypes::DeviceType GameController::ClassifyDevice(int systemMemoryMB, int processorCount,
+                                                     int graphicsMemoryMB) {
     if (systemMemoryMB >= 4000 && processorCount >= 8 && graphicsMemoryMB >= 1500) {
         return DeviceType::HighEnd;
     }
@@ -214,7 +214,7 @@ void GameController::InAppRateGame() {
         return;
     }
     const UIPrivacyController* privacy = UIPrivacyController::Instance();
-    if (privacy && privacy->AgeRange() == UIPrivacyController::AgeRangeType::OlderThanThirteen) {
+    if (privacy && privacy->AgeRange() == UIPrivacyTypes::AgeRangeType::OlderThanThirteen) {
         StartRoutine(RequestReviewRoutine());
     }
     // Tried at most once per save, whatever the answer.

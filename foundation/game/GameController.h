@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "economy/MissionController.h"
+#include "economy/MissionTypes.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/ObjectReference.h"
 #include "engine/core/Routine.h"
@@ -11,6 +11,7 @@
 #include "engine/math/Color.h"
 #include "engine/reflect/EnumNames.h"
 #include "foundation/data/HoplinGameDataAsset.h"
+#include "foundation/game/GameTypes.h"
 #include "world/RoomTypes.h"
 
 namespace engine {
@@ -21,48 +22,10 @@ class GameObject;
 // frame-rate option, vibration, pausing through the time scale, the play, room, mission and
 // sleep sessions that feed the save data and analytics, the game-start counter with the log of
 // distinct UTC days, the one-time review prompt, rating and sharing.
-//
-// The save record includes this header for the frame-rate option, so it keeps to forward
-// declarations.
-class GameController : public engine::Singleton<GameController> {
+class GameController : public engine::Singleton<GameController>, public GameTypes {
     HOPLIN_COMPONENT(GameController)
 public:
-    enum class DeviceType : int {
-        HighEnd = 0,
-        MidRange = 1,
-        LowEnd = 2,
-    };
-    HOPLIN_NESTED_ENUM(DeviceType, HighEnd, MidRange, LowEnd)
-
-    // Saved as the frame-rate option.
-    enum class TargetFrameRateType : int {
-        Auto = 0,
-        Uncapped = 1,
-        ThirtyFramesPerSecond = 2,
-        SixtyFramesPerSecond = 3,
-    };
-    HOPLIN_NESTED_ENUM(TargetFrameRateType, Auto, Uncapped, ThirtyFramesPerSecond, SixtyFramesPerSecond)
-
-    enum class BuildType : int {
-        DebugBuild = 0,
-        QABuild = 1,
-        PublishBuild = 2,
-    };
-    HOPLIN_NESTED_ENUM(BuildType, DebugBuild, QABuild, PublishBuild)
-
-    enum class CurrencyColorType : int {
-        MatchCurrencyTextColor = 0,
-        SetToColor = 1,
-    };
-    HOPLIN_NESTED_ENUM(CurrencyColorType, MatchCurrencyTextColor, SetToColor)
-
-    enum class CurrencyRewardVideoAdRewardAmountType : int {
-        MatchShopItemTypePrice = 0,
-        SetToAmount = 1,
-    };
-    HOPLIN_NESTED_ENUM(CurrencyRewardVideoAdRewardAmountType, MatchShopItemTypePrice, SetToAmount)
-
-    using MissionIDType = MissionController::MissionIDType;
+    using MissionIDType = MissionTypes::MissionIDType;
     using RoomType = RoomTypes::RoomType;
     using EnemyPackDataIDType = HoplinGameDataAsset::EnemyPackDataIDType;
 

@@ -15,7 +15,7 @@ SaveGameData* SaveData() {
 
 // The room a mission belongs to. The mission table comes with the economy; until it is loaded
 // no mission is known, which stops the callers as an unknown mission does.
-std::optional<RoomTypes::RoomType> MissionRoomOf(MissionController::MissionIDType /*mission*/) {
+std::optional<RoomTypes::RoomType> MissionRoomOf(MissionTypes::MissionIDType /*mission*/) {
     return std::nullopt;
 }
 

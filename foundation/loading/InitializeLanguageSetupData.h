@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "ui/UIOptions.h"
+#include "ui/UIOptionsTypes.h"
 
 // One language the loading screen can greet the player in.
 struct InitializeLanguageSetupData {
@@ -12,7 +12,7 @@ struct InitializeLanguageSetupData {
     // The font family of the title in this language.
     std::string FontAsset;
     std::string GameTitleText;
-    UIOptions::LanguageType GameLanguageType = UIOptions::LanguageType::None;
+    UIOptionsTypes::LanguageType GameLanguageType = UIOptionsTypes::LanguageType::None;
 
     template <class V>
     void Fields(V& v) {

@@ -24,7 +24,7 @@ HOPLIN_REGISTER_COMPONENT(LoadSceneController);
 
 namespace {
 
-using LanguageType = UIOptions::LanguageType;
+using LanguageType = UIOptionsTypes::LanguageType;
 
 constexpr float kActivationProgress = 0.9f;
 constexpr float kDone = 0.999f;
@@ -123,7 +123,7 @@ void LoadSceneController::UpdateVersion(std::string_view /*version*/) {
 
 // Language.
 
-UIOptions::LanguageType LoadSceneController::GetDefaultGameLanguage() const {
+UIOptionsTypes::LanguageType LoadSceneController::GetDefaultGameLanguage() const {
     const std::string& systemLanguage = engine::Device::Info().systemLanguage;
     const InitializeLanguageSetupData* row = FirstRow(
         _initializeLanguageSetupList, [&](const auto& r) { return r.SystemLanguageType == systemLanguage; });

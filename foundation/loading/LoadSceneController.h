@@ -16,7 +16,7 @@
 #include "engine/ui/widgets/Slider.h"
 #include "foundation/loading/InitializeLanguageSetupData.h"
 #include "foundation/save/SaveStatusDisplay.h"
-#include "ui/UIOptions.h"
+#include "ui/UIOptionsTypes.h"
 
 // The loading screen: picks the language and shows the title in it, clears the controllers a
 // finished game scene left behind (a reset comes back here), plays the logo with a progress
@@ -73,7 +73,7 @@ public:
     // The data version is never shown: the label is cleared whatever the text.
     void UpdateVersion(std::string_view version);
 
-    UIOptions::LanguageType GetDefaultGameLanguage() const;
+    UIOptionsTypes::LanguageType GetDefaultGameLanguage() const;
 
     // Read-outs for the developer overlay and tests.
     float LoadingProgress() const { return _loadingProgress; }

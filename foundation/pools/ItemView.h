@@ -14,6 +14,6 @@ public:
     void Start() override {}
     void Update() override {}
     void ExampleMethod() {}
-    void Setup(WorldController::ObjectType /*kind*/) override {}
+    void Setup(WorldTypes::ObjectType /*kind*/) override {}
     void ReturnToPool() override {}
 };

@@ -8,7 +8,7 @@
 #include "engine/reflect/EnumNames.h"
 #include "foundation/containers/OrderedDictionary.h"
 #include "foundation/containers/SingletonDataAsset.h"
-#include "world/WorldController.h"
+#include "world/WorldTypes.h"
 
 namespace engine {
 class GameObject;
@@ -23,7 +23,7 @@ class Transform;
 struct PooledDefaultData {
     engine::PrefabRef ObjectPrefab;
     std::string Name;
-    WorldController::DefaultType Type = WorldController::DefaultType::AudioSource;
+    WorldTypes::DefaultType Type = WorldTypes::DefaultType::AudioSource;
     int Amount = 1;
     bool CanGrow = true;
     engine::Ref<engine::GameObject> ContainerTransform;
@@ -59,7 +59,7 @@ struct PooledEntityData {
 
     engine::PrefabRef EntityPrefab;
     std::string Name;
-    WorldController::EntityType Type = WorldController::EntityType::Any;
+    WorldTypes::EntityType Type = WorldTypes::EntityType::Any;
     // An editor marker of whether the template carries its pooled component.
     std::string HasPooledEntityScript = "Unchecked";
     PooledEntityFlags ConfigurationFlags = PooledEntityFlags::None;
@@ -83,7 +83,7 @@ struct PooledObjectData {
 
     engine::PrefabRef ObjectPrefab;
     std::string Name;
-    WorldController::ObjectType Type = WorldController::ObjectType::Any;
+    WorldTypes::ObjectType Type = WorldTypes::ObjectType::Any;
     std::string HasPooledObjectScript = "Unchecked";
     PooledObjectFlags ConfigurationFlags = PooledObjectFlags::None;
     int Amount = 1;
@@ -104,7 +104,7 @@ struct PooledObjectData {
 struct PooledEffectData {
     engine::PrefabRef EffectPrefab;
     std::string Name;
-    WorldController::EffectType Type = WorldController::EffectType::LaserOnHitFx;
+    WorldTypes::EffectType Type = WorldTypes::EffectType::LaserOnHitFx;
     int Amount = 1;
     // Not consulted: an effect pool always grows.
     bool CanGrow = true;
@@ -125,10 +125,10 @@ struct PooledEffectData {
 
 class PoolCollection : public SingletonDataAsset<PoolCollection> {
 public:
-    OrderedDictionary<WorldController::DefaultType, PooledDefaultData> PooledDefaultDictionary;
-    OrderedDictionary<WorldController::EntityType, PooledEntityData> PooledEntityDictionary;
-    OrderedDictionary<WorldController::ObjectType, PooledObjectData> PooledObjectDictionary;
-    OrderedDictionary<WorldController::EffectType, PooledEffectData> PooledEffectDictionary;
+    OrderedDictionary<WorldTypes::DefaultType, PooledDefaultData> PooledDefaultDictionary;
+    OrderedDictionary<WorldTypes::EntityType, PooledEntityData> PooledEntityDictionary;
+    OrderedDictionary<WorldTypes::ObjectType, PooledObjectData> PooledObjectDictionary;
+    OrderedDictionary<WorldTypes::EffectType, PooledEffectData> PooledEffectDictionary;
     // Editor-side lists.
     std::vector<std::string> _entityNameList;
     std::vector<std::string> _objectNameList;

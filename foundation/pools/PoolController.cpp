@@ -52,7 +52,7 @@ void SetupCopy(engine::GameObject& copy, Kind kind) {
     Debug::LogError(copy.Name() + " has no pooled component to set up");
 }
 
-void Register(WorldController::EntityType kind, engine::GameObject& copy) {
+void Register(WorldTypes::EntityType kind, engine::GameObject& copy) {
     if (PoolWorldRegistry* registry = PoolWorldRegistry::Installed()) {
         registry->AddEntityToWorld(kind, copy);
     } else {
@@ -60,7 +60,7 @@ void Register(WorldController::EntityType kind, engine::GameObject& copy) {
     }
 }
 
-void Register(WorldController::ObjectType kind, engine::GameObject& copy) {
+void Register(WorldTypes::ObjectType kind, engine::GameObject& copy) {
     if (PoolWorldRegistry* registry = PoolWorldRegistry::Installed()) {
         registry->AddObjectToWorld(kind, copy);
     } else {
@@ -68,13 +68,13 @@ void Register(WorldController::ObjectType kind, engine::GameObject& copy) {
     }
 }
 
-void Unregister(WorldController::EntityType kind, engine::GameObject& copy) {
+void Unregister(WorldTypes::EntityType kind, engine::GameObject& copy) {
     if (PoolWorldRegistry* registry = PoolWorldRegistry::Installed()) {
         registry->RemoveEntityFromWorld(kind, copy);
     }
 }
 
-void Unregister(WorldController::ObjectType kind, engine::GameObject& copy) {
+void Unregister(WorldTypes::ObjectType kind, engine::GameObject& copy) {
     if (PoolWorldRegistry* registry = PoolWorldRegistry::Installed()) {
         registry->RemoveObjectFromWorld(kind, copy);
     }

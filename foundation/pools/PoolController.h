@@ -28,10 +28,10 @@ class Transform;
 class PoolController : public engine::Singleton<PoolController> {
     HOPLIN_COMPONENT(PoolController)
 public:
-    using DefaultType = WorldController::DefaultType;
-    using EntityType = WorldController::EntityType;
-    using ObjectType = WorldController::ObjectType;
-    using EffectType = WorldController::EffectType;
+    using DefaultType = WorldTypes::DefaultType;
+    using EntityType = WorldTypes::EntityType;
+    using ObjectType = WorldTypes::ObjectType;
+    using EffectType = WorldTypes::EffectType;
 
     template <class V>
     void Fields(V& /*v*/) {}

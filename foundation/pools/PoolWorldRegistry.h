@@ -1,6 +1,6 @@
 #pragma once
 
-#include "world/WorldController.h"
+#include "world/WorldTypes.h"
 
 namespace engine {
 class GameObject;
@@ -14,10 +14,10 @@ class GameObject;
 class PoolWorldRegistry {
 public:
     virtual ~PoolWorldRegistry() = default;
-    virtual void AddEntityToWorld(WorldController::EntityType type, engine::GameObject& entity) = 0;
-    virtual void RemoveEntityFromWorld(WorldController::EntityType type, engine::GameObject& entity) = 0;
-    virtual void AddObjectToWorld(WorldController::ObjectType type, engine::GameObject& object) = 0;
-    virtual void RemoveObjectFromWorld(WorldController::ObjectType type, engine::GameObject& object) = 0;
+    virtual void AddEntityToWorld(WorldTypes::EntityType type, engine::GameObject& entity) = 0;
+    virtual void RemoveEntityFromWorld(WorldTypes::EntityType type, engine::GameObject& entity) = 0;
+    virtual void AddObjectToWorld(WorldTypes::ObjectType type, engine::GameObject& object) = 0;
+    virtual void RemoveObjectFromWorld(WorldTypes::ObjectType type, engine::GameObject& object) = 0;
 
     // Null uninstalls. The registry must outlive its installation.
     static void Install(PoolWorldRegistry* registry);

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/core/Component.h"
-#include "world/WorldController.h"
+#include "world/WorldTypes.h"
 
 // The bases of every pooled view. The pool calls Setup on an entity or object copy each time it
 // hands the copy out, while the copy is still inactive and under its pool's container; Setup
@@ -12,18 +12,18 @@
 
 class PooledDefault : public engine::Component {
 public:
-    virtual void Setup(WorldController::DefaultType kind) = 0;
+    virtual void Setup(WorldTypes::DefaultType kind) = 0;
     virtual void ReturnToPool() = 0;
 };
 
 class PooledEntity : public engine::Component {
 public:
-    virtual void Setup(WorldController::EntityType kind) = 0;
+    virtual void Setup(WorldTypes::EntityType kind) = 0;
     virtual void ReturnToPool() = 0;
 };
 
 class PooledObject : public engine::Component {
 public:
-    virtual void Setup(WorldController::ObjectType kind) = 0;
+    virtual void Setup(WorldTypes::ObjectType kind) = 0;
     virtual void ReturnToPool() = 0;
 };

@@ -31,6 +31,6 @@ void TextEffect::Setup(const TextEffectData& data, const std::string& text) {
 
 void TextEffect::ReturnToPool() {
     if (PoolController* pools = PoolController::Instance()) {
-        pools->ReturnPooledDefault(WorldController::DefaultType::TextEffect, gameObject());
+        pools->ReturnPooledDefault(WorldTypes::DefaultType::TextEffect, gameObject());
     }
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "entities/CollectorBotController.h"
+#include "entities/CollectorBotTypes.h"
 #include "foundation/save/BotSaveData.h"
 
-using CollectorBotSaveData = BotSaveData<CollectorBotController::BotState>;
+using CollectorBotSaveData = BotSaveData<CollectorBotTypes::BotState>;

@@ -7,10 +7,10 @@
 
 // Amounts per currency type, in the order the types first appeared. A handful of currencies
 // at most, so a linear list beats a hash map and keeps the order that callers iterate in.
-using CurrencyValueMap = std::vector<std::pair<CurrencyController::CurrencyType, float>>;
+using CurrencyValueMap = std::vector<std::pair<CurrencyTypes::CurrencyType, float>>;
 
 // Adds value to the type's entry, appending one when the type is new.
-inline void AddToCurrencyValueMap(CurrencyValueMap& map, CurrencyController::CurrencyType type, float value) {
+inline void AddToCurrencyValueMap(CurrencyValueMap& map, CurrencyTypes::CurrencyType type, float value) {
     for (auto& [existingType, total] : map) {
         if (existingType == type) {
             total += value;

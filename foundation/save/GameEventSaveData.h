@@ -3,11 +3,11 @@
 #include <cstdint>
 #include <vector>
 
-#include "world/RoomController.h"
+#include "world/RoomTypes.h"
 
 // The start times of one timed game event.
 struct GameEventSaveData {
-    RoomController::EventType EventType = RoomController::EventType::Disco;
+    RoomTypes::EventType EventType = RoomTypes::EventType::Disco;
     // UTC Unix seconds.
     std::vector<std::int64_t> EventStartTimeList;
     bool ShowActivateUI = false;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "entities/HelperBotController.h"
+#include "entities/HelperBotTypes.h"
 #include "foundation/save/BotSaveData.h"
 
-using HelperBotSaveData = BotSaveData<HelperBotController::BotState>;
+using HelperBotSaveData = BotSaveData<HelperBotTypes::BotState>;

@@ -2,13 +2,13 @@
 
 #include <vector>
 
-#include "economy/EquipmentAsset.h"
+#include "economy/EquipmentTypes.h"
 
 // The equipment the player owns.
 struct InventorySaveData {
     // Stored; nothing reads it.
     int MaxSlot = 1000;
-    std::vector<EquipmentAsset::EquipmentID> InventoryEquipment;
+    std::vector<EquipmentTypes::EquipmentID> InventoryEquipment;
 
     template <class V>
     void Fields(V& v) {

@@ -3,11 +3,11 @@
 #include <vector>
 
 #include "foundation/save/PullObjectData.h"
-#include "world/RoomController.h"
+#include "world/RoomTypes.h"
 
 // The progress of one room.
 struct RoomSaveData {
-    RoomController::RoomType RoomType = RoomController::RoomType::Room0;
+    RoomTypes::RoomType RoomType = RoomTypes::RoomType::Room0;
     bool RoomObjectiveMet = false;
     bool RoomUnlocked = false;
     std::vector<PullObjectData> PullObjectList;

@@ -3,12 +3,12 @@
 #include <string>
 
 #include "engine/math/Vector2.h"
-#include "world/RepairObjectView.h"
+#include "world/RepairObjectTypes.h"
 
 // A world object that keeps its state across runs, found by its object id.
 struct SavableGameObjectData {
     std::string ObjectID;
-    RepairObjectView::RepairState repairState = RepairObjectView::RepairState::RepairingProgress;
+    RepairObjectTypes::RepairState repairState = RepairObjectTypes::RepairState::RepairingProgress;
     bool IsRepairObjectActive = false;
     bool IsRepairInCoolDown = false;
     float RepairProgress = 0.0f;

@@ -89,6 +89,11 @@ void SaveGameController::SetHacked(bool hacked) {
     _hacked = _hacked || hacked;
 }
 
+WorldData* SaveGameController::SavedWorld() {
+    SaveGameController* controller = Instance();
+    return controller ? &controller->_saveGameData.WorldData : nullptr;
+}
+
 void SaveGameController::RequestSave(bool force) {
     if (SaveGameController* controller = Instance()) {
         controller->SaveGame(force);
@@ -109,7 +114,7 @@ void SaveGameController::SaveGame(bool force) {
         WriteGameToFile();
         return;
     }
-    if (!_saveGameData.WorldData.GetTutorialData(RoomController::RoomType::Room0).TutorialCompleted) {
+    if (!_saveGameData.WorldData.GetTutorialData(RoomTypes::RoomType::Room0).TutorialCompleted) {
         return;
     }
     ArmDeferredSave();
@@ -175,7 +180,7 @@ void SaveGameController::LoadGame() {
 void SaveGameController::OnUpdatedApp() {
     _saveGameData.UIRateGameEnabled = true;
     ShowDebugText("Different Version");
-    _saveGameData.AgeRangeType = UIPrivacyController::AgeRangeType::None;
+    _saveGameData.AgeRangeType = UIPrivacyTypes::AgeRangeType::None;
     _saveGameData.CCPAComplianceEnabled = false;
 }
 

@@ -43,6 +43,9 @@ public:
 
     ::SaveGameData& SaveGameData() { return _saveGameData; }
     const ::SaveGameData& SaveGameData() const { return _saveGameData; }
+    // The saved world of the current instance; null while there is none (a scene without a
+    // save controller).
+    static WorldData* SavedWorld();
     bool Hacked() const { return _hacked; }
     // The flag only goes from false to true.
     void SetHacked(bool hacked);

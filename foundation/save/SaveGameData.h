@@ -9,7 +9,7 @@
 #include "economy/PurchaseItemData.h"
 #include "engine/math/Vector3.h"
 #include "foundation/data/HoplinGameDataAsset.h"
-#include "foundation/game/GameController.h"
+#include "foundation/game/GameTypes.h"
 #include "foundation/save/CurrencyValueMap.h"
 #include "foundation/save/InventorySaveData.h"
 #include "foundation/save/SaveList.h"
@@ -18,16 +18,16 @@
 #include "player/BuffSaveData.h"
 #include "player/PlayerEquipSaveData.h"
 #include "services/RoomAnalyticsData.h"
-#include "services/UIPrivacyController.h"
-#include "ui/UIOptions.h"
-#include "world/RoomController.h"
+#include "services/UIPrivacyTypes.h"
+#include "ui/UIOptionsTypes.h"
+#include "world/RoomTypes.h"
 
 // The root record of the save file: all progress of the game. The fields are the file's
 // members in declaration order, so their order and names are part of the file format.
 // Times are UTC Unix seconds, durations seconds.
 struct SaveGameData {
     using LevelType = HoplinGameDataAsset::LevelType;
-    using RoomType = RoomController::RoomType;
+    using RoomType = RoomTypes::RoomType;
 
     // App version and save-data layout version of the last write.
     std::string Version;
@@ -72,11 +72,11 @@ struct SaveGameData {
     bool BoundlessJoystickEnabled = true;
     bool RightHandGameplayUIEnabled = true;
     bool UncappedFPSEnabled = false;
-    GameController::TargetFrameRateType TargetFrameRateType = GameController::TargetFrameRateType::Auto;
+    GameTypes::TargetFrameRateType TargetFrameRateType = GameTypes::TargetFrameRateType::Auto;
     bool NotificationEnabled = true;
     // None until the loading scene picks one.
-    UIOptions::LanguageType LanguageType = UIOptions::LanguageType::None;
-    UIPrivacyController::AgeRangeType AgeRangeType = UIPrivacyController::AgeRangeType::None;
+    UIOptionsTypes::LanguageType LanguageType = UIOptionsTypes::LanguageType::None;
+    UIPrivacyTypes::AgeRangeType AgeRangeType = UIPrivacyTypes::AgeRangeType::None;
     bool CCPAComplianceEnabled = false;
     bool UIRateGameEnabled = true;
     // Stored; nothing reads it.

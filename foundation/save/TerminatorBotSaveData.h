@@ -3,11 +3,11 @@
 #include <cstdint>
 
 #include "engine/math/Vector2.h"
-#include "entities/TerminatorBotController.h"
+#include "entities/TerminatorBotTypes.h"
 
 // The terminator robot: owned for good, or activated for a while by watching an advertisement.
 struct TerminatorBotSaveData {
-    TerminatorBotController::BotState BotState = TerminatorBotController::BotState::Deactivate;
+    TerminatorBotTypes::BotState BotState = TerminatorBotTypes::BotState::Deactivate;
     engine::Vector2 BotPosition;
     // UTC Unix seconds of the last activation.
     std::int64_t LastActivateTime = 0;

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "world/RoomController.h"
+#include "world/RoomTypes.h"
 
 // The tutorial progress of one room. A completed Room0 record opens deferred saving.
 struct TutorialSaveData {
-    RoomController::RoomType RoomType = RoomController::RoomType::Room0;
+    RoomTypes::RoomType RoomType = RoomTypes::RoomType::Room0;
     bool TutorialCompleted = false;
     bool CheckPointCompleted = false;
     int NumberOfItemPickedUp = 0;

@@ -7,6 +7,7 @@
 #include "engine/util/WallClock.h"
 #include "foundation/save/SaveGameController.h"
 #include "services/RemoteConfigController.h"
+#include "world/RoomController.h"
 
 namespace {
 
@@ -16,11 +17,11 @@ auto* FindFirst(List& list, Predicate matches) {
     return found == list.end() ? nullptr : &*found;
 }
 
-auto OfRoom(RoomController::RoomType room) {
+auto OfRoom(RoomTypes::RoomType room) {
     return [room](const auto& record) { return record.RoomType == room; };
 }
 
-auto OfMission(MissionController::MissionIDType id) {
+auto OfMission(MissionTypes::MissionIDType id) {
     return [id](const MissionSaveData& record) { return record.MissionID == id; };
 }
 

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "economy/Currency.h"
-#include "economy/MissionController.h"
 #include "economy/MissionSaveData.h"
+#include "economy/MissionTypes.h"
 #include "foundation/data/HoplinGameDataAsset.h"
 #include "foundation/save/AcornGeneratorSaveData.h"
 #include "foundation/save/CollectorBotSaveData.h"
@@ -21,8 +21,8 @@
 #include "foundation/save/SaveList.h"
 #include "foundation/save/TerminatorBotSaveData.h"
 #include "foundation/save/TutorialSaveData.h"
-#include "ui/UISurveyController.h"
-#include "world/RoomController.h"
+#include "ui/UISurveyTypes.h"
+#include "world/RoomTypes.h"
 
 // The world part of the save data: rooms and their tutorials, objects that remember their
 // state, missions, collected reward packs, answered surveys, the farm's generator, the lab's
@@ -32,8 +32,8 @@
 // them in place and then request a save; setters store a record and request a deferred save.
 // Lists are searched from the front, first match wins, and grow by appending.
 struct WorldData {
-    using RoomType = RoomController::RoomType;
-    using MissionIDType = MissionController::MissionIDType;
+    using RoomType = RoomTypes::RoomType;
+    using MissionIDType = MissionTypes::MissionIDType;
 
     SaveList<TutorialSaveData> TutorialDataList;
     SaveList<RoomSaveData> RoomDataList;
@@ -43,7 +43,7 @@ struct WorldData {
     std::vector<MissionIDType> CompletedMissionList;
     SaveList<MissionSaveData> CurrentMissionSaveDataList;
     std::vector<HoplinGameDataAsset::IDType> RewardPackCollectedID;
-    std::vector<UISurveyController::SurveyType> CompletedSurveyList;
+    std::vector<UISurveyTypes::SurveyType> CompletedSurveyList;
     AcornGeneratorSaveData AcornGeneratorData;
     PrototypeLabUpgradeSaveData PrototypeLabUpgradeData;
     SaveList<EnemyPackSaveData> EnemyPackSaveDataList;

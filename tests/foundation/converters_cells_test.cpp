@@ -159,7 +159,7 @@ TEST(ObjectFlattenerTest, FlattensJsonArraysOfObjectsAndArraysAndReportsAnything
 struct FlattenedRecord {
     int Count = 3;
     std::string Name = "pack";
-    CurrencyController::CurrencyType Kind = CurrencyController::CurrencyType::DiamondCurrency;
+    CurrencyTypes::CurrencyType Kind = CurrencyTypes::CurrencyType::DiamondCurrency;
     std::vector<Currency> Drops;
 
     template <class V>

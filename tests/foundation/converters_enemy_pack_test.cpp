@@ -11,7 +11,7 @@
 namespace {
 
 using engine::LogType;
-using EntityType = WorldController::EntityType;
+using EntityType = WorldTypes::EntityType;
 using PackId = HoplinGameDataAsset::EnemyPackDataIDType;
 
 const std::string kHeader =
@@ -106,10 +106,10 @@ TEST(EnemyPackSheetTest, TheTableReadsRowsDropsArchivedAndUnknownPacksAndKeepsTh
     EXPECT_EQ(behaviour.RetreatRestriction, RetreatRestrictionTypes::RetreatRestrictionType::NoRestrection);
     EXPECT_TRUE(log.Contains(LogType::Error, "Invalid RetreatRestrictionType: 'false'"));
     ASSERT_EQ(pack.CurrencyDropData.size(), 2u);
-    EXPECT_EQ(pack.CurrencyDropData[0].CurrencyType, CurrencyController::CurrencyType::AcornCurrency);
+    EXPECT_EQ(pack.CurrencyDropData[0].CurrencyType, CurrencyTypes::CurrencyType::AcornCurrency);
     EXPECT_FLOAT_EQ(pack.CurrencyDropData[0].Value, 40.0f);
     EXPECT_EQ(pack.CurrencyDropData[0].Part, 4);
-    EXPECT_EQ(pack.CurrencyDropData[1].CurrencyType, CurrencyController::CurrencyType::DiamondCurrency);
+    EXPECT_EQ(pack.CurrencyDropData[1].CurrencyType, CurrencyTypes::CurrencyType::DiamondCurrency);
 }
 
 TEST(EnemyTypeTest, KindsMatchWithTheirTierThenByPrefixThenByPart) {

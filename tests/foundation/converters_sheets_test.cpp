@@ -19,7 +19,7 @@ using Level = HoplinGameDataAsset::LevelType;
 using PlayerKind = HoplinGameDataAsset::PlayerUpgradeType;
 using LabKind = HoplinGameDataAsset::PrototypeLabUpgradeType;
 using FarmKind = HoplinGameDataAsset::FarmUpgradeType;
-using Money = CurrencyController::CurrencyType;
+using Money = CurrencyTypes::CurrencyType;
 
 // A player-upgrade block: name in cell 1, highest level in cell 3, 8 columns per block.
 std::string PlayerHeader(const std::string& name, int highestLevel) {
@@ -184,8 +184,8 @@ TEST(LanguageTableTest, ReadsLanguageColumnsFromTheFourthOn) {
     const LanguageTable table = LanguageTableReader::ReadTextTable(csv);
     ASSERT_EQ(table.size(), 2u);
     const auto& text12 = table.Find(12)->LanguageStringData;
-    EXPECT_EQ(text12.at(UIOptions::LanguageType::EN), "Hello again");
-    EXPECT_EQ(text12.at(UIOptions::LanguageType::FR), "Salut");
+    EXPECT_EQ(text12.at(UIOptionsTypes::LanguageType::EN), "Hello again");
+    EXPECT_EQ(text12.at(UIOptionsTypes::LanguageType::FR), "Salut");
     EXPECT_EQ(text12.size(), 2u);
     const auto& text13 = table.Find(13)->LanguageStringData;
     EXPECT_EQ(text13.size(), 1u);
@@ -194,15 +194,16 @@ TEST(LanguageTableTest, ReadsLanguageColumnsFromTheFourthOn) {
 
 TEST(LanguageTableTest, PerLanguageTextsKeepTheirCommas) {
     LanguageTable table;
-    table[12].LanguageStringData[UIOptions::LanguageType::EN] = "Level";
-    LanguageTableReader::MergeLanguageTexts(table, UIOptions::LanguageType::FR, "id,text");
+    table[12].LanguageStringData[UIOptionsTypes::LanguageType::EN] = "Level";
+    LanguageTableReader::MergeLanguageTexts(table, UIOptionsTypes::LanguageType::FR, "id,text");
     EXPECT_EQ(table.size(), 1u);
     LanguageTableReader::MergeLanguageTexts(
-        table, UIOptions::LanguageType::FR,
+        table, UIOptionsTypes::LanguageType::FR,
         "id,text\r\n12,Niveau\n40,Oui, merci, beaucoup\n41\n ,blank\nword,x\n");
-    EXPECT_EQ(table.Find(12)->LanguageStringData.at(UIOptions::LanguageType::FR), "Niveau");
-    EXPECT_EQ(table.Find(12)->LanguageStringData.at(UIOptions::LanguageType::EN), "Level");
-    EXPECT_EQ(table.Find(40)->LanguageStringData.at(UIOptions::LanguageType::FR), "Oui, merci, beaucoup");
+    EXPECT_EQ(table.Find(12)->LanguageStringData.at(UIOptionsTypes::LanguageType::FR), "Niveau");
+    EXPECT_EQ(table.Find(12)->LanguageStringData.at(UIOptionsTypes::LanguageType::EN), "Level");
+    EXPECT_EQ(table.Find(40)->LanguageStringData.at(UIOptionsTypes::LanguageType::FR),
+              "Oui, merci, beaucoup");
     EXPECT_EQ(table.size(), 2u);
 }
 
@@ -221,7 +222,7 @@ TEST(AdOfferTableTest, ReadsConditionRowsAndSkipsOthersQuietly) {
     ASSERT_TRUE(conditions.Value().has_value());
     const auto& list = *conditions.Value();
     ASSERT_EQ(list.size(), 2u);
-    EXPECT_EQ(list[0].Room, RoomController::RoomType::Room1);
+    EXPECT_EQ(list[0].Room, RoomTypes::RoomType::Room1);
     EXPECT_EQ(list[0].CompleteMissionCount, 3);
     ASSERT_EQ(list[0].Rewards.size(), 2u);
     EXPECT_TRUE(list[0].Rewards[0].IsCurrencyReward);
@@ -233,7 +234,7 @@ TEST(AdOfferTableTest, ReadsConditionRowsAndSkipsOthersQuietly) {
     EXPECT_EQ(list[0].Rewards[1].BuffType, BuffAsset::BuffType::SleepBeamPowerUp);
     EXPECT_EQ(list[0].Rewards[1].EnticementType, AdRewardEntry::AdEnticementType::FlatAdd1);
     // Unreadable amounts, types and rates become 0, None and 0.
-    EXPECT_EQ(list[1].Room, RoomController::RoomType::Room4);
+    EXPECT_EQ(list[1].Room, RoomTypes::RoomType::Room4);
     EXPECT_FLOAT_EQ(list[1].Rewards[0].BaseAmount, 0.0f);
     EXPECT_EQ(list[1].Rewards[0].EnticementType, AdRewardEntry::AdEnticementType::None);
     EXPECT_FLOAT_EQ(list[1].Rewards[0].Rate, 0.0f);

@@ -15,7 +15,7 @@
 namespace {
 
 using engine::LogType;
-using Language = UIOptions::LanguageType;
+using Language = UIOptionsTypes::LanguageType;
 using Level = HoplinGameDataAsset::LevelType;
 
 class AssetControllerTest : public engine::test::WorldFixture {

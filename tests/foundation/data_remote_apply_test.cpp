@@ -139,7 +139,7 @@ TEST_F(RemoteApplyTest, PerLanguageTextsAreAddedOnceTheTablesWereReplaced) {
     MapRemoteValues remote = BuiltInAsRemote("9");
     remote.values["LanguageCSVString_FR"] = "id,text\n47,Niv., oui";
     ASSERT_TRUE(RemoteConfigApply::LoadAndSaveSettingJSONString(remote).remoteTablesApplied);
-    save_->SaveGameData().LanguageType = UIOptions::LanguageType::FR;
+    save_->SaveGameData().LanguageType = UIOptionsTypes::LanguageType::FR;
     EXPECT_EQ(assets_->HoplinGameDataAsset.GetText(47), "Niv., oui");
 }
 

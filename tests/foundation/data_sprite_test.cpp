@@ -11,7 +11,7 @@ namespace {
 
 using engine::LogType;
 using List = SpriteAsset::SpriteListType;
-using Item = CurrencyController::ItemType;
+using Item = CurrencyTypes::ItemType;
 
 SpriteAsset::SpriteData Entry(const char* sprite, float weight = 1.0f) {
     SpriteAsset::SpriteData data;

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "foundation/extensions/RandomExtension.h"
-#include "world/RoomController.h"
+#include "world/RoomTypes.h"
 
 namespace {
 
@@ -118,9 +118,9 @@ TEST(RandomExtension, TournamentPassesCandidatesOverFromTheLargestDown) {
 
 TEST(RandomExtension, UniformEnumAndRangeDrawOnlyDeclaredValuesWithinBounds) {
     engine::Random::Seed(3);
-    std::map<RoomController::RoomType, int> seen;
+    std::map<RoomTypes::RoomType, int> seen;
     for (int i = 0; i < 500; ++i) {
-        ++seen[RandomExtension::UniformDistributionEnum<RoomController::RoomType>()];
+        ++seen[RandomExtension::UniformDistributionEnum<RoomTypes::RoomType>()];
         const float value = RandomExtension::RandomValueFromRange({2.0f, 3.0f});
         EXPECT_GE(value, 2.0f);
         EXPECT_LE(value, 3.0f);

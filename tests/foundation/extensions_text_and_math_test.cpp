@@ -90,12 +90,11 @@ TEST(VectorExtensions, ConstantsConversionsAndReplacedComponents) {
 }
 
 TEST(DeepCloneExtensions, CopiesAreIndependentAndMissingValuesStayMissing) {
-    Currency original{CurrencyController::CurrencyType::DiamondCurrency, CurrencyController::ItemType::None,
-                      2.0f, 1};
+    Currency original{CurrencyTypes::CurrencyType::DiamondCurrency, CurrencyTypes::ItemType::None, 2.0f, 1};
     Currency copy = DeepCloneExtensions::DeepClone(original);
     copy.Value = 9.0f;
     EXPECT_EQ(original.Value, 2.0f);
-    EXPECT_EQ(copy.CurrencyType, CurrencyController::CurrencyType::DiamondCurrency);
+    EXPECT_EQ(copy.CurrencyType, CurrencyTypes::CurrencyType::DiamondCurrency);
 
     EXPECT_EQ(DeepCloneExtensions::DeepClone(static_cast<const Currency*>(nullptr)), nullptr);
     EXPECT_EQ(DeepCloneExtensions::DeepClone(&original)->Part, 1);

@@ -17,8 +17,8 @@
 
 namespace {
 
-using DeviceType = GameController::DeviceType;
-using FrameRate = GameController::TargetFrameRateType;
+using DeviceType = GameTypes::DeviceType;
+using FrameRate = GameTypes::TargetFrameRateType;
 
 // 2030-05-13 12:00:00 UTC.
 constexpr std::int64_t kNoon = 1904904000;
@@ -79,7 +79,7 @@ protected:
         WorldFixture::TearDown();
     }
 
-    GameController& CreateGame(GameController::BuildType build = GameController::BuildType::PublishBuild) {
+    GameController& CreateGame(GameTypes::BuildType build = GameTypes::BuildType::PublishBuild) {
         engine::GameObject* object = engine::GameObject::Create("Game");
         object->SetActive(false);
         GameController* game = object->AddComponent<GameController>();
@@ -89,7 +89,7 @@ protected:
         return *game;
     }
 
-    void CreatePrivacy(UIPrivacyController::AgeRangeType saved) {
+    void CreatePrivacy(UIPrivacyTypes::AgeRangeType saved) {
         Data().AgeRangeType = saved;
         engine::GameObject::Create("Privacy")->AddComponent<UIPrivacyController>();
     }
@@ -167,12 +167,12 @@ TEST_F(GameControllerTest, RoomCompletionAddsTheRoomTimeAndClearsIt) {
     Data().CurrentRoomPlayTime = 40.0;
     Advance(20);
     EXPECT_DOUBLE_EQ(game.GetCurrentRoomPlaySession(), 60.0);
-    game.CheckCompleteRoomPlaySession(MissionController::MissionIDType::None, RoomTypes::RoomType::Room0);
+    game.CheckCompleteRoomPlaySession(MissionTypes::MissionIDType::None, RoomTypes::RoomType::Room0);
     EXPECT_DOUBLE_EQ(Data().CurrentRoomPlayTime, 0.0);
     EXPECT_FALSE(Data().WorldData.RoomDataList.empty()) << "the room's record is read through its getter";
 
     Data().CurrentRoomPlayTime = 5.0;
-    game.CheckCompleteRoomPlaySession(MissionController::MissionIDType::None, RoomTypes::RoomType::None);
+    game.CheckCompleteRoomPlaySession(MissionTypes::MissionIDType::None, RoomTypes::RoomType::None);
     EXPECT_DOUBLE_EQ(Data().CurrentRoomPlayTime, 5.0) << "no mission and no room: nothing";
 }
 
@@ -193,12 +193,12 @@ TEST_F(GameControllerTest, GameStartsCountAndLogOneEntryPerUtcDay) {
 
 TEST_F(GameControllerTest, RatingPromptIsTriedOncePerSaveAndOnlyForThirteenAndOlder) {
     struct Case {
-        UIPrivacyController::AgeRangeType age;
+        UIPrivacyTypes::AgeRangeType age;
         int promptsShown;
     };
-    for (const Case c : {Case{UIPrivacyController::AgeRangeType::OlderThanThirteen, 1},
-                         Case{UIPrivacyController::AgeRangeType::YoungerThanThirteen, 0},
-                         Case{UIPrivacyController::AgeRangeType::None, 0}}) {
+    for (const Case c : {Case{UIPrivacyTypes::AgeRangeType::OlderThanThirteen, 1},
+                         Case{UIPrivacyTypes::AgeRangeType::YoungerThanThirteen, 0},
+                         Case{UIPrivacyTypes::AgeRangeType::None, 0}}) {
         RestartWorld();
         platform::Services::Start(platform::ServiceSettings{});
         save_ = engine::GameObject::Create("Save")->AddComponent<SaveGameController>();

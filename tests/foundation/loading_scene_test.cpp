@@ -25,7 +25,7 @@
 
 namespace {
 
-using LanguageType = UIOptions::LanguageType;
+using LanguageType = UIOptionsTypes::LanguageType;
 
 // Hands out a load whose progress and completion the test sets.
 class ScriptedSceneLoader final : public GameSceneLoader {

@@ -17,10 +17,10 @@
 #include "foundation/pools/PooledBases.h"
 #include "support/WorldFixture.h"
 
-using EntityType = WorldController::EntityType;
-using ObjectType = WorldController::ObjectType;
-using DefaultType = WorldController::DefaultType;
-using EffectType = WorldController::EffectType;
+using EntityType = WorldTypes::EntityType;
+using ObjectType = WorldTypes::ObjectType;
+using DefaultType = WorldTypes::DefaultType;
+using EffectType = WorldTypes::EffectType;
 
 // Records what the pool did to it when it was set up.
 class RecordingEntity : public PooledEntity {

@@ -13,8 +13,8 @@
 namespace {
 
 using LevelType = HoplinGameDataAsset::LevelType;
-using RoomType = RoomController::RoomType;
-using CurrencyType = CurrencyController::CurrencyType;
+using RoomType = RoomTypes::RoomType;
+using CurrencyType = CurrencyTypes::CurrencyType;
 
 template <class T>
 std::vector<std::string> KeysOf(const T& record) {
@@ -166,8 +166,7 @@ TEST(SaveDataLayout, EveryRecordWritesItsMembersInDeclarationOrder) {
 TEST(SaveDataLayout, ValuesAreWrittenInTheirFileForms) {
     SaveGameData data;
     data.LoggedDayList.push_back(9'007'199'254'740'993);  // beyond a double's exact range
-    data.CurrencySaveData.push_back(
-        {CurrencyType::LootBoxKeyTier2, CurrencyController::ItemType::None, 2.5f, 1});
+    data.CurrencySaveData.push_back({CurrencyType::LootBoxKeyTier2, CurrencyTypes::ItemType::None, 2.5f, 1});
     data.PlayerPosition = {1.5f, -2.0f, 0.0f};
     const std::string text = engine::ToJsonText(data);
     EXPECT_NE(text.find("        9007199254740993"), std::string::npos);
@@ -207,8 +206,8 @@ TEST(SaveGameDataRecord, NewRecordHasTheDocumentedDefaults) {
     EXPECT_FALSE(data.UncappedFPSEnabled);
     EXPECT_EQ(data.BackgroundMusicVolume, 1.0f);
     EXPECT_EQ(data.SoundEffectsVolume, 1.0f);
-    EXPECT_EQ(data.TargetFrameRateType, GameController::TargetFrameRateType::Auto);
-    EXPECT_EQ(data.LanguageType, UIOptions::LanguageType::None);
+    EXPECT_EQ(data.TargetFrameRateType, GameTypes::TargetFrameRateType::Auto);
+    EXPECT_EQ(data.LanguageType, UIOptionsTypes::LanguageType::None);
     EXPECT_TRUE(data.UIRateGameEnabled);
     EXPECT_TRUE(data.AdAction.empty());
     EXPECT_EQ(data.InventoryData.MaxSlot, 1000);
@@ -262,9 +261,9 @@ TEST(SaveGameDataRecord, AnyRoomIsCompleteOnlyBeyondRoom1) {
 
 TEST(SaveGameDataRecord, CurrencyListsAndDictionariesConvertInOrderOfFirstAppearance) {
     const SaveList<Currency> list = {
-        {CurrencyType::DiamondCurrency, CurrencyController::ItemType::MetalParts, 2.0f, 3},
-        {CurrencyType::AcornCurrency, CurrencyController::ItemType::None, 1.0f, 0},
-        {CurrencyType::DiamondCurrency, CurrencyController::ItemType::None, 0.5f, 0},
+        {CurrencyType::DiamondCurrency, CurrencyTypes::ItemType::MetalParts, 2.0f, 3},
+        {CurrencyType::AcornCurrency, CurrencyTypes::ItemType::None, 1.0f, 0},
+        {CurrencyType::DiamondCurrency, CurrencyTypes::ItemType::None, 0.5f, 0},
     };
     const CurrencyValueMap totals = SaveGameData::CurrencyListToDictionary(list);
     ASSERT_EQ(totals.size(), 2u);
@@ -275,14 +274,13 @@ TEST(SaveGameDataRecord, CurrencyListsAndDictionariesConvertInOrderOfFirstAppear
     ASSERT_EQ(back.size(), 2u);
     EXPECT_EQ(back[0].CurrencyType, CurrencyType::DiamondCurrency);
     EXPECT_EQ(back[0].Value, 2.5f);
-    EXPECT_EQ(back[0].ItemType, CurrencyController::ItemType::None);
+    EXPECT_EQ(back[0].ItemType, CurrencyTypes::ItemType::None);
     EXPECT_EQ(back[0].Part, 0);
 }
 
 TEST(CurrencyRecord, AcornValuesAndFieldWiseArithmetic) {
-    const Currency acorns{CurrencyType::AcornCurrency, CurrencyController::ItemType::MetalParts, 10.0f, 4};
-    const Currency diamonds{CurrencyType::DiamondCurrency, CurrencyController::ItemType::DiamondParts, 3.0f,
-                            2};
+    const Currency acorns{CurrencyType::AcornCurrency, CurrencyTypes::ItemType::MetalParts, 10.0f, 4};
+    const Currency diamonds{CurrencyType::DiamondCurrency, CurrencyTypes::ItemType::DiamondParts, 3.0f, 2};
     EXPECT_EQ(acorns.GetAcornValuePerPart(), 2.5f);
     EXPECT_EQ(acorns.GetAcornValue(), 10.0f);
     EXPECT_EQ(diamonds.GetAcornValuePerPart(), 0.0f);
@@ -292,7 +290,7 @@ TEST(CurrencyRecord, AcornValuesAndFieldWiseArithmetic) {
     EXPECT_EQ(sum.Value, 6.0f);
     EXPECT_EQ(sum.Part, 4);
     EXPECT_EQ(sum.CurrencyType, CurrencyType::AcornCurrency);  // never the operands'
-    EXPECT_EQ(sum.ItemType, CurrencyController::ItemType::None);
+    EXPECT_EQ(sum.ItemType, CurrencyTypes::ItemType::None);
     EXPECT_EQ((acorns - diamonds).Value, 7.0f);
     EXPECT_EQ((acorns * diamonds).Part, 8);
 }

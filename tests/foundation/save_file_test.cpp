@@ -19,7 +19,7 @@
 
 namespace {
 
-using RoomType = RoomController::RoomType;
+using RoomType = RoomTypes::RoomType;
 
 bool IsUserId(const std::string& id) {
     static const std::regex hex32("^[0-9a-f]{32}$");
@@ -219,7 +219,7 @@ TEST_F(SaveFileTest, UnparsableFileIsReplacedAtOnceByAFreshRecordWithANewId) {
 TEST_F(SaveFileTest, FileOfAnOlderAppResetsTheRatingAndPrivacyAnswersInMemory) {
     SaveGameData old;
     old.UIRateGameEnabled = false;
-    old.AgeRangeType = UIPrivacyController::AgeRangeType::OlderThanThirteen;
+    old.AgeRangeType = UIPrivacyTypes::AgeRangeType::OlderThanThirteen;
     old.CCPAComplianceEnabled = true;
     old.PlayerLevel = 4;
     const std::string text = ValidFileText(old, "0.0.1", "1");
@@ -230,7 +230,7 @@ TEST_F(SaveFileTest, FileOfAnOlderAppResetsTheRatingAndPrivacyAnswersInMemory) {
     EXPECT_FALSE(controller.Hacked());
     EXPECT_EQ(loaded.PlayerLevel, 4);
     EXPECT_TRUE(loaded.UIRateGameEnabled);
-    EXPECT_EQ(loaded.AgeRangeType, UIPrivacyController::AgeRangeType::None);
+    EXPECT_EQ(loaded.AgeRangeType, UIPrivacyTypes::AgeRangeType::None);
     EXPECT_FALSE(loaded.CCPAComplianceEnabled);
     EXPECT_EQ(FileText(), text);  // until the next write
 }

@@ -5,10 +5,10 @@
 
 namespace {
 
-using RoomType = RoomController::RoomType;
-using MissionIDType = MissionController::MissionIDType;
+using RoomType = RoomTypes::RoomType;
+using MissionIDType = MissionTypes::MissionIDType;
 using PackId = HoplinGameDataAsset::EnemyPackDataIDType;
-using CurrencyType = CurrencyController::CurrencyType;
+using CurrencyType = CurrencyTypes::CurrencyType;
 
 class WorldDataTest : public ::testing::Test {
 protected:
@@ -29,9 +29,9 @@ TEST_F(WorldDataTest, NewWorldHasItsSingleRecordsReady) {
     EXPECT_TRUE(world.GetPrototypeLabUpgradeData().IsCompleted);
     EXPECT_TRUE(world.GetPrototypeLabUpgradeData().IsCollected);
     EXPECT_EQ(world.GetAcornGeneratorData().LastUpdateTime, 0);
-    EXPECT_EQ(world.GetHelperBotData().BotState, HelperBotController::BotState::Deactivete);
+    EXPECT_EQ(world.GetHelperBotData().BotState, HelperBotTypes::BotState::Deactivete);
     EXPECT_TRUE(world.GetCollectorBotData().SlotList.empty());
-    EXPECT_EQ(world.GetTerminatorBotData().BotState, TerminatorBotController::BotState::Deactivate);
+    EXPECT_EQ(world.GetTerminatorBotData().BotState, TerminatorBotTypes::BotState::Deactivate);
     EXPECT_FALSE(world.GetTerminatorBotData().Purchased);
     EXPECT_TRUE(world.GetTerminatorBotData().AdActivateMode);
 }
@@ -145,8 +145,8 @@ TEST_F(WorldDataTest, MissionProgressChangesOnlyExistingRecords) {
     EXPECT_EQ(world.GetCurrentMissionCount(MissionIDType::ID2), 1);
     EXPECT_TRUE(world.HaveGrantedItemBeforeMission(MissionIDType::ID2));
 
-    const Currency acorns{CurrencyType::AcornCurrency, CurrencyController::ItemType::None, 4.0f, 0};
-    const Currency diamonds{CurrencyType::DiamondCurrency, CurrencyController::ItemType::None, 1.0f, 0};
+    const Currency acorns{CurrencyType::AcornCurrency, CurrencyTypes::ItemType::None, 4.0f, 0};
+    const Currency diamonds{CurrencyType::DiamondCurrency, CurrencyTypes::ItemType::None, 1.0f, 0};
     world.AddCurrentMissionProgress(MissionIDType::ID2, acorns);
     world.AddCurrentMissionProgress(MissionIDType::ID2, diamonds);
     world.AddCurrentMissionProgress(MissionIDType::ID2, acorns);

@@ -22,7 +22,7 @@ TEST_F(GameScene, NineRoomsSpawnTheirPacksAndTheWorldPlays) {
     EXPECT_EQ(rooms->RoomViewCount(), 9);
     EXPECT_EQ(rooms->RoomsInitialized(), 9);
     ASSERT_NE(WorldController::Instance(), nullptr);
-    EXPECT_EQ(WorldController::Instance()->CurrentGameState(), WorldController::GameStateType::GamePlaying);
+    EXPECT_EQ(WorldController::Instance()->CurrentGameState(), WorldTypes::GameStateType::GamePlaying);
 
     int packs = 0;
     int spawned = 0;

@@ -13,11 +13,11 @@
 #include "world/RoomController.h"
 #include "world/RoomEnemyPack.h"
 #include "world/RoomView.h"
-#include "world/WorldController.h"
+#include "world/WorldTypes.h"
 
 namespace {
 
-using RoomType = RoomController::RoomType;
+using RoomType = RoomTypes::RoomType;
 
 // A room object with a RoomView of the given type and, optionally, twenty spawn points.
 std::string RoomJson(const std::string& id, int roomType, bool withSpawnPoints) {

@@ -12,7 +12,7 @@
 
 namespace {
 
-using RoomType = RoomController::RoomType;
+using RoomType = RoomTypes::RoomType;
 using Pack = HoplinGameDataKeys::EnemyPackDataIDType;
 
 class RoomTutorial : public engine::test::WorldFixture {

@@ -13,10 +13,10 @@
 
 namespace {
 
-using GameState = WorldController::GameStateType;
-using Phase = WorldController::StatePhaseType;
-using Animation = WorldController::GameStateAnimationType;
-using Flags = WorldController::GameStateClearingFlags;
+using GameState = WorldTypes::GameStateType;
+using Phase = WorldTypes::StatePhaseType;
+using Animation = WorldTypes::GameStateAnimationType;
+using Flags = WorldTypes::GameStateClearingFlags;
 
 class WorldStates : public engine::test::WorldFixture {
 protected:

@@ -15,8 +15,8 @@
 
 namespace world_test {
 
-using EntityType = WorldController::EntityType;
-using ObjectType = WorldController::ObjectType;
+using EntityType = WorldTypes::EntityType;
+using ObjectType = WorldTypes::ObjectType;
 
 // Pools of placeholder enemies and pieces with the flags given, and the world's three
 // controllers, built the way the game scene builds them.

@@ -4,8 +4,9 @@
 
 // The mission chain. Mission ids are stored in the save file, the remote mission text and
 // analytics.
-class MissionController {
-public:
+// Only the stored enumerations of MissionController, so that records and tables can name them
+// without the class.
+struct MissionTypes {
     // WAITFORNEXTUPDATE: the last row's successor is not written yet. None: an empty progress
     // record. End: no next mission.
     enum class MissionIDType : int {

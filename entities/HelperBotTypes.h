@@ -3,8 +3,9 @@
 #include "engine/reflect/EnumNames.h"
 
 // The helper robot: zaps enemies of a pack, fills its slots and unloads them at a furnace.
-class HelperBotController {
-public:
+// Only the stored enumerations of HelperBotController, so that records and tables can name them
+// without the class.
+struct HelperBotTypes {
     // Stored in the save file. Deactivete (spelled so): not yet unlocked.
     enum class BotState : int {
         Deactivete = 0,

@@ -3,8 +3,9 @@
 #include "engine/reflect/EnumNames.h"
 
 // The shop catalogue. Item ids are stored in the save file, the remote shop text and analytics.
-class InAppPurchaseAsset {
-public:
+// Only the stored enumerations of InAppPurchaseAsset, so that records and tables can name them
+// without the class.
+struct InAppPurchaseTypes {
     enum class ShopItemType : int {
         None = 0,
         AcornTier1 = 1,

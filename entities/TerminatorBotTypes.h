@@ -3,8 +3,9 @@
 #include "engine/reflect/EnumNames.h"
 
 // The terminator robot: fights enemies near the player while it is activated.
-class TerminatorBotController {
-public:
+// Only the stored enumerations of TerminatorBotController, so that records and tables can name them
+// without the class.
+struct TerminatorBotTypes {
     // Stored in the save file.
     enum class BotState : int {
         Deactivate = 0,

@@ -5,8 +5,9 @@
 // The wallet over the save data's currency list. Its enumerations name every currency and
 // collectable item; they are stored as their numbers in the save file, the cloud texts and the
 // data tables.
-class CurrencyController {
-public:
+// Only the stored enumerations of CurrencyController, so that records and tables can name them
+// without the class.
+struct CurrencyTypes {
     enum class CurrencyType : int {
         None = -1,
         AcornCurrency = 0,

@@ -3,8 +3,9 @@
 #include "engine/reflect/EnumNames.h"
 
 // The equipment table. Ids are stored in the save file's inventory and loadout.
-class EquipmentAsset {
-public:
+// Only the stored enumerations of EquipmentAsset, so that records and tables can name them
+// without the class.
+struct EquipmentTypes {
     enum class EquipmentID : int {
         None = 0,
         ID1 = 1,

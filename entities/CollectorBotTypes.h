@@ -3,8 +3,9 @@
 #include "engine/reflect/EnumNames.h"
 
 // The collector robot: takes the player's cargo and carries it to a furnace.
-class CollectorBotController {
-public:
+// Only the stored enumerations of CollectorBotController, so that records and tables can name them
+// without the class.
+struct CollectorBotTypes {
     // Stored in the save file. Deactivete (spelled so): not yet unlocked.
     enum class BotState : int {
         Deactivete = 0,

@@ -3,8 +3,9 @@
 #include "engine/reflect/EnumNames.h"
 
 // The rich message dialog: title, optional subtitle, content and an optional video.
-class UICustomInfo {
-public:
+// Only the stored enumerations of UICustomInfo, so that records and tables can name them
+// without the class.
+struct UICustomInfoTypes {
     enum class ConfirmButtonType : int {
         Yes = 0,
         WatchAd = 1,

@@ -3,8 +3,9 @@
 #include "engine/reflect/EnumNames.h"
 
 // A world object the player repairs and then activates.
-class RepairObjectView {
-public:
+// Only the stored enumerations of RepairObjectView, so that records and tables can name them
+// without the class.
+struct RepairObjectTypes {
     // Stored in the save file's savable-object records.
     enum class RepairState : int {
         RepairingProgress = 0,

@@ -3,8 +3,9 @@
 #include "engine/reflect/EnumNames.h"
 
 // The loot boxes and what they can hold.
-class LootBoxAsset {
-public:
+// Only the stored enumerations of LootBoxAsset, so that records and tables can name them
+// without the class.
+struct LootBoxTypes {
     enum class LootBoxType : int {
         None = 0,
         LootBoxTier1 = 1,

@@ -3,8 +3,9 @@
 #include "engine/reflect/EnumNames.h"
 
 // The tutorial pages and dynamic objectives.
-class UITutorial {
-public:
+// Only the stored enumerations of UITutorial, so that records and tables can name them
+// without the class.
+struct UITutorialTypes {
     // Only a Dynamic tutorial lets the player's physics step run while its panel is up.
     enum class TutorialType : int {
         Static = 0,

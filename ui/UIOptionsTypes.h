@@ -3,8 +3,9 @@
 #include "engine/reflect/EnumNames.h"
 
 // The options panel.
-class UIOptions {
-public:
+// Only the stored enumerations of UIOptions, so that records and tables can name them
+// without the class.
+struct UIOptionsTypes {
     // The game languages; stored in the save file and keying the text and font tables. None:
     // not chosen yet.
     enum class LanguageType : int {

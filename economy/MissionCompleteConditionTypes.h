@@ -3,8 +3,9 @@
 #include "engine/reflect/EnumNames.h"
 
 // The objective of one mission row.
-class MissionCompleteCondition {
-public:
+// Only the stored enumerations of MissionCompleteCondition, so that records and tables can name them
+// without the class.
+struct MissionCompleteConditionTypes {
     // Stored numbers; the remote mission text names them. 5 to 9 name no kind.
     enum class ConditionType : int {
         None = 0,

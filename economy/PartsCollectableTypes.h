@@ -4,8 +4,9 @@
 
 // A pooled collectable piece: one Currency entry of a drop, a reward, a farm acorn or an unload
 // flight.
-class PartsCollectableView {
-public:
+// Only the stored enumerations of PartsCollectableView, so that records and tables can name them
+// without the class.
+struct PartsCollectableTypes {
     // Collectable is the only state in which the player can take a piece.
     enum class StateType : int {
         NA = 0,

@@ -3,8 +3,9 @@
 #include "engine/reflect/EnumNames.h"
 
 // Plays an ordered list of tween steps on its own transform.
-class TransformSequenceAnimator {
-public:
+// Only the stored enumerations of TransformSequenceAnimator, so that records and tables can name them
+// without the class.
+struct TransformSequenceAnimatorTypes {
     enum class AnimatorTypes : int {
         Position_World = 0,
         Scale_Punch = 1,

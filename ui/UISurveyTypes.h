@@ -3,8 +3,9 @@
 #include "engine/reflect/EnumNames.h"
 
 // The in-game survey popup.
-class UISurveyController {
-public:
+// Only the stored enumerations of UISurveyController, so that records and tables can name them
+// without the class.
+struct UISurveyTypes {
     // Stored in the world save data's list of answered surveys.
     enum class SurveyType : int {
         Room5Survey = 0,

@@ -3,8 +3,9 @@
 #include "engine/reflect/EnumNames.h"
 
 // The panel stack: one opener per panel and the one back action.
-class UIController {
-public:
+// Only the stored enumerations of UIController, so that records and tables can name them
+// without the class.
+struct UITypes {
     // Panel identifiers; every panel pushes its own when shown and pops it when hidden. Display
     // is the bottom of the stack; RateGame has no panel but its identifier is still honoured.
     enum class UIType : int {

@@ -3,8 +3,9 @@
 #include "engine/reflect/EnumNames.h"
 
 // The confirm dialog with a yes or a watch-an-ad answer.
-class UIConfirm {
-public:
+// Only the stored enumerations of UIConfirm, so that records and tables can name them
+// without the class.
+struct UIConfirmTypes {
     // Not the custom dialog's numbering: there is no OK here, so YesNo is 3.
     enum class ConfirmButtonType : int {
         Yes = 0,
