@@ -11,10 +11,10 @@
 #include "engine/math/Quaternion.h"
 #include "engine/math/Smoothing.h"
 #include "engine/reflect/EnumNames.h"
-#include "foundation/loading/GraphicFade.h"
 #include "engine/tween/Sequence.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/Tweens.h"
+#include "foundation/loading/GraphicFade.h"
 #include "player/PlayerController.h"
 
 HOPLIN_REGISTER_COMPONENT(CameraController);
@@ -164,7 +164,8 @@ void CameraController::Follow(float deltaTime, bool snapWhenRateIsZero) {
         transform().SetPosition(goal);
     } else {
         transform().SetPosition(engine::Mathf::SmoothDamp(transform().Position(), goal, referenceVelocity_,
-                                                          _smoothingRate, engine::Mathf::kNoSpeedLimit, deltaTime));
+                                                          _smoothingRate, engine::Mathf::kNoSpeedLimit,
+                                                          deltaTime));
     }
     ApplyRotation(goal, deltaTime);
     ClampToBounds();
@@ -246,7 +247,8 @@ void CameraController::SetCameraZoom(CameraZoomTarget target) {
         zoom->SetLocalPosition(kForward * row->ZoomTargetRange);
 }
 
-void CameraController::StartCameraZoom(CameraZoomTarget newZoomTarget, engine::Ease ease, float zoomDuration) {
+void CameraController::StartCameraZoom(CameraZoomTarget newZoomTarget, engine::Ease ease,
+                                       float zoomDuration) {
     if (!HasFlag(ConfigurationFlags::EnableZoomControls))
         return;
     const ZoomTargetData* row = ZoomRow(newZoomTarget);
@@ -259,7 +261,8 @@ void CameraController::StartCameraZoom(CameraZoomTarget newZoomTarget, engine::E
         return;
     }
     if (newZoomTarget == currentZoomTarget_) {
-        Debug::LogWarning("CameraController: Camera zoom target is same as current target - new zoom command ignored");
+        Debug::LogWarning(
+            "CameraController: Camera zoom target is same as current target - new zoom command ignored");
         return;
     }
     engine::Transform* zoom = _cameraZoomTransform.Get();
@@ -283,8 +286,9 @@ void CameraController::StartCameraZoom(CameraZoomTarget newZoomTarget, engine::E
     zoomingTween_ = tween;
 }
 
-void CameraController::StartCameraZoomAndFollow(engine::Transform* newFollowTransform, CameraZoomTarget newZoomTarget,
-                                                float offset, engine::Ease ease) {
+void CameraController::StartCameraZoomAndFollow(engine::Transform* newFollowTransform,
+                                                CameraZoomTarget newZoomTarget, float offset,
+                                                engine::Ease ease) {
     if (!HasFlag(ConfigurationFlags::EnableZoomControls) || !HasFlag(ConfigurationFlags::FollowTarget))
         return;
     const ZoomTargetData* row = ZoomRow(newZoomTarget);
@@ -369,8 +373,9 @@ engine::Vector3 CameraController::FocusGoal(const engine::Transform& focus, floa
     return {inZoomFrame.x, inZoomFrame.y, depth};
 }
 
-void CameraController::StartCameraFocusAndReturn(engine::Transform* focusTransform, CameraZoomTarget focusZoomTarget,
-                                                 float focusDuration, float returnDuration, float startDelay,
+void CameraController::StartCameraFocusAndReturn(engine::Transform* focusTransform,
+                                                 CameraZoomTarget focusZoomTarget, float focusDuration,
+                                                 float returnDuration, float startDelay,
                                                  bool /*followTarget*/, bool lockMovement, float offset,
                                                  engine::Ease ease) {
     if (!focusTransform || !BeginFocus(focusZoomTarget, lockMovement))
@@ -380,32 +385,35 @@ void CameraController::StartCameraFocusAndReturn(engine::Transform* focusTransfo
     const engine::Vector3 start = zoom.LocalPosition();
     const engine::Vector3 goal = FocusGoal(*focusTransform, row.ZoomTargetRange - offset);
     zoomingTween_ = engine::DOLocalMove(zoom, goal, row.ZoomDuration);
-    zoomingTween_.SetEase(ease).SetDelay(startDelay).OnComplete([this, start, focusDuration, returnDuration, ease] {
-        engine::Transform* z = _cameraZoomTransform.Get();
-        if (!z) {
-            EndFocus();
-            return;
-        }
-        zoomingTween_ = engine::DOLocalMove(*z, start, returnDuration);
-        zoomingTween_.SetEase(ease).SetDelay(focusDuration).OnComplete([this] { EndFocus(); });
-    });
+    zoomingTween_.SetEase(ease)
+        .SetDelay(startDelay)
+        .OnComplete([this, start, focusDuration, returnDuration, ease] {
+            engine::Transform* z = _cameraZoomTransform.Get();
+            if (!z) {
+                EndFocus();
+                return;
+            }
+            zoomingTween_ = engine::DOLocalMove(*z, start, returnDuration);
+            zoomingTween_.SetEase(ease).SetDelay(focusDuration).OnComplete([this] { EndFocus(); });
+        });
 }
 
 void CameraController::StartCameraFocusFollowAndReturn(engine::Transform* focusTransform,
                                                        CameraZoomTarget focusZoomTarget, float focusDuration,
-                                                       float returnDuration, float startDelay, bool followTarget,
-                                                       bool lockMovement, float offset, float offsetY,
-                                                       engine::Ease ease) {
+                                                       float returnDuration, float startDelay,
+                                                       bool followTarget, bool lockMovement, float offset,
+                                                       float offsetY, engine::Ease ease) {
     if (!BeginFocus(focusZoomTarget, lockMovement))
         return;
     const float depthGoal = ZoomRow(focusZoomTarget)->ZoomTargetRange - offset;
-    StartRoutine(FocusFollowRoutine(engine::TransformRef(focusTransform), depthGoal, focusDuration, returnDuration,
-                                    startDelay, followTarget, offsetY, ease));
+    StartRoutine(FocusFollowRoutine(engine::TransformRef(focusTransform), depthGoal, focusDuration,
+                                    returnDuration, startDelay, followTarget, offsetY, ease));
 }
 
-engine::Routine CameraController::FocusFollowRoutine(engine::TransformRef focus, float depthGoal, float focusDuration,
-                                                     float returnDuration, float startDelay, bool followTarget,
-                                                     float offsetY, engine::Ease ease) {
+engine::Routine CameraController::FocusFollowRoutine(engine::TransformRef focus, float depthGoal,
+                                                     float focusDuration, float returnDuration,
+                                                     float startDelay, bool followTarget, float offsetY,
+                                                     engine::Ease ease) {
     const engine::Vector3 start = _cameraZoomTransform->LocalPosition();
     co_await engine::WaitForSeconds{startDelay};
     for (float elapsed = 0.0f; elapsed < focusDuration; elapsed += engine::Time::DeltaTime()) {
@@ -440,8 +448,9 @@ void CameraController::StartCameraFocusAndReturn(const std::vector<engine::Trans
     for (const engine::Transform* focus : focusTransformList) {
         if (!focus)
             continue;
-        tour.Append(engine::DOLocalMove(zoom, FocusGoal(*focus, row.ZoomTargetRange - offset), row.ZoomDuration)
-                        .SetEase(ease));
+        tour.Append(
+            engine::DOLocalMove(zoom, FocusGoal(*focus, row.ZoomTargetRange - offset), row.ZoomDuration)
+                .SetEase(ease));
         tour.AppendInterval(focusDuration);
     }
     tour.Append(engine::DOLocalMove(zoom, start, returnDuration).SetEase(ease));
@@ -457,7 +466,8 @@ void CameraController::ShakeCamera(float duration, float magnitude, bool overwri
         KillShake();
     if (cameraIsShaking_) {
         Debug::LogWarning(
-            "CameraController: Camera is currently shaking - to overwrite the shake please set overwriteShake to "
+            "CameraController: Camera is currently shaking - to overwrite the shake please set "
+            "overwriteShake to "
             "true in your ShakeCamera call");
         return;
     }
@@ -467,8 +477,8 @@ void CameraController::ShakeCamera(float duration, float magnitude, bool overwri
     cameraIsShaking_ = true;
     cameraShakeDuration_ = duration;
     cameraShakeMagnitude_ = magnitude;
-    shakeTween_ = engine::DOShakePosition(*shake, duration, engine::Vector3{magnitude, magnitude, magnitude}, 10, 90.0f,
-                                          true);
+    shakeTween_ = engine::DOShakePosition(*shake, duration, engine::Vector3{magnitude, magnitude, magnitude},
+                                          10, 90.0f, true);
     shakeTween_.OnComplete([this] {
         cameraIsShaking_ = false;
         if (engine::Transform* s = _cameraShakeTransform.Get())
@@ -525,7 +535,8 @@ void CameraController::SetBlackCoverAlpha(float alpha) {
         cover->SetColor({0.0f, 0.0f, 0.0f, alpha});
 }
 
-void CameraController::StartBlackScreenFade(float fadeInDuration, float fadeOutDuration, float blackDuration) {
+void CameraController::StartBlackScreenFade(float fadeInDuration, float fadeOutDuration,
+                                            float blackDuration) {
     engine::ui::Image* cover = _blackCoverImage.Get();
     if (!cover)
         return;

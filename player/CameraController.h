@@ -91,20 +91,20 @@ public:
 
     void SetCameraZoom(CameraZoomTarget target);
     void StartCameraZoom(CameraZoomTarget newZoomTarget, engine::Ease ease, float zoomDuration);
-    void StartCameraZoomAndFollow(engine::Transform* newFollowTransform, CameraZoomTarget newZoomTarget, float offset,
-                                  engine::Ease ease);
+    void StartCameraZoomAndFollow(engine::Transform* newFollowTransform, CameraZoomTarget newZoomTarget,
+                                  float offset, engine::Ease ease);
     void KillCameraZoom();
 
     void StartCameraFocusAndReturn(engine::Transform* focusTransform, CameraZoomTarget focusZoomTarget,
-                                   float focusDuration, float returnDuration, float startDelay, bool followTarget,
-                                   bool lockMovement, float offset, engine::Ease ease);
+                                   float focusDuration, float returnDuration, float startDelay,
+                                   bool followTarget, bool lockMovement, float offset, engine::Ease ease);
     void StartCameraFocusFollowAndReturn(engine::Transform* focusTransform, CameraZoomTarget focusZoomTarget,
                                          float focusDuration, float returnDuration, float startDelay,
                                          bool followTarget, bool lockMovement, float offset, float offsetY,
                                          engine::Ease ease);
     void StartCameraFocusAndReturn(const std::vector<engine::Transform*>& focusTransformList,
-                                   CameraZoomTarget focusZoomTarget, float focusDuration, float returnDuration,
-                                   bool lockMovement, float offset, engine::Ease ease);
+                                   CameraZoomTarget focusZoomTarget, float focusDuration,
+                                   float returnDuration, bool lockMovement, float offset, engine::Ease ease);
 
     void ShakeCamera(float duration, float magnitude, bool overwriteShake);
     void PauseShake();
@@ -140,8 +140,8 @@ private:
     void EndFocus();
     engine::Vector3 FocusGoal(const engine::Transform& focus, float depth) const;
     engine::Routine FocusFollowRoutine(engine::TransformRef focus, float depthGoal, float focusDuration,
-                                       float returnDuration, float startDelay, bool followTarget, float offsetY,
-                                       engine::Ease ease);
+                                       float returnDuration, float startDelay, bool followTarget,
+                                       float offsetY, engine::Ease ease);
     void SetBlackCoverAlpha(float alpha);
 
     CameraZoomTarget currentZoomTarget_ = CameraZoomTarget::Player_Normal;

@@ -12,8 +12,8 @@ struct CameraTypes {
         GameIntro_ZoomOut = 4,
         GameIntro_ZoomIn = 5,
     };
-    HOPLIN_NESTED_ENUM(CameraZoomTarget, Player_Walking, Player_Inactive, Player_Normal, WorldObject_Interacting,
-                       GameIntro_ZoomOut, GameIntro_ZoomIn)
+    HOPLIN_NESTED_ENUM(CameraZoomTarget, Player_Walking, Player_Inactive, Player_Normal,
+                       WorldObject_Interacting, GameIntro_ZoomOut, GameIntro_ZoomIn)
 
     // Bit flags.
     enum class ConfigurationFlags : int {
@@ -25,8 +25,8 @@ struct CameraTypes {
         MovementBounds = 16,
         EnableScreenGlow = 32,
     };
-    HOPLIN_NESTED_ENUM(ConfigurationFlags, None, DrawGizmos, EnableZoomControls, EnableCameraShake, FollowTarget,
-                       MovementBounds, EnableScreenGlow)
+    HOPLIN_NESTED_ENUM(ConfigurationFlags, None, DrawGizmos, EnableZoomControls, EnableCameraShake,
+                       FollowTarget, MovementBounds, EnableScreenGlow)
 
     enum class CameraUpdateLoop : int {
         EveryFrame = 0,

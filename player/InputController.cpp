@@ -14,7 +14,8 @@ HOPLIN_METHODS(InputController) {
 namespace {
 using Flags = JoystickTypes::JoystickConfigurationFlags;
 constexpr Flags kBoundlessFlags[] = {Flags::BoundlessJoystick, Flags::SnapJoystickBaseToFirstTouch,
-                                     Flags::RestrictInputStartToTap, Flags::IgnoreInputWhenTouchingUIElements};
+                                     Flags::RestrictInputStartToTap,
+                                     Flags::IgnoreInputWhenTouchingUIElements};
 }  // namespace
 
 void InputController::Awake() {

@@ -12,7 +12,8 @@
 // The joystick's settings and its live state in one record. Lengths are canvas units, except the
 // fields ending in InPixels, which are screen pixels and are derived from the canvas scale.
 struct JoystickConfiguration : JoystickTypes {
-    JoystickConfigurationFlags ConfigurationFlags = JoystickConfigurationFlags::IgnoreInputWhenTouchingUIElements;
+    JoystickConfigurationFlags ConfigurationFlags =
+        JoystickConfigurationFlags::IgnoreInputWhenTouchingUIElements;
     bool PlayerIsTouchingJoystick = false;
     JoystickDirection JoystickDirection = JoystickDirection::None;
     float XAxis = 0.0f;

@@ -75,8 +75,8 @@ void PlayerAppearanceHelper::Awake() {
                                  {Equipment::Body, &_bodySpriteRenderer}};
 }
 
-void PlayerAppearanceHelper::SetSpriteRenderer(const std::string& sprite,
-                                               const std::vector<engine::Ref<engine::SpriteRenderer>>& renderers) {
+void PlayerAppearanceHelper::SetSpriteRenderer(
+    const std::string& sprite, const std::vector<engine::Ref<engine::SpriteRenderer>>& renderers) {
     for (const auto& renderer : renderers) {
         if (engine::SpriteRenderer* r = renderer.Get())
             r->SetSprite(sprite);

@@ -58,25 +58,61 @@ UITypes::UIType Panels::ActivePanel() const {
     return game && game->IsDisplayed() ? UITypes::UIType::Game : UITypes::UIType::Display;
 }
 
-Zapper& GetZapper() { return zapperSlot.Get(); }
-Cargo& GetCargo() { return cargoSlot.Get(); }
-Stats& GetStats() { return statsSlot.Get(); }
-Buffs& GetBuffs() { return buffsSlot.Get(); }
-Health& GetHealth() { return healthSlot.Get(); }
-Experience& GetExperience() { return experienceSlot.Get(); }
-Missions& GetMissions() { return missionsSlot.Get(); }
-Panels& GetPanels() { return panelsSlot.Get(); }
-Wardrobe& GetWardrobe() { return wardrobeSlot.Get(); }
+Zapper& GetZapper() {
+    return zapperSlot.Get();
+}
+Cargo& GetCargo() {
+    return cargoSlot.Get();
+}
+Stats& GetStats() {
+    return statsSlot.Get();
+}
+Buffs& GetBuffs() {
+    return buffsSlot.Get();
+}
+Health& GetHealth() {
+    return healthSlot.Get();
+}
+Experience& GetExperience() {
+    return experienceSlot.Get();
+}
+Missions& GetMissions() {
+    return missionsSlot.Get();
+}
+Panels& GetPanels() {
+    return panelsSlot.Get();
+}
+Wardrobe& GetWardrobe() {
+    return wardrobeSlot.Get();
+}
 
-void InstallZapper(Zapper* zapper) { zapperSlot.installed = zapper; }
-void InstallCargo(Cargo* cargo) { cargoSlot.installed = cargo; }
-void InstallStats(Stats* stats) { statsSlot.installed = stats; }
-void InstallBuffs(Buffs* buffs) { buffsSlot.installed = buffs; }
-void InstallHealth(Health* health) { healthSlot.installed = health; }
-void InstallExperience(Experience* experience) { experienceSlot.installed = experience; }
-void InstallMissions(Missions* missions) { missionsSlot.installed = missions; }
-void InstallPanels(Panels* panels) { panelsSlot.installed = panels; }
-void InstallWardrobe(Wardrobe* wardrobe) { wardrobeSlot.installed = wardrobe; }
+void InstallZapper(Zapper* zapper) {
+    zapperSlot.installed = zapper;
+}
+void InstallCargo(Cargo* cargo) {
+    cargoSlot.installed = cargo;
+}
+void InstallStats(Stats* stats) {
+    statsSlot.installed = stats;
+}
+void InstallBuffs(Buffs* buffs) {
+    buffsSlot.installed = buffs;
+}
+void InstallHealth(Health* health) {
+    healthSlot.installed = health;
+}
+void InstallExperience(Experience* experience) {
+    experienceSlot.installed = experience;
+}
+void InstallMissions(Missions* missions) {
+    missionsSlot.installed = missions;
+}
+void InstallPanels(Panels* panels) {
+    panelsSlot.installed = panels;
+}
+void InstallWardrobe(Wardrobe* wardrobe) {
+    wardrobeSlot.installed = wardrobe;
+}
 
 void ResetAll() {
     InstallZapper(nullptr);

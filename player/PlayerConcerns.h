@@ -7,15 +7,15 @@
 #include "engine/math/Vector2.h"
 #include "foundation/data/BuffAsset.h"
 #include "foundation/data/SpriteAsset.h"
-#include "ui/UITypes.h"
 #include "ui/UICustomInfoTypes.h"
 #include "ui/UITutorialTypes.h"
+#include "ui/UITypes.h"
 
 class PlayerController;
 
 // What the character asks of the subsystems that own its other concerns: zapper, cargo, stats,
-// buffs, health and sleep, level, missions, the equipment table and the panel stack. Each interface has a sound
-// default (no targets, no cargo, base stats, no buffs, full health, no missions, the game panel
+// buffs, health and sleep, level, missions, the equipment table and the panel stack. Each interface has a
+// sound default (no targets, no cargo, base stats, no buffs, full health, no missions, the game panel
 // showing), and the subsystem that owns the concern installs its own implementation with
 // PlayerConcerns::Install... so the player's fixed order of work stays in one place.
 namespace PlayerConcerns {
@@ -104,10 +104,13 @@ public:
     virtual ~Panels() = default;
     // The default: the game panel while the game HUD is displayed, else the display panel.
     virtual UITypes::UIType ActivePanel() const;
-    virtual UITutorialTypes::TutorialType ActiveTutorialType() const { return UITutorialTypes::TutorialType::Static; }
+    virtual UITutorialTypes::TutorialType ActiveTutorialType() const {
+        return UITutorialTypes::TutorialType::Static;
+    }
     // Fills the custom info dialog and opens it; the default has no dialog to open.
     virtual void DisplayCustomInfo(int /*titleTextId*/, int /*subtitleTextId*/, int /*contentTextId*/,
-                                   SpriteAsset::VideoType /*video*/, UICustomInfoTypes::ConfirmButtonType /*button*/) {}
+                                   SpriteAsset::VideoType /*video*/,
+                                   UICustomInfoTypes::ConfirmButtonType /*button*/) {}
 };
 
 Zapper& GetZapper();

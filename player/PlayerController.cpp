@@ -10,6 +10,7 @@
 #include "player/InputController.h"
 #include "player/PlayerAppearanceHelper.h"
 #include "player/PlayerConcerns.h"
+#include "player/PlayerStatusFields.h"
 #include "player/PlayerUIBar.h"
 #include "world/RoomController.h"
 #include "world/WorldController.h"
@@ -74,6 +75,7 @@ void PlayerController::Awake() {
         return;
     playerRigidbody2D_ = GetComponent<engine::Rigidbody2D>();
     playerFacingType_ = PlayerFacing::Right;
+    RegisterPlayerStatusFields();
 }
 
 void PlayerController::Start() {
@@ -256,8 +258,8 @@ engine::Vector2 PlayerController::ForcedWalkDirection(bool& walkEnded) {
     walkEnded = false;
     const engine::Vector2 position = Position2D();
     if (!_enableAutoDoorway && _enableHalfAutoDoorway) {
-        const QuorvinJoystick* joystick = InputController::Instance() ? InputController::Instance()->PrimaryJoystick()
-                                                                        : nullptr;
+        const QuorvinJoystick* joystick =
+            InputController::Instance() ? InputController::Instance()->PrimaryJoystick() : nullptr;
         const engine::Vector2 input =
             joystick ? engine::Vector2{joystick->GetXAxis(), joystick->GetYAxis()} : engine::Vector2{};
         const engine::Vector2 j = NormalizedOrZero(input);

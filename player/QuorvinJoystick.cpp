@@ -95,7 +95,8 @@ float QuorvinJoystick::GetXAxis() const {
         return config->StartingMovementAnimationCurve.Evaluate(animationDurationTimer_ /
                                                                config->StartingMovementDuration) *
                config->XAxis;
-    return config->EndingMovementAnimationCurve.Evaluate(animationDurationTimer_ / config->EndingMovementDuration) *
+    return config->EndingMovementAnimationCurve.Evaluate(animationDurationTimer_ /
+                                                         config->EndingMovementDuration) *
            previousXAxis_;
 }
 
@@ -109,7 +110,8 @@ float QuorvinJoystick::GetYAxis() const {
         return config->StartingMovementAnimationCurve.Evaluate(animationDurationTimer_ /
                                                                config->StartingMovementDuration) *
                config->YAxis;
-    return config->EndingMovementAnimationCurve.Evaluate(animationDurationTimer_ / config->EndingMovementDuration) *
+    return config->EndingMovementAnimationCurve.Evaluate(animationDurationTimer_ /
+                                                         config->EndingMovementDuration) *
            previousYAxis_;
 }
 
@@ -276,8 +278,8 @@ bool QuorvinJoystick::TouchIsOnBlockedElement(engine::Vector2 screenPoint) const
             continue;
         const engine::Vector3 centre = rect->transform().Position();
         const engine::Vector2 half = rect->Size() * scale * 0.5f;
-        if (overlay.x >= centre.x - half.x && overlay.x <= centre.x + half.x && overlay.y >= centre.y - half.y &&
-            overlay.y <= centre.y + half.y)
+        if (overlay.x >= centre.x - half.x && overlay.x <= centre.x + half.x &&
+            overlay.y >= centre.y - half.y && overlay.y <= centre.y + half.y)
             return true;
     }
     return false;
@@ -287,8 +289,8 @@ void QuorvinJoystick::RefuseTouch() {
     JoystickConfiguration* config = Configuration();
     if (SnapMode()) {
         config->XAxis = config->YAxis = 0.0f;
-        config->JoystickDirection = JoystickShaping::DirectionOfPadValues({0.0f, 0.0f},
-                                                                          config->PlayerIsTouchingJoystick);
+        config->JoystickDirection =
+            JoystickShaping::DirectionOfPadValues({0.0f, 0.0f}, config->PlayerIsTouchingJoystick);
     } else {
         ResetJoystick();
     }
@@ -305,7 +307,8 @@ void QuorvinJoystick::Steer(engine::Vector2 touch, float distance) {
 
     const engine::Vector3 centre = Centre();
     const engine::Vector2 delta{touch.x - centre.x, touch.y - centre.y};
-    const float divisor = distance <= config->KnobMovementRadiusInPixels ? config->KnobMovementRadiusInPixels : distance;
+    const float divisor =
+        distance <= config->KnobMovementRadiusInPixels ? config->KnobMovementRadiusInPixels : distance;
     const engine::Vector2 offset = divisor > 0.0f ? delta / divisor : engine::Vector2{};
 
     if (config->HasFlag(Flags::UseSmoothMovement)) {

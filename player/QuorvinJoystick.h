@@ -56,14 +56,16 @@ public:
     void DisableJoystick();
     void ResetJoystick();
     void SetJoystickConfiguration(const JoystickConfiguration& configuration);
-    void SetJoystickImages(const std::string& baseSprite, const std::string& knobSprite, engine::Color baseColour,
-                           engine::Color knobColour);
+    void SetJoystickImages(const std::string& baseSprite, const std::string& knobSprite,
+                           engine::Color baseColour, engine::Color knobColour);
     // Recomputes the boundless check and the pixel radii from the canvas scale; runs at start,
     // whenever the mode is switched and whenever the canvas scale changes.
     void RefreshRadii();
 
     // The one configuration record, shared with the input controller; null without one.
-    JoystickConfiguration* Configuration() { return _joystickConfiguration ? &*_joystickConfiguration : nullptr; }
+    JoystickConfiguration* Configuration() {
+        return _joystickConfiguration ? &*_joystickConfiguration : nullptr;
+    }
     const JoystickConfiguration* Configuration() const {
         return _joystickConfiguration ? &*_joystickConfiguration : nullptr;
     }

@@ -33,7 +33,8 @@ void SleepBeamUIView::ShowButton() {
     UpdateBuffAppearance();
     engine::Tweens::Kill(root);
     root->SetLocalScale({0.5f, 0.5f, root->LocalScale().z});
-    engine::DOScale(*root, engine::Vector3{1.0f, 1.0f, root->LocalScale().z}, 0.5f).SetEase(engine::Ease::OutBack);
+    engine::DOScale(*root, engine::Vector3{1.0f, 1.0f, root->LocalScale().z}, 0.5f)
+        .SetEase(engine::Ease::OutBack);
     if (engine::ui::Image* glow = _backGroundGlowImage.Get()) {
         engine::Tweens::Kill(glow);
         glow->SetColor(kGlowFaint);

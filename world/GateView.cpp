@@ -60,8 +60,8 @@ void GateView::UnlockGate(bool enableZoom, bool force) {
         if (CameraController* camera = CameraController::Instance())
             camera->StartCameraFocusAndReturn(_originRoomGateEntranceTransform.Get(),
                                               CameraController::CameraZoomTarget::WorldObject_Interacting,
-                                              kUnlockFocusSeconds, kUnlockReturnSeconds, 0.0f, true, true, 0.0f,
-                                              engine::Ease::InOutSine);
+                                              kUnlockFocusSeconds, kUnlockReturnSeconds, 0.0f, true, true,
+                                              0.0f, engine::Ease::InOutSine);
     }
     // The doorway itself opens through OpenDoor; unlocking only lifts the lock.
     SetBool(_gateAnimator, "Locked", false);

@@ -21,7 +21,8 @@ void RenderSortingRegionTrigger::OnTriggerExit2D(engine::Collider2D& other) {
         SetLayer(other, _exitLayerString, _exitSortingOrder);
 }
 
-void RenderSortingRegionTrigger::SetLayer(engine::Collider2D& collider, const std::string& layerName, int order) {
+void RenderSortingRegionTrigger::SetLayer(engine::Collider2D& collider, const std::string& layerName,
+                                          int order) {
     engine::GameObject* body = collider.AttachedRigidbodyObject();
     if (!body)
         return;
