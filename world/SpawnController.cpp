@@ -1,18 +1,22 @@
 #include "world/SpawnController.h"
 
 #include <cmath>
+#include <optional>
 #include <string>
 
 #include "devtools/logging/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/core/World.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/reflect/EnumNames.h"
 #include "engine/util/Random.h"
+#include "foundation/extensions/RandomExtension.h"
 #include "foundation/pools/PoolController.h"
 #include "world/ObjectAsset.h"
 #include "world/RoomController.h"
 #include "world/SpawnPlacement.h"
+#include "world/SpawnedBehaviour.h"
 #include "world/WorldController.h"
 
 HOPLIN_REGISTER_COMPONENT(SpawnController);
@@ -44,6 +48,64 @@ void Place(engine::GameObject& copy, engine::Transform* parent, engine::Vector3 
         copy.transform().SetLocalPosition(position);
     else
         copy.transform().SetPosition(position);
+}
+
+// The player character, found by its scene tag: spawned things that target the player follow it.
+engine::Transform* PlayerTransform() {
+    engine::World* world = engine::World::TryGet();
+    engine::GameObject* player = world ? world->FindWithTag("Player") : nullptr;
+    return player ? &player->transform() : nullptr;
+}
+
+// The first waypoint of a Position target as a point; none for a local transform waypoint, an
+// empty list or a waypoint transform that is gone.
+std::optional<engine::Vector3> FirstWaypointPoint(const SpawnTarget& target) {
+    using Patrol = SpawnTargetTypes::PatrolType;
+    using Point = SpawnTargetTypes::WaypointType;
+    const bool world = target.Patrol == Patrol::WorldPosition;
+    const std::optional<SpawnTarget::Waypoint>& first =
+        world ? target.FirstWorldWaypoint : target.FirstLocalWaypoint;
+    if (!first) {
+        Debug::LogWarning("A spawned thing heads for its first waypoint, but its waypoint list is empty");
+        return std::nullopt;
+    }
+    if (target.PointType == Point::Vector2)
+        return engine::Vector3{first->WaypointVector2.x, first->WaypointVector2.y, 0.0f};
+    if (world && first->WaypointTransform)
+        return first->WaypointTransform->Position();
+    return std::nullopt;
+}
+
+// Gives a freshly placed copy's behaviour its target; spawnPointPosition draws a point around the
+// spawner's own spawn point of the target's stored number.
+template <class Kind, class SpawnPointPosition>
+void SetUpTarget(engine::GameObject& copy, Kind kind, SpawnPointPosition spawnPointPosition) {
+    using TargetType = SpawnTargetTypes::TargetPositionType;
+    auto* behaviour = copy.GetComponent<SpawnedBehaviour<Kind>>();
+    if (!behaviour)
+        return;
+    const SpawnTarget target = behaviour->GetSpawnTarget();
+    switch (target.TargetPositionType) {
+        case TargetType::Player:
+            if (engine::Transform* player = PlayerTransform())
+                behaviour->Setup(kind, *player);
+            else
+                Debug::LogWarning("A spawned thing follows the player, but there is no player");
+            return;
+        case TargetType::Transform:
+            if (target.TargetTransform)
+                behaviour->Setup(kind, *target.TargetTransform);
+            else
+                Debug::LogWarning("A spawned thing follows its target transform, but it has none");
+            return;
+        case TargetType::SpawnPoint:
+            behaviour->Setup(kind, spawnPointPosition(target.SpawnPointType));
+            return;
+        case TargetType::Position:
+            if (const std::optional<engine::Vector3> point = FirstWaypointPoint(target))
+                behaviour->Setup(kind, *point);
+            return;
+    }
 }
 
 // ---- the three area shapes
@@ -207,40 +269,89 @@ engine::GameObject* SpawnController::SpawnEntityWithoutInitialize(EntityType typ
 }
 
 engine::GameObject* SpawnController::SpawnEntity(EntityType type, engine::Vector3 position) {
-    PoolController* pools = PoolController::Instance();
-    engine::GameObject* copy = type == EntityType::Any || !pools ? nullptr : pools->GetPooledEntity(type);
+    engine::GameObject* copy = TakeEntity(type);
     if (!copy)
         return nullptr;
     copy->transform().SetPosition(position);
     copy->SetActive(true);
+    SetUpEntityTarget(*copy, type);
     return copy;
 }
 
 engine::GameObject* SpawnController::SpawnEntity(EntityType type, engine::Transform* parent,
                                                  engine::Vector3 position, SpawnPositionType positionType) {
-    PoolController* pools = PoolController::Instance();
-    engine::GameObject* copy = type == EntityType::Any || !pools ? nullptr : pools->GetPooledEntity(type);
+    engine::GameObject* copy = TakeEntity(type);
     if (!copy)
         return nullptr;
     Place(*copy, parent, position, positionType);
     copy->SetActive(true);
+    SetUpEntityTarget(*copy, type);
     return copy;
 }
 
+engine::GameObject* SpawnController::TakeEntity(EntityType type) const {
+    PoolController* pools = PoolController::Instance();
+    return type == EntityType::Any || !pools ? nullptr : pools->GetPooledEntity(type);
+}
+
+void SpawnController::SetUpEntityTarget(engine::GameObject& copy, EntityType type) const {
+    SetUpTarget(copy, type, [this](int spawnPoint) {
+        return GetSpawnPosition(
+            SpawnPointTypeToEditorSpawnPointType(static_cast<SpawnPointType>(spawnPoint)));
+    });
+}
+
+void SpawnController::SetUpObjectTarget(engine::GameObject& copy, ObjectType type) const {
+    SetUpTarget(copy, type, [this](int spawnPoint) {
+        return GetObjectSpawnPosition(
+            ObjectSpawnPointTypeToEditorObjectSpawnPointType(static_cast<ObjectSpawnPointType>(spawnPoint)));
+    });
+}
+
 void SpawnController::SpawnEntityWithTransform(EntityType type, engine::Vector3 position,
-                                               engine::Transform* /*destination*/) {
-    // The movement driver that would take the destination arrives with the enemies.
-    SpawnEntity(type, position);
+                                               engine::Transform* destination) {
+    engine::GameObject* copy = TakeEntity(type);
+    if (!copy)
+        return;
+    copy->transform().SetPosition(position);
+    copy->SetActive(true);
+    auto* behaviour = copy->GetComponent<SpawnedEntityBehaviour>();
+    if (behaviour && destination)
+        behaviour->Setup(type, *destination);
 }
 
 void SpawnController::SpawnEntityWithDestination(EntityType type, engine::Vector3 position,
-                                                 engine::Vector3 /*destination*/) {
-    SpawnEntity(type, position);
+                                                 engine::Vector3 destination) {
+    engine::GameObject* copy = TakeEntity(type);
+    if (!copy)
+        return;
+    copy->transform().SetPosition(position);
+    copy->SetActive(true);
+    if (auto* behaviour = copy->GetComponent<SpawnedEntityBehaviour>())
+        behaviour->Setup(type, destination);
 }
 
 void SpawnController::DespawnEntity(EntityType type, engine::GameObject& entity) {
+    if (const auto* behaviour = entity.GetComponent<SpawnedEntityBehaviour>())
+        SpawnAfterDespawnOf(behaviour->GetSpawnAfterDespawn(), entity.transform().Position());
     if (PoolController* pools = PoolController::Instance())
         pools->ReturnPooledEntity(type, entity);
+}
+
+void SpawnController::SpawnAfterDespawnOf(const SpawnAfterDespawn& settings, engine::Vector3 position) {
+    if (!settings.SpawnObjectAfterDespawn)
+        return;
+    // Around where the despawned thing stood: what it leaves behind appears where it was.
+    const int maxAmount = GetObjectMaxCount(settings.ObjectType);
+    for (int i = 0; i < settings.Amount; ++i) {
+        const float radius =
+            engine::Random::Range(settings.RandomSpawnRadius.x, settings.RandomSpawnRadius.y);
+        const engine::Vector2 direction = engine::Random::InsideUnitCircle();
+        SpawnObject(
+            settings.ObjectType,
+            engine::Vector3{position.x + radius * direction.x, position.y + radius * direction.y, position.z},
+            maxAmount, true);
+    }
 }
 
 void SpawnController::ClearAllEntities() {
@@ -279,15 +390,22 @@ engine::GameObject* SpawnController::SpawnObject(ObjectType type, const AreaSpaw
     return copy;
 }
 
-engine::GameObject* SpawnController::TakeObjectWithinCap(ObjectType type, int maxAmount) const {
+engine::GameObject* SpawnController::TakeObjectWithinCap(ObjectType type, int maxAmount,
+                                                         bool shouldAffectProbability) const {
     const WorldController* world = WorldController::Instance();
     if (world && world->GetActiveObjectCount(type) >= maxAmount)
         return nullptr;
     PoolController* pools = PoolController::Instance();
     if (type == ObjectType::Any || !pools)
         return nullptr;
-    // The spawn probability of an object's behaviour settings comes with spawned-object behaviour.
-    return pools->GetPooledObject(type);
+    engine::GameObject* copy = pools->GetPooledObject(type);
+    const auto* behaviour = copy ? copy->GetComponent<SpawnedObjectBehaviour>() : nullptr;
+    if (shouldAffectProbability && behaviour &&
+        !RandomExtension::WeightedBool(behaviour->ProbabilityToSpawnAnObject())) {
+        pools->ReturnPooledObject(type, *copy);
+        return nullptr;
+    }
+    return copy;
 }
 
 engine::GameObject* SpawnController::SpawnObject(ObjectType type, engine::Vector3 position,
@@ -296,12 +414,13 @@ engine::GameObject* SpawnController::SpawnObject(ObjectType type, engine::Vector
 }
 
 engine::GameObject* SpawnController::SpawnObject(ObjectType type, engine::Vector3 position, int maxAmount,
-                                                 bool /*shouldAffectProbability*/) {
-    engine::GameObject* copy = TakeObjectWithinCap(type, maxAmount);
+                                                 bool shouldAffectProbability) {
+    engine::GameObject* copy = TakeObjectWithinCap(type, maxAmount, shouldAffectProbability);
     if (!copy)
         return nullptr;
     copy->transform().SetPosition(position);
     copy->SetActive(true);
+    SetUpObjectTarget(*copy, type);
     return copy;
 }
 
@@ -314,8 +433,8 @@ engine::GameObject* SpawnController::SpawnObject(ObjectType type, engine::Transf
 
 engine::GameObject* SpawnController::SpawnObject(ObjectType type, int maxAmount, engine::Transform* parent,
                                                  engine::Vector3 position, SpawnPositionType positionType,
-                                                 bool /*shouldAffectProbability*/) {
-    engine::GameObject* copy = TakeObjectWithinCap(type, maxAmount);
+                                                 bool shouldAffectProbability) {
+    engine::GameObject* copy = TakeObjectWithinCap(type, maxAmount, shouldAffectProbability);
     if (!copy)
         return nullptr;
     Place(*copy, parent, position, positionType);
@@ -324,6 +443,8 @@ engine::GameObject* SpawnController::SpawnObject(ObjectType type, int maxAmount,
 }
 
 void SpawnController::DespawnObject(ObjectType type, engine::GameObject& object) {
+    if (const auto* behaviour = object.GetComponent<SpawnedObjectBehaviour>())
+        SpawnAfterDespawnOf(behaviour->GetSpawnAfterDespawn(), object.transform().Position());
     if (PoolController* pools = PoolController::Instance())
         pools->ReturnPooledObject(type, object);
 }

@@ -14,6 +14,7 @@
 #include "world/WorldTypes.h"
 
 struct ObjectData;
+struct SpawnAfterDespawn;
 
 // The one road by which the world puts pooled things into play and takes them out: it takes a
 // copy from the pools, places it (at a position, around a spawn point or inside a spawn area)
@@ -139,7 +140,14 @@ public:
     float ExcludingAreaFromStartTimer() const { return excludingAreaFromStartTimer_; }
 
 private:
-    engine::GameObject* TakeObjectWithinCap(ObjectType type, int maxAmount) const;
+    engine::GameObject* TakeEntity(EntityType type) const;
+    // Null at the cap, and (when asked) when the copy's behaviour loses its spawn-probability
+    // draw; that copy goes straight back to its pool.
+    engine::GameObject* TakeObjectWithinCap(ObjectType type, int maxAmount,
+                                            bool shouldAffectProbability) const;
+    void SetUpEntityTarget(engine::GameObject& copy, EntityType type) const;
+    void SetUpObjectTarget(engine::GameObject& copy, ObjectType type) const;
+    void SpawnAfterDespawnOf(const SpawnAfterDespawn& settings, engine::Vector3 position);
     engine::Vector3 PushOutOfStartExclusion(engine::Vector3 position) const;
     const ObjectData* RecordOf(ObjectType type) const;
 

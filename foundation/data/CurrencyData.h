@@ -2,7 +2,8 @@
 
 #include "economy/PartsCollectableTypes.h"
 
-// Amounts of the six banked currencies at once.
+// Amounts of the six banked currencies at once. The mission-item fields ride along: no operator
+// reads or writes them, so results carry their defaults.
 struct CurrencyData {
     double AcornCurrency = 0.0;
     float DiamondCurrency = 0.0f;
@@ -24,4 +25,17 @@ struct CurrencyData {
         v("MissionItemType", MissionItemType);
         v("MissionItemParts", MissionItemParts);
     }
+
+    friend CurrencyData operator+(const CurrencyData& a, const CurrencyData& b);
+    friend CurrencyData operator-(const CurrencyData& a, const CurrencyData& b);
+    // The acorn amount is scaled in double precision, the others in single.
+    friend CurrencyData operator*(const CurrencyData& a, float factor);
+    friend CurrencyData operator/(const CurrencyData& a, float factor);
+
+    // True only when the relation holds for every one of the six amounts, so two records can be
+    // neither >= nor <= each other.
+    friend bool operator>=(const CurrencyData& a, const CurrencyData& b);
+    friend bool operator<=(const CurrencyData& a, const CurrencyData& b);
+    friend bool operator>(const CurrencyData& a, const CurrencyData& b);
+    friend bool operator<(const CurrencyData& a, const CurrencyData& b);
 };
