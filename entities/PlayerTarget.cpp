@@ -1,7 +1,22 @@
 #include "entities/PlayerTarget.h"
 
+#include "player/PlayerController.h"
+
 namespace {
+
 PlayerTarget* current = nullptr;
+
+// The player character in play, read directly; its zap reach is not published yet, so areas
+// around the player are empty until a target that knows it is set.
+class PlayerCharacterTarget final : public PlayerTarget {
+public:
+    engine::Transform* Transform() const override {
+        PlayerController* player = PlayerController::Instance();
+        return player != nullptr ? &player->Transform() : nullptr;
+    }
+    float ZapRadius() const override { return 0.0f; }
+};
+
 }  // namespace
 
 void PlayerTarget::Set(PlayerTarget* player) {
@@ -9,13 +24,14 @@ void PlayerTarget::Set(PlayerTarget* player) {
 }
 
 PlayerTarget* PlayerTarget::Current() {
-    return current;
+    static PlayerCharacterTarget character;
+    return current != nullptr ? current : &character;
 }
 
 engine::Transform* PlayerTarget::CurrentTransform() {
-    return current != nullptr ? current->Transform() : nullptr;
+    return Current()->Transform();
 }
 
 float PlayerTarget::CurrentZapRadius() {
-    return current != nullptr ? current->ZapRadius() : 0.0f;
+    return Current()->ZapRadius();
 }

@@ -2,14 +2,14 @@
 
 #include <cstdint>
 
-#include "foundation/data/BuffAsset.h"
+#include "foundation/data/BuffTypes.h"
 
 // One buff the player owns.
 struct BuffSaveData {
     // Marks a display-all-time buff that has ended.
     static constexpr float kEndedDisplayAllTime = -99.0f;
 
-    BuffAsset::BuffType BuffType = BuffAsset::BuffType::None;
+    BuffTypes::BuffType BuffType = BuffTypes::BuffType::None;
     // UTC Unix seconds of the latest (re)start.
     std::int64_t StartUnixTime = 0;
     // Set with StartUnixTime; nothing reads it.

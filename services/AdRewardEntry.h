@@ -2,7 +2,7 @@
 
 #include "economy/CurrencyTypes.h"
 #include "engine/reflect/EnumNames.h"
-#include "foundation/data/BuffAsset.h"
+#include "foundation/data/BuffTypes.h"
 
 // One reward a pop-up rewarded-ad offer can make: a currency amount or a buff, with its weight
 // in the random pick.
@@ -19,7 +19,7 @@ struct AdRewardEntry {
 
     bool IsCurrencyReward = false;
     CurrencyTypes::CurrencyType CurrencyType = CurrencyTypes::CurrencyType::AcornCurrency;
-    BuffAsset::BuffType BuffType = BuffAsset::BuffType::None;
+    BuffTypes::BuffType BuffType = BuffTypes::BuffType::None;
     float BaseAmount = 0.0f;
     AdEnticementType EnticementType = AdEnticementType::None;
     float Rate = 0.0f;

@@ -5,6 +5,7 @@
 #include "foundation/converters/CsvText.h"
 #include "foundation/converters/EnumNameMatcher.h"
 #include "foundation/converters/RemoteNumber.h"
+#include "foundation/data/BuffAsset.h"
 
 namespace AdOfferTableReader {
 namespace {
