@@ -39,7 +39,8 @@ def roaming_nodes(wander_seconds, idle_seconds):
 def common_nodes(first):
     return [
         node("StartingState", "start", {"Default": first}),
-        node("RetreatState", "retreat", {"StateDuration": first}, _stateDurationRange={"x": 0.0, "y": 0.0},
+        # The retreat's own legs decide when it is done; its duration edge is not timed.
+        node("RetreatState", "retreat", {"StateDuration": first}, _overrideByEntityBehavour=True,
              OverrideByEnemyBehaviour=True, RetreatDirectionControl="OverideByEntityBehaviour",
              AvoidanceType="SimpleAvoidance", AvoidanceCheckDistance=12.0, AvoidanceLayerMask=WALL_MASK),
         node("FollowState", "reach_destination", {"WithinMinimumDistance": first}, _closerThreshold=5.0,
