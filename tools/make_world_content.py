@@ -230,6 +230,7 @@ def game_scene():
         camera,
         controller("SaveGameController", "SaveGameController"),
         controller("AssetController", "AssetController"),
+        controller("CurrencyController", "CurrencyController"),
         controller("GameController", "GameController"),
         controller("PoolController", "PoolController"),
         controller("SpawnController", "SpawnController"),
