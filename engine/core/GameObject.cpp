@@ -31,12 +31,14 @@ void GameObject::SetLayer(int layer) {
     layer_ = layer;
 }
 
-bool GameObject::ActiveInHierarchy() const {
-    for (const Transform* t = &transform_; t; t = t->Parent()) {
-        if (!t->gameObject().activeSelf_)
-            return false;
-    }
-    return true;
+void GameObject::RefreshActiveInHierarchy() {
+    const Transform* parent = transform_.Parent();
+    const bool active = activeSelf_ && (!parent || parent->gameObject().activeInHierarchy_);
+    if (active == activeInHierarchy_)
+        return;  // the subtree below depends only on this value, so it is current too
+    activeInHierarchy_ = active;
+    for (Transform* child : transform_.Children())
+        child->gameObject().RefreshActiveInHierarchy();
 }
 
 void GameObject::SetActive(bool active) {
@@ -44,6 +46,7 @@ void GameObject::SetActive(bool active) {
         return;
     const bool wasActive = ActiveInHierarchy();
     activeSelf_ = active;
+    RefreshActiveInHierarchy();
     const bool isActive = ActiveInHierarchy();
     if (!IsAlive() || wasActive == isActive)
         return;
@@ -59,6 +62,7 @@ void GameObject::SetActive(bool active) {
 void GameObject::OnHierarchyChanged(bool wasActiveInHierarchy) {
     if (transform_.Parent())
         SetSceneRecursive(transform_.Parent()->gameObject().sceneHandle_);
+    RefreshActiveInHierarchy();
     const bool isActive = ActiveInHierarchy();
     if (!IsAlive() || wasActiveInHierarchy == isActive)
         return;

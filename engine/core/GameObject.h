@@ -32,7 +32,8 @@ public:
     void SetLayer(int layer);
 
     bool ActiveSelf() const { return activeSelf_; }
-    bool ActiveInHierarchy() const;
+    // Kept up to date by SetActive and re-parenting, so reading it walks no parent chain.
+    bool ActiveInHierarchy() const { return activeInHierarchy_; }
     void SetActive(bool active);
 
     Transform& transform() { return transform_; }
@@ -67,11 +68,14 @@ private:
     explicit GameObject(std::string name);
     Component* Attach(std::unique_ptr<Component> component);
     void SetSceneRecursive(int handle);
+    // Recomputes the cached activity from the parent's and passes a change down the subtree.
+    void RefreshActiveInHierarchy();
 
     std::string name_;
     std::string tag_ = "Untagged";
     int layer_ = 0;
     bool activeSelf_ = true;
+    bool activeInHierarchy_ = true;
     int sceneHandle_ = 0;
     bool destroyQueued_ = false;
     Transform transform_;

@@ -9,38 +9,78 @@ namespace {
 float SafeDivide(float value, float by) {
     return by == 0.0f ? 0.0f : value / by;
 }
+
+// The inverse of translate * rotate * scale, one level: unscale(unrotate(p - t)).
+Affine3 InverseOfLocal(Vector3 position, Quaternion rotation, Vector3 scale) {
+    const Quaternion unrotate = Quaternion::Inverse(rotation);
+    auto unscale = [&scale](Vector3 v) {
+        return Vector3{SafeDivide(v.x, scale.x), SafeDivide(v.y, scale.y), SafeDivide(v.z, scale.z)};
+    };
+    return {unscale(unrotate * Vector3{1, 0, 0}), unscale(unrotate * Vector3{0, 1, 0}),
+            unscale(unrotate * Vector3{0, 0, 1}), unscale(unrotate * -position)};
+}
 }  // namespace
 
-Vector3 Transform::TransformPoint(Vector3 local) const {
-    const Vector3 inParent = localPosition_ + localRotation_ * Vector3::Scale(localScale_, local);
-    return parent_ ? parent_->TransformPoint(inParent) : inParent;
+void Transform::MarkStale() {
+    if (worldStale_ && inverseStale_)
+        return;
+    worldStale_ = true;
+    inverseStale_ = true;
+    for (Transform* child : children_)
+        child->MarkStale();
 }
 
-Vector3 Transform::InverseTransformPoint(Vector3 world) const {
-    const Vector3 inParent = parent_ ? parent_->InverseTransformPoint(world) : world;
-    const Vector3 unrotated = Quaternion::Inverse(localRotation_) * (inParent - localPosition_);
-    return {SafeDivide(unrotated.x, localScale_.x), SafeDivide(unrotated.y, localScale_.y),
-            SafeDivide(unrotated.z, localScale_.z)};
+void Transform::RefreshWorld() const {
+    const Affine3 local = Affine3::TRS(localPosition_, localRotation_, localScale_);
+    if (parent_) {
+        const WorldPose& parentPose = parent_->World();
+        world_.localToWorld = parentPose.localToWorld * local;
+        world_.rotation = parentPose.rotation * localRotation_;
+        world_.lossyScale = Vector3::Scale(parentPose.lossyScale, localScale_);
+    } else {
+        world_.localToWorld = local;
+        world_.rotation = localRotation_;
+        world_.lossyScale = localScale_;
+    }
+    worldStale_ = false;
 }
 
-Vector3 Transform::Position() const {
-    return parent_ ? parent_->TransformPoint(localPosition_) : localPosition_;
+const Affine3& Transform::WorldToLocalMatrix() const {
+    if (inverseStale_) {
+        const Affine3 local = InverseOfLocal(localPosition_, localRotation_, localScale_);
+        worldToLocal_ = parent_ ? local * parent_->WorldToLocalMatrix() : local;
+        inverseStale_ = false;
+    }
+    return worldToLocal_;
+}
+
+void Transform::SetLocalPosition(Vector3 p) {
+    localPosition_ = p;
+    MarkStale();
+}
+
+void Transform::SetLocalRotation(Quaternion q) {
+    localRotation_ = q.Normalized();
+    MarkStale();
+}
+
+void Transform::SetLocalScale(Vector3 s) {
+    localScale_ = s;
+    MarkStale();
 }
 
 void Transform::SetPosition(Vector3 world) {
-    localPosition_ = parent_ ? parent_->InverseTransformPoint(world) : world;
-}
-
-Quaternion Transform::Rotation() const {
-    return parent_ ? parent_->Rotation() * localRotation_ : localRotation_;
+    SetLocalPosition(parent_ ? parent_->InverseTransformPoint(world) : world);
 }
 
 void Transform::SetRotation(Quaternion world) {
-    localRotation_ = (parent_ ? Quaternion::Inverse(parent_->Rotation()) * world : world).Normalized();
+    SetLocalRotation(parent_ ? Quaternion::Inverse(parent_->Rotation()) * world : world);
 }
 
-Vector3 Transform::LossyScale() const {
-    return parent_ ? Vector3::Scale(parent_->LossyScale(), localScale_) : localScale_;
+void Transform::StampSubtree(std::uint64_t stamp) {
+    hierarchyStamp_ = stamp;
+    for (Transform* child : children_)
+        child->StampSubtree(stamp);
 }
 
 void Transform::DetachFromParent() {
@@ -62,12 +102,15 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     parent_ = parent;
     if (parent_)
         parent_->children_.push_back(this);
+    static std::uint64_t lastStamp = 0;
+    StampSubtree(++lastStamp);
+    MarkStale();
     if (worldPositionStays) {
         SetPosition(worldPos);
         SetRotation(worldRot);
         const Vector3 parentScale = parent_ ? parent_->LossyScale() : Vector3::One();
-        localScale_ = {SafeDivide(worldScale.x, parentScale.x), SafeDivide(worldScale.y, parentScale.y),
-                       SafeDivide(worldScale.z, parentScale.z)};
+        SetLocalScale({SafeDivide(worldScale.x, parentScale.x), SafeDivide(worldScale.y, parentScale.y),
+                       SafeDivide(worldScale.z, parentScale.z)});
     }
     owner_.OnHierarchyChanged(wasActive);
 }

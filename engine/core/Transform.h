@@ -3,6 +3,9 @@
 #include <string_view>
 #include <vector>
 
+#include <cstdint>
+
+#include "engine/math/Affine3.h"
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
 
@@ -12,6 +15,10 @@ class GameObject;
 
 // Position, rotation and scale of a game object relative to its parent, and the ordered list of
 // its children. Every game object owns exactly one; it is not a separate component here.
+//
+// World poses are cached: a change of a local value or of the parent marks the transform and
+// its whole subtree stale, and the next read recomputes only the stale part of the parent chain.
+// Per-frame readers (rendering, physics sync, UI) may therefore read world values freely.
 class Transform {
 public:
     explicit Transform(GameObject& owner) : owner_(owner) {}
@@ -22,28 +29,32 @@ public:
 
     // Local space.
     Vector3 LocalPosition() const { return localPosition_; }
-    void SetLocalPosition(Vector3 p) { localPosition_ = p; }
+    void SetLocalPosition(Vector3 p);
     Quaternion LocalRotation() const { return localRotation_; }
-    void SetLocalRotation(Quaternion q) { localRotation_ = q.Normalized(); }
+    void SetLocalRotation(Quaternion q);
     Vector3 LocalEulerAngles() const { return localRotation_.EulerAngles(); }
-    void SetLocalEulerAngles(Vector3 degrees) { localRotation_ = Quaternion::Euler(degrees); }
+    void SetLocalEulerAngles(Vector3 degrees) { SetLocalRotation(Quaternion::Euler(degrees)); }
     Vector3 LocalScale() const { return localScale_; }
-    void SetLocalScale(Vector3 s) { localScale_ = s; }
+    void SetLocalScale(Vector3 s);
 
     // World space.
-    Vector3 Position() const;
+    Vector3 Position() const { return LocalToWorldMatrix().origin; }
     void SetPosition(Vector3 world);
-    Quaternion Rotation() const;
+    Quaternion Rotation() const { return World().rotation; }
     void SetRotation(Quaternion world);
     Vector3 EulerAngles() const { return Rotation().EulerAngles(); }
     void SetEulerAngles(Vector3 degrees) { SetRotation(Quaternion::Euler(degrees)); }
     // Product of the scales up the hierarchy, ignoring rotation.
-    Vector3 LossyScale() const;
+    Vector3 LossyScale() const { return World().lossyScale; }
     void Translate(Vector3 worldDelta) { SetPosition(Position() + worldDelta); }
 
-    Vector3 TransformPoint(Vector3 local) const;
+    // Local units to world units: parents' translation, rotation and scale included.
+    const Affine3& LocalToWorldMatrix() const { return World().localToWorld; }
+    // World units to local units; an axis with zero scale anywhere up the chain maps to 0.
+    const Affine3& WorldToLocalMatrix() const;
+    Vector3 TransformPoint(Vector3 local) const { return LocalToWorldMatrix().Apply(local); }
     // World point into this transform's local space. An axis with zero scale maps to 0.
-    Vector3 InverseTransformPoint(Vector3 world) const;
+    Vector3 InverseTransformPoint(Vector3 world) const { return WorldToLocalMatrix().Apply(world); }
     Vector3 TransformDirection(Vector3 local) const { return Rotation() * local; }
     Vector3 Up() const { return Rotation() * Vector3::Up(); }
     Vector3 Right() const { return Rotation() * Vector3{1, 0, 0}; }
@@ -64,8 +75,25 @@ public:
     bool IsChildOf(const Transform* ancestor) const;
     // Direct child by name, or a path of names separated by '/'.
     Transform* Find(std::string_view path) const;
+    // Changes whenever this transform or one of its ancestors gets another parent, so a reader
+    // can cache what it found up the parent chain (sorting groups, canvases).
+    std::uint64_t HierarchyStamp() const { return hierarchyStamp_; }
 
 private:
+    struct WorldPose {
+        Affine3 localToWorld;
+        Quaternion rotation;
+        Vector3 lossyScale = Vector3::One();
+    };
+
+    const WorldPose& World() const {
+        if (worldStale_)
+            RefreshWorld();
+        return world_;
+    }
+    void RefreshWorld() const;
+    void MarkStale();
+    void StampSubtree(std::uint64_t stamp);
     void DetachFromParent();
 
     GameObject& owner_;
@@ -74,6 +102,12 @@ private:
     Vector3 localPosition_;
     Quaternion localRotation_;
     Vector3 localScale_ = Vector3::One();
+    std::uint64_t hierarchyStamp_ = 0;
+    // A stale transform has only stale descendants, so marking stops at the first stale one.
+    mutable bool worldStale_ = true;
+    mutable bool inverseStale_ = true;
+    mutable WorldPose world_;
+    mutable Affine3 worldToLocal_;
 };
 
 }  // namespace engine

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "engine/math/Quaternion.h"
+#include "engine/math/Vector3.h"
+
+namespace engine {
+
+// A 3D affine map p' = x * p.x + y * p.y + z * p.z + origin: the image of the three unit axes
+// and of the origin. Transforms cache their local-to-world and world-to-local maps as these.
+struct Affine3 {
+    Vector3 x{1, 0, 0};
+    Vector3 y{0, 1, 0};
+    Vector3 z{0, 0, 1};
+    Vector3 origin;
+
+    // Translation * rotation * scale: scales first, then rotates, then moves.
+    static Affine3 TRS(Vector3 translation, Quaternion rotation, Vector3 scale) {
+        return {rotation * Vector3{scale.x, 0, 0}, rotation * Vector3{0, scale.y, 0},
+                rotation * Vector3{0, 0, scale.z}, translation};
+    }
+
+    constexpr Vector3 ApplyVector(Vector3 v) const { return x * v.x + y * v.y + z * v.z; }
+    constexpr Vector3 Apply(Vector3 p) const { return ApplyVector(p) + origin; }
+    // this * o applies o first.
+    constexpr Affine3 operator*(const Affine3& o) const {
+        return {ApplyVector(o.x), ApplyVector(o.y), ApplyVector(o.z), Apply(o.origin)};
+    }
+};
+
+}  // namespace engine
