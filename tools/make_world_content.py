@@ -10,6 +10,9 @@ and a gate in its top wall to the next room. Run from anywhere; it writes into c
 import json
 from pathlib import Path
 
+import player_content
+from content_shapes import colour_of, sprite, v2, vec
+
 CONTENT = Path(__file__).resolve().parent.parent / "content"
 
 ROOM_COUNT = 9
@@ -45,30 +48,8 @@ ROOM_COLOURS = ("#2E3B4E", "#33465A", "#3A4E5E", "#3F5560", "#455C62",
                 "#4B6364", "#516A66", "#577168", "#5D786A")
 
 
-def vec(x, y, z=0.0):
-    return {"x": x, "y": y, "z": z}
-
-
-def v2(x, y):
-    return {"x": x, "y": y}
-
-
 def room_centre_y(index):
     return index * ROOM_HEIGHT
-
-
-def colour_of(hex_text):
-    """'#RRGGBB' or '#RRGGBBAA' as the engine's colour record."""
-    digits = hex_text.lstrip("#")
-    values = [int(digits[i:i + 2], 16) / 255.0 for i in range(0, len(digits), 2)]
-    if len(values) == 3:
-        values.append(1.0)
-    return {"r": round(values[0], 4), "g": round(values[1], 4), "b": round(values[2], 4), "a": round(values[3], 4)}
-
-
-def sprite(name, colour, order=0, layer="Default"):
-    return {"type": "SpriteRenderer", "fields": {"Sprite": name, "Color": colour_of(colour),
-                                                 "SortingLayer": layer, "SortingOrder": order}}
 
 
 def box_collider(trigger=False):
@@ -114,26 +95,7 @@ def walls(room):
 
 def gate(room):
     """The gate in the top wall, from this room to the next; locked until the room unlocks."""
-    gate_id = f"room{room}_gate"
-    half_h = ROOM_HEIGHT / 2
-    return gate_id, {
-        "id": gate_id, "name": "Gate", "tag": "Gate", "layer": WALL_LAYER, "position": vec(0.0, half_h),
-        "scale": vec(GATE_WIDTH, WALL_THICKNESS, 1.0),
-        "components": [
-            sprite("Square", "#C9A227", 2),
-            box_collider(),
-            {"type": "GateView", "fields": {
-                "_visibilityCollider": None,
-                "_unwalkableCollider": gate_id,
-                "_enableRelocked": True,
-                "_originRoomType": room,
-                "_connectedRoomType": room + 1,
-                "_originRoomGateEntranceTransform": f"room{room}_gate_origin",
-                "_connectedRoomGateEntranceTransform": f"room{room}_gate_connected"}}],
-        "children": [
-            {"id": f"room{room}_gate_origin", "name": "Origin Entrance", "position": vec(0.0, half_h - 6.0)},
-            {"id": f"room{room}_gate_connected", "name": "Connected Entrance", "position": vec(0.0, half_h + 6.0)},
-        ]}
+    return player_content.gate(room, ROOM_HEIGHT / 2, GATE_WIDTH, WALL_THICKNESS, WALL_LAYER)
 
 
 def objectives(room):
@@ -221,13 +183,7 @@ def game_scene():
         "_safeDistance": 30.0,
         "_excludeCheckPackID": [],
     })
-    # Until the camera rig follows the player, frame the first room and the gate above it:
-    # half-height = distance * tan(30 degrees) = 190 units.
-    camera = {"name": "Main Camera", "tag": "MainCamera", "position": vec(0.0, 40.0, -330.0),
-              "components": [{"type": "Camera", "fields": {"BackgroundColor": {"r": 0.05, "g": 0.06, "b": 0.08,
-                                                                                "a": 1}}}]}
     objects = [
-        camera,
         controller("SaveGameController", "SaveGameController"),
         controller("AssetController", "AssetController"),
         controller("GameController", "GameController"),
@@ -239,7 +195,7 @@ def game_scene():
         controller("UIGame", "UIGame"),
         world,
         world_canvas,
-    ]
+    ] + player_content.scene_objects()
     return {"name": "Game", "objects": objects}
 
 
@@ -287,6 +243,7 @@ def main():
           object_placeholder("PooledRepairProgressBar", "Square", "#5CB85C", 1.0))
     write(prefabs / "PooledMissile.json", object_placeholder("PooledMissile", "Triangle", "#F0AD4E", 1.0))
     write(prefabs / "world" / "ObjectAsset.json", object_asset())
+    player_content.write_all(write, CONTENT)
 
 
 if __name__ == "__main__":

@@ -1,0 +1,139 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "economy/EquipmentTypes.h"
+#include "engine/math/Vector2.h"
+#include "foundation/data/BuffAsset.h"
+#include "foundation/data/SpriteAsset.h"
+#include "ui/UICustomInfoTypes.h"
+#include "ui/UITutorialTypes.h"
+#include "ui/UITypes.h"
+
+class PlayerController;
+
+// What the character asks of the subsystems that own its other concerns: zapper, cargo, stats,
+// buffs, health and sleep, level, missions, the equipment table and the panel stack. Each interface has a
+// sound default (no targets, no cargo, base stats, no buffs, full health, no missions, the game panel
+// showing), and the subsystem that owns the concern installs its own implementation with
+// PlayerConcerns::Install... so the player's fixed order of work stays in one place.
+namespace PlayerConcerns {
+
+// The target scan and the beams.
+class Zapper {
+public:
+    virtual ~Zapper() = default;
+    virtual void ScanTargets(PlayerController& /*player*/) {}
+    // True while any of the four beam target lists has an entry.
+    virtual bool HasTargets(const PlayerController& /*player*/) const { return false; }
+    virtual void TriggerZap(PlayerController& /*player*/) {}
+    virtual void UpdateZapperAppearance(PlayerController& /*player*/) {}
+    virtual void UpdateZapRadiusIndicator(PlayerController& /*player*/) {}
+};
+
+// The cargo slots, the pickup scan and the capacity bar.
+class Cargo {
+public:
+    virtual ~Cargo() = default;
+    virtual void CheckDropItems(PlayerController& /*player*/) {}
+    virtual void LoadCargo(PlayerController& /*player*/) {}
+    virtual void UpdatePlayerCapacityBarUI(PlayerController& /*player*/) {}
+};
+
+// Base, upgrade and lab stats.
+class Stats {
+public:
+    virtual ~Stats() = default;
+    virtual void LoadStats(PlayerController& /*player*/) {}
+    // World units per second. The default is the base move speed of the saved player level
+    // (1 when the tables have no row), times 17.
+    virtual float MoveSpeed(const PlayerController& player) const;
+};
+
+// The buff runtime.
+class Buffs {
+public:
+    virtual ~Buffs() = default;
+    virtual void LoadBuff(PlayerController& /*player*/) {}
+    virtual void UpdateBuff(PlayerController& /*player*/) {}
+    virtual bool BuffIsActive(BuffAsset::BuffType /*type*/) const { return false; }
+};
+
+// Health, regeneration, sleep and the animator's state.
+class Health {
+public:
+    virtual ~Health() = default;
+    virtual void LoadHealth(PlayerController& /*player*/) {}
+    virtual void Regenerate(PlayerController& /*player*/) {}
+    // The default feeds "MoveSpeed" and "IsSleeping" so that walking and the intro's sleeping
+    // pose show.
+    virtual void UpdateAnimator(PlayerController& player);
+    virtual void UpdateSleepBeamButton(PlayerController& /*player*/) {}
+    virtual void CameraZoomCheck(PlayerController& /*player*/) {}
+};
+
+// Level and experience.
+class Experience {
+public:
+    virtual ~Experience() = default;
+    virtual void UpdateExpBar(PlayerController& /*player*/) {}
+};
+
+// Mission objectives the character reports.
+class Missions {
+public:
+    virtual ~Missions() = default;
+    virtual void CheckAndAddObjective(engine::Vector2 /*playerPosition*/) {}
+};
+
+// The equipment table's looks.
+class Wardrobe {
+public:
+    virtual ~Wardrobe() = default;
+    // The item's sprite list (sprite 0 for its slot, sprite 1 of a body item for the tail);
+    // null when the table has no row for it. The default knows no items.
+    virtual const std::vector<std::string>* EquipmentSprite(EquipmentTypes::EquipmentID /*id*/) const {
+        return nullptr;
+    }
+};
+
+// The panel stack, as the character and the joystick see it.
+class Panels {
+public:
+    virtual ~Panels() = default;
+    // The default: the game panel while the game HUD is displayed, else the display panel.
+    virtual UITypes::UIType ActivePanel() const;
+    virtual UITutorialTypes::TutorialType ActiveTutorialType() const {
+        return UITutorialTypes::TutorialType::Static;
+    }
+    // Fills the custom info dialog and opens it; the default has no dialog to open.
+    virtual void DisplayCustomInfo(int /*titleTextId*/, int /*subtitleTextId*/, int /*contentTextId*/,
+                                   SpriteAsset::VideoType /*video*/,
+                                   UICustomInfoTypes::ConfirmButtonType /*button*/) {}
+};
+
+Zapper& GetZapper();
+Cargo& GetCargo();
+Stats& GetStats();
+Buffs& GetBuffs();
+Health& GetHealth();
+Experience& GetExperience();
+Missions& GetMissions();
+Panels& GetPanels();
+Wardrobe& GetWardrobe();
+
+// Null puts the default back. The installer keeps the object alive while installed.
+void InstallZapper(Zapper* zapper);
+void InstallCargo(Cargo* cargo);
+void InstallStats(Stats* stats);
+void InstallBuffs(Buffs* buffs);
+void InstallHealth(Health* health);
+void InstallExperience(Experience* experience);
+void InstallMissions(Missions* missions);
+void InstallPanels(Panels* panels);
+void InstallWardrobe(Wardrobe* wardrobe);
+// Every default back (tests).
+void ResetAll();
+
+}  // namespace PlayerConcerns
