@@ -8,8 +8,7 @@
 #include <memory>
 #include <vector>
 
-#include "bench/support/AllocationCounter.h"
-#include "bench/support/Baseline.h"
+#include "bench/support/FrameLoop.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
@@ -135,16 +134,7 @@ void RenderPhase(benchmark::State& state, int depth) {
     Scene scene(depth, nullptr);
     engine::RenderSystem& render = engine::RenderSystem::Get();
     render.Render();
-    long long allocations = 0;
-    const bench::LoopCpuTimer timer(state);
-    for (auto _ : state) {
-        const long long before = bench::AllocationCount();
-        render.Render();
-        allocations += bench::AllocationCount() - before;
-    }
-    bench::ReportRatio(state, "draw_list_floor", timer.Stop());
-    state.counters["allocations/frame"] =
-        static_cast<double>(allocations) / static_cast<double>(state.iterations());
+    bench::ReportRatio(state, "draw_list_floor", bench::RunFrames(state, [&render] { render.Render(); }));
     state.SetItemsProcessed(state.iterations() * kSprites);
 }
 
