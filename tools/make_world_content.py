@@ -126,7 +126,7 @@ def room_object(room):
                 "_doorObjectViewList": gates,
                 "_roomType": room,
                 "_roomObjectivesList": objectives(room),
-                "OnRoomObjectivesMet": [],
+                "OnRoomObjectivesMet": player_content.objectives_met_events(gates),
                 "OnRoomObjectiveExpired": []}}],
             "children": children}
 
@@ -188,6 +188,7 @@ def game_scene():
     objects = [
         controller("SaveGameController", "SaveGameController"),
         controller("AssetController", "AssetController"),
+        controller("CurrencyController", "CurrencyController"),
         controller("GameController", "GameController"),
         controller("PoolController", "PoolController"),
         controller("SpawnController", "SpawnController"),
