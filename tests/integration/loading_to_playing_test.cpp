@@ -9,14 +9,19 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/Singleton.h"
 #include "engine/core/World.h"
+#include "engine/reflect/Json.h"
 #include "engine/runtime/Application.h"
 #include "engine/util/DataFolder.h"
+#include "engine/util/Files.h"
 #include "engine/util/MainThreadQueue.h"
 #include "engine/util/Preferences.h"
 #include "engine/util/TemporaryFolder.h"
+#include "foundation/data/AssetController.h"
+#include "foundation/data/BuiltInContent.h"
 #include "foundation/game/GameController.h"
 #include "foundation/loading/LoadSceneController.h"
 #include "foundation/save/SaveGameController.h"
+#include "platform/ServicePaths.h"
 #include "platform/Services.h"
 #include "ui/UIGame.h"
 #include "world/RoomController.h"
@@ -130,7 +135,7 @@ TEST_F(LoadingToPlayingRun, StartSceneLoadsTheGameAndEntersThePlayingStateWithEv
     EXPECT_EQ(ActiveEnemyCount(), enemiesAtSpawn_) << "the enemies stand where they spawned";
     const std::string status = app_->StatusLine();
     EXPECT_NE(status.find("scene=Game "), std::string::npos) << status;
-    EXPECT_NE(status.find("state=GamePlaying rooms=9/9"), std::string::npos) << status;
+    EXPECT_NE(status.find("state=GamePlaying rooms=9/9 data=builtin"), std::string::npos) << status;
 }
 
 // A game reset or a reload after new remote data goes back to the loading scene in the same
@@ -154,6 +159,67 @@ TEST_F(LoadingToPlayingRun, ReturningToTheLoadingSceneLoadsAndPlaysAgain) {
     EXPECT_EQ(ActiveEnemyCount(), enemiesAtSpawn_);
     const std::string status = app_->StatusLine();
     EXPECT_NE(status.find("state=GamePlaying rooms=9/9"), std::string::npos) << status;
+}
+
+// A tester feeds remote tables through the data folder's services/remote_source.json: the
+// built-in sheets published as remote values, with one text changed.
+engine::Json RemoteValuesWithChangedCargoText(const std::string& version) {
+    engine::Json values = engine::Json::object();
+    values["ConfigVersion"] = version;
+    const RemoteSheetTexts sheets = BuiltInContent::ReadSheets();
+    for (const RemoteSheetTexts::Source& source : RemoteSheetTexts::Sources()) {
+        values[source.remoteKey] = sheets.*source.text;
+    }
+    std::string language = values["LanguageCSVString"].get<std::string>();
+    const std::size_t cargo = language.find("5,text5,,Cargo,");
+    EXPECT_NE(cargo, std::string::npos);
+    language.replace(cargo, std::string("5,text5,,Cargo,").size(), "5,text5,,Freight,");
+    values["LanguageCSVString"] = language;
+    return values;
+}
+
+void WriteRemoteSource(const std::string& text) {
+    ASSERT_TRUE(engine::WriteTextFile(platform::ServicePaths::RemoteSource().string(), text));
+}
+
+TEST_F(LoadingToPlayingRun, RemoteTablesFromTheDataFolderReplaceTheBuiltInOnes) {
+    WriteRemoteSource(RemoteValuesWithChangedCargoText("7").dump());
+    ASSERT_TRUE(engine::SceneManager::LoadSceneNow(engine::Application::kDefaultStartScene));
+    ASSERT_LT(RunUntilPlaying(), kFrameLimit) << app_->StatusLine();
+
+    const AssetController* assets = AssetController::Instance();
+    ASSERT_NE(assets, nullptr);
+    EXPECT_EQ(assets->HoplinGameDataAsset.GetText(5), "Freight");
+    EXPECT_EQ(assets->DataVersion(), "7");
+    const std::string status = app_->StatusLine();
+    EXPECT_NE(status.find("state=GamePlaying rooms=9/9 data=7"), std::string::npos) << status;
+}
+
+TEST_F(LoadingToPlayingRun, BrokenRemoteTablesKeepTheBuiltInOnes) {
+    engine::Json brokenSheet = RemoteValuesWithChangedCargoText("8");
+    brokenSheet["BuffDataJSONString"] = "[{\"ID\": ";
+    const struct {
+        const char* name;
+        std::string text;
+    } cases[] = {
+        {"not JSON", "{ \"ConfigVersion\": \"8\", "},
+        {"not an object", "[]"},
+        {"a table that does not read", brokenSheet.dump()},
+    };
+    for (const auto& broken : cases) {
+        SCOPED_TRACE(broken.name);
+        TearDown();
+        SetUp();
+        WriteRemoteSource(broken.text);
+        ASSERT_TRUE(engine::SceneManager::LoadSceneNow(engine::Application::kDefaultStartScene));
+        ASSERT_LT(RunUntilPlaying(), kFrameLimit) << app_->StatusLine();
+
+        const AssetController* assets = AssetController::Instance();
+        ASSERT_NE(assets, nullptr);
+        EXPECT_EQ(assets->HoplinGameDataAsset.GetText(5), "Cargo");
+        const std::string status = app_->StatusLine();
+        EXPECT_NE(status.find("state=GamePlaying rooms=9/9 data=builtin"), std::string::npos) << status;
+    }
 }
 
 }  // namespace
