@@ -124,7 +124,7 @@ def room_object(room):
                 "_doorObjectViewList": gates,
                 "_roomType": room,
                 "_roomObjectivesList": objectives(room),
-                "OnRoomObjectivesMet": [],
+                "OnRoomObjectivesMet": player_content.objectives_met_events(gates),
                 "OnRoomObjectiveExpired": []}}],
             "children": children}
 

@@ -1,28 +1,22 @@
 #include <gtest/gtest.h>
 
-#include <memory>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "bench/support/HeadlessGame.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
-#include "engine/core/Singleton.h"
 #include "engine/core/World.h"
 #include "engine/reflect/Json.h"
 #include "engine/runtime/Application.h"
-#include "engine/util/DataFolder.h"
 #include "engine/util/Files.h"
-#include "engine/util/MainThreadQueue.h"
-#include "engine/util/Preferences.h"
-#include "engine/util/TemporaryFolder.h"
 #include "foundation/data/AssetController.h"
 #include "foundation/data/BuiltInContent.h"
 #include "foundation/game/GameController.h"
 #include "foundation/loading/LoadSceneController.h"
 #include "foundation/save/SaveGameController.h"
 #include "platform/ServicePaths.h"
-#include "platform/Services.h"
 #include "ui/UIGame.h"
 #include "world/RoomController.h"
 #include "world/WorldController.h"
@@ -37,27 +31,6 @@ constexpr int kFrameLimit = 60 * 60;
 // data folder and the local services.
 class LoadingToPlayingRun : public ::testing::Test {
 protected:
-    void SetUp() override {
-        engine::DataFolder::SetPath(dataFolder_.Path());
-        engine::Preferences::ResetForTests();
-        engine::SingletonRegistry::ResetAll();
-        engine::SceneManager::Reset();
-        engine::ApplicationOptions options;
-        options.headless = true;
-        options.seed = 1;
-        options.seedSet = true;
-        app_ = std::make_unique<engine::Application>(options);
-        platform::Services::Start(platform::ServiceSettings{});
-    }
-    void TearDown() override {
-        app_.reset();
-        platform::Services::Stop();
-        engine::SingletonRegistry::ResetAll();
-        engine::SceneManager::Reset();
-        engine::MainThread::Drain();
-        engine::Preferences::ResetForTests();
-    }
-
     static bool Playing() {
         const WorldController* world = WorldController::Instance();
         return world && world->GamePlaying() && !LoadSceneController::Instance();
@@ -97,8 +70,8 @@ protected:
 
     int enemiesAtSpawn_ = -1;
 
-    engine::TemporaryFolder dataFolder_{"hoplin-integration"};
-    std::unique_ptr<engine::Application> app_;
+    bench::HeadlessGame game_;
+    engine::Application* app_ = &game_.app();
 };
 
 TEST_F(LoadingToPlayingRun, StartSceneLoadsTheGameAndEntersThePlayingStateWithEveryRoomSpawned) {
@@ -195,31 +168,37 @@ TEST_F(LoadingToPlayingRun, RemoteTablesFromTheDataFolderReplaceTheBuiltInOnes) 
     EXPECT_NE(status.find("state=GamePlaying rooms=9/9 data=7"), std::string::npos) << status;
 }
 
-TEST_F(LoadingToPlayingRun, BrokenRemoteTablesKeepTheBuiltInOnes) {
-    engine::Json brokenSheet = RemoteValuesWithChangedCargoText("8");
-    brokenSheet["BuffDataJSONString"] = "[{\"ID\": ";
-    const struct {
-        const char* name;
-        std::string text;
-    } cases[] = {
-        {"not JSON", "{ \"ConfigVersion\": \"8\", "},
-        {"not an object", "[]"},
-        {"a table that does not read", brokenSheet.dump()},
-    };
-    for (const auto& broken : cases) {
-        SCOPED_TRACE(broken.name);
-        TearDown();
-        SetUp();
-        WriteRemoteSource(broken.text);
-        ASSERT_TRUE(engine::SceneManager::LoadSceneNow(engine::Application::kDefaultStartScene));
-        ASSERT_LT(RunUntilPlaying(), kFrameLimit) << app_->StatusLine();
+struct BrokenRemoteSource {
+    const char* name;
+    std::string text;
+};
 
-        const AssetController* assets = AssetController::Instance();
-        ASSERT_NE(assets, nullptr);
-        EXPECT_EQ(assets->HoplinGameDataAsset.GetText(5), "Cargo");
-        const std::string status = app_->StatusLine();
-        EXPECT_NE(status.find("state=GamePlaying rooms=9/9 data=builtin"), std::string::npos) << status;
-    }
+engine::Json RemoteValuesWithAnUnreadableBuffTable() {
+    engine::Json values = RemoteValuesWithChangedCargoText("8");
+    values["BuffDataJSONString"] = "[{\"ID\": ";
+    return values;
 }
+
+class BrokenRemoteSourceRun : public LoadingToPlayingRun,
+                              public ::testing::WithParamInterface<BrokenRemoteSource> {};
+
+TEST_P(BrokenRemoteSourceRun, KeepsTheBuiltInTables) {
+    WriteRemoteSource(GetParam().text);
+    ASSERT_TRUE(engine::SceneManager::LoadSceneNow(engine::Application::kDefaultStartScene));
+    ASSERT_LT(RunUntilPlaying(), kFrameLimit) << app_->StatusLine();
+
+    const AssetController* assets = AssetController::Instance();
+    ASSERT_NE(assets, nullptr);
+    EXPECT_EQ(assets->HoplinGameDataAsset.GetText(5), "Cargo");
+    const std::string status = app_->StatusLine();
+    EXPECT_NE(status.find("state=GamePlaying rooms=9/9 data=builtin"), std::string::npos) << status;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    RemoteSource, BrokenRemoteSourceRun,
+    ::testing::Values(BrokenRemoteSource{"NotJson", "{ \"ConfigVersion\": \"8\", "},
+                      BrokenRemoteSource{"NotAnObject", "[]"},
+                      BrokenRemoteSource{"UnreadableTable", RemoteValuesWithAnUnreadableBuffTable().dump()}),
+    [](const ::testing::TestParamInfo<BrokenRemoteSource>& run) { return std::string(run.param.name); });
 
 }  // namespace
