@@ -113,13 +113,7 @@ void FollowState::Move(EntityBehaviour& entity) {
     if (!ChooseDirection(entity, direction)) {
         return;
     }
-    if (entity.CurrentMovementSpeed() > MovementSpeedRange.y) {
-        entity.Decelerate(MovementSpeedRange.x, MovementSpeedRange.y, DecelerationCurve,
-                          DecelerationDurationInSeconds, nullptr);
-    } else {
-        entity.Accelerate(MovementSpeedRange.x, MovementSpeedRange.y, AccelerationCurve,
-                          AccelerationDurationInSeconds, nullptr);
-    }
+    Speed.WithinRange(entity, nullptr);
     entity.MoveWithRotation(direction, MoveType == MovementType::WaveTo, Frequency, _timeSinceEntityActivated,
                             _waveRandomDirection, false);
     _currentDirection = direction;

@@ -4,6 +4,7 @@
 #include "engine/reflect/EnumNames.h"
 #include "entities/EntityBehaviour/EntityBehaviour.h"
 #include "entities/EntityBehaviour/StateMachine/BasicState.h"
+#include "entities/EntityBehaviour/States/SpeedRamp.h"
 
 // Chases the target at an offset; on arrival it keeps following, keeps its direction for a
 // while, stops, or goes back to its pool.
@@ -32,11 +33,7 @@ public:
         v("ArrivalDistance", ArrivalDistance);
         v("MoveAfterArrivalType", MoveAfterArrivalType);
         v("KeepDirectionDuration", KeepDirectionDuration);
-        v("MovementSpeedRange", MovementSpeedRange);
-        v("AccelerationCurve", AccelerationCurve);
-        v("DecelerationCurve", DecelerationCurve);
-        v("AccelerationDurationInSeconds", AccelerationDurationInSeconds);
-        v("DecelerationDurationInSeconds", DecelerationDurationInSeconds);
+        Speed.Fields(v);
         v("MoveType", MoveType);
         v("Frequency", Frequency);
         v("AvoidanceType", AvoidanceType);
@@ -58,11 +55,7 @@ public:
     float ArrivalDistance = 0.1f;
     MoveArrivalType MoveAfterArrivalType = MoveArrivalType::KeepFollowing;
     float KeepDirectionDuration = 1.0f;
-    engine::Vector2 MovementSpeedRange{0.0f, 20.0f};
-    engine::AnimationCurve AccelerationCurve = engine::AnimationCurve::Linear(0, 0, 1, 1);
-    engine::AnimationCurve DecelerationCurve = engine::AnimationCurve::Linear(0, 0, 1, 1);
-    float AccelerationDurationInSeconds = 1.0f;
-    float DecelerationDurationInSeconds = 1.0f;
+    SpeedRamp Speed;
     MovementType MoveType = MovementType::MoveTo;
     float Frequency = 1.0f;
     EntityBehaviour::AvoidanceType AvoidanceType = EntityBehaviour::AvoidanceType::None;

@@ -159,22 +159,10 @@ void RetreatState::SteerRandomly(EntityBehaviour& entity, float dt) {
 }
 
 void RetreatState::Move(EntityBehaviour& entity) {
-    const float speed = entity.CurrentMovementSpeed();
     if (!OverrideByEnemyBehaviour || entity.GetEnemyBehaviourData() == nullptr) {
-        if (speed > MovementSpeedRange.y) {
-            entity.Decelerate(MovementSpeedRange.x, MovementSpeedRange.y, DecelerationCurve,
-                              DecelerationDurationInSeconds, nullptr);
-        } else {
-            entity.Accelerate(MovementSpeedRange.x, MovementSpeedRange.y, AccelerationCurve,
-                              AccelerationDurationInSeconds, nullptr);
-        }
+        Speed.WithinRange(entity, nullptr);
     } else {
-        const float wanted = _isPausing ? 0.0f : _targetedSpeed;
-        if (speed > wanted) {
-            entity.Decelerate(wanted, wanted, DecelerationCurve, DecelerationDurationInSeconds, this);
-        } else if (speed < wanted) {
-            entity.Accelerate(wanted, wanted, AccelerationCurve, AccelerationDurationInSeconds, this);
-        }
+        Speed.To(entity, _isPausing ? 0.0f : _targetedSpeed, this);
     }
     engine::Vector2 direction;
     if (const engine::Transform* target = entity.TargetTransform()) {

@@ -5,6 +5,7 @@
 #include "entities/EntityBehaviour/EntityBehaviour.h"
 #include "entities/EntityBehaviour/RetreatRestrictionTypes.h"
 #include "entities/EntityBehaviour/StateMachine/BasicState.h"
+#include "entities/EntityBehaviour/States/SpeedRamp.h"
 
 // Runs from the target in legs: each leg keeps a direction for a drawn time, then pauses or
 // turns; the tuning row's weights choose the turns and its restriction keeps the entity in an
@@ -27,11 +28,7 @@ public:
     void Fields(V& v) {
         BasicState::Fields(v);
         v("OverrideByEnemyBehaviour", OverrideByEnemyBehaviour);
-        v("MovementSpeedRange", MovementSpeedRange);
-        v("AccelerationCurve", AccelerationCurve);
-        v("DecelerationCurve", DecelerationCurve);
-        v("AccelerationDurationInSeconds", AccelerationDurationInSeconds);
-        v("DecelerationDurationInSeconds", DecelerationDurationInSeconds);
+        Speed.Fields(v);
         v("RetreatDirectionControl", RetreatDirectionControl);
         v("ChangeRandomDirectionTimeRange", ChangeRandomDirectionTimeRange);
         v("RestTimeRange", RestTimeRange);
@@ -47,11 +44,7 @@ public:
     float TargetedSpeed() const { return _targetedSpeed; }
 
     bool OverrideByEnemyBehaviour = false;
-    engine::Vector2 MovementSpeedRange{0.0f, 20.0f};
-    engine::AnimationCurve AccelerationCurve = engine::AnimationCurve::Linear(0, 0, 1, 1);
-    engine::AnimationCurve DecelerationCurve = engine::AnimationCurve::Linear(0, 0, 1, 1);
-    float AccelerationDurationInSeconds = 1.0f;
-    float DecelerationDurationInSeconds = 1.0f;
+    SpeedRamp Speed;
     RetreatDirectionType RetreatDirectionControl = RetreatDirectionType::RetreatFromTarget;
     engine::Vector2 ChangeRandomDirectionTimeRange;
     engine::Vector2 RestTimeRange;

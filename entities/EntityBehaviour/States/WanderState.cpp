@@ -44,21 +44,10 @@ void WanderState::RandomizeDirection(EntityBehaviour& entity) {
 }
 
 void WanderState::Move(EntityBehaviour& entity) {
-    const float speed = entity.CurrentMovementSpeed();
     if (OverrideByEnemyBehaviour && entity.GetEnemyBehaviourData() != nullptr) {
-        if (speed > _targetedSpeed) {
-            entity.Decelerate(_targetedSpeed, _targetedSpeed, DecelerationCurve,
-                              DecelerationDurationInSeconds, this);
-        } else if (speed < _targetedSpeed) {
-            entity.Accelerate(_targetedSpeed, _targetedSpeed, AccelerationCurve,
-                              AccelerationDurationInSeconds, this);
-        }
-    } else if (speed > MovementSpeedRange.y) {
-        entity.Decelerate(MovementSpeedRange.x, MovementSpeedRange.y, DecelerationCurve,
-                          DecelerationDurationInSeconds, this);
+        Speed.To(entity, _targetedSpeed, this);
     } else {
-        entity.Accelerate(MovementSpeedRange.x, MovementSpeedRange.y, AccelerationCurve,
-                          AccelerationDurationInSeconds, this);
+        Speed.WithinRange(entity, this);
     }
     entity.UpdateRigidBodyMovement(entity.CurrentDirection() * entity.CurrentMovementSpeed(), true);
 }

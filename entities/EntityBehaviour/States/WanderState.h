@@ -4,6 +4,7 @@
 #include "engine/reflect/EnumNames.h"
 #include "entities/EntityBehaviour/EntityBehaviour.h"
 #include "entities/EntityBehaviour/StateMachine/BasicState.h"
+#include "entities/EntityBehaviour/States/SpeedRamp.h"
 
 // Roams: heads in a random direction that changes now and then, at the wander speed of the
 // tuning row (or within its own speed range), optionally kept inside the wander area.
@@ -20,11 +21,7 @@ public:
     void Fields(V& v) {
         BasicState::Fields(v);
         v("OverrideByEnemyBehaviour", OverrideByEnemyBehaviour);
-        v("MovementSpeedRange", MovementSpeedRange);
-        v("AccelerationCurve", AccelerationCurve);
-        v("DecelerationCurve", DecelerationCurve);
-        v("AccelerationDurationInSeconds", AccelerationDurationInSeconds);
-        v("DecelerationDurationInSeconds", DecelerationDurationInSeconds);
+        Speed.Fields(v);
         v("UseLimitPosition", UseLimitPosition);
         v("LimitByWanderRange", LimitByWanderRange);
         v("LimitXPosition", LimitXPosition);
@@ -46,11 +43,7 @@ public:
     float TargetedSpeed() const { return _targetedSpeed; }
 
     bool OverrideByEnemyBehaviour = false;
-    engine::Vector2 MovementSpeedRange{0.0f, 20.0f};
-    engine::AnimationCurve AccelerationCurve = engine::AnimationCurve::Linear(0, 0, 1, 1);
-    engine::AnimationCurve DecelerationCurve = engine::AnimationCurve::Linear(0, 0, 1, 1);
-    float AccelerationDurationInSeconds = 1.0f;
-    float DecelerationDurationInSeconds = 1.0f;
+    SpeedRamp Speed;
     bool UseLimitPosition = false;
     bool LimitByWanderRange = false;
     engine::Vector2 LimitXPosition;
