@@ -106,4 +106,27 @@ TEST_F(LoadingToPlayingRun, StartSceneLoadsTheGameAndEntersThePlayingStateWithEv
     EXPECT_NE(status.find("state=GamePlaying rooms=9/9"), std::string::npos) << status;
 }
 
+// A game reset or a reload after new remote data goes back to the loading scene in the same
+// run; the controllers the first game scene left behind must not keep the new rooms out.
+TEST_F(LoadingToPlayingRun, ReturningToTheLoadingSceneLoadsAndPlaysAgain) {
+    ASSERT_TRUE(engine::SceneManager::LoadSceneNow(engine::Application::kDefaultStartScene));
+    ASSERT_LT(RunUntilPlaying(), kFrameLimit) << app_->StatusLine();
+    const engine::Ref<RoomController> firstRooms(RoomController::Instance());
+
+    ASSERT_TRUE(engine::SceneManager::LoadSceneNow(engine::Application::kDefaultStartScene));
+    ASSERT_NE(LoadSceneController::Instance(), nullptr);
+    enemiesAtSpawn_ = -1;
+    ASSERT_LT(RunUntilPlaying(), kFrameLimit) << app_->StatusLine();
+
+    const RoomController* rooms = RoomController::Instance();
+    ASSERT_NE(rooms, nullptr);
+    EXPECT_FALSE(firstRooms) << "the first game scene's room controller is gone";
+    EXPECT_EQ(rooms->RoomViewCount(), 9);
+    EXPECT_EQ(rooms->RoomsInitialized(), 9);
+    EXPECT_TRUE(rooms->SceneIsFullyReady());
+    EXPECT_EQ(ActiveEnemyCount(), enemiesAtSpawn_);
+    const std::string status = app_->StatusLine();
+    EXPECT_NE(status.find("state=GamePlaying rooms=9/9"), std::string::npos) << status;
+}
+
 }  // namespace
