@@ -1,10 +1,15 @@
-// The render phase with many sprites on screen against the bare cost of tessellating the same
-// number of shapes into a draw list, and the heap allocations of a steady frame (the goal is
-// none). Also the software rasteriser on a full 540x960 frame, the cost of a headless
-// screenshot.
+// The render phase with 1000 sprites on screen, flat and four levels deep in the hierarchy,
+// against the floor: the same sprites drawn straight into a draw list from precomputed
+// transforms and sort keys, with no objects, culling or sorting groups. The ratio counter
+// x_draw_list_floor is the engine's cost over that floor; allocations/frame should stay 0. Also
+// the software rasteriser on a full 540x960 frame, the cost of a headless screenshot.
 #include <benchmark/benchmark.h>
 
-#include "bench/support/AllocationCounter.h"
+#include <memory>
+#include <vector>
+
+#include "bench/support/FrameLoop.h"
+#include "engine/core/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
@@ -17,72 +22,139 @@
 
 namespace {
 
+// Stands for the game components that sit on the objects above a sprite (views, controllers),
+// so that looking up the parent chain meets components that are not the ones searched for.
+class Marker : public engine::Component {
+    HOPLIN_COMPONENT(Marker)
+};
+HOPLIN_REGISTER_COMPONENT(Marker);
+
 constexpr int kSprites = 1000;
 const char* const kShapes[] = {"Square", "Circle", "RoundedSquare", "Triangle", "Capsule"};
 
-// A camera seeing 540x960 pixels and kSprites sprites spread over its view.
+// 25 x 40 places, all inside the camera's view (half extents 3.2 x 5.7), so nothing is culled
+// and the engine draws exactly what the floor draws.
+engine::Vector3 GridPosition(int i) {
+    return {static_cast<float>(i % 25) * 0.25f - 3.0f, static_cast<float>(i / 25) * 0.28f - 5.4f, 0};
+}
+
+void StyleSprite(engine::SpriteRenderer& sprite, int i) {
+    sprite.SetSprite(kShapes[i % 5]);
+    sprite.SetSortingOrder(i % 7);
+    sprite.SetColor({0.2f + 0.0008f * static_cast<float>(i), 0.5f, 0.8f, 1});
+}
+
+// A camera seeing 540x960 pixels and kSprites sprites spread over its view. With `depth` 4 each
+// sprite sits below room / area / entity / body objects, as the game's views do; the rooms and
+// areas are moved and turned so that the sprites' world poses really depend on them.
 struct Scene {
-    Scene() {
-        engine::RenderSystem::Get().SetBackend(&backend);
+    explicit Scene(int depth, engine::RenderBackend* backend) {
+        engine::RenderSystem::Get().SetBackend(backend);
         engine::GameObject* cameraObject = engine::GameObject::Create("Main Camera");
         cameraObject->SetTag(engine::Camera::kMainCameraTag);
         cameraObject->transform().SetPosition({0, 0, -10});
         cameraObject->AddComponent<engine::Camera>();
+        std::vector<engine::Transform*> areas;
+        if (depth > 0) {
+            for (int r = 0; r < 5; ++r) {
+                engine::GameObject* room = engine::GameObject::Create("Room");
+                room->AddComponent<Marker>();
+                room->transform().SetPosition({0.5f, -0.25f, 0});
+                for (int a = 0; a < 4; ++a) {
+                    engine::GameObject* area = engine::GameObject::Create("Area", &room->transform());
+                    area->AddComponent<Marker>();
+                    area->transform().SetLocalPosition({-0.5f, 0.25f, 0});
+                    area->transform().SetLocalEulerAngles({0, 0, 90.0f * static_cast<float>(a)});
+                    areas.push_back(&area->transform());
+                }
+            }
+        }
         for (int i = 0; i < kSprites; ++i) {
-            engine::GameObject* object = engine::GameObject::Create("Sprite");
-            object->transform().SetPosition(
-                {static_cast<float>(i % 25) * 0.4f - 5.0f, static_cast<float>(i / 25) * 0.28f - 5.6f, 0});
-            auto* sprite = object->AddComponent<engine::SpriteRenderer>();
-            sprite->SetSprite(kShapes[i % 5]);
-            sprite->SetSortingOrder(i % 7);
-            sprite->SetColor({0.2f + 0.0008f * static_cast<float>(i), 0.5f, 0.8f, 1});
+            engine::Transform* parent = nullptr;
+            if (depth > 0) {
+                engine::Transform* area = areas[static_cast<size_t>(i) % areas.size()];
+                engine::GameObject* entity = engine::GameObject::Create("Entity", area);
+                entity->AddComponent<Marker>();
+                engine::GameObject* body = engine::GameObject::Create("Body", &entity->transform());
+                body->AddComponent<Marker>();
+                parent = &body->transform();
+            }
+            engine::GameObject* object = engine::GameObject::Create("Sprite", parent);
+            object->transform().SetPosition(GridPosition(i));
+            StyleSprite(*object->AddComponent<engine::SpriteRenderer>(), i);
+            renderers.push_back(object->GetComponent<engine::SpriteRenderer>());
         }
         world.Step(1.0f / 60.0f);
     }
     ~Scene() { engine::RenderSystem::Get().SetBackend(nullptr); }
 
     engine::World world;
-    engine::NullRenderBackend backend{540, 960};
+    std::vector<engine::SpriteRenderer*> renderers;
 };
 
-void BM_RenderPhase1kSprites(benchmark::State& state) {
-    Scene scene;
-    engine::RenderSystem& render = engine::RenderSystem::Get();
-    render.Render();
-    const long long before = bench::AllocationCount();
-    for (auto _ : state)
-        render.Render();
-    state.counters["allocations/frame"] =
-        static_cast<double>(bench::AllocationCount() - before) / static_cast<double>(state.iterations());
-    state.SetItemsProcessed(state.iterations() * kSprites);
-}
-BENCHMARK(BM_RenderPhase1kSprites);
-
-// The floor: the same number of shapes straight into a list, no objects, sorting or culling.
-void BM_DrawListOnly1kShapes(benchmark::State& state) {
+// The floor: each sprite's final transform, sort key and drawing parameters computed once.
+void BM_DrawListFloor1kSprites(benchmark::State& state) {
+    struct Item {
+        engine::SortKey key;
+        engine::Affine2 toScreen;
+        const engine::SpriteDefinition* sprite;
+        engine::SpriteDrawParams params;
+    };
+    std::vector<Item> items;
+    {
+        Scene scene(0, nullptr);
+        const engine::Affine2 worldToScreen = engine::Camera::Main()->WorldToScreenMatrix();
+        for (const engine::SpriteRenderer* r : scene.renderers) {
+            items.push_back({r->OwnSortKey(),
+                             worldToScreen * r->LocalToWorld(),
+                             r->Sprite(),
+                             {r->DrawMode(), r->Size(), r->GetColor(), r->FlipX(), r->FlipY(), nullptr}});
+        }
+    }
     engine::DrawList list;
+    const bench::LoopCpuTimer timer(state);
     for (auto _ : state) {
         list.Clear();
-        for (int i = 0; i < kSprites; ++i) {
-            const float x = static_cast<float>(i % 25) * 21.0f;
-            const float y = static_cast<float>(i / 25) * 24.0f;
-            if (i % 2)
-                list.FillCircle({x, y}, 10.0f, engine::Color::White());
-            else
-                list.FillRect({x, y, 20, 20}, engine::Color::White());
+        for (const Item& item : items) {
+            list.ResetState();
+            list.SetSortKey(item.key);
+            list.SetTransform(item.toScreen);
+            engine::DrawSprite(list, *item.sprite, item.params);
         }
         benchmark::DoNotOptimize(list.Indices().data());
     }
+    bench::RecordBaseline("draw_list_floor", timer.Stop());
     state.SetItemsProcessed(state.iterations() * kSprites);
 }
-BENCHMARK(BM_DrawListOnly1kShapes);
+BENCHMARK(BM_DrawListFloor1kSprites);
+
+// The render phase alone (no back end, so no copy of the list): culling, sort keys, sorting
+// groups, masks and drawing of every renderer.
+void RenderPhase(benchmark::State& state, int depth) {
+    Scene scene(depth, nullptr);
+    engine::RenderSystem& render = engine::RenderSystem::Get();
+    render.Render();
+    bench::ReportRatio(state, "draw_list_floor", bench::RunFrames(state, [&render] { render.Render(); }));
+    state.SetItemsProcessed(state.iterations() * kSprites);
+}
+
+void BM_RenderPhase1kFlatSprites(benchmark::State& state) {
+    RenderPhase(state, 0);
+}
+BENCHMARK(BM_RenderPhase1kFlatSprites);
+
+void BM_RenderPhase1kSpritesAtDepth4(benchmark::State& state) {
+    RenderPhase(state, 4);
+}
+BENCHMARK(BM_RenderPhase1kSpritesAtDepth4);
 
 void BM_RasterizeFullFrame1kSprites(benchmark::State& state) {
-    Scene scene;
+    engine::NullRenderBackend backend{540, 960};
+    Scene scene(0, &backend);
     engine::RenderSystem::Get().Render();
     engine::PixelImage pixels;
     for (auto _ : state) {
-        engine::RasterizeDrawList(scene.backend.LastFrame(), engine::Color::Black(), 540, 960, pixels);
+        engine::RasterizeDrawList(backend.LastFrame(), engine::Color::Black(), 540, 960, pixels);
         benchmark::DoNotOptimize(pixels.rgba.data());
     }
 }

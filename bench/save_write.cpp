@@ -1,13 +1,17 @@
-// Writing the save file as the save controller does (two serialisations, the digest and the
-// atomic replace of the file) against one plain dump and write of the same document, for a save
-// of the size a player reaches late in the game.
+// Writing the save file as the save controller does (the record converted to JSON, two texts,
+// the digest and the atomic replace of the file) against the plain way of saving the same record:
+// convert it, dump it once and write the file in place, also every iteration. The ratio counter
+// x_plain_save is the full write's thread CPU time over the plain one's, for a save of the size
+// a player reaches late in the game.
 #include <benchmark/benchmark.h>
 
 #include <memory>
 #include <string>
 
+#include "bench/support/Baseline.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
+#include "engine/reflect/JsonText.h"
 #include "engine/reflect/Reflect.h"
 #include "engine/util/DataFolder.h"
 #include "engine/util/Files.h"
@@ -90,20 +94,24 @@ protected:
     SaveGameController* controller_ = nullptr;
 };
 
+// The baseline runs first so that the full write can report its ratio to it.
+BENCHMARK_F(SaveWriteFixture, PlainConvertDumpAndWrite)(benchmark::State& state) {
+    const std::string path = SaveGameController::SaveFilePath();
+    const bench::LoopCpuTimer timer(state);
+    for (auto _ : state) {
+        const engine::Json document = engine::ToJson(controller_->SaveGameData());
+        benchmark::DoNotOptimize(engine::WriteTextFile(path, engine::DumpPrettyJson(document)));
+    }
+    bench::RecordBaseline("plain_save", timer.Stop());
+}
+
 BENCHMARK_F(SaveWriteFixture, WriteGameToFile)(benchmark::State& state) {
+    const bench::LoopCpuTimer timer(state);
     for (auto _ : state) {
         benchmark::DoNotOptimize(controller_->WriteGameToFile());
     }
+    bench::ReportRatio(state, "plain_save", timer.Stop());
     state.counters["bytes"] = static_cast<double>(controller_->GetSaveFileJSONString().size());
-}
-
-// The baseline: the same document, already built, dumped once and written in place.
-BENCHMARK_F(SaveWriteFixture, PlainDumpAndWrite)(benchmark::State& state) {
-    const engine::Json document = engine::ToJson(controller_->SaveGameData());
-    const std::string path = SaveGameController::SaveFilePath();
-    for (auto _ : state) {
-        benchmark::DoNotOptimize(engine::WriteTextFile(path, document.dump(4)));
-    }
 }
 
 }  // namespace

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <set>
 #include <string>
+#include <vector>
 
+#include "economy/Currency.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Routine.h"
 #include "engine/core/Singleton.h"
@@ -73,16 +76,34 @@ public:
     const std::string& CloudVersion() const { return _cloudVersion; }
     const std::string& ClientVersion() const { return _clientVersion; }
 
-    // The one way to ask for a cloud save of a kind of progress. Only heard while the online
-    // services are ready, signed in and cloud save is enabled; otherwise nothing happens.
+    // The one way to ask for a cloud save of a kind of progress (RemoteConfigCloudSave.cpp).
+    // Only heard while the online services are ready, signed in and cloud save is enabled;
+    // otherwise nothing happens and nothing is queued. Requests gather into one batch, written
+    // _delaySeconds after the latest request.
     void RequestSaveCloud(CloudSaveType kind);
 
     // For callers that may run before the controller exists.
     static void RequestSaveCloudIfPresent(CloudSaveType kind);
 
+    // Writes one batch; dropped offline or before the services are ready. Of the kinds, only
+    // the currency balances are written so far: the balances that changed since they were last
+    // sent, each rounded to a whole number under its currency's cloud key.
+    void PerformBatchSave(const std::set<CloudSaveType>& kinds);
+    // Sets one currency's cloud balance, without waiting for the store.
+    void CloudSave_SetPlayerCurrency(const Currency& currency);
+    const std::set<CloudSaveType>& PendingSaves() const { return _pendingSaves; }
+
+    // Seconds from the latest request to the batch.
+    float _delaySeconds = 2.0f;
+    // The balance last sent per currency (type and value only); not stored, so the first batch
+    // of a run sends every balance.
+    std::vector<Currency> LastCurrencySaveValue;
+
 private:
     bool IsCloudSaveAvailable() const;
     engine::Routine InitRoutine(platform::Task<> done);
+    engine::Routine DelayedSaveRoutine();
+    void SaveChangedCurrencies();
     engine::Routine InitializeServicesRoutine(platform::Task<> done);
     void ListenToFetchCompleted();
 
@@ -97,4 +118,6 @@ private:
     float _checkVersionTimer = 0.0f;
     float _timeOutTimer = 0.0f;
     int fetchCompletedListener_ = 0;
+    std::set<CloudSaveType> _pendingSaves;
+    engine::RoutineHandle _delayedSaveTimer;
 };

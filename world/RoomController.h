@@ -4,10 +4,16 @@
 #include <string_view>
 #include <vector>
 
+#include <functional>
+
+#include "economy/CurrencyTypes.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/ObjectReference.h"
+#include "engine/core/Routine.h"
 #include "engine/core/Singleton.h"
+#include "engine/math/Vector2.h"
 #include "engine/reflect/Json.h"
+#include "foundation/data/BuffTypes.h"
 #include "foundation/data/HoplinGameDataKeys.h"
 #include "world/RoomSpawnPointTypes.h"
 #include "world/RoomTypes.h"
@@ -129,6 +135,29 @@ public:
     // changed.
     void CheckWorldCountDownView(EnemyPackDataIDType packId);
 
+    // Pack queries (RoomControllerPackQueries.cpp). "Unlocked rooms" are the rooms of the
+    // unlocked room records, in save order, without the first room; ties keep the earlier pack.
+    // The anchors of the packs with a live enemy in the unlocked rooms that drop that currency.
+    std::vector<engine::Transform*> GetEnemyPackTransform(CurrencyTypes::CurrencyType currency) const;
+    // Every pack dropping that currency in the rooms up to the progression room (first room left
+    // out), live enemies or not.
+    std::vector<EnemyPackDataIDType> GetEnemyPackViewList(CurrencyTypes::CurrencyType currency) const;
+    std::vector<RoomEnemyPack*> FindElitePackViewForCurrentProgression() const;
+    std::vector<RoomEnemyPack*> FindElitePackViewForCurrentAndUnderProgression() const;
+    std::vector<EnemyPackDataIDType> FindElitePackIDForCurrentProgression() const;
+    std::vector<EnemyPackDataIDType> FindElitePackIDForCurrentAndUnderProgression() const;
+    RoomEnemyPack* GetHighestValueEnemyPack() const;
+    // The pack with a live enemy whose spawn point is nearest; none when no pack has one.
+    RoomEnemyPack* GetNearestPack(float x, float y) const;
+    // On every pack outside the first room, while the buff runs.
+    void AddEnemiesItemDropMultiplier(BuffTypes::BuffType buff, float multiplier);
+    void RemoveEnemiesItemDropMultiplier(BuffTypes::BuffType buff);
+
+    // Teleports (RoomControllerTeleport.cpp): a short routine with a spark where the thing left
+    // and where it lands, 0.4 s in all; onComplete runs once it has landed.
+    void TeleportToPosition(engine::Transform& transform, engine::Vector2 target,
+                            std::function<void()> onComplete = {});
+
     // Developer aids.
     bool GodMode() const { return godMode_; }
     void SetGodMode(bool on) { godMode_ = on; }
@@ -140,6 +169,10 @@ public:
 
 private:
     std::vector<RoomType> UnlockedRooms() const;
+    std::vector<RoomView*> UnlockedRoomViews() const;
+    std::vector<RoomEnemyPack*> ElitePacks(bool includeLowerRooms) const;
+    engine::Routine TeleportRoutine(engine::TransformRef transform, engine::Vector2 target,
+                                    std::function<void()> onComplete);
     RoomView* RoomViewOfPack(EnemyPackDataIDType packId) const;
     void SpawnEveryRoomWhenAllLoaded();
     void StartWithoutLoadingScene();

@@ -120,3 +120,9 @@ float RoomEnemyPack::GetPackCurrentValue() {
     packCurrentValue_ = perKill * static_cast<float>(CurrentNumberOfEnemies());
     return packCurrentValue_;
 }
+
+bool RoomEnemyPack::DropsCurrency(CurrencyTypes::CurrencyType currency) const {
+    return std::any_of(
+        PackData->CurrencyDropData.begin(), PackData->CurrencyDropData.end(),
+        [currency](const Currency& drop) { return drop.CurrencyType == currency && drop.Value > 0.0f; });
+}

@@ -2,9 +2,11 @@
 
 #include <vector>
 
+#include "economy/CurrencyTypes.h"
 #include "engine/core/Object.h"
 #include "entities/EnemyAppearanceTypes.h"
 #include "foundation/data/HoplinGameDataKeys.h"
+#include "world/DropMultipliers.h"
 #include "world/RoomSpawnPointTypes.h"
 #include "world/RoomTypes.h"
 #include "world/WorldTypes.h"
@@ -57,6 +59,15 @@ public:
     // Acorn value of one kill times the live count.
     float GetPackCurrentValue();
     const std::vector<engine::Ref<engine::GameObject>>& Bodies() const { return bodies_; }
+
+    // Drops: what one kill drops, and the multipliers running buffs put on it.
+    bool DropsCurrency(CurrencyTypes::CurrencyType currency) const;
+    void AddDropMultiplier(BuffTypes::BuffType buff, float value) {
+        DropMultiplierDictionary.Add(buff, value);
+    }
+    void RemoveDropMultiplier(BuffTypes::BuffType buff) { DropMultiplierDictionary.Remove(buff); }
+    float GetFinalDropMultiplier() const { return DropMultiplierDictionary.Final(); }
+    DropMultipliers DropMultiplierDictionary;
 
 private:
     std::vector<engine::Ref<engine::GameObject>> bodies_;

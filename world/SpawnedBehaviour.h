@@ -42,15 +42,15 @@ struct SpawnTarget : SpawnTargetTypes {
         engine::Vector2 WaypointVector2{0.0f, 0.0f};
     };
 
-    TargetPositionType TargetPositionType = TargetPositionType::Player;
+    SpawnTargetTypes::TargetPositionType TargetPositionType = SpawnTargetTypes::TargetPositionType::Player;
     // For a Transform target.
     engine::Transform* TargetTransform = nullptr;
     // For a SpawnPoint target: the stored number of the spawner's own spawn point (entity spawn
     // points for enemies, object spawn points for objects).
     int SpawnPointType = 0;
     // For a Position target: which waypoint list, and how a world waypoint gives its point.
-    PatrolType Patrol = PatrolType::WorldPosition;
-    WaypointType PointType = WaypointType::Transform;
+    SpawnTargetTypes::PatrolType Patrol = SpawnTargetTypes::PatrolType::WorldPosition;
+    SpawnTargetTypes::WaypointType PointType = SpawnTargetTypes::WaypointType::Transform;
     // The lists' first entries; none for an empty list.
     std::optional<Waypoint> FirstWorldWaypoint;
     std::optional<Waypoint> FirstLocalWaypoint;

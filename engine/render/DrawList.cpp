@@ -284,8 +284,12 @@ void DrawList::DrawOrder(std::vector<std::uint32_t>& out) const {
     out.resize(commands_.size());
     for (std::uint32_t i = 0; i < out.size(); ++i)
         out[i] = i;
-    std::stable_sort(out.begin(), out.end(), [this](std::uint32_t a, std::uint32_t b) {
-        return commands_[a].key < commands_[b].key;
+    // Submission order breaks ties, which keeps the sort stable without the buffer that
+    // std::stable_sort allocates every frame.
+    std::sort(out.begin(), out.end(), [this](std::uint32_t a, std::uint32_t b) {
+        const SortKey& ka = commands_[a].key;
+        const SortKey& kb = commands_[b].key;
+        return ka < kb || (ka == kb && a < b);
     });
 }
 

@@ -14,19 +14,6 @@
 #include "engine/render/SpriteMask.h"
 
 namespace engine {
-namespace {
-
-const SortingGroup* NearestSortingGroup(const Renderer& renderer) {
-    for (const Transform* t = &renderer.transform(); t; t = t->Parent()) {
-        const auto* group = t->gameObject().GetComponent<SortingGroup>();
-        if (group && group->Enabled())
-            return group;
-    }
-    return nullptr;
-}
-
-}  // namespace
-
 RenderSystem& RenderSystem::Get() {
     static RenderSystem system;
     return system;
@@ -65,6 +52,8 @@ void RenderSystem::Unregister(Renderer& renderer) {
 void RenderSystem::OnComponentReleased(Component& component) {
     if (auto* renderer = dynamic_cast<Renderer*>(&component))
         Unregister(*renderer);
+    else if (dynamic_cast<SortingGroup*>(&component))
+        SortingGroup::Invalidate();  // no renderer may keep pointing at its memory
 }
 
 void RenderSystem::CollectMasks(const Camera& camera) {
@@ -116,7 +105,7 @@ void RenderSystem::DrawWorld(const Camera& camera) {
         if (!visible)
             continue;
         const SortKey ownKey = renderer->OwnSortKey();
-        const SortingGroup* group = NearestSortingGroup(*renderer);
+        const SortingGroup* group = renderer->NearestSortingGroup();
         list_.ResetState();
         list_.SetSortKey(group ? group->MemberKey(ownKey) : ownKey);
         if (const MaterialPtr& material = renderer->SharedMaterial())

@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/render/SortingGroup.h"
 #include "engine/render/SortingLayers.h"
 #include "engine/render/TransformAffine.h"
 
@@ -24,6 +25,25 @@ Material& Renderer::GetMaterial() {
 
 Affine2 Renderer::LocalToWorld() const {
     return LocalToWorldAffine(transform());
+}
+
+const SortingGroup* Renderer::NearestSortingGroup() const {
+    GroupLookup& cache = groupLookup_;
+    const std::uint64_t stamp = transform().HierarchyStamp();
+    const std::uint64_t generation = SortingGroup::Generation();
+    // A group switched off while its object was inactive sends no callback; check it here.
+    if (cache.valid && cache.hierarchyStamp == stamp && cache.generation == generation &&
+        (!cache.group || (cache.group->IsAlive() && cache.group->Enabled())))
+        return cache.group;
+    cache = {nullptr, stamp, generation, true};
+    for (const Transform* t = &transform(); t; t = t->Parent()) {
+        const auto* group = t->gameObject().GetComponent<SortingGroup>();
+        if (group && group->Enabled()) {
+            cache.group = group;
+            break;
+        }
+    }
+    return cache.group;
 }
 
 SortKey Renderer::OwnSortKey() const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "engine/core/Component.h"
@@ -11,6 +12,8 @@
 #include "engine/render/SortKey.h"
 
 namespace engine {
+
+class SortingGroup;
 
 // Base of every component the render system draws in world space: sprites, tilemaps, lines,
 // particles. It carries the sorting layer and order, the mask interaction and the material;
@@ -60,6 +63,9 @@ public:
 
     // The render system's bookkeeping.
     void SetVisibleFromRenderSystem(bool visible) { visible_ = visible; }
+    // The nearest enabled sorting group on this object or above it, or null. Kept between frames
+    // until the hierarchy above or any sorting group changes.
+    const SortingGroup* NearestSortingGroup() const;
 
 private:
     std::string sortingLayerName_ = "Default";
@@ -68,6 +74,13 @@ private:
     MaterialPtr sharedMaterial_;
     bool ownsMaterialInstance_ = false;
     bool visible_ = false;
+    struct GroupLookup {
+        const SortingGroup* group = nullptr;
+        std::uint64_t hierarchyStamp = 0;
+        std::uint64_t generation = 0;
+        bool valid = false;
+    };
+    mutable GroupLookup groupLookup_;
 };
 
 }  // namespace engine

@@ -7,6 +7,17 @@
 HOPLIN_REGISTER_COMPONENT(engine::SortingGroup);
 
 namespace engine {
+namespace {
+std::uint64_t generation = 0;
+}
+
+std::uint64_t SortingGroup::Generation() {
+    return generation;
+}
+
+void SortingGroup::Invalidate() {
+    ++generation;
+}
 
 SortKey SortingGroup::MemberKey(const SortKey& member) const {
     // Inside the group: member layer (up to 2^15), order (16 bits) and creation (32 bits).

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "engine/core/Component.h"
@@ -27,6 +28,16 @@ public:
 
     // The key of a member whose own key is `member`.
     SortKey MemberKey(const SortKey& member) const;
+
+    // Changes whenever a group may have appeared, gone, or been switched on or off anywhere, so
+    // renderers can keep the group they found until it does.
+    static std::uint64_t Generation();
+    static void Invalidate();
+
+    void Awake() override { Invalidate(); }
+    void OnEnable() override { Invalidate(); }
+    void OnDisable() override { Invalidate(); }
+    void OnDestroy() override { Invalidate(); }
 
 private:
     std::string sortingLayerName_ = "Default";

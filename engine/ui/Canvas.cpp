@@ -165,8 +165,10 @@ void Canvas::SortingRootsTopFirst(std::vector<Canvas*>& out) {
         if (canvas->IsSortingRoot() && canvas->gameObject().ActiveInHierarchy())
             out.push_back(canvas);
     }
-    std::stable_sort(out.begin(), out.end(),
-                     [](const Canvas* a, const Canvas* b) { return b->DrawKey() < a->DrawKey(); });
+    // Keys end in the instance id, so no two are equal: a plain sort gives the stable order
+    // without the buffer std::stable_sort allocates every frame.
+    std::sort(out.begin(), out.end(),
+              [](const Canvas* a, const Canvas* b) { return b->DrawKey() < a->DrawKey(); });
 }
 
 }  // namespace engine::ui

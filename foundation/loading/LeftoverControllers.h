@@ -7,12 +7,13 @@
 // the loading screen destroys them when the game comes back to it after a reset.
 namespace LeftoverControllers {
 
-inline constexpr std::array<std::string_view, 20> kTypeNames = {
+inline constexpr std::array<std::string_view, 21> kTypeNames = {
     "CameraController",    "DebugController",        "SpawnController",     "UIController",
     "AudioController",     "WorldController",        "PlayerController",    "InputController",
     "TileController",      "PoolController",         "GameController",      "NavigationController",
     "HelperBotController", "CollectorBotController", "MissionController",   "TerminatorBotController",
     "IAPController",       "AdController",           "UIPrivacyController", "FirebaseController",
+    "RoomController",
 };
 
 // Destroys the object of every leftover controller, in the order above, and returns how many

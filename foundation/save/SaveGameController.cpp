@@ -1,6 +1,9 @@
 #include "foundation/save/SaveGameController.h"
 
+#include <optional>
+#include <string>
 #include <utility>
+#include <vector>
 
 #include "devtools/logging/Debug.h"
 #include "engine/core/ComponentRegistry.h"
@@ -19,9 +22,14 @@ HOPLIN_REGISTER_COMPONENT(SaveGameController);
 
 namespace {
 
+// The save controller usually loads before the loading screen has registered its display, so
+// the texts of that load (a hacked or outdated file among them) wait here for the display.
+constexpr std::size_t kMaxWaitingTexts = 16;
+
 struct StatusDisplayBinding {
     engine::Ref<engine::Component> owner;
     SaveStatusDisplay* display = nullptr;
+    std::vector<std::string> waitingTexts;
 
     SaveStatusDisplay* Get() const { return owner ? display : nullptr; }
 };
@@ -39,7 +47,16 @@ StatusDisplayBinding& StatusDisplay() {
 }  // namespace
 
 void SaveGameController::SetStatusDisplay(engine::Component* owner, SaveStatusDisplay* display) {
-    StatusDisplay() = StatusDisplayBinding{owner, display};
+    StatusDisplayBinding& binding = StatusDisplay();
+    binding.owner = owner;
+    binding.display = display;
+    if (SaveStatusDisplay* shown = binding.Get()) {
+        std::vector<std::string> waiting = std::move(binding.waitingTexts);
+        binding.waitingTexts.clear();
+        for (const std::string& text : waiting) {
+            shown->SetDebugText(text);
+        }
+    }
 }
 
 std::string SaveGameController::SaveFilePath() {
@@ -156,16 +173,25 @@ void SaveGameController::LoadGame() {
         return;
     }
     const std::string digest = SaveFileDigest(text);
-    ::SaveGameData parsed;
     std::string error;
-    if (!engine::FromJsonText(text, parsed, &error)) {
-        Debug::LogError("SaveGameController - the save file is not valid JSON (" + error +
-                        "); starting a new game");
+    const std::optional<engine::Json> json = engine::ParseJsonText(text, &error);
+    // A file that parses to anything but an object ([], null, 42) holds no record either; read
+    // as one, it would be a default record whose digest never matches, so the run would be
+    // flagged hacked and never save again.
+    if (!json || !json->is_object()) {
+        const std::string why =
+            json ? "holds JSON that is not an object" : "is not valid JSON (" + error + ")";
+        Debug::LogError("SaveGameController - the save file " + why + "; starting a new game");
         EraseGame();
         return;
     }
+    ::SaveGameData parsed;
+    engine::FromJson(*json, parsed);
     _saveGameData = std::move(parsed);
     if (digest != _saveGameData.HashOfContents) {
+        Debug::LogWarning(
+            "SaveGameController - the save file does not match its digest; it is played but never "
+            "written again");
         ShowDebugText("File Hacked");
         _hacked = true;
     }
@@ -243,7 +269,14 @@ std::string SaveGameController::GetSaveFileJSONString() const {
 }
 
 void SaveGameController::ShowDebugText(std::string_view text) const {
-    if (SaveStatusDisplay* display = StatusDisplay().Get()) {
+    StatusDisplayBinding& binding = StatusDisplay();
+    if (SaveStatusDisplay* display = binding.Get()) {
         display->SetDebugText(text);
+        return;
     }
+    Debug::Log("SaveGameController - " + std::string(text));
+    if (binding.waitingTexts.size() == kMaxWaitingTexts) {
+        binding.waitingTexts.erase(binding.waitingTexts.begin());
+    }
+    binding.waitingTexts.emplace_back(text);
 }

@@ -3,8 +3,8 @@
 #include <string_view>
 
 // What the loading screen shows of the save controller's work. The loading scene's controller
-// implements it and registers with SaveGameController::SetStatusDisplay; without one, the save
-// controller's debug texts are neither shown nor logged.
+// implements it and registers with SaveGameController::SetStatusDisplay. Texts from before the
+// registration are logged at once and shown when the display registers.
 class SaveStatusDisplay {
 public:
     virtual void SetDebugText(std::string_view text) = 0;

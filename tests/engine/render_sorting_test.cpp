@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "engine/render/SortingGroup.h"
 #include "engine/render/SortingLayers.h"
 #include "render_fixture.h"
@@ -88,6 +90,48 @@ TEST_F(RenderSorting, DisabledGroupLeavesMembersToTheirOwnSorting) {
     AddSprite("Loose", {0, 0, 0}, kGreen)->SetSortingOrder(5);
     sorting->SetEnabled(false);
     EXPECT_TRUE(SameColor(kGreen, Top()));
+}
+
+// Renderers keep the group they found between frames; each change below must reach them.
+TEST_F(RenderSorting, MembersFollowGroupAndHierarchyChangesAfterBeingDrawn) {
+    GameObject* group = GameObject::Create("Group");
+    auto* sorting = group->AddComponent<SortingGroup>();
+    sorting->SetSortingOrder(10);
+    GameObject* middle = GameObject::Create("Middle", &group->transform());
+    SpriteRenderer* member = AddSprite("Member", {0, 0, 0}, kRed, "TestSquare", &middle->transform());
+    member->SetSortingOrder(-5);
+    AddSprite("Loose", {0, 0, 0}, kGreen)->SetSortingOrder(5);
+    ASSERT_TRUE(SameColor(kRed, Top())) << "grouped at order 10";
+
+    struct Step {
+        const char* change;
+        std::function<void()> apply;
+        Color top;
+    };
+    const Step steps[] = {
+        {"member moved out of the group", [&] { member->transform().SetParent(nullptr); }, kGreen},
+        {"member moved back, below the middle object",
+         [&] { member->transform().SetParent(&middle->transform()); }, kRed},
+        {"middle moved out, taking the member along", [&] { middle->transform().SetParent(nullptr); },
+         kGreen},
+        {"middle moved back", [&] { middle->transform().SetParent(&group->transform()); }, kRed},
+        {"group switched off while its object was inactive",
+         [&] {
+             group->SetActive(false);
+             sorting->SetEnabled(false);
+             group->SetActive(true);
+         },
+         kGreen},
+        {"group switched on", [&] { sorting->SetEnabled(true); }, kRed},
+        {"group destroyed", [&] { world().Destroy(sorting); }, kGreen},
+        {"a new group on the middle object",
+         [&] { middle->AddComponent<SortingGroup>()->SetSortingOrder(10); }, kRed},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.change);
+        step.apply();
+        EXPECT_TRUE(SameColor(step.top, Top()));
+    }
 }
 
 TEST_F(RenderSorting, InactiveAndDisabledRenderersAreNotDrawn) {

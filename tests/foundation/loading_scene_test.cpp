@@ -270,10 +270,11 @@ TEST_F(LoadingSceneTest, LeftoverControllersAreDestroyedAndDelayTheSetupByATenth
     for (const auto& leftover : leftovers) {
         EXPECT_FALSE(leftover) << "every leftover controller's object is destroyed";
     }
-    StepSeconds(1.9f);
+    const float wait = 0.1f * static_cast<float>(LeftoverControllers::kTypeNames.size());
+    StepSeconds(wait - 0.1f);
     EXPECT_FLOAT_EQ(loading.AnimationProgress(), 0.0f);
     StepSeconds(0.2f);
-    EXPECT_GT(loading.AnimationProgress(), 0.0f) << "the set-up starts after 20 x 0.1 s";
+    EXPECT_GT(loading.AnimationProgress(), 0.0f) << "the set-up starts after 0.1 s per leftover";
 }
 
 TEST_F(LoadingSceneTest, VersionLabelStaysEmptyWhateverTheVersion) {

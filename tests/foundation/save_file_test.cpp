@@ -2,8 +2,11 @@
 
 #include <regex>
 #include <string>
+#include <string_view>
 #include <thread>
+#include <vector>
 
+#include "engine/core/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/reflect/Reflect.h"
@@ -14,6 +17,7 @@
 #include "foundation/save/ApplicationVersion.h"
 #include "foundation/save/SaveFileText.h"
 #include "foundation/save/SaveGameController.h"
+#include "foundation/save/SaveStatusDisplay.h"
 #include "services/FirebaseController.h"
 #include "support/WorldFixture.h"
 
@@ -34,6 +38,18 @@ std::string ReplaceOnce(std::string text, const std::string& from, const std::st
     }
     return text;
 }
+
+// Stands in for the loading screen's display of the save controller's texts.
+class RecordingStatusDisplay : public engine::Component, public SaveStatusDisplay {
+    HOPLIN_COMPONENT(RecordingStatusDisplay)
+public:
+    template <class V>
+    void Fields(V& /*v*/) {}
+    void SetDebugText(std::string_view text) override { texts.emplace_back(text); }
+    void UpdateGameTitle() override {}
+
+    std::vector<std::string> texts;
+};
 
 class SaveFileTest : public engine::test::WorldFixture {
 protected:
@@ -192,6 +208,30 @@ TEST_F(SaveFileTest, HackedRunNeverWritesTheFileAgain) {
     EXPECT_TRUE(controller.Hacked());
 }
 
+// The save controller loads before the loading screen exists; what it found must still reach
+// the screen and the log.
+TEST_F(SaveFileTest, StatusTextsFromBeforeTheDisplayAreLoggedAndShownOnceItRegisters) {
+    SaveGameController& first = CreateController();
+    CompleteRoom0Tutorial(first);
+    first.SaveGame(true);
+    WriteFile(ReplaceOnce(FileText(), "\"PlayerLevel\": 1", "\"PlayerLevel\": 50"));
+
+    RestartWorld();
+    const engine::LogCapture log;
+    ASSERT_TRUE(CreateController().Hacked());
+    EXPECT_TRUE(log.Contains(engine::LogType::Log, "File Hacked"));
+    EXPECT_TRUE(log.Contains(engine::LogType::Warning, "does not match its digest"));
+
+    auto* display = engine::GameObject::Create("Loading")->AddComponent<RecordingStatusDisplay>();
+    SaveGameController::SetStatusDisplay(display, display);
+    EXPECT_EQ(display->texts, (std::vector<std::string>{"Loading Save File", "File Hacked"}));
+
+    // Shown once: a display registered later gets only what happened after.
+    auto* later = engine::GameObject::Create("Loading again")->AddComponent<RecordingStatusDisplay>();
+    SaveGameController::SetStatusDisplay(later, later);
+    EXPECT_TRUE(later->texts.empty());
+}
+
 TEST_F(SaveFileTest, SetHackedOnlyRaisesTheFlag) {
     SaveGameController& controller = CreateController();
     controller.SetHacked(true);
@@ -203,17 +243,29 @@ TEST_F(SaveFileTest, SetHackedOnlyRaisesTheFlag) {
 
 // --- Unreadable files and versions -----------------------------------------------------------
 
-TEST_F(SaveFileTest, UnparsableFileIsReplacedAtOnceByAFreshRecordWithANewId) {
-    WriteFile("{ this is not json");
-    SaveGameController& controller = CreateController();
-    const std::string userId = controller.SaveGameData().UserID;
-    EXPECT_TRUE(IsUserId(userId));
-    EXPECT_FALSE(controller.Hacked());
+// JSON that is not an object holds no record any more than broken text does; neither may
+// leave the run flagged hacked (and so never saved).
+TEST_F(SaveFileTest, FileWithoutARecordIsReplacedAtOnceByAFreshRecordWithANewId) {
+    for (const char* text :
+         {"{ this is not json", "[]", "null", "42", "\"a text\"", "[{\"PlayerLevel\": 9}]"}) {
+        SCOPED_TRACE(text);
+        WriteFile(text);
+        const engine::LogCapture log;
+        SaveGameController& controller = RestartWithController();
+        const std::string userId = controller.SaveGameData().UserID;
+        EXPECT_TRUE(IsUserId(userId));
+        EXPECT_FALSE(controller.Hacked());
+        EXPECT_TRUE(log.Contains(engine::LogType::Error, "starting a new game"));
 
-    SaveGameData stored;
-    ASSERT_TRUE(engine::FromJsonText(FileText(), stored));
-    EXPECT_EQ(stored.UserID, userId);
-    EXPECT_EQ(stored.HashOfContents, SaveFileDigest(FileText()));
+        SaveGameData stored;
+        ASSERT_TRUE(engine::FromJsonText(FileText(), stored));
+        EXPECT_EQ(stored.UserID, userId);
+        EXPECT_EQ(stored.HashOfContents, SaveFileDigest(FileText()));
+        EXPECT_EQ(stored.PlayerLevel, 1);
+
+        // The replacement is a sound file: the next run loads it unflagged.
+        EXPECT_FALSE(RestartWithController().Hacked());
+    }
 }
 
 TEST_F(SaveFileTest, FileOfAnOlderAppResetsTheRatingAndPrivacyAnswersInMemory) {

@@ -1,23 +1,17 @@
 #include <gtest/gtest.h>
 
-#include <memory>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "bench/support/HeadlessGame.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
-#include "engine/core/Singleton.h"
 #include "engine/core/World.h"
 #include "engine/runtime/Application.h"
-#include "engine/util/DataFolder.h"
-#include "engine/util/MainThreadQueue.h"
-#include "engine/util/Preferences.h"
-#include "engine/util/TemporaryFolder.h"
 #include "foundation/game/GameController.h"
 #include "foundation/loading/LoadSceneController.h"
 #include "foundation/save/SaveGameController.h"
-#include "platform/Services.h"
 #include "ui/UIGame.h"
 #include "world/RoomController.h"
 #include "world/WorldController.h"
@@ -32,27 +26,6 @@ constexpr int kFrameLimit = 60 * 60;
 // data folder and the local services.
 class LoadingToPlayingRun : public ::testing::Test {
 protected:
-    void SetUp() override {
-        engine::DataFolder::SetPath(dataFolder_.Path());
-        engine::Preferences::ResetForTests();
-        engine::SingletonRegistry::ResetAll();
-        engine::SceneManager::Reset();
-        engine::ApplicationOptions options;
-        options.headless = true;
-        options.seed = 1;
-        options.seedSet = true;
-        app_ = std::make_unique<engine::Application>(options);
-        platform::Services::Start(platform::ServiceSettings{});
-    }
-    void TearDown() override {
-        app_.reset();
-        platform::Services::Stop();
-        engine::SingletonRegistry::ResetAll();
-        engine::SceneManager::Reset();
-        engine::MainThread::Drain();
-        engine::Preferences::ResetForTests();
-    }
-
     static bool Playing() {
         const WorldController* world = WorldController::Instance();
         return world && world->GamePlaying() && !LoadSceneController::Instance();
@@ -92,8 +65,8 @@ protected:
 
     int enemiesAtSpawn_ = -1;
 
-    engine::TemporaryFolder dataFolder_{"hoplin-integration"};
-    std::unique_ptr<engine::Application> app_;
+    bench::HeadlessGame game_;
+    engine::Application* app_ = &game_.app();
 };
 
 TEST_F(LoadingToPlayingRun, StartSceneLoadsTheGameAndEntersThePlayingStateWithEveryRoomSpawned) {
@@ -130,6 +103,29 @@ TEST_F(LoadingToPlayingRun, StartSceneLoadsTheGameAndEntersThePlayingStateWithEv
     EXPECT_EQ(ActiveEnemyCount(), enemiesAtSpawn_) << "the enemies stand where they spawned";
     const std::string status = app_->StatusLine();
     EXPECT_NE(status.find("scene=Game "), std::string::npos) << status;
+    EXPECT_NE(status.find("state=GamePlaying rooms=9/9"), std::string::npos) << status;
+}
+
+// A game reset or a reload after new remote data goes back to the loading scene in the same
+// run; the controllers the first game scene left behind must not keep the new rooms out.
+TEST_F(LoadingToPlayingRun, ReturningToTheLoadingSceneLoadsAndPlaysAgain) {
+    ASSERT_TRUE(engine::SceneManager::LoadSceneNow(engine::Application::kDefaultStartScene));
+    ASSERT_LT(RunUntilPlaying(), kFrameLimit) << app_->StatusLine();
+    const engine::Ref<RoomController> firstRooms(RoomController::Instance());
+
+    ASSERT_TRUE(engine::SceneManager::LoadSceneNow(engine::Application::kDefaultStartScene));
+    ASSERT_NE(LoadSceneController::Instance(), nullptr);
+    enemiesAtSpawn_ = -1;
+    ASSERT_LT(RunUntilPlaying(), kFrameLimit) << app_->StatusLine();
+
+    const RoomController* rooms = RoomController::Instance();
+    ASSERT_NE(rooms, nullptr);
+    EXPECT_FALSE(firstRooms) << "the first game scene's room controller is gone";
+    EXPECT_EQ(rooms->RoomViewCount(), 9);
+    EXPECT_EQ(rooms->RoomsInitialized(), 9);
+    EXPECT_TRUE(rooms->SceneIsFullyReady());
+    EXPECT_EQ(ActiveEnemyCount(), enemiesAtSpawn_);
+    const std::string status = app_->StatusLine();
     EXPECT_NE(status.find("state=GamePlaying rooms=9/9"), std::string::npos) << status;
 }
 
