@@ -135,6 +135,19 @@ TEST_F(AppearanceTest, APreviewDressesOnlyTheFittingRenderers) {
     EXPECT_EQ(World("Head"), "Helmet");
 }
 
+TEST_F(AppearanceTest, TheLoadoutListsItsItemsInSlotOrderAndThoseNotOwned) {
+    PlayerEquipSaveData loadout;
+    loadout.LegEquipped = Id::ID3;
+    loadout.HeadEquipped = Id::ID1;
+    loadout.BodyEquipped = Id::ID2;
+    EXPECT_EQ(loadout.GetAllEquipmentID(), (std::vector<Id>{Id::ID1, Id::ID2, Id::ID3}));
+    save_->SaveGameData().InventoryData.InventoryEquipment = {Id::ID2};
+    EXPECT_EQ(loadout.ContainsPreviewEquipment(), (std::vector<Id>{Id::ID1, Id::ID3}));
+    EXPECT_EQ(PlayerEquipSaveData::EquipmentIsNotInInvetory(Id::ID2), Id::None);
+    EXPECT_EQ(PlayerEquipSaveData::EquipmentIsNotInInvetory(Id::None), Id::None);
+    EXPECT_EQ(PlayerEquipSaveData::EquipmentIsNotInInvetory(Id::ID9), Id::ID9);
+}
+
 // --- Health bar -------------------------------------------------------------------------------
 
 class HealthBarTest : public engine::test::WorldFixture {
