@@ -100,14 +100,8 @@ void CameraController::Awake() {
 
 void CameraController::ResetCamera() {
     if (_cameraResetPositionType == CameraResetPositionType::TargetPosition) {
-        engine::Vector3 goal{_targetPositionOffset.x, _targetPositionOffset.y, 0.0f};
-        if (const engine::Transform* target = _followTargetTransform.Get()) {
-            const engine::Vector3 p = target->Position();
-            goal = {p.x + _targetPositionOffset.x, p.y + _targetPositionOffset.y, p.z};
-        } else {
-            goal = {};
-        }
-        transform().SetPosition(goal);
+        // Without a target the rig goes to the origin.
+        transform().SetPosition(_followTargetTransform ? FollowGoal() : engine::Vector3{});
     } else {
         transform().SetPosition(originalPosition_);
     }
