@@ -4,6 +4,7 @@
 #include "engine/core/MethodTable.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/tween/Ease.h"
+#include "foundation/pools/PooledBases.h"
 #include "player/AnimationEventTargets.h"
 #include "player/CameraController.h"
 #include "player/PlayerController.h"
@@ -63,6 +64,10 @@ constexpr float kIntroZoomSeconds = 1.0f;
 constexpr float kNanoBotFocusSeconds = 1.5f;
 constexpr float kNanoBotReturnSeconds = 1.0f;
 
+PooledEntity* PooledEntityOf(const engine::Ref<engine::GameObject>& owner) {
+    return owner ? owner->GetComponent<PooledEntity>() : nullptr;
+}
+
 }  // namespace
 
 AnimationEventTargets& AnimationEventTargets::Get() {
@@ -88,11 +93,13 @@ void AnimationEventHelper::LootBox(const char* event) const {
 
 void AnimationEventHelper::SetReturnToPool() {
     if (_poolType == Type::Entity) {
-        if (PooledEntity* entity = _poolEntityScript.Get())
+        if (PooledEntity* entity = PooledEntityOf(_poolEntityScript))
             entity->ReturnToPool();
     } else if (_poolType == Type::Object) {
-        if (PooledObject* object = _poolObjectScript.Get())
-            object->ReturnToPool();
+        if (engine::GameObject* owner = _poolObjectScript.Get()) {
+            if (PooledObject* object = owner->GetComponent<PooledObject>())
+                object->ReturnToPool();
+        }
     }
 }
 
@@ -234,7 +241,7 @@ void AnimationEventHelper::TerminatorPlayImpactSFX() {
 }
 
 void AnimationEventHelper::MeleeAttackEnd() {
-    if (PooledEntity* entity = _poolEntityScript.Get())
+    if (PooledEntity* entity = PooledEntityOf(_poolEntityScript))
         AnimationEventTargets::Get().SetAttackEnd(*entity);
 }
 

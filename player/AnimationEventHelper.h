@@ -4,7 +4,7 @@
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/ObjectReference.h"
 #include "engine/reflect/EnumNames.h"
-#include "foundation/pools/PooledBases.h"
+#include "world/WorldTypes.h"
 
 // Sits next to an animator and turns the named events of its clips into one call each on the
 // game's controllers: a sound, a pooled effect, a camera move, a pose of the player, a pool
@@ -23,8 +23,9 @@ public:
     HOPLIN_NESTED_ENUM(Type, Entity, Object, Player, IntroAnimation, Other)
 
     Type _poolType = Type::Other;
-    engine::Ref<PooledEntity> _poolEntityScript;
-    engine::Ref<PooledObject> _poolObjectScript;
+    // The objects of the pooled entity or object this animator belongs to.
+    engine::Ref<engine::GameObject> _poolEntityScript;
+    engine::Ref<engine::GameObject> _poolObjectScript;
     engine::TransformRef _cameraFollowTransform;
     engine::Ref<engine::Animator> _nanoBotAnimator;
     engine::Ref<engine::Component> _monoScript;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <vector>
 
 #include "engine/core/ComponentRegistry.h"
@@ -12,7 +13,6 @@
 #include "engine/tween/Ease.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Image.h"
-#include "foundation/containers/InspectorSerializedDictionary.h"
 #include "player/CameraTypes.h"
 
 // The camera rig: the rig follows a target at depth 0 with critically damped smoothing, a zoom
@@ -22,7 +22,7 @@
 class CameraController : public engine::Singleton<CameraController>, public CameraTypes {
     HOPLIN_COMPONENT(CameraController)
 public:
-    using ZoomTable = InspectorSerializedDictionary<CameraZoomTarget, ZoomTargetData>;
+    using ZoomTable = std::map<CameraZoomTarget, ZoomTargetData>;
 
     // Editor-set fields.
     engine::Ref<engine::ui::Image> _blackCoverImage;

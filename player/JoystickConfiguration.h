@@ -6,7 +6,6 @@
 #include "engine/math/AnimationCurve.h"
 #include "engine/math/Color.h"
 #include "engine/ui/RectTransform.h"
-#include "foundation/extensions/ColorExtension.h"
 #include "player/JoystickTypes.h"
 
 // The joystick's settings and its live state in one record. Lengths are canvas units, except the
@@ -24,10 +23,10 @@ struct JoystickConfiguration : JoystickTypes {
     engine::Color ValidTapPositionColor{0, 1, 0, 1};
     engine::Color InvalidTapPositionColor{1, 0, 0, 1};
     engine::Color KnobMovementRadiusColor{1, 0.92156863f, 0.015686275f, 1};
-    engine::Color TapRadiusColor = ColorExtension::MediumPurple;
+    engine::Color TapRadiusColor = engine::Color::FromBytes(147, 112, 219);  // medium purple
     engine::Color StartInputRadiusColor{0, 1, 1, 1};
     engine::Color InputRadiusColor{0, 0, 1, 1};
-    engine::Color DeadZoneColor = ColorExtension::Brown;
+    engine::Color DeadZoneColor = engine::Color::FromBytes(165, 42, 42);  // brown
     float TapRadiusInPixels = 0.0f;
     // Touches farther than this from the joystick centre reset it.
     float InputRadiusInPixels = 0.0f;

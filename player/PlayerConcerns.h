@@ -5,8 +5,7 @@
 
 #include "economy/EquipmentTypes.h"
 #include "engine/math/Vector2.h"
-#include "foundation/data/BuffAsset.h"
-#include "foundation/data/SpriteAsset.h"
+#include "foundation/data/BuffTypes.h"
 #include "ui/UICustomInfoTypes.h"
 #include "ui/UITutorialTypes.h"
 #include "ui/UITypes.h"
@@ -57,7 +56,7 @@ public:
     virtual ~Buffs() = default;
     virtual void LoadBuff(PlayerController& /*player*/) {}
     virtual void UpdateBuff(PlayerController& /*player*/) {}
-    virtual bool BuffIsActive(BuffAsset::BuffType /*type*/) const { return false; }
+    virtual bool BuffIsActive(BuffTypes::BuffType /*type*/) const { return false; }
 };
 
 // Health, regeneration, sleep and the animator's state.
@@ -109,7 +108,7 @@ public:
     }
     // Fills the custom info dialog and opens it; the default has no dialog to open.
     virtual void DisplayCustomInfo(int /*titleTextId*/, int /*subtitleTextId*/, int /*contentTextId*/,
-                                   SpriteAsset::VideoType /*video*/,
+                                   int /*video: a SpriteAsset::VideoType number*/,
                                    UICustomInfoTypes::ConfirmButtonType /*button*/) {}
 };
 

@@ -429,7 +429,7 @@ void PlayerController::PlayLaserLaunchFx() {
 }
 
 void PlayerController::PlaySpeedyBootVFX() {
-    if (PlayerConcerns::GetBuffs().BuffIsActive(BuffAsset::BuffType::SpeedyBoots))
+    if (PlayerConcerns::GetBuffs().BuffIsActive(BuffTypes::BuffType::SpeedyBoots))
         Play(_speedyBootsVFXParticleSystem);
 }
 

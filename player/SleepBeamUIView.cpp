@@ -5,6 +5,7 @@
 #include "engine/tween/ColorTweens.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/Tweens.h"
+#include "foundation/data/SpriteAsset.h"
 #include "player/PlayerConcerns.h"
 
 HOPLIN_REGISTER_COMPONENT(SleepBeamUIView);
@@ -85,6 +86,6 @@ void SleepBeamUIView::UpdateBuffAppearance() {
 
 void SleepBeamUIView::OnClickInfoButton() {
     PlayerConcerns::GetPanels().DisplayCustomInfo(kInfoTitleTextId, kNoSubtitle, kInfoContentTextId,
-                                                  SpriteAsset::VideoType::TovikSleepVideo,
+                                                  static_cast<int>(SpriteAsset::VideoType::TovikSleepVideo),
                                                   UICustomInfoTypes::ConfirmButtonType::OK);
 }

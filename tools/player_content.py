@@ -407,7 +407,7 @@ def gate(room, y, width, thickness, wall_layer):
                 "_unwalkableCollider": door_id,
                 "_doorAnimator": door_id,
                 "_gateAnimator": gate_id,
-                "_unlockByRoomObjective": False,
+                "_unlockByRoomObjective": True,
                 "_enableRelocked": False,
                 "_RelockOnExit": False,
                 "_originRoomType": room,
@@ -417,6 +417,12 @@ def gate(room, y, width, thickness, wall_layer):
                 "onEnterEvent": [],
                 "onExitEvent": []}}],
         "children": children}
+
+
+def objectives_met_events(gate_ids):
+    """A room whose objectives are met (also when the save says so at start) initialises its
+    gates, which then unlock by the met objective."""
+    return [{"target": gate_id, "component": "GateView", "method": "InitializeGate"} for gate_id in gate_ids]
 
 
 def write_all(write, content):
