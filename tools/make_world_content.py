@@ -10,6 +10,8 @@ and a gate in its top wall to the next room. Run from anywhere; it writes into c
 import json
 from pathlib import Path
 
+import brain_content
+import navigation_content
 import player_content
 from content_shapes import colour_of, sprite, v2, vec
 
@@ -197,6 +199,7 @@ def game_scene():
         world,
         world_canvas,
     ] + player_content.scene_objects()
+    objects += navigation_content.scene_objects(ROOM_COUNT, ROOM_HEIGHT)
     return {"name": "Game", "objects": objects}
 
 
@@ -245,6 +248,7 @@ def main():
     write(prefabs / "PooledMissile.json", object_placeholder("PooledMissile", "Triangle", "#F0AD4E", 1.0))
     write(prefabs / "world" / "ObjectAsset.json", object_asset())
     player_content.write_all(write, CONTENT)
+    brain_content.write_all(CONTENT)
 
 
 if __name__ == "__main__":

@@ -140,7 +140,16 @@ void CheckSprites(const SpriteAsset& sprites, Messages& missing) {
     }
 }
 
+std::vector<Check>& AddedChecks() {
+    static std::vector<Check> checks;
+    return checks;
+}
+
 }  // namespace
+
+void AddCheck(Check check) {
+    AddedChecks().push_back(check);
+}
 
 const std::vector<int>& TextIdsUsedByCode() {
     // Title, cargo, headings, the level word, the seconds unit, hints, repair bars, the death
@@ -181,6 +190,9 @@ std::vector<std::string> FindMissingContent(const AssetController& assets) {
                    static_cast<HoplinGameDataKeys::PrototypeLabUpgradeType>(-1));
     CheckRows("game events", assets.GameEventAsset.GameEventDictionary, {RoomTypes::EventType::Disco},
               missing);
+    for (const Check check : AddedChecks()) {
+        check(assets, missing);
+    }
     return missing;
 }
 

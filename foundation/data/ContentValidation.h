@@ -17,6 +17,11 @@ const std::vector<int>& TextIdsUsedByCode();
 
 std::vector<std::string> FindMissingContent(const AssetController& assets);
 
+// A check of content that a subsystem above foundation owns (behaviour graphs, say), run with
+// the others; it appends one message per gap.
+using Check = void (*)(const AssetController& assets, std::vector<std::string>& missing);
+void AddCheck(Check check);
+
 // Logs each gap as a warning and a one-line summary.
 void LogMissingContent(const AssetController& assets);
 

@@ -10,6 +10,7 @@
 #include <thread>
 #include <vector>
 
+#include "SaveControllerStart.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
@@ -65,12 +66,9 @@ protected:
 
     // Field values are set before the controller wakes up and loads, as a scene would.
     SaveGameController& CreateController(const std::string& layoutVersion = "1") {
-        world().BeginBatch();
-        auto* controller = engine::GameObject::Create("SaveGame")->AddComponent<SaveGameController>();
-        controller->_currentGameVersion = layoutVersion;
-        world().EndBatch();
+        SaveGameController& controller = AddSaveController(world(), layoutVersion);
         StepFrames(1);
-        return *controller;
+        return controller;
     }
 
     SaveGameController& RestartWithController(const std::string& layoutVersion = "1") {
@@ -266,6 +264,10 @@ TEST_F(SaveFileTest, FileWithoutARecordIsReplacedAtOnceByAFreshRecordWithANewId)
         EXPECT_EQ(stored.UserID, userId);
         EXPECT_EQ(stored.HashOfContents, SaveFileDigest(FileText()));
         EXPECT_EQ(stored.PlayerLevel, 1);
+
+        std::string kept;
+        ASSERT_TRUE(engine::ReadTextFile(SaveGameController::BadCopyPath(), kept));
+        EXPECT_EQ(kept, text) << "the old file is kept beside the new one";
 
         // The replacement is a sound file: the next run loads it unflagged.
         EXPECT_FALSE(RestartWithController().Hacked());
