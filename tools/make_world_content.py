@@ -209,9 +209,9 @@ def enemy_placeholder(kind_name):
             "components": [sprite("Circle", "#D9534F", 5), {"type": "PlaceholderEnemy"}]}
 
 
-def object_placeholder(name, sprite_name, colour, size):
+def object_placeholder(name, sprite_name, colour, size, view="PlaceholderPooledObject"):
     return {"name": name, "active": False, "scale": vec(size, size, 1.0),
-            "components": [sprite(sprite_name, colour, 6), {"type": "PlaceholderPooledObject"}]}
+            "components": [sprite(sprite_name, colour, 6), {"type": view}]}
 
 
 def object_record(kind, max_amount):
@@ -241,7 +241,7 @@ def main():
     for kind_name in ENTITY_NAMES[1:]:
         write(prefabs / f"Enemy{kind_name}.json", enemy_placeholder(kind_name))
     write(prefabs / "PooledPartsCollectable.json",
-          object_placeholder("PooledPartsCollectable", "Diamond", "#F0C419", 1.5))
+          object_placeholder("PooledPartsCollectable", "Diamond", "#F0C419", 1.5, "PartsCollectableView"))
     write(prefabs / "PooledZapperBeam.json", object_placeholder("PooledZapperBeam", "Capsule", "#5BC0DE", 1.0))
     write(prefabs / "PooledRepairProgressBar.json",
           object_placeholder("PooledRepairProgressBar", "Square", "#5CB85C", 1.0))

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "economy/PartsCollectableView.h"
 #include "engine/core/GameObject.h"
 #include "foundation/data/RewardPackData.h"
 
@@ -18,12 +19,23 @@ float RewardPackView::PackCurrentValue() const {
     return PackData->GetTotalAcornValue();
 }
 
-const Currency* RewardPackView::AddReward(engine::GameObject& piece) {
+namespace {
+
+template <class T>
+void AddOnce(std::vector<engine::Ref<T>>& list, T& item) {
+    if (std::none_of(list.begin(), list.end(), [&](const auto& entry) { return entry.Get() == &item; }))
+        list.emplace_back(&item);
+}
+
+}  // namespace
+
+void RewardPackView::AddReward(PartsCollectableView& view, engine::GameObject& piece) {
     const size_t index = rewardGameObjectList_.size();
-    if (std::none_of(rewardGameObjectList_.begin(), rewardGameObjectList_.end(),
-                     [&](const auto& entry) { return entry.Get() == &piece; }))
-        rewardGameObjectList_.emplace_back(&piece);
-    return index < CurrencyData.size() ? &CurrencyData[index] : nullptr;
+    if (index < CurrencyData.size())
+        view.InitializeCollectableReward(CurrencyData[index], PackId,
+                                         PartsCollectableView::CollectableSourceType::World);
+    AddOnce(rewardGameObjectList_, piece);
+    AddOnce(rewardPartsViewList_, view);
 }
 
 bool RewardPackView::CheckSpawn(float deltaTime) {

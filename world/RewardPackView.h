@@ -12,6 +12,7 @@ namespace engine {
 class GameObject;
 }
 
+class PartsCollectableView;
 struct RewardPackData;
 
 // The runtime state of one reward pack of a room: the pieces it placed and its respawn timer.
@@ -33,16 +34,20 @@ public:
 
     int CurrentNumberOfReward() const { return static_cast<int>(rewardGameObjectList_.size()); }
     float PackCurrentValue() const;
-    // Takes the k-th piece (k from 0) and returns the entry of CurrencyData it carries, or null
-    // past the end of the list.
-    const Currency* AddReward(engine::GameObject& piece);
+    // Takes the k-th piece (k from 0) as a reward of entry k of CurrencyData with this pack's
+    // id; a piece past the end of the list is kept but carries nothing.
+    void AddReward(PartsCollectableView& view, engine::GameObject& piece);
     bool CheckSpawn(float deltaTime);
     void ResetNextSpawn() { NextSpawnTimer = static_cast<float>(SpawnRate) - 0.1f; }
     void RemoveReward() {}
     const std::vector<engine::Ref<engine::GameObject>>& RewardGameObjectList() const {
         return rewardGameObjectList_;
     }
+    const std::vector<engine::Ref<PartsCollectableView>>& RewardPartsViewList() const {
+        return rewardPartsViewList_;
+    }
 
 private:
     std::vector<engine::Ref<engine::GameObject>> rewardGameObjectList_;
+    std::vector<engine::Ref<PartsCollectableView>> rewardPartsViewList_;
 };

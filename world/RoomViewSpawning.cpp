@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "devtools/logging/Debug.h"
+#include "economy/PartsCollectableView.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/util/WallClock.h"
@@ -229,8 +230,10 @@ void RoomView::SpawnOneReward(RewardPackView& pack, const AreaSpawnPointData& po
     SpawnController* spawner = SpawnController::Instance();
     engine::GameObject* piece =
         spawner ? spawner->SpawnObject(WorldTypes::ObjectType::PartsCollectable, point) : nullptr;
-    if (piece)
-        pack.AddReward(*piece);
+    if (!piece)
+        return;
+    if (PartsCollectableView* view = piece->GetComponent<PartsCollectableView>())
+        pack.AddReward(*view, *piece);
 }
 
 void RoomView::InitialRewardPass() {

@@ -39,6 +39,13 @@ const Json* PrefabLibrary::Find(std::string_view name) {
     return it->second ? &*it->second : nullptr;
 }
 
+bool PrefabLibrary::Exists(std::string_view name) {
+    auto& cache = Cache();
+    if (auto it = cache.find(name); it != cache.end())
+        return it->second.has_value();
+    return FileExists(ContentFolder::Path() / "prefabs" / (std::string(name) + ".json"));
+}
+
 void PrefabLibrary::Register(std::string_view name, Json description) {
     Cache()[std::string(name)] = std::move(description);
 }

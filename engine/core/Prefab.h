@@ -38,6 +38,9 @@ class PrefabLibrary {
 public:
     // Null (and one logged error) when the prefab does not exist or does not parse.
     static const Json* Find(std::string_view name);
+    // Whether Find would give a prefab (registered, or a file in the content folder), without
+    // logging anything.
+    static bool Exists(std::string_view name);
     static void Register(std::string_view name, Json description);
     static void Clear();
 };

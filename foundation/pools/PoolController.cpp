@@ -1,6 +1,7 @@
 #include "foundation/pools/PoolController.h"
 
 #include <exception>
+#include <string>
 #include <vector>
 
 #include "devtools/logging/Debug.h"
@@ -36,6 +37,9 @@ template <class Row>
 void BuildCopyPool(engine::Transform& parent, Row& row) {
     row.ContainerTransform = MakeContainer(parent, KindName(row.Type) + " Container");
     row.PooledGameObjectList.clear();
+    if (!engine::PrefabLibrary::Exists(TemplateOf(row).name)) {
+        return;  // listed once at start by WarnOfRowsWithoutTemplate
+    }
     // A template that cannot be copied once will not be copied the next time either.
     int made = 0;
     while (made < row.Amount && MakeCopy(row) != nullptr) {
@@ -167,9 +171,38 @@ void BuildEffectPool(engine::Transform& parent, PooledEffectData& row) {
     row.ContainerTransform = MakeContainer(parent, KindName(row.Type) + " Particle Container");
     row.ParticleSystemList.clear();
     row.ParticleTransformList.clear();
+    if (!engine::PrefabLibrary::Exists(row.EffectPrefab.name)) {
+        return;  // listed once at start by WarnOfRowsWithoutTemplate
+    }
     int made = 0;
     while (made < row.Amount && MakeEffectCopy(row) >= 0) {
         ++made;
+    }
+}
+
+template <class Table, class TemplateName>
+void AddRowsWithoutTemplate(const Table& table, TemplateName templateName, std::string& list) {
+    for (const auto& [kind, row] : table) {
+        const std::string& name = templateName(row);
+        if (!engine::PrefabLibrary::Exists(name)) {
+            list += (list.empty() ? "" : ", ") + KindName(kind) + " (" + name + ")";
+        }
+    }
+}
+
+// Later parts of the game bring the prefabs of their pooled things; until then their rows stay
+// empty pools, named once here rather than in an error per copy that buries real content errors.
+void WarnOfRowsWithoutTemplate(const PoolCollection& tables) {
+    std::string list;
+    const auto copyTemplate = [](const auto& row) -> const std::string& { return TemplateOf(row).name; };
+    AddRowsWithoutTemplate(tables.PooledDefaultDictionary, copyTemplate, list);
+    AddRowsWithoutTemplate(tables.PooledEntityDictionary, copyTemplate, list);
+    AddRowsWithoutTemplate(tables.PooledObjectDictionary, copyTemplate, list);
+    AddRowsWithoutTemplate(
+        tables.PooledEffectDictionary,
+        [](const PooledEffectData& row) -> const std::string& { return row.EffectPrefab.name; }, list);
+    if (!list.empty()) {
+        Debug::LogWarning("Pools left empty until their prefab exists: " + list);
     }
 }
 
@@ -187,6 +220,7 @@ void PoolController::Awake() {
 }
 
 void PoolController::BuildPools(const PoolCollection& tables) {
+    WarnOfRowsWithoutTemplate(tables);
     _poolDefaultDictionary = tables.PooledDefaultDictionary;
     _poolEntityDictionary = tables.PooledEntityDictionary;
     _poolObjectDictionary = tables.PooledObjectDictionary;

@@ -58,7 +58,8 @@ std::string CopyName(Kind kind, std::size_t number) {
 template <class Row>
 engine::GameObject* MakeCopy(Row& row) {
     engine::GameObject* container = row.ContainerTransform.Get();
-    if (container == nullptr) {
+    // A row without its prefab yet was named once when the pools were built.
+    if (container == nullptr || !engine::PrefabLibrary::Exists(TemplateOf(row).name)) {
         return nullptr;
     }
     engine::GameObject* copy = engine::Instantiate(TemplateOf(row), &container->transform());

@@ -2,6 +2,6 @@
 
 #include <string_view>
 
-// The version of the running app, written into every save. A save written by another version
-// marks an app update. Keep it equal to the project version.
-inline constexpr std::string_view kApplicationVersion = "0.1.0";
+// The version of the running app, written into every save; a save written by another version
+// marks an app update. It is the project version of CMakeLists.txt, its one place.
+extern const std::string_view kApplicationVersion;

@@ -1,5 +1,6 @@
 #include "foundation/save/SaveGameController.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -16,6 +17,7 @@
 #include "engine/util/Files.h"
 #include "engine/util/MainThreadQueue.h"
 #include "foundation/save/ApplicationVersion.h"
+#include "foundation/save/LeftoverTemporaries.h"
 #include "foundation/save/SaveDataRanges.h"
 #include "foundation/save/SaveFileText.h"
 #include "foundation/save/SaveStatusDisplay.h"
@@ -70,6 +72,7 @@ void SaveGameController::Awake() {
     if (!ClaimInstance()) {
         return;
     }
+    RemoveLeftoverTemporaries(engine::DataFolder::Path());
     LoadGame();
 }
 
@@ -84,6 +87,10 @@ void SaveGameController::Update() {
         return;
     }
     const float deltaTime = engine::Time::DeltaTime();
+    if (retryWaitSeconds_ > 0.0f) {
+        retryWaitSeconds_ -= deltaTime;
+        return;
+    }
     _saveGameTimer -= deltaTime;
     pendingSeconds_ += deltaTime;
     if (_saveGameTimer < 0.0f || pendingSeconds_ >= _maximumSaveGameDeferral) {
@@ -151,11 +158,23 @@ void SaveGameController::ArmDeferredSave() {
     _saveGameTimer = _saveGameDelay;
 }
 
-// A failed write stays pending, so the next frame tries again.
+// A failed write stays pending and is tried again after a wait that doubles with every failure
+// in a row, so a full or read-only disk is not hit (and logged) every frame.
 void SaveGameController::WriteDeferredSave() {
     if (!WriteGameToFile()) {
+        ++failedWritesInARow_;
+        retryWaitSeconds_ = kFirstRetrySeconds;
+        for (int failure = 1; failure < failedWritesInARow_ && retryWaitSeconds_ < kLongestRetrySeconds;
+             ++failure) {
+            retryWaitSeconds_ *= 2.0f;
+        }
+        retryWaitSeconds_ = std::min(retryWaitSeconds_, kLongestRetrySeconds);
+        Debug::LogWarning("SaveGameController - trying the save again in " +
+                          std::to_string(static_cast<int>(retryWaitSeconds_)) + " s");
         return;
     }
+    failedWritesInARow_ = 0;
+    retryWaitSeconds_ = 0.0f;
     _saveGameTimer = 0.0f;
     _requireSaveGame = false;
     pendingSeconds_ = 0.0f;

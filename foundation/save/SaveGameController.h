@@ -104,4 +104,10 @@ private:
     // Paused or quitting: unforced requests are written at once.
     bool writeRequestsAtOnce_ = false;
     bool reloading_ = false;
+    // Failed deferred writes: the wait before the next try starts at the first and doubles up
+    // to the longest.
+    static constexpr float kFirstRetrySeconds = 1.0f;
+    static constexpr float kLongestRetrySeconds = 60.0f;
+    int failedWritesInARow_ = 0;
+    float retryWaitSeconds_ = 0.0f;
 };

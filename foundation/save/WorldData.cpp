@@ -49,8 +49,12 @@ TutorialSaveData& WorldData::GetTutorialData(RoomType room) {
     if (TutorialSaveData* stored = FindFirst(TutorialDataList, OfRoom(room))) {
         return *stored;
     }
-    unstoredTutorial_ = TutorialSaveData{};
-    return unstoredTutorial_;
+    const int index = static_cast<int>(room);
+    const bool named = index >= 0 && index < RoomTypes::kRoomCount;
+    TutorialSaveData& unstored =
+        unstoredTutorials_[named ? static_cast<std::size_t>(index) : RoomTypes::kRoomCount];
+    unstored = TutorialSaveData{};
+    return unstored;
 }
 
 RoomSaveData& WorldData::GetRoomData(RoomType room) {

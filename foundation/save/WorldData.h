@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -79,7 +80,8 @@ struct WorldData {
     // Rooms and objects.
 
     // The one getter that does not store what it creates: without a record of the room it
-    // returns a fresh, unstored record, so changing it stores nothing.
+    // returns a fresh, unstored record of that room's own, so changing it stores nothing and
+    // a lookup of another room leaves it alone.
     TutorialSaveData& GetTutorialData(RoomType room);
     RoomSaveData& GetRoomData(RoomType room);
     SavableGameObjectData& GetGameObjectData(std::string_view objectId);
@@ -126,6 +128,7 @@ struct WorldData {
     void SetCurrentMissionRewardClaimedAndCompleted(MissionIDType id, MissionIDType nextMissionId);
 
 private:
-    // What GetTutorialData hands out for a room without a record; not part of the file.
-    TutorialSaveData unstoredTutorial_;
+    // What GetTutorialData hands out for a room without a record, one per room (the last slot
+    // for a number that names no room); not part of the file.
+    std::array<TutorialSaveData, RoomTypes::kRoomCount + 1> unstoredTutorials_{};
 };

@@ -276,6 +276,33 @@ TEST_F(PoolTest, AKindWithoutARowIsLoggedAndGivesNothing) {
     EXPECT_TRUE(log.Contains(engine::LogType::Error, "No pool for AggroFx"));
 }
 
+// Rows whose prefab a later part of the game brings: one warning names them all, no error is
+// logged, and the pools stay empty without complaint when asked, even when they may grow.
+TEST_F(PoolTest, RowsWithoutTheirPrefabYetAreNamedInOneWarningAndStayEmpty) {
+    AddObjectPool(ObjectType::ZapperBeam, 1, PooledFlags::CanGrow);
+    AddObjectPool(ObjectType::Missile, 2, PooledFlags::CanGrow);
+    tables_->PooledObjectDictionary[ObjectType::Missile].ObjectPrefab.name = "NotBuiltMissile";
+    AddEffectPool(EffectType::AggroFx, 1);
+    tables_->PooledEffectDictionary[EffectType::AggroFx].EffectPrefab.name = "NotBuiltAggro";
+    AddDefaultPool(DefaultType::TextEffect, 1, true);
+    tables_->PooledDefaultDictionary[DefaultType::TextEffect].ObjectPrefab.name = "NotBuiltText";
+
+    const engine::LogCapture log;
+    PoolController& pools = Build();
+    EXPECT_EQ(log.Count(engine::LogType::Warning), 1u);
+    for (const char* named :
+         {"TextEffect (NotBuiltText)", "Missile (NotBuiltMissile)", "AggroFx (NotBuiltAggro)"}) {
+        EXPECT_TRUE(log.Contains(engine::LogType::Warning, named)) << named;
+    }
+    EXPECT_FALSE(log.Contains(engine::LogType::Warning, "ZapperBeam"));
+    EXPECT_EQ(pools.ObjectPool(ObjectType::ZapperBeam)->PooledGameObjectList.size(), 1u);
+
+    EXPECT_EQ(pools.GetPooledObject(ObjectType::Missile), nullptr);
+    EXPECT_EQ(pools.GetPooledDefault(DefaultType::TextEffect), nullptr);
+    EXPECT_TRUE(pools.ObjectPool(ObjectType::Missile)->PooledGameObjectList.empty());
+    EXPECT_EQ(log.Count(engine::LogType::Error), 0u);
+}
+
 TEST_F(PoolTest, EffectsGrowWhenEveryCopyPlaysAndAReturnedCopyKeepsPlaying) {
     AddEffectPool(EffectType::LaserOnHitFx, 1);
     PoolController& pools = Build();

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <algorithm>
+#include <filesystem>
 #include <regex>
 #include <string>
 #include <string_view>
@@ -261,6 +265,10 @@ TEST_F(SaveFileTest, FileWithoutARecordIsReplacedAtOnceByAFreshRecordWithANewId)
         EXPECT_EQ(stored.HashOfContents, SaveFileDigest(FileText()));
         EXPECT_EQ(stored.PlayerLevel, 1);
 
+        std::string kept;
+        ASSERT_TRUE(engine::ReadTextFile(SaveGameController::BadCopyPath(), kept));
+        EXPECT_EQ(kept, text) << "the old file is kept beside the new one";
+
         // The replacement is a sound file: the next run loads it unflagged.
         EXPECT_FALSE(RestartWithController().Hacked());
     }
@@ -345,7 +353,7 @@ TEST_F(SaveFileTest, WriteThatFailsHalfwayLeavesTheOldFileIntact) {
     EXPECT_EQ(reloaded.SaveGameData().PlayerLevel, 3);
 }
 
-TEST_F(SaveFileTest, FailedDeferredWriteIsTriedAgainOnTheNextFrame) {
+TEST_F(SaveFileTest, FailedDeferredWriteIsTriedAgainAfterASecond) {
     SaveGameController& controller = CreateController();
     CompleteRoom0Tutorial(controller);
     controller.SaveGame(false);
@@ -357,8 +365,64 @@ TEST_F(SaveFileTest, FailedDeferredWriteIsTriedAgainOnTheNextFrame) {
     }
     ASSERT_TRUE(log.Contains(engine::LogType::Error, "could not be written"));
     EXPECT_FALSE(FileExists());
-    StepFrames(1);
+    StepSeconds(0.9f);
+    EXPECT_FALSE(FileExists()) << "not tried again every frame";
+    StepSeconds(0.2f);
     EXPECT_TRUE(FileExists());
+}
+
+// A full or read-only disk: every write fails until it is mended. The tries thin out (1, 2, 4,
+// ... seconds apart, at most a minute) instead of coming every frame, and the first write after
+// the mend goes through.
+TEST_F(SaveFileTest, WriteThatKeepsFailingIsTriedAgainWithAGrowingWait) {
+    SaveGameController& controller = CreateController();
+    CompleteRoom0Tutorial(controller);
+    // A folder where the file belongs: no write can replace it.
+    ASSERT_TRUE(std::filesystem::create_directory(SaveGameController::SaveFilePath()));
+    controller.SaveGame(false);
+    const engine::LogCapture log;
+    StepSeconds(64.0f);
+    const std::vector<engine::LoggedMessage> messages = log.Messages();
+    const auto failures =
+        std::count_if(messages.begin(), messages.end(), [](const engine::LoggedMessage& entry) {
+            return entry.type == engine::LogType::Error &&
+                   entry.text.find("could not be written") != std::string::npos;
+        });
+    // Tries after about 1, 2, 4, 8, 16 and 32 seconds of waiting, after the first delay.
+    EXPECT_GE(failures, 5);
+    EXPECT_LE(failures, 7);
+
+    std::filesystem::remove(SaveGameController::SaveFilePath());
+    StepSeconds(61.0f);
+    EXPECT_TRUE(FileExists()) << "the wait never grows past a minute";
+}
+
+TEST_F(SaveFileTest, TemporariesOfWritesThatDiedHalfwayAreRemovedAtStart) {
+    const std::filesystem::path dataFolder =
+        std::filesystem::path(SaveGameController::SaveFilePath()).parent_path();
+    std::filesystem::create_directories(dataFolder / "services");
+    const std::string ownProcess = std::to_string(::getpid());
+    const struct {
+        std::filesystem::path path;
+        bool leftOver;
+    } files[] = {
+        {dataFolder / "GameData.dat.tmp-999999999-0", true},
+        {dataFolder / "Preferences.json.tmp-12-7", true},
+        {dataFolder / "services" / "remote_cache.json.tmp-31-2", true},
+        // This process's own may be a write in flight.
+        {dataFolder / ("GameData.dat.tmp-" + ownProcess + "-3"), false},
+        {dataFolder / "notes.tmp-old", false},
+        {dataFolder / "GameData.dat.tmp-12-", false},
+    };
+    for (const auto& file : files) {
+        ASSERT_TRUE(engine::WriteTextFile(file.path, "half"));
+    }
+    const engine::LogCapture log;
+    CreateController();
+    for (const auto& file : files) {
+        EXPECT_EQ(engine::FileExists(file.path), !file.leftOver) << file.path;
+    }
+    EXPECT_TRUE(log.Contains(engine::LogType::Warning, "GameData.dat.tmp-999999999-0"));
 }
 
 // --- Deferred saving -------------------------------------------------------------------------

@@ -44,6 +44,16 @@ TEST_F(WorldDataTest, TutorialGetterIsTheOneThatDoesNotStoreWhatItCreates) {
     EXPECT_TRUE(world.TutorialDataList.empty());
     EXPECT_FALSE(world.GetTutorialData(RoomType::Room3).TutorialCompleted);
 
+    // Each room's lookup has its own record: looking up another room leaves the first alone.
+    TutorialSaveData& first = world.GetTutorialData(RoomType::Room1);
+    first.CheckPointCompleted = true;
+    const TutorialSaveData& second = world.GetTutorialData(RoomType::Room2);
+    EXPECT_NE(&first, &second);
+    EXPECT_TRUE(first.CheckPointCompleted);
+    EXPECT_FALSE(second.CheckPointCompleted);
+    EXPECT_FALSE(world.GetTutorialData(static_cast<RoomType>(42)).CheckPointCompleted);
+    EXPECT_TRUE(first.CheckPointCompleted) << "a number that names no room has a slot of its own";
+
     RoomSaveData& room = world.GetRoomData(RoomType::Room3);
     EXPECT_EQ(room.RoomType, RoomType::Room3);
     EXPECT_EQ(world.RoomDataList.size(), 1u);

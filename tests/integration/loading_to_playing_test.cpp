@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 #include <string>
 #include <vector>
@@ -11,6 +12,7 @@
 #include "engine/reflect/Json.h"
 #include "engine/runtime/Application.h"
 #include "engine/util/Files.h"
+#include "engine/util/LogCapture.h"
 #include "foundation/data/AssetController.h"
 #include "foundation/data/BuiltInContent.h"
 #include "foundation/game/GameController.h"
@@ -75,6 +77,7 @@ protected:
 };
 
 TEST_F(LoadingToPlayingRun, StartSceneLoadsTheGameAndEntersThePlayingStateWithEveryRoomSpawned) {
+    const engine::LogCapture log;
     ASSERT_TRUE(engine::SceneManager::LoadSceneNow(engine::Application::kDefaultStartScene));
     EXPECT_EQ(engine::SceneManager::ActiveSceneName(), "Loading");
     ASSERT_NE(LoadSceneController::Instance(), nullptr);
@@ -109,6 +112,19 @@ TEST_F(LoadingToPlayingRun, StartSceneLoadsTheGameAndEntersThePlayingStateWithEv
     const std::string status = app_->StatusLine();
     EXPECT_NE(status.find("scene=Game "), std::string::npos) << status;
     EXPECT_NE(status.find("state=GamePlaying rooms=9/9 data=builtin"), std::string::npos) << status;
+
+    // The default content starts cleanly: pools whose prefabs are still to come are named in one
+    // warning, and nothing is an error.
+    for (const engine::LoggedMessage& message : log.Messages()) {
+        EXPECT_NE(message.type, engine::LogType::Error) << message.text;
+    }
+    const std::vector<engine::LoggedMessage> messages = log.Messages();
+    EXPECT_EQ(std::count_if(messages.begin(), messages.end(),
+                            [](const engine::LoggedMessage& message) {
+                                return message.text.find("Pools left empty until their prefab exists") !=
+                                       std::string::npos;
+                            }),
+              1);
 }
 
 // A game reset or a reload after new remote data goes back to the loading scene in the same
