@@ -9,8 +9,11 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/World.h"
 #include "engine/runtime/Application.h"
+#include "engine/util/Files.h"
 #include "foundation/game/GameController.h"
 #include "foundation/loading/LoadSceneController.h"
+#include "foundation/save/ApplicationVersion.h"
+#include "foundation/save/SaveFileText.h"
 #include "foundation/save/SaveGameController.h"
 #include "ui/UIGame.h"
 #include "world/RoomController.h"
@@ -127,6 +130,24 @@ TEST_F(LoadingToPlayingRun, ReturningToTheLoadingSceneLoadsAndPlaysAgain) {
     EXPECT_EQ(ActiveEnemyCount(), enemiesAtSpawn_);
     const std::string status = app_->StatusLine();
     EXPECT_NE(status.find("state=GamePlaying rooms=9/9"), std::string::npos) << status;
+}
+
+TEST_F(LoadingToPlayingRun, TheStatusLineShowsTheBalancesBankedInTheSave) {
+    SaveGameData saved;
+    saved.Version = std::string(kApplicationVersion);
+    saved.SaveDataVersion = "1";
+    Currency acorns;
+    acorns.Value = 120.0f;
+    Currency diamonds;
+    diamonds.CurrencyType = CurrencyTypes::CurrencyType::DiamondCurrency;
+    diamonds.Value = 3.0f;
+    saved.CurrencySaveData = {acorns, diamonds};
+    ASSERT_TRUE(engine::WriteTextFile(SaveGameController::SaveFilePath(), StampedSaveFileText(saved)));
+
+    ASSERT_TRUE(engine::SceneManager::LoadSceneNow(engine::Application::kDefaultStartScene));
+    ASSERT_LT(RunUntilPlaying(), kFrameLimit) << app_->StatusLine();
+    const std::string status = app_->StatusLine();
+    EXPECT_NE(status.find(" banked=AcornCurrency:120,DiamondCurrency:3 "), std::string::npos) << status;
 }
 
 }  // namespace
