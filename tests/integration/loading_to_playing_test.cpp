@@ -17,6 +17,8 @@
 #include "foundation/data/BuiltInContent.h"
 #include "foundation/game/GameController.h"
 #include "foundation/loading/LoadSceneController.h"
+#include "foundation/save/ApplicationVersion.h"
+#include "foundation/save/SaveFileText.h"
 #include "foundation/save/SaveGameController.h"
 #include "platform/ServicePaths.h"
 #include "ui/UIGame.h"
@@ -216,5 +218,23 @@ INSTANTIATE_TEST_SUITE_P(
                       BrokenRemoteSource{"NotAnObject", "[]"},
                       BrokenRemoteSource{"UnreadableTable", RemoteValuesWithAnUnreadableBuffTable().dump()}),
     [](const ::testing::TestParamInfo<BrokenRemoteSource>& run) { return std::string(run.param.name); });
+
+TEST_F(LoadingToPlayingRun, TheStatusLineShowsTheBalancesBankedInTheSave) {
+    SaveGameData saved;
+    saved.Version = std::string(kApplicationVersion);
+    saved.SaveDataVersion = "1";
+    Currency acorns;
+    acorns.Value = 120.0f;
+    Currency diamonds;
+    diamonds.CurrencyType = CurrencyTypes::CurrencyType::DiamondCurrency;
+    diamonds.Value = 3.0f;
+    saved.CurrencySaveData = {acorns, diamonds};
+    ASSERT_TRUE(engine::WriteTextFile(SaveGameController::SaveFilePath(), StampedSaveFileText(saved)));
+
+    ASSERT_TRUE(engine::SceneManager::LoadSceneNow(engine::Application::kDefaultStartScene));
+    ASSERT_LT(RunUntilPlaying(), kFrameLimit) << app_->StatusLine();
+    const std::string status = app_->StatusLine();
+    EXPECT_NE(status.find(" banked=AcornCurrency:120,DiamondCurrency:3 "), std::string::npos) << status;
+}
 
 }  // namespace
