@@ -17,9 +17,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     fuzz::WriteDataFile("services/account.json", text);
 
     const platform::ServicesCore core;
-    const platform::RemoteConfig config(core, std::make_unique<platform::LocalRemoteConfigSource>(
-                                                  platform::ServicePaths::BundledRemoteConfig(),
-                                                  platform::ServicePaths::RemoteSource()));
+    const platform::RemoteConfig config(
+        core, std::make_unique<platform::LocalRemoteConfigSource>(
+                  platform::ServicePaths::BundledRemoteConfig(), platform::ServicePaths::RemoteSource()));
     for (const std::string& key : config.Keys()) {
         config.GetString(key, "");
         config.GetLong(key, 0);

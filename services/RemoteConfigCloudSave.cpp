@@ -54,7 +54,7 @@ void RemoteConfigController::RequestSaveCloudIfPresent(CloudSaveType kind) {
 }
 
 engine::Routine RemoteConfigController::DelayedSaveRoutine() {
-    co_await engine::WaitForSeconds(_delaySeconds);
+    co_await engine::WaitForSeconds{_delaySeconds};
     const std::set<CloudSaveType> kinds = std::move(_pendingSaves);
     _pendingSaves.clear();
     PerformBatchSave(kinds);

@@ -28,14 +28,14 @@ engine::Routine RoomController::TeleportRoutine(engine::TransformRef transform, 
         co_return;
     const engine::Vector3 start = transform->Position();
     const engine::Vector3 landing{target.x, target.y, 0.0f};
-    co_await engine::WaitForSeconds(0.2f);
+    co_await engine::WaitForSeconds{0.2f};
     Spark(start);
-    co_await engine::WaitForSeconds(0.1f);
+    co_await engine::WaitForSeconds{0.1f};
     // The thing may have been destroyed meanwhile; the landing spark still shows where it
     // was sent.
     if (transform)
         transform->SetPosition(landing);
-    co_await engine::WaitForSeconds(0.1f);
+    co_await engine::WaitForSeconds{0.1f};
     Spark(landing);
     if (onComplete)
         onComplete();

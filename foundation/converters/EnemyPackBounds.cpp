@@ -26,6 +26,9 @@ std::optional<std::string> EnemyPackRowOutOfBounds(const EnemyPackDataConverter&
     if (r.NumOfEnemy < 0 || r.NumOfEnemy > kMaxEnemiesPerPack) {
         return "NumOfEnemy must be from 0 to " + std::to_string(kMaxEnemiesPerPack);
     }
+    if (r.SpawnPoint < 0 || r.DestPoint < 0) {
+        return std::string("SpawnPoint and DestPoint must be 0 or more");
+    }
     if (r.SpawnRate < -1) {
         return std::string("SpawnRate must be 0 or more seconds, or -1");
     }

@@ -188,14 +188,15 @@ Converted<HoplinGameDataAsset::EnemyPackTable> EnemyPackDataLoadJsonFromString(
         if (record.Archived) {
             continue;
         }
-        EnemyPackData pack = PackOf(record);
-        if (pack.PackId == HoplinGameDataAsset::EnemyPackDataIDType::ERROR) {
+        const HoplinGameDataAsset::EnemyPackDataIDType id = GetPackID(record.Room, record.ID);
+        if (id == HoplinGameDataAsset::EnemyPackDataIDType::ERROR) {
             continue;
         }
         if (const std::optional<std::string> problem = EnemyPackRowOutOfBounds(record)) {
-            KeepLiveRow(table, pack.PackId, liveTable, *problem);
+            KeepLiveRow(table, id, liveTable, *problem);
             continue;
         }
+        EnemyPackData pack = PackOf(record);
         pack.CurrencyDropData = BuildCostList(DropOf(record));
         table.insert_or_assign(pack.PackId, std::move(pack));
     }
