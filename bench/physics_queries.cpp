@@ -1,9 +1,12 @@
 // The physics queries game code runs most: the 180 avoidance rays of a crowd of enemies and
 // the 16 circle casts of one elliptical area scan, in a room of 200 bodies, each against the
-// bare Box2D calls on the same shapes (what the wrapper's filtering, start-overlap rule,
-// sorting and gap closing cost on top).
+// same work done with bare Box2D calls: the start-overlap test at the origin, the cast, for
+// circles the closing of the gap Box2D's shape cast leaves, and the hits ordered by distance.
+// The ratio counter x_box2d_rays / x_box2d_scan is what the wrapper (colliders, layers,
+// triggers, result buffers) costs on top.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <memory>
@@ -12,6 +15,7 @@
 #include <box2d/b2_distance.h>
 #include <box2d/box2d.h>
 
+#include "bench/support/Baseline.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/math/Angles.h"
@@ -88,6 +92,15 @@ b2Vec2 Metres(Vector2 v) {
     return {engine::ToMetres(v.x), engine::ToMetres(v.y)};
 }
 
+// The box around a segment from a to b widened by a radius and Box2D's slop (metres).
+b2AABB Around(b2Vec2 a, b2Vec2 b, float radius) {
+    const float margin = radius + b2_linearSlop;
+    b2AABB box;
+    box.lowerBound = {std::min(a.x, b.x) - margin, std::min(a.y, b.y) - margin};
+    box.upperBound = {std::max(a.x, b.x) + margin, std::max(a.y, b.y) + margin};
+    return box;
+}
+
 // One elliptical scan's cast k: direction and length as the world controller computes them.
 struct ScanCast {
     Vector2 direction;
@@ -104,22 +117,8 @@ ScanCast ScanCastAt(int k) {
     return {onEllipse.Normalized(), onEllipse.Magnitude() - castRadius / 2, castRadius};
 }
 
-void BM_EngineRaycasts(benchmark::State& state) {
-    Room& room = TheRoom();
-    engine::RaycastHit2D hit;
-    for (auto _ : state) {
-        int hits = 0;
-        for (std::size_t i = 0; i < kRays; ++i) {
-            hits += engine::Physics2D::Raycast(room.rayOrigins[i], room.rayDirections[i], kRayLength,
-                                               engine::LayerMask::kEverything, hit,
-                                               engine::QueryTriggers::Ignore);
-        }
-        benchmark::DoNotOptimize(hits);
-    }
-}
-BENCHMARK(BM_EngineRaycasts);
-
-// The closest solid hit of each ray, straight from Box2D.
+// The closest solid hit of each ray with Box2D alone: a solid fixture holding the origin is a
+// hit at 0, as the engine's start-overlap rule has it.
 void BM_Box2DRaycasts(benchmark::State& state) {
     Room& room = TheRoom();
     struct Closest : b2RayCastCallback {
@@ -131,22 +130,171 @@ void BM_Box2DRaycasts(benchmark::State& state) {
             return fraction;
         }
     };
+    struct Holding : b2QueryCallback {
+        b2Vec2 point;
+        b2Fixture* found = nullptr;
+        bool ReportFixture(b2Fixture* fixture) override {
+            if (!fixture->IsSensor() && fixture->TestPoint(point))
+                found = fixture;
+            return true;  // the engine tests every fixture there too
+        }
+    };
+    const bench::LoopCpuTimer timer(state);
     for (auto _ : state) {
         int hits = 0;
         for (std::size_t i = 0; i < kRays; ++i) {
+            Holding holding;
+            holding.point = Metres(room.rayOrigins[i]);
+            Box2D().QueryAABB(&holding, Around(holding.point, holding.point, 0.0f));
             Closest callback;
             const Vector2 end = room.rayOrigins[i] + room.rayDirections[i] * kRayLength;
             Box2D().RayCast(&callback, Metres(room.rayOrigins[i]), Metres(end));
-            hits += callback.hit != nullptr;
+            hits += holding.found != nullptr || callback.hit != nullptr;
         }
         benchmark::DoNotOptimize(hits);
     }
+    bench::RecordBaseline("box2d_rays", timer.Stop());
 }
 BENCHMARK(BM_Box2DRaycasts);
+
+void BM_EngineRaycasts(benchmark::State& state) {
+    Room& room = TheRoom();
+    engine::RaycastHit2D hit;
+    const bench::LoopCpuTimer timer(state);
+    for (auto _ : state) {
+        int hits = 0;
+        for (std::size_t i = 0; i < kRays; ++i) {
+            hits += engine::Physics2D::Raycast(room.rayOrigins[i], room.rayDirections[i], kRayLength,
+                                               engine::LayerMask::kEverything, hit,
+                                               engine::QueryTriggers::Ignore);
+        }
+        benchmark::DoNotOptimize(hits);
+    }
+    bench::ReportRatio(state, "box2d_rays", timer.Stop());
+}
+BENCHMARK(BM_EngineRaycasts);
+
+// Gap between a fixture's seen surface and a circle (metres; 0 or less when they touch), and
+// the closest points of their cores.
+b2DistanceOutput CoreDistance(const b2Fixture& fixture, b2Vec2 centre) {
+    b2Vec2 point{0, 0};
+    b2DistanceInput input;
+    input.proxyA.Set(fixture.GetShape(), 0);
+    input.proxyB.m_vertices = &point;
+    input.proxyB.m_count = 1;
+    input.proxyB.m_radius = 0.0f;
+    input.transformA = fixture.GetBody()->GetTransform();
+    input.transformB.Set(centre, 0.0f);
+    input.useRadii = false;
+    b2SimplexCache cache;
+    cache.count = 0;
+    b2DistanceOutput output;
+    b2Distance(&output, &cache, &input);
+    return output;
+}
+
+float SeenRadius(const b2Fixture& fixture) {
+    const b2Shape& shape = *fixture.GetShape();
+    return shape.GetType() == b2Shape::e_circle ? shape.m_radius : shape.m_radius - b2_polygonRadius;
+}
+
+float Gap(const b2Fixture& fixture, b2Vec2 centre, float radius) {
+    return CoreDistance(fixture, centre).distance - SeenRadius(fixture) - radius;
+}
+
+// The same sweeps with Box2D alone: what overlaps the circle at the centre is a hit at 0; then
+// a broad-phase query around each sweep, b2ShapeCast on every candidate and the gap it leaves
+// closed by moving the circle on by the remaining distance (at most 8 steps); the nearest hit
+// per fixture, ordered by distance.
+void BM_Box2DScanCircleCasts(benchmark::State& state) {
+    Room& room = TheRoom();
+    constexpr float kTouching = 10.0f * b2_epsilon;
+    struct Hit {
+        const b2Fixture* fixture;
+        float fraction;
+        b2Vec2 normal;
+    };
+    struct Sweep : b2QueryCallback {
+        b2Vec2 start;
+        b2Vec2 translation;
+        float radius = 0.0f;
+        bool startOnly = false;
+        std::array<Hit, 64> hits{};
+        std::size_t count = 0;
+
+        void Keep(const b2Fixture* fixture, float fraction, b2Vec2 normal) {
+            for (std::size_t i = 0; i < count; ++i) {
+                if (hits[i].fixture == fixture) {
+                    hits[i].fraction = std::min(hits[i].fraction, fraction);
+                    return;
+                }
+            }
+            if (count < hits.size())
+                hits[count++] = {fixture, fraction, normal};
+        }
+        bool ReportFixture(b2Fixture* fixture) override {
+            if (startOnly) {
+                if (Gap(*fixture, start, radius) <= kTouching)
+                    Keep(fixture, 0.0f, -translation);
+                return true;
+            }
+            b2Vec2 centre{0, 0};
+            b2ShapeCastInput input;
+            input.proxyA.Set(fixture->GetShape(), 0);
+            input.proxyA.m_radius = SeenRadius(*fixture) + b2_polygonRadius;
+            input.proxyB.m_vertices = &centre;
+            input.proxyB.m_count = 1;
+            input.proxyB.m_radius = radius + b2_polygonRadius;
+            input.transformA = fixture->GetBody()->GetTransform();
+            input.transformB.Set(start, 0.0f);
+            input.translationB = translation;
+            b2ShapeCastOutput output;
+            if (!b2ShapeCast(&output, &input))
+                return true;
+            const float length = translation.Length();
+            float fraction = output.lambda;
+            b2DistanceOutput closest = CoreDistance(*fixture, start + fraction * translation);
+            float gap = closest.distance - SeenRadius(*fixture) - radius;
+            for (int step = 0; step < 8 && gap > kTouching && fraction <= 1.0f; ++step) {
+                fraction += gap / length;
+                closest = CoreDistance(*fixture, start + fraction * translation);
+                gap = closest.distance - SeenRadius(*fixture) - radius;
+            }
+            if (fraction <= 1.0f) {
+                b2Vec2 normal = closest.pointB - closest.pointA;
+                normal.Normalize();
+                Keep(fixture, fraction, normal);
+            }
+            return true;
+        }
+    };
+    const bench::LoopCpuTimer timer(state);
+    for (auto _ : state) {
+        int found = 0;
+        for (int k = 0; k < kCasts; ++k) {
+            const ScanCast cast = ScanCastAt(k);
+            Sweep sweep;
+            sweep.start = Metres(room.scanCentre);
+            sweep.translation = Metres(cast.direction * cast.distance);
+            sweep.radius = engine::ToMetres(cast.radius);
+            sweep.startOnly = true;
+            Box2D().QueryAABB(&sweep, Around(sweep.start, sweep.start, sweep.radius));
+            sweep.startOnly = false;
+            Box2D().QueryAABB(&sweep, Around(sweep.start, sweep.start + sweep.translation, sweep.radius));
+            std::sort(sweep.hits.begin(), sweep.hits.begin() + static_cast<std::ptrdiff_t>(sweep.count),
+                      [](const Hit& a, const Hit& b) { return a.fraction < b.fraction; });
+            found += static_cast<int>(sweep.count);
+        }
+        benchmark::DoNotOptimize(found);
+    }
+    bench::RecordBaseline("box2d_scan", timer.Stop());
+}
+BENCHMARK(BM_Box2DScanCircleCasts);
 
 void BM_EngineScanCircleCasts(benchmark::State& state) {
     Room& room = TheRoom();
     std::array<engine::RaycastHit2D, 64> hits;
+    const bench::LoopCpuTimer timer(state);
     for (auto _ : state) {
         int found = 0;
         for (int k = 0; k < kCasts; ++k) {
@@ -156,52 +304,8 @@ void BM_EngineScanCircleCasts(benchmark::State& state) {
         }
         benchmark::DoNotOptimize(found);
     }
+    bench::ReportRatio(state, "box2d_scan", timer.Stop());
 }
 BENCHMARK(BM_EngineScanCircleCasts);
-
-// The same sweeps with Box2D alone: a broad-phase query around each sweep and b2ShapeCast on
-// every candidate (no start overlaps, no ordering, no gap closing).
-void BM_Box2DScanCircleCasts(benchmark::State& state) {
-    Room& room = TheRoom();
-    struct Sweep : b2QueryCallback {
-        b2Vec2 start;
-        b2Vec2 translation;
-        b2Vec2 centre{0, 0};
-        b2DistanceProxy circle;
-        int hits = 0;
-        bool ReportFixture(b2Fixture* fixture) override {
-            b2ShapeCastInput input;
-            input.proxyA.Set(fixture->GetShape(), 0);
-            input.proxyB = circle;
-            input.transformA = fixture->GetBody()->GetTransform();
-            input.transformB.Set(start, 0.0f);
-            input.translationB = translation;
-            b2ShapeCastOutput output;
-            hits += b2ShapeCast(&output, &input);
-            return true;
-        }
-    };
-    for (auto _ : state) {
-        int found = 0;
-        for (int k = 0; k < kCasts; ++k) {
-            const ScanCast cast = ScanCastAt(k);
-            Sweep sweep;
-            sweep.start = Metres(room.scanCentre);
-            sweep.translation = Metres(cast.direction * cast.distance);
-            sweep.circle.m_vertices = &sweep.centre;
-            sweep.circle.m_count = 1;
-            sweep.circle.m_radius = engine::ToMetres(cast.radius);
-            const b2Vec2 end = sweep.start + sweep.translation;
-            const float r = sweep.circle.m_radius;
-            b2AABB box;
-            box.lowerBound = {std::min(sweep.start.x, end.x) - r, std::min(sweep.start.y, end.y) - r};
-            box.upperBound = {std::max(sweep.start.x, end.x) + r, std::max(sweep.start.y, end.y) + r};
-            Box2D().QueryAABB(&sweep, box);
-            found += sweep.hits;
-        }
-        benchmark::DoNotOptimize(found);
-    }
-}
-BENCHMARK(BM_Box2DScanCircleCasts);
 
 }  // namespace

@@ -44,18 +44,19 @@ void StyleSprite(engine::SpriteRenderer& sprite, int i) {
     sprite.SetColor({0.2f + 0.0008f * static_cast<float>(i), 0.5f, 0.8f, 1});
 }
 
-// A camera seeing 540x960 pixels and kSprites sprites spread over its view. With `depth` 4 each
-// sprite sits below room / area / entity / body objects, as the game's views do; the rooms and
-// areas are moved and turned so that the sprites' world poses really depend on them.
+// A camera seeing 540x960 pixels and kSprites sprites spread over its view. When `nested` each
+// sprite sits below room / area / entity / body objects (and up to two parts of the body, so
+// depths 4 to 6), as the game's views do; the rooms and areas are moved and turned so that the
+// sprites' world poses really depend on them.
 struct Scene {
-    explicit Scene(int depth, engine::RenderBackend* backend) {
+    Scene(bool nested, engine::RenderBackend* backend) {
         engine::RenderSystem::Get().SetBackend(backend);
         engine::GameObject* cameraObject = engine::GameObject::Create("Main Camera");
         cameraObject->SetTag(engine::Camera::kMainCameraTag);
         cameraObject->transform().SetPosition({0, 0, -10});
         cameraObject->AddComponent<engine::Camera>();
         std::vector<engine::Transform*> areas;
-        if (depth > 0) {
+        if (nested) {
             for (int r = 0; r < 5; ++r) {
                 engine::GameObject* room = engine::GameObject::Create("Room");
                 room->AddComponent<Marker>();
@@ -71,13 +72,17 @@ struct Scene {
         }
         for (int i = 0; i < kSprites; ++i) {
             engine::Transform* parent = nullptr;
-            if (depth > 0) {
+            if (nested) {
                 engine::Transform* area = areas[static_cast<size_t>(i) % areas.size()];
                 engine::GameObject* entity = engine::GameObject::Create("Entity", area);
                 entity->AddComponent<Marker>();
-                engine::GameObject* body = engine::GameObject::Create("Body", &entity->transform());
-                body->AddComponent<Marker>();
-                parent = &body->transform();
+                parent = &entity->transform();
+                for (int level = 0; level < 1 + i % 3; ++level) {  // body, then parts of it
+                    engine::GameObject* part = engine::GameObject::Create("Body", parent);
+                    part->AddComponent<Marker>();
+                    part->transform().SetLocalScale({1.0f, 1.0f, 1.0f});
+                    parent = &part->transform();
+                }
             }
             engine::GameObject* object = engine::GameObject::Create("Sprite", parent);
             object->transform().SetPosition(GridPosition(i));
@@ -102,7 +107,7 @@ void BM_DrawListFloor1kSprites(benchmark::State& state) {
     };
     std::vector<Item> items;
     {
-        Scene scene(0, nullptr);
+        Scene scene(false, nullptr);
         const engine::Affine2 worldToScreen = engine::Camera::Main()->WorldToScreenMatrix();
         for (const engine::SpriteRenderer* r : scene.renderers) {
             items.push_back({r->OwnSortKey(),
@@ -130,8 +135,8 @@ BENCHMARK(BM_DrawListFloor1kSprites);
 
 // The render phase alone (no back end, so no copy of the list): culling, sort keys, sorting
 // groups, masks and drawing of every renderer.
-void RenderPhase(benchmark::State& state, int depth) {
-    Scene scene(depth, nullptr);
+void RenderPhase(benchmark::State& state, bool nested) {
+    Scene scene(nested, nullptr);
     engine::RenderSystem& render = engine::RenderSystem::Get();
     render.Render();
     bench::ReportRatio(state, "draw_list_floor", bench::RunFrames(state, [&render] { render.Render(); }));
@@ -139,18 +144,18 @@ void RenderPhase(benchmark::State& state, int depth) {
 }
 
 void BM_RenderPhase1kFlatSprites(benchmark::State& state) {
-    RenderPhase(state, 0);
+    RenderPhase(state, false);
 }
 BENCHMARK(BM_RenderPhase1kFlatSprites);
 
-void BM_RenderPhase1kSpritesAtDepth4(benchmark::State& state) {
-    RenderPhase(state, 4);
+void BM_RenderPhase1kSpritesAtDepth4To6(benchmark::State& state) {
+    RenderPhase(state, true);
 }
-BENCHMARK(BM_RenderPhase1kSpritesAtDepth4);
+BENCHMARK(BM_RenderPhase1kSpritesAtDepth4To6);
 
 void BM_RasterizeFullFrame1kSprites(benchmark::State& state) {
     engine::NullRenderBackend backend{540, 960};
-    Scene scene(0, &backend);
+    Scene scene(false, &backend);
     engine::RenderSystem::Get().Render();
     engine::PixelImage pixels;
     for (auto _ : state) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "economy/EquipmentTypes.h"
 
 // The equipped item of each slot; None leaves the slot empty.
@@ -17,4 +19,13 @@ struct PlayerEquipSaveData {
         v("BodyEquipped", BodyEquipped);
         v("LegEquipped", LegEquipped);
     }
+
+    using EquipmentID = EquipmentTypes::EquipmentID;
+
+    // The equipped ids without None, in the order head, hand, body, leg.
+    std::vector<EquipmentID> GetAllEquipmentID() const;
+    // The equipped ids, same order, that the saved inventory does not hold (a preview).
+    std::vector<EquipmentID> ContainsPreviewEquipment() const;
+    // None for None or an owned id, else the id itself.
+    static EquipmentID EquipmentIsNotInInvetory(EquipmentID id);
 };

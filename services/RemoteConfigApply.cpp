@@ -104,7 +104,11 @@ RemoteDataApplyResult LoadAndSaveSettingJSONString(const RemoteValues& remote) {
         engine::Preferences::SetString(kLocalVersionKey, result.clientVersion);
         result.hacked = VerifyChecksum(sheets.ChecksumText());
     }
-    FinishLoadingStep(result.newData ? result.cloudVersion : result.clientVersion);
+    const std::string& version = result.newData ? result.cloudVersion : result.clientVersion;
+    if (result.remoteTablesApplied) {
+        AssetController::Instance()->SetDataVersion(version);
+    }
+    FinishLoadingStep(version);
     return result;
 }
 

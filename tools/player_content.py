@@ -35,6 +35,8 @@ JOYSTICK_POSITION = (0.0, 420.0)  # from the bottom centre
 POINT_OFFSET = 14.0
 ENTRANCE_OFFSET = 20.0
 GATE_AREA_HALF_HEIGHT = 22.0
+LOCK_OFFSET = 5.5
+LOCK_COLOUR = "#FFCA28"
 
 BODY_COLOUR = "#8E6CD8"
 HEAD_COLOUR = "#A98BE8"
@@ -142,7 +144,7 @@ def animations():
                                                {"t": 0.8, "v": 0}]}]},
         # The lock's own clips open and close the doorway through the gate's OpenDoor and
         # CloseDoor (each does nothing while the gate is locked).
-        "GateLocked": _flag_clip("Lock", [5, 5, 1], [0.898, 0.224, 0.208, 1], "CloseDoor"),
+        "GateLocked": _flag_clip("Lock", [5, 5, 1], [1.0, 0.792, 0.157, 1], "CloseDoor"),
         "GateUnlocked": _flag_clip("Lock", [0, 0, 1], [0.4, 0.733, 0.416, 1], "OpenDoor"),
         "DoorClosed": {"length": 0.1, "tracks": [{"property": "color.a", "keys": [{"t": 0, "v": 1}]}]},
         "DoorOpen": {"length": 0.25, "tracks": [{"property": "color.a", "keys": [{"t": 0, "v": 1}, {"t": 0.25, "v": 0.12}]}]},
@@ -388,8 +390,14 @@ def gate(room, y, width, thickness, wall_layer):
          "scale": vec(width, thickness, 1.0),
          "components": [sprite("Square", "#B5651D", 2), {"type": "BoxCollider2D"},
                         {"type": "Animator", "fields": {"Controller": "Door"}}]},
-        _part(f"{gate_id}_lock", "Lock", "Circle", "#E53935", 4, (0.0, 0.0), (5.0, 5.0), children=[
-            _part(f"{gate_id}_keyhole", "Keyhole", "Capsule", "#2B0B0B", 5, (0.0, -0.05), (0.35, 0.5))]),
+        # Above the door on the far side and over the character, so a thumb pressed against the
+        # locked door still sees the lock.
+        _part(f"{gate_id}_lock", "Lock", "RoundedSquare", LOCK_COLOUR, CHARACTER_ORDER + 2, (0.0, LOCK_OFFSET),
+              (5.0, 5.0), children=[
+                  _part(f"{gate_id}_shackle", "Shackle", "Capsule", "#B0BEC5", CHARACTER_ORDER + 1, (0.0, 0.45),
+                        (0.8, 0.9)),
+                  _part(f"{gate_id}_keyhole", "Keyhole", "Capsule", "#3E2723", CHARACTER_ORDER + 3, (0.0, -0.05),
+                        (0.2, 0.4))]),
         _trigger(f"{gate_id}_origin_point", "Origin Point", -POINT_OFFSET, width, 2.0,
                  [{"type": "GateTriggerView", "fields": {"_gate": gate_id, "_gateTriggerType": 1}}]),
         _trigger(f"{gate_id}_connect_point", "Connect Point", POINT_OFFSET, width, 2.0,

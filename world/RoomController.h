@@ -157,6 +157,9 @@ public:
     // and where it lands, 0.4 s in all; onComplete runs once it has landed.
     void TeleportToPosition(engine::Transform& transform, engine::Vector2 target,
                             std::function<void()> onComplete = {});
+    // At once, behind a black-screen fade: the missiles go back to their pool, the character
+    // is put back under the world and moved, and its position is saved.
+    void TeleportPlayer(float x, float y);
 
     // Developer aids.
     bool GodMode() const { return godMode_; }

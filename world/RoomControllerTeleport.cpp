@@ -4,6 +4,8 @@
 
 #include "engine/core/Transform.h"
 #include "foundation/pools/PoolController.h"
+#include "player/CameraController.h"
+#include "player/PlayerController.h"
 #include "world/RoomController.h"
 
 namespace {
@@ -37,4 +39,21 @@ engine::Routine RoomController::TeleportRoutine(engine::TransformRef transform, 
     Spark(landing);
     if (onComplete)
         onComplete();
+}
+
+void RoomController::TeleportPlayer(float x, float y) {
+    // Missiles in flight would otherwise still be heading for where the player was.
+    if (PoolController* pools = PoolController::Instance())
+        pools->ReturnAllPooledObjects(WorldTypes::ObjectType::Missile);
+    PlayerController* player = PlayerController::Instance();
+    if (!player)
+        return;
+    engine::Transform& body = player->Transform();
+    body.SetParent(_worldTransform.Get(), true);
+    body.SetLocalPosition({0.0f, 0.0f, 0.0f});
+    if (CameraController* camera = CameraController::Instance())
+        camera->StartBlackScreenFade(0.0f, 0.5f, 1.5f);
+    player->PlaceAt({x, y});
+    body.SetPosition({x, y, 0.0f});
+    player->SavePlayerCurrentPosition();
 }

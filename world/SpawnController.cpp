@@ -7,12 +7,12 @@
 #include "devtools/logging/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
-#include "engine/core/World.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/reflect/EnumNames.h"
 #include "engine/util/Random.h"
 #include "foundation/extensions/RandomExtension.h"
 #include "foundation/pools/PoolController.h"
+#include "player/PlayerController.h"
 #include "world/ObjectAsset.h"
 #include "world/RoomController.h"
 #include "world/SpawnPlacement.h"
@@ -50,11 +50,10 @@ void Place(engine::GameObject& copy, engine::Transform* parent, engine::Vector3 
         copy.transform().SetPosition(position);
 }
 
-// The player character, found by its scene tag: spawned things that target the player follow it.
+// Spawned things that target the player follow the character.
 engine::Transform* PlayerTransform() {
-    engine::World* world = engine::World::TryGet();
-    engine::GameObject* player = world ? world->FindWithTag("Player") : nullptr;
-    return player ? &player->transform() : nullptr;
+    PlayerController* player = PlayerController::Instance();
+    return player ? &player->Transform() : nullptr;
 }
 
 // The first waypoint of a Position target as a point; none for a local transform waypoint, an

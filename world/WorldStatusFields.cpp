@@ -4,6 +4,7 @@
 
 #include "engine/reflect/EnumNames.h"
 #include "engine/runtime/Application.h"
+#include "foundation/data/AssetController.h"
 #include "world/RoomController.h"
 #include "world/WorldController.h"
 
@@ -21,6 +22,12 @@ std::string RoomsText() {
     return std::to_string(rooms->RoomsInitialized()) + "/" + std::to_string(rooms->RoomViewCount());
 }
 
+// The remote data version the tables came from, or "builtin".
+std::string DataText() {
+    const AssetController* assets = AssetController::Instance();
+    return assets ? assets->DataVersion() : std::string(AssetController::kBuiltInDataVersion);
+}
+
 }  // namespace
 
 void RegisterWorldStatusFields() {
@@ -31,4 +38,5 @@ void RegisterWorldStatusFields() {
     registeredWith = application;
     application->AddStatusField("state", GameStateText);
     application->AddStatusField("rooms", RoomsText);
+    application->AddStatusField("data", DataText);
 }

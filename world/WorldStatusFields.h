@@ -1,6 +1,6 @@
 #pragma once
 
-// Adds the world's game state and the rooms loaded to the headless status line, for example
-// "state=GamePlaying rooms=9/9". Safe to call more than once: each application gets the
-// fields once.
+// Adds the world's game state, the rooms loaded and the version of the data tables in play to
+// the headless status line, for example "state=GamePlaying rooms=9/9 data=builtin". Safe to
+// call more than once: each application gets the fields once.
 void RegisterWorldStatusFields();

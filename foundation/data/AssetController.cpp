@@ -55,6 +55,7 @@ void AssetController::Start() {
 }
 
 bool AssetController::LoadBuiltInContent() {
+    dataVersion_ = kBuiltInDataVersion;
     return BuiltInContent::LoadInto(*this);
 }
 

@@ -92,6 +92,12 @@ public:
     // Reads content/data into the assets. Awake does it once; tests call it on a fresh instance.
     bool LoadBuiltInContent();
 
+    // The version of the remote data the tables were last rebuilt from; kBuiltInDataVersion
+    // while they are the built-in ones. The remote data step sets it after a successful load.
+    static constexpr const char* kBuiltInDataVersion = "builtin";
+    const std::string& DataVersion() const { return dataVersion_; }
+    void SetDataVersion(std::string version) { dataVersion_ = std::move(version); }
+
     // The data assets of other subsystems (audio, missions, shop, equipment, loot boxes, paths),
     // held by type until the registry names them: the owner provides its asset once, readers
     // find it. Null when none was provided.
@@ -111,6 +117,7 @@ private:
     void DiscardStepsOwnedElsewhere();
 
     bool _isReady = false;
+    std::string dataVersion_ = kBuiltInDataVersion;
     std::unique_ptr<RemoteTableStep> missionStep_;
     std::unique_ptr<RemoteTableStep> shopStep_;
     std::unique_ptr<RemoteTableStep> equipmentStep_;

@@ -8,10 +8,15 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/World.h"
+#include "engine/reflect/Json.h"
 #include "engine/runtime/Application.h"
+#include "engine/util/Files.h"
+#include "foundation/data/AssetController.h"
+#include "foundation/data/BuiltInContent.h"
 #include "foundation/game/GameController.h"
 #include "foundation/loading/LoadSceneController.h"
 #include "foundation/save/SaveGameController.h"
+#include "platform/ServicePaths.h"
 #include "ui/UIGame.h"
 #include "world/RoomController.h"
 #include "world/WorldController.h"
@@ -103,7 +108,7 @@ TEST_F(LoadingToPlayingRun, StartSceneLoadsTheGameAndEntersThePlayingStateWithEv
     EXPECT_EQ(ActiveEnemyCount(), enemiesAtSpawn_) << "the enemies stand where they spawned";
     const std::string status = app_->StatusLine();
     EXPECT_NE(status.find("scene=Game "), std::string::npos) << status;
-    EXPECT_NE(status.find("state=GamePlaying rooms=9/9"), std::string::npos) << status;
+    EXPECT_NE(status.find("state=GamePlaying rooms=9/9 data=builtin"), std::string::npos) << status;
 }
 
 // A game reset or a reload after new remote data goes back to the loading scene in the same
@@ -128,5 +133,72 @@ TEST_F(LoadingToPlayingRun, ReturningToTheLoadingSceneLoadsAndPlaysAgain) {
     const std::string status = app_->StatusLine();
     EXPECT_NE(status.find("state=GamePlaying rooms=9/9"), std::string::npos) << status;
 }
+
+// A tester feeds remote tables through the data folder's services/remote_source.json: the
+// built-in sheets published as remote values, with one text changed.
+engine::Json RemoteValuesWithChangedCargoText(const std::string& version) {
+    engine::Json values = engine::Json::object();
+    values["ConfigVersion"] = version;
+    const RemoteSheetTexts sheets = BuiltInContent::ReadSheets();
+    for (const RemoteSheetTexts::Source& source : RemoteSheetTexts::Sources()) {
+        values[source.remoteKey] = sheets.*source.text;
+    }
+    std::string language = values["LanguageCSVString"].get<std::string>();
+    const std::size_t cargo = language.find("5,text5,,Cargo,");
+    EXPECT_NE(cargo, std::string::npos);
+    language.replace(cargo, std::string("5,text5,,Cargo,").size(), "5,text5,,Freight,");
+    values["LanguageCSVString"] = language;
+    return values;
+}
+
+void WriteRemoteSource(const std::string& text) {
+    ASSERT_TRUE(engine::WriteTextFile(platform::ServicePaths::RemoteSource().string(), text));
+}
+
+TEST_F(LoadingToPlayingRun, RemoteTablesFromTheDataFolderReplaceTheBuiltInOnes) {
+    WriteRemoteSource(RemoteValuesWithChangedCargoText("7").dump());
+    ASSERT_TRUE(engine::SceneManager::LoadSceneNow(engine::Application::kDefaultStartScene));
+    ASSERT_LT(RunUntilPlaying(), kFrameLimit) << app_->StatusLine();
+
+    const AssetController* assets = AssetController::Instance();
+    ASSERT_NE(assets, nullptr);
+    EXPECT_EQ(assets->HoplinGameDataAsset.GetText(5), "Freight");
+    EXPECT_EQ(assets->DataVersion(), "7");
+    const std::string status = app_->StatusLine();
+    EXPECT_NE(status.find("state=GamePlaying rooms=9/9 data=7"), std::string::npos) << status;
+}
+
+struct BrokenRemoteSource {
+    const char* name;
+    std::string text;
+};
+
+engine::Json RemoteValuesWithAnUnreadableBuffTable() {
+    engine::Json values = RemoteValuesWithChangedCargoText("8");
+    values["BuffDataJSONString"] = "[{\"ID\": ";
+    return values;
+}
+
+class BrokenRemoteSourceRun : public LoadingToPlayingRun,
+                              public ::testing::WithParamInterface<BrokenRemoteSource> {};
+
+TEST_P(BrokenRemoteSourceRun, KeepsTheBuiltInTables) {
+    WriteRemoteSource(GetParam().text);
+    ASSERT_TRUE(engine::SceneManager::LoadSceneNow(engine::Application::kDefaultStartScene));
+    ASSERT_LT(RunUntilPlaying(), kFrameLimit) << app_->StatusLine();
+
+    const AssetController* assets = AssetController::Instance();
+    ASSERT_NE(assets, nullptr);
+    EXPECT_EQ(assets->HoplinGameDataAsset.GetText(5), "Cargo");
+    const std::string status = app_->StatusLine();
+    EXPECT_NE(status.find("state=GamePlaying rooms=9/9 data=builtin"), std::string::npos) << status;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    RemoteSource, BrokenRemoteSourceRun,
+    ::testing::Values(BrokenRemoteSource{"NotJson", "{ \"ConfigVersion\": \"8\", "},
+                      BrokenRemoteSource{"NotAnObject", "[]"},
+                      BrokenRemoteSource{"UnreadableTable", RemoteValuesWithAnUnreadableBuffTable().dump()}),
+    [](const ::testing::TestParamInfo<BrokenRemoteSource>& run) { return std::string(run.param.name); });
 
 }  // namespace

@@ -9,11 +9,14 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Transform.h"
+#include "foundation/pools/PoolController.h"
 #include "foundation/save/SaveGameController.h"
+#include "player/PlayerController.h"
 #include "support/WorldFixture.h"
 #include "world/RoomController.h"
 #include "world/RoomEnemyPack.h"
 #include "world/RoomView.h"
+#include "world/SpawnController.h"
 
 namespace {
 
@@ -174,6 +177,22 @@ TEST_F(RoomPackQueries, ATeleportLandsAfterItsFirstSparkAndCompletesAfterTheSeco
     engine::World::Get().Destroy(gone);
     StepSeconds(0.5f);
     EXPECT_TRUE(goneCompleted);
+}
+
+TEST_F(RoomPackQueries, APlayerTeleportMovesTheCharacterAtOnceSavesItAndCallsBackTheMissiles) {
+    PlayerController* player = PlayerController::Instance();
+    ASSERT_NE(player, nullptr);
+    engine::GameObject* missile =
+        SpawnController::Instance()->SpawnObject(WorldTypes::ObjectType::Missile, {0, 0, 0}, false);
+    ASSERT_NE(missile, nullptr);
+    rooms->TeleportPlayer(12.0f, -34.0f);
+    const engine::Vector3 position = player->Transform().Position();
+    EXPECT_FLOAT_EQ(position.x, 12.0f);
+    EXPECT_FLOAT_EQ(position.y, -34.0f);
+    const engine::Vector3 saved = SaveGameController::Instance()->SaveGameData().PlayerPosition;
+    EXPECT_FLOAT_EQ(saved.x, 12.0f);
+    EXPECT_FLOAT_EQ(saved.y, -34.0f);
+    EXPECT_FALSE(missile->ActiveSelf());
 }
 
 }  // namespace

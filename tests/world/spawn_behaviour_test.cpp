@@ -13,6 +13,7 @@
 #include "engine/core/Prefab.h"
 #include "engine/core/Transform.h"
 #include "engine/util/Random.h"
+#include "player/PlayerController.h"
 #include "support/WorldFixture.h"
 #include "world/SpawnedBehaviour.h"
 #include "world_test_scene.h"
@@ -140,7 +141,7 @@ protected:
 
 TEST_F(SpawnBehaviourTest, ASpawnedObjectHeadsForTheTargetItsSettingsName) {
     engine::GameObject* player = engine::GameObject::Create("Player");
-    player->SetTag("Player");
+    player->AddComponent<PlayerController>();
     engine::Transform& chased = Anchor("Chased", {1, 1, 0});
     engine::Transform& waypoint = Anchor("Waypoint", {9, 9, 0});
     ObjectSpawnPointData spawnPoint;
