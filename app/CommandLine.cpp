@@ -1,16 +1,76 @@
 #include "app/CommandLine.h"
 
+#include <unistd.h>
+
 #include <CLI/CLI.hpp>
+#include <algorithm>
+#include <charconv>
+#include <cstdint>
+#include <filesystem>
+#include <limits>
+#include <system_error>
+#include <vector>
+
+#include "engine/util/DataFolder.h"
+
+namespace {
+
+// The scene names a run may start with: the content's scene files, without ".json". A name
+// is never a path, so it cannot reach files outside the scenes.
+std::vector<std::string> ContentSceneNames() {
+    std::vector<std::string> names;
+    std::error_code error;
+    for (const auto& entry :
+         std::filesystem::directory_iterator(engine::ContentFolder::Path() / "scenes", error)) {
+        if (entry.path().extension() == ".json")
+            names.push_back(entry.path().stem().string());
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+// Checked on the text, before the option's own conversion, which saturates a number too large
+// for its type instead of refusing it.
+std::string CheckFrameCount(const std::string& text) {
+    std::int64_t frames = 0;
+    const char* end = text.data() + text.size();
+    const auto [stop, error] = std::from_chars(text.data(), end, frames);
+    if (error != std::errc() || stop != end || frames < 1) {
+        return "a whole number from 1 to " + std::to_string(std::numeric_limits<std::int64_t>::max()) +
+               " is needed, not '" + text + "'";
+    }
+    return {};
+}
+
+// An empty result accepts the folder: it exists (made now if need be) and can be written, so
+// the run's progress has somewhere to go.
+std::string CheckDataFolder(const std::string& text) {
+    const std::filesystem::path folder(text);
+    std::error_code error;
+    std::filesystem::create_directories(folder, error);
+    if (!std::filesystem::is_directory(folder)) {
+        return "'" + text + "' is not a folder and cannot be made one" +
+               (error ? " (" + error.message() + ")" : std::string());
+    }
+    if (::access(folder.c_str(), W_OK | X_OK) != 0)
+        return "the folder '" + text + "' cannot be written";
+    return {};
+}
+
+}  // namespace
 
 std::optional<CommandLine> ParseCommandLine(int argc, char** argv, int& exitCode) {
     CLI::App cli{"hoplin: a portrait action and idle game"};
     CommandLine line;
     cli.add_flag("--headless", line.app.headless,
                  "Run without a window, with a fixed frame time, as fast as possible");
-    cli.add_option("--frames", line.app.frames, "Stop after N frames, then quit as the application would");
-    cli.add_option("--data-dir", line.dataDir, "The persistent data folder itself");
+    cli.add_option("--frames", line.app.frames, "Stop after N frames, then quit as the application would")
+        ->check(CLI::Validator(CheckFrameCount, "1 or more"));
+    cli.add_option("--data-dir", line.dataDir, "The persistent data folder itself")
+        ->check(CLI::Validator(CheckDataFolder, "FOLDER"));
     auto* seed = cli.add_option("--seed", line.app.seed, "Seed of the game's random source");
-    cli.add_option("--scene", line.app.scene, "Scene to start instead of the content's start scene");
+    cli.add_option("--scene", line.app.scene, "Scene to start instead of the content's start scene")
+        ->check(CLI::IsMember(ContentSceneNames()));
     cli.add_option("--input", line.inputScript,
                    "Replay pointer and back-key events from this file of JSON lines, each at its frame");
     cli.add_option("--screenshot", line.screenshot,

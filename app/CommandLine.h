@@ -14,5 +14,6 @@ struct CommandLine {
     std::string services;  // empty: services/settings.json decides
 };
 
-// Null when the program should exit at once (help, a bad flag) with `exitCode`.
+// Null when the program should exit at once (help, a bad flag or value, a data folder that
+// cannot be written, a scene the content does not have) with `exitCode`.
 std::optional<CommandLine> ParseCommandLine(int argc, char** argv, int& exitCode);

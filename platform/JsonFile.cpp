@@ -21,8 +21,12 @@ void MoveAside(const std::filesystem::path& path, const std::string& reason) {
 
 std::optional<engine::Json> ReadJsonObjectFile(const std::filesystem::path& path) {
     std::string text;
-    if (!engine::FileExists(path) || !engine::ReadTextFile(path, text))
+    bool tooLarge = false;
+    if (!engine::FileExists(path) || !engine::ReadTextFileUpTo(path, kMaxJsonFileBytes, text, &tooLarge)) {
+        if (tooLarge)
+            MoveAside(path, "is larger than " + std::to_string(kMaxJsonFileBytes) + " bytes");
         return std::nullopt;
+    }
     std::string parseError;
     std::optional<engine::Json> json = engine::ParseJsonText(text, &parseError);
     if (!json) {
@@ -37,7 +41,7 @@ std::optional<engine::Json> ReadJsonObjectFile(const std::filesystem::path& path
 }
 
 bool WriteJsonFile(const std::filesystem::path& path, const engine::Json& json) {
-    return engine::WriteTextFileAtomic(path, engine::DumpPrettyJson(json) + "\n");
+    return engine::WriteTextFileAtomic(path, engine::DumpMembersPerLine(json) + "\n");
 }
 
 }  // namespace platform

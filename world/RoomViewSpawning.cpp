@@ -74,7 +74,8 @@ void RoomView::LoadEnemyPacks() {
         SetReferencePackIds();
         for (const auto& pack : enemyPackViewList_) {
             if (const EnemyPackSaveData* record = SavedRecordOf(pack->PackId))
-                maxInitialEntityToSpawn_ += record->CurrentNumberOfEnemies;
+                maxInitialEntityToSpawn_ +=
+                    std::clamp(record->CurrentNumberOfEnemies, 0, std::max(pack->NumberOfEnemies, 0));
         }
     }
     if (RoomController* rooms = RoomController::Instance())

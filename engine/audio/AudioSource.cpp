@@ -15,7 +15,7 @@ float AudioSource::EffectiveGain(float volumeScale) const {
     return Volume * volumeScale * AudioMixer::Main().GroupGain(Output) * listener;
 }
 
-VoiceId AudioSource::Start(std::string_view clip, float volumeScale, bool loop, bool oneShot) {
+VoiceId AudioSource::StartVoice(std::string_view clip, float volumeScale, bool loop, bool oneShot) {
     const SoundDefinition* sound = SoundLibrary::Find(clip);
     if (!sound)
         return {};  // reported once by the library
@@ -34,7 +34,7 @@ void AudioSource::Play() {
     if (!IsActiveAndEnabled())
         return;
     Audio::Backend().Stop(voice_);
-    voice_ = Start(Clip, 1.0f, Loop, false);
+    voice_ = StartVoice(Clip, 1.0f, Loop, false);
 }
 
 void AudioSource::Stop() {
@@ -92,7 +92,7 @@ void AudioSource::PlayOneShot(std::string_view clip, float volumeScale) {
         }
     }
     backend.Stop(slot->voice);  // all busy: the first one-shot gives way
-    slot->voice = Start(clip, volumeScale, false, true);
+    slot->voice = StartVoice(clip, volumeScale, false, true);
     slot->volumeScale = volumeScale;
 }
 

@@ -66,7 +66,7 @@ private:
         VoiceId voice;
         float volumeScale = 1.0f;
     };
-    VoiceId Start(std::string_view clip, float volumeScale, bool loop, bool oneShot);
+    VoiceId StartVoice(std::string_view clip, float volumeScale, bool loop, bool oneShot);
 
     VoiceId voice_;
     std::array<OneShot, kMaxOneShots> oneShots_{};

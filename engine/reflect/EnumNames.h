@@ -101,10 +101,13 @@ constexpr bool EnumIsDeclared(std::int64_t number) {
 
 #define HOPLIN_ENUM_ENTRY(name) ::engine::EnumEntry<HoplinEnumType>{HoplinEnumType::name, #name},
 
-#define HOPLIN_ENUM_TABLE_FUNCTION(Type, ...)                               \
-    constexpr auto HoplinEnumTable(Type) {                                  \
-        using HoplinEnumType = Type;                                        \
-        return std::array{HOPLIN_FOR_EACH(HOPLIN_ENUM_ENTRY, __VA_ARGS__)}; \
+// Through std::to_array rather than std::array's deduction guide, whose check over every
+// element is a fold expression that Clang refuses past 256 elements.
+#define HOPLIN_ENUM_TABLE_FUNCTION(Type, ...)                      \
+    constexpr auto HoplinEnumTable(Type) {                         \
+        using HoplinEnumType = Type;                               \
+        return std::to_array<::engine::EnumEntry<HoplinEnumType>>( \
+            {HOPLIN_FOR_EACH(HOPLIN_ENUM_ENTRY, __VA_ARGS__)});    \
     }
 
 // Namespace-scope enumerations.

@@ -4,12 +4,74 @@
 
 namespace engine {
 
+namespace {
+
+// Counts brackets outside strings. The parser itself does not recurse, but every walk over the
+// parsed value (reading records, copying, dumping) does, so a value nested deep enough to
+// overflow the stack must never be built. Invalid text is left to the parser to refuse.
+bool NestsDeeperThan(std::string_view text, int limit) {
+    int depth = 0;
+    bool inString = false;
+    bool escaped = false;
+    for (const char c : text) {
+        if (inString) {
+            if (escaped) {
+                escaped = false;
+            } else if (c == '\\') {
+                escaped = true;
+            } else if (c == '"') {
+                inString = false;
+            }
+            continue;
+        }
+        if (c == '"') {
+            inString = true;
+        } else if (c == '[' || c == '{') {
+            if (++depth > limit) {
+                return true;
+            }
+        } else if (c == ']' || c == '}') {
+            --depth;
+        }
+    }
+    return false;
+}
+
+}  // namespace
+
 std::string DumpPrettyJson(const Json& json) {
     constexpr int kIndent = 4;
     return json.dump(kIndent, ' ', false, Json::error_handler_t::replace);
 }
 
+std::string DumpCompactJson(const Json& json) {
+    return json.dump(-1, ' ', false, Json::error_handler_t::replace);
+}
+
+std::string DumpMembersPerLine(const Json& json) {
+    if (!json.is_object() || json.empty()) {
+        return DumpCompactJson(json);
+    }
+    std::string text = "{";
+    bool first = true;
+    for (const auto& [key, value] : json.items()) {
+        text += first ? "\n    " : ",\n    ";
+        first = false;
+        text += DumpCompactJson(Json(key)) + ": " + DumpCompactJson(value);
+    }
+    return text + "\n}";
+}
+
 std::optional<Json> ParseJsonText(std::string_view text, std::string* error) {
+    if (NestsDeeperThan(text, kMaxJsonNestingDepth)) {
+        const std::string message =
+            "nested deeper than " + std::to_string(kMaxJsonNestingDepth) + " levels; not read";
+        Log::Error("JSON text " + message);
+        if (error != nullptr) {
+            *error = message;
+        }
+        return std::nullopt;
+    }
     try {
         return Json::parse(text);
     } catch (const Json::exception& failure) {

@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <fstream>
 #include <iterator>
+#include <limits>
 #include <system_error>
 
 #include "engine/util/Log.h"
@@ -140,6 +141,14 @@ void StripByteOrderMark(std::string& text) {
 }  // namespace
 
 bool ReadTextFile(const std::filesystem::path& path, std::string& out) {
+    return ReadTextFileUpTo(path, std::numeric_limits<std::size_t>::max() - 1, out);
+}
+
+bool ReadTextFileUpTo(const std::filesystem::path& path, std::size_t maxBytes, std::string& out,
+                      bool* tooLarge) {
+    if (tooLarge != nullptr) {
+        *tooLarge = false;
+    }
     std::error_code error;
     if (!std::filesystem::exists(path, error)) {
         return false;
@@ -153,9 +162,22 @@ bool ReadTextFile(const std::filesystem::path& path, std::string& out) {
         Log::Error("Files: cannot open '" + path.string() + "' for reading");
         return false;
     }
-    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    // Read one byte past the cap rather than trust the size on disk, which may change meanwhile.
+    std::string text;
+    char buffer[64 * 1024];
+    while (text.size() <= maxBytes && in.read(buffer, sizeof buffer).gcount() > 0) {
+        text.append(buffer, static_cast<std::size_t>(in.gcount()));
+    }
     if (in.bad()) {
         Log::Error("Files: failed while reading '" + path.string() + "'");
+        return false;
+    }
+    if (text.size() > maxBytes) {
+        Log::Error("Files: '" + path.string() + "' is larger than " + std::to_string(maxBytes) +
+                   " bytes; not read");
+        if (tooLarge != nullptr) {
+            *tooLarge = true;
+        }
         return false;
     }
     StripByteOrderMark(text);

@@ -15,6 +15,11 @@ namespace engine {
 // is dropped.
 bool ReadTextFile(const std::filesystem::path& path, std::string& out);
 
+// As ReadTextFile, but a file of more than `maxBytes` bytes is refused with a logged error and
+// reads as a failure; `tooLarge`, when given, tells that case apart from the others.
+bool ReadTextFileUpTo(const std::filesystem::path& path, std::size_t maxBytes, std::string& out,
+                      bool* tooLarge = nullptr);
+
 // Truncates and rewrites in place: a crash part-way leaves a partial file. Prefer
 // WriteTextFileAtomic for anything the player would miss.
 bool WriteTextFile(const std::filesystem::path& path, std::string_view text);

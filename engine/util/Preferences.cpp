@@ -3,10 +3,11 @@
 #include <cmath>
 #include <limits>
 #include <mutex>
-#include <nlohmann/json.hpp>
 #include <optional>
 #include <system_error>
 
+#include "engine/reflect/Json.h"
+#include "engine/reflect/JsonText.h"
 #include "engine/util/DataFolder.h"
 #include "engine/util/Files.h"
 #include "engine/util/Log.h"
@@ -15,10 +16,10 @@ namespace engine {
 
 namespace {
 
-using Json = nlohmann::json;
-
 constexpr const char* kFileName = "preferences.json";
 constexpr const char* kCorruptSuffix = ".corrupt";
+// Settings take a few hundred bytes; anything near this is not a file the game wrote.
+constexpr std::size_t kMaxFileBytes = 1024 * 1024;
 
 struct Store {
     Json values = Json::object();
@@ -64,15 +65,17 @@ Json ReadStoreFile(const std::filesystem::path& path) {
         return Json::object();
     }
     std::string text;
-    Json parsed =
-        ReadTextFile(path, text) ? Json::parse(text, nullptr, false) : Json(Json::value_t::discarded);
-    if (!parsed.is_object()) {
+    std::optional<Json> parsed;
+    if (ReadTextFileUpTo(path, kMaxFileBytes, text)) {
+        parsed = ParseJsonText(text, nullptr);
+    }
+    if (!parsed || !parsed->is_object()) {
         Log::Warning("Preferences: '" + path.string() +
-                     "' is not a JSON object; starting with no preferences");
+                     "' is not a readable JSON object; starting with no preferences");
         MoveAside(path);
         return Json::object();
     }
-    return parsed;
+    return std::move(*parsed);
 }
 
 // Only called inside WithStore.
@@ -131,7 +134,7 @@ std::optional<std::string> AsString(const Json& value) {
 }
 
 bool SaveLocked(Store& store) {
-    if (!WriteTextFileAtomic(StorePath(), Values(store).dump(2))) {
+    if (!WriteTextFileAtomic(StorePath(), DumpMembersPerLine(Values(store)))) {
         return false;
     }
     store.hasUnsavedChanges = false;

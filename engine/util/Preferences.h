@@ -9,8 +9,10 @@ namespace engine {
 // The file is read on first use; changes stay in memory until Save or Flush.
 //
 // Values are typed: reading a key as another type than it was stored with returns the
-// default, as does a missing key. An unreadable or malformed file is logged, moved aside to
-// "preferences.json.corrupt" so nothing is overwritten, and the store starts empty.
+// default, as does a missing key. An unreadable or malformed file (too deeply nested or larger
+// than 1 MiB included) is logged, moved aside to "preferences.json.corrupt" so nothing is
+// overwritten, and the store starts empty. The file keeps one key per line; values the store
+// does not read itself are kept as they came, on their key's line.
 class Preferences {
 public:
     static int GetInt(std::string_view key, int defaultValue = 0);

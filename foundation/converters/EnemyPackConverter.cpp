@@ -8,6 +8,7 @@
 #include "engine/reflect/JsonText.h"
 #include "foundation/converters/CostList.h"
 #include "foundation/converters/CsvText.h"
+#include "foundation/converters/EnemyPackBounds.h"
 #include "foundation/converters/EnemyPackSheetRecords.h"
 #include "foundation/converters/EnumNameMatcher.h"
 #include "foundation/converters/LenientJsonReader.h"
@@ -126,6 +127,16 @@ EnemyPackData PackOf(const EnemyPackDataConverter& r) {
     return pack;
 }
 
+void KeepLiveRow(HoplinGameDataAsset::EnemyPackTable& table, HoplinGameDataAsset::EnemyPackDataIDType id,
+                 const HoplinGameDataAsset::EnemyPackTable* liveTable, const std::string& problem) {
+    const EnemyPackData* live = liveTable != nullptr ? liveTable->Find(id) : nullptr;
+    Debug::LogError(std::string(kKey) + ": the row of pack " + std::string(engine::EnumName(id)) +
+                    " is skipped: " + problem + (live != nullptr ? "; the pack keeps its current row" : ""));
+    if (live != nullptr) {
+        table.insert_or_assign(id, *live);
+    }
+}
+
 }  // namespace
 
 Converted<std::string> EnemyPackCsvToJson(std::string_view csv) {
@@ -161,7 +172,8 @@ Converted<std::string> EnemyPackCsvToJson(std::string_view csv) {
     return engine::DumpPrettyJson(root);
 }
 
-Converted<HoplinGameDataAsset::EnemyPackTable> EnemyPackDataLoadJsonFromString(std::string_view json) {
+Converted<HoplinGameDataAsset::EnemyPackTable> EnemyPackDataLoadJsonFromString(
+    std::string_view json, const HoplinGameDataAsset::EnemyPackTable* liveTable) {
     std::string error;
     const std::optional<Json> parsed = engine::ParseJsonText(json, &error);
     if (!parsed) {
@@ -178,6 +190,10 @@ Converted<HoplinGameDataAsset::EnemyPackTable> EnemyPackDataLoadJsonFromString(s
         }
         EnemyPackData pack = PackOf(record);
         if (pack.PackId == HoplinGameDataAsset::EnemyPackDataIDType::ERROR) {
+            continue;
+        }
+        if (const std::optional<std::string> problem = EnemyPackRowOutOfBounds(record)) {
+            KeepLiveRow(table, pack.PackId, liveTable, *problem);
             continue;
         }
         pack.CurrencyDropData = BuildCostList(DropOf(record));

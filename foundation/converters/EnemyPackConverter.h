@@ -17,8 +17,11 @@ namespace EnemyPackConverter {
 Converted<std::string> EnemyPackCsvToJson(std::string_view csv);
 
 // Archived packs and packs whose room and id name no pack are left out; a later pack with the
-// same id replaces the earlier. Only a text that is not JSON fails.
-Converted<HoplinGameDataAsset::EnemyPackTable> EnemyPackDataLoadJsonFromString(std::string_view json);
+// same id replaces the earlier. A row out of bounds (EnemyPackRowOutOfBounds) is logged and
+// skipped, and its pack keeps the row it has in `liveTable`, when given. Only a text that is
+// not JSON fails.
+Converted<HoplinGameDataAsset::EnemyPackTable> EnemyPackDataLoadJsonFromString(
+    std::string_view json, const HoplinGameDataAsset::EnemyPackTable* liveTable = nullptr);
 
 // "R" + room + "ID" + id, or ERROR when no pack has that name.
 HoplinGameDataAsset::EnemyPackDataIDType GetPackID(int room, std::string_view id);

@@ -72,7 +72,8 @@ bool AssetController::LoadAsset(std::string playerUpgradeJSON, std::string enemy
 }
 
 bool AssetController::LoadAsset(const RemoteDataTexts& texts) {
-    Converted<StagedRemoteTables> staged = ReadRemoteTables(texts, BuffAsset);
+    Converted<StagedRemoteTables> staged =
+        ReadRemoteTables(texts, BuffAsset, HoplinGameDataAsset.EnemyPackDictionary);
     if (!staged) {
         ReportNotApplied(staged.Error());
         return false;

@@ -1,5 +1,7 @@
 #include "foundation/data/StagedRemoteTables.h"
 
+#include <utility>
+
 #include "foundation/converters/AdOfferTableReader.h"
 #include "foundation/converters/EnemyPackConverter.h"
 #include "foundation/converters/LanguageTableReader.h"
@@ -19,17 +21,36 @@ bool Take(Converted<T> converted, Slot& slot, std::optional<TableReadError>& err
     return true;
 }
 
+// The tables a load replaces whole: one that read as empty would leave the game without it.
+std::optional<TableReadError> FirstEmptyRequiredTable(const StagedRemoteTables& staged) {
+    const std::pair<const char*, bool> required[] = {
+        {"PlayerUpgradeCSVString", staged.playerUpgrades.empty()},
+        {"EnemyPackCSVString", staged.enemyPacks.empty()},
+        {"PrototypeLabCSVString", staged.prototypeLab.empty()},
+        {"FarmCSVString", staged.farm.empty()},
+        {"LanguageCSVString", staged.texts.empty()},
+        {"AdEnticementTierMultiplierString", staged.adEnticementTiers.empty()},
+    };
+    for (const auto& [key, empty] : required) {
+        if (empty) {
+            return TableReadError{key, 0, "the table is missing or has no rows"};
+        }
+    }
+    return std::nullopt;
+}
+
 }  // namespace
 
-Converted<StagedRemoteTables> ReadRemoteTables(const RemoteDataTexts& texts, const BuffAsset& liveBuffs) {
+Converted<StagedRemoteTables> ReadRemoteTables(const RemoteDataTexts& texts, const BuffAsset& liveBuffs,
+                                               const HoplinGameDataAsset::EnemyPackTable& livePacks) {
     StagedRemoteTables staged;
     std::optional<TableReadError> error;
     std::vector<BuffDataConverter> buffRows;
     const bool read =
         Take(UpgradeTableReader::PlayerUpgradeJsonToData(texts.playerUpgradeJSON), staged.playerUpgrades,
              error) &&
-        Take(EnemyPackConverter::EnemyPackDataLoadJsonFromString(texts.enemyPackJSON), staged.enemyPacks,
-             error) &&
+        Take(EnemyPackConverter::EnemyPackDataLoadJsonFromString(texts.enemyPackJSON, &livePacks),
+             staged.enemyPacks, error) &&
         Take(UpgradeTableReader::PrototypeLabLoadJsonFromString(texts.prototypeLabJSON), staged.prototypeLab,
              error) &&
         Take(UpgradeTableReader::FarmLoadJsonFromString(texts.farmJSON), staged.farm, error) &&
@@ -41,6 +62,9 @@ Converted<StagedRemoteTables> ReadRemoteTables(const RemoteDataTexts& texts, con
         return *error;
     }
     staged.texts = LanguageTableReader::ReadTextTable(texts.languageCSV);
+    if (std::optional<TableReadError> missing = FirstEmptyRequiredTable(staged)) {
+        return *missing;
+    }
     staged.buffs = liveBuffs.UpdatedTable(buffRows);
     return staged;
 }

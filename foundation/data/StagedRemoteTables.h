@@ -26,8 +26,12 @@ struct StagedRemoteTables {
 };
 
 // Reads every text in the order the registry applies them; the first one that does not read is
-// the error, and nothing is staged then. `liveBuffs` is the table the buff rows update.
-Converted<StagedRemoteTables> ReadRemoteTables(const RemoteDataTexts& texts, const BuffAsset& liveBuffs);
+// the error, and nothing is staged then. So is a table replaced whole (the four upgrade and pack
+// tables, the text table and the enticement tiers) that is missing or has no rows. `liveBuffs`
+// is the table the buff rows update; `livePacks` gives the rows kept for packs whose new row is
+// out of bounds.
+Converted<StagedRemoteTables> ReadRemoteTables(const RemoteDataTexts& texts, const BuffAsset& liveBuffs,
+                                               const HoplinGameDataAsset::EnemyPackTable& livePacks);
 
 // Checks the mission, shop and equipment texts for the tables that no subsystem has taken
 // charge of yet, so that a broken text still stops the load.

@@ -110,7 +110,8 @@ void GiveBackRegistered(Row& row, engine::GameObject& copy) {
 
 template <class Kind, class Row, class GiveBack>
 void ReturnAllRows(OrderedDictionary<Kind, Row>& table, GiveBack giveBack) {
-    for (auto& [kind, row] : table) {
+    for (auto& entry : table) {
+        Row& row = entry.second;
         if (!SkippedByReturnAll(row)) {
             ForEachActiveCopy(row, [&](engine::GameObject& copy) { giveBack(row, copy); });
         }

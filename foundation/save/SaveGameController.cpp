@@ -1,7 +1,9 @@
 #include "foundation/save/SaveGameController.h"
 
+#include <filesystem>
 #include <optional>
 #include <string>
+#include <system_error>
 #include <utility>
 #include <vector>
 
@@ -14,6 +16,7 @@
 #include "engine/util/Files.h"
 #include "engine/util/MainThreadQueue.h"
 #include "foundation/save/ApplicationVersion.h"
+#include "foundation/save/SaveDataRanges.h"
 #include "foundation/save/SaveFileText.h"
 #include "foundation/save/SaveStatusDisplay.h"
 #include "services/FirebaseController.h"
@@ -162,14 +165,19 @@ void SaveGameController::LoadGame() {
     ShowDebugText("Loading Save File");
     const std::string path = SaveFilePath();
     if (!engine::FileExists(path)) {
+        if (IsSomethingElseThanAFile(path)) {
+            Debug::LogError("SaveGameController - the save file is not a regular file; starting a new game");
+            EraseUnreadableGame();
+            return;
+        }
         CreateNewSaveFile();
         return;
     }
     _saveGameData = ::SaveGameData{};
     std::string text;
-    if (!engine::ReadTextFile(path, text)) {
+    if (!engine::ReadTextFileUpTo(path, kMaxFileBytes, text)) {
         Debug::LogError("SaveGameController - the save file cannot be read; starting a new game");
-        EraseGame();
+        EraseUnreadableGame();
         return;
     }
     const std::string digest = SaveFileDigest(text);
@@ -182,12 +190,16 @@ void SaveGameController::LoadGame() {
         const std::string why =
             json ? "holds JSON that is not an object" : "is not valid JSON (" + error + ")";
         Debug::LogError("SaveGameController - the save file " + why + "; starting a new game");
-        EraseGame();
+        EraseUnreadableGame();
         return;
     }
     ::SaveGameData parsed;
     engine::FromJson(*json, parsed);
     _saveGameData = std::move(parsed);
+    if (const int clamped = ClampToValidRanges(_saveGameData); clamped > 0) {
+        Debug::LogWarning("SaveGameController - " + std::to_string(clamped) +
+                          " saved counts or times were out of range and were brought into it");
+    }
     if (digest != _saveGameData.HashOfContents) {
         Debug::LogWarning(
             "SaveGameController - the save file does not match its digest; it is played but never "
@@ -201,6 +213,42 @@ void SaveGameController::LoadGame() {
     if (_saveGameData.SaveDataVersion != _currentGameVersion) {
         StartOverForNewLayout();
     }
+}
+
+bool SaveGameController::IsSomethingElseThanAFile(const std::string& path) {
+    std::error_code error;
+    return std::filesystem::exists(std::filesystem::symlink_status(path, error));
+}
+
+std::string SaveGameController::BadCopyPath() {
+    return SaveFilePath() + kBadCopySuffix;
+}
+
+// A regular file is copied, so the old file stays in place until the new game replaces it
+// (when that write fails, nothing changes). Anything else is renamed: a folder or a pipe cannot
+// be copied by reading it, and it could never be replaced. The older copy goes, so there is one
+// copy, the newest.
+void SaveGameController::KeepBadCopy() {
+    const std::filesystem::path save = SaveFilePath();
+    const std::filesystem::path bad = BadCopyPath();
+    std::error_code error;
+    std::filesystem::remove_all(bad, error);
+    if (engine::FileExists(save)) {
+        std::filesystem::copy_file(save, bad, error);
+    } else {
+        std::filesystem::rename(save, bad, error);
+    }
+    if (error) {
+        Debug::LogError("SaveGameController - could not keep the old save file as " +
+                        bad.filename().string() + ": " + error.message());
+        return;
+    }
+    Debug::LogWarning("SaveGameController - the old save file is kept as " + bad.filename().string());
+}
+
+void SaveGameController::EraseUnreadableGame() {
+    KeepBadCopy();
+    EraseGame();
 }
 
 void SaveGameController::OnUpdatedApp() {
@@ -255,6 +303,7 @@ void SaveGameController::EraseGame() {
 
 void SaveGameController::EraseGameAndReload() {
     ShowDebugText("Erase game & reload");
+    KeepBadCopy();
     _saveGameData = ::SaveGameData{};
     WriteGameToFile();
     reloading_ = true;

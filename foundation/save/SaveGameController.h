@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 
 #include "engine/core/ComponentRegistry.h"
@@ -18,6 +19,12 @@ class SaveGameController : public engine::Singleton<SaveGameController> {
     HOPLIN_COMPONENT(SaveGameController)
 public:
     static constexpr const char* kFileName = "GameData.dat";
+    // Before a save that cannot be read, or has another layout, is replaced by a new game, it
+    // is kept beside itself under this suffix (one copy, the newest), so no progress is
+    // destroyed without a trace.
+    static constexpr const char* kBadCopySuffix = ".bad";
+    // Far above any real save; a larger file is treated as unreadable.
+    static constexpr std::size_t kMaxFileBytes = 32 * 1024 * 1024;
 
     // The save-data layout version this build expects; a file of another layout starts over.
     std::string _currentGameVersion = "1";
@@ -71,12 +78,17 @@ public:
     std::string GetSaveFileJSONString() const;
 
     static std::string SaveFilePath();
+    static std::string BadCopyPath();
 
     // The loading screen's view of the save controller's work; owner is the component that
     // implements the display, so a destroyed owner silently drops it.
     static void SetStatusDisplay(engine::Component* owner, SaveStatusDisplay* display);
 
 private:
+    // A folder, pipe, device or dangling link where the save file should be.
+    static bool IsSomethingElseThanAFile(const std::string& path);
+    static void KeepBadCopy();
+    void EraseUnreadableGame();
     void ShowDebugText(std::string_view text) const;
     void ArmDeferredSave();
     void WriteDeferredSave();

@@ -122,6 +122,15 @@ not json
     EXPECT_FALSE(InputScript::Load(dataFolder() / "missing.jsonl"));
 }
 
+TEST_F(InputReplay, ALineNestedTooDeepIsSkippedLikeAnyUnreadableLine) {
+    LogCapture logs;
+    const std::string deep = "{\"frame\": 1, \"x\": " + std::string(87000, '[') + "}";
+    const auto events = InputScript::Parse(deep + "\n" + R"({"frame": 2, "phase": "down", "x": 1, "y": 2})");
+    ASSERT_EQ(events.size(), 1u);
+    EXPECT_EQ(events[0].frame, 2);
+    EXPECT_TRUE(logs.Contains(LogType::Warning, "line 1"));
+}
+
 TEST_F(InputReplay, SdlEventsBecomePointersAndBack) {
     Input::SetScreenSize(500, 1000);
     const auto finger = [](Uint32 type, SDL_FingerID id, float x, float y) {

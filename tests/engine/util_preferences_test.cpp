@@ -148,5 +148,46 @@ TEST_F(PreferencesTest, AFailedSaveKeepsTheChangesForTheNextFlush) {
     EXPECT_EQ(Preferences::GetInt("a", 0), 2);
 }
 
+TEST_F(PreferencesTest, TooDeepOrTooLargeFilesAreMovedAsideLikeCorruptOnes) {
+    const std::string tooDeep = "{\"a\": " + std::string(100000, '[') + std::string(100000, ']') + "}";
+    const std::string tooLarge = "{\"a\": 1, \"pad\": \"" + std::string(2 * 1024 * 1024, 'x') + "\"}";
+    for (const std::string* text : {&tooDeep, &tooLarge}) {
+        Preferences::ResetForTests();
+        ASSERT_TRUE(WriteTextFile(StoreFile(), *text));
+        const LogCapture log;
+
+        EXPECT_EQ(Preferences::GetInt("a", -1), -1);
+
+        EXPECT_EQ(log.Count(LogType::Warning), 1u);
+        std::string aside;
+        EXPECT_TRUE(ReadTextFile(folder_.Path() / "preferences.json.corrupt", aside));
+        EXPECT_EQ(aside, *text);
+    }
+}
+
+TEST_F(PreferencesTest, UnknownNestedValuesAreKeptWithoutGrowingTheFile) {
+    std::string unknown = "[";
+    for (int i = 0; i < 100; ++i) {
+        unknown += (i > 0 ? "," : "") + std::string(200, '[') + "{\"k\":1}" + std::string(200, ']');
+    }
+    unknown += "]";
+    const std::string text = "{\"volume\": 0.5, \"unknown\": " + unknown + "}";
+    ASSERT_TRUE(WriteTextFile(StoreFile(), text));
+
+    for (int run = 0; run < 3; ++run) {
+        Preferences::ResetForTests();
+        Preferences::SetInt("runs", run);
+        ASSERT_TRUE(Preferences::Save());
+    }
+
+    std::string written;
+    ASSERT_TRUE(ReadTextFile(StoreFile(), written));
+    EXPECT_LE(written.size(), text.size() + 64);
+    EXPECT_NE(written.find(unknown), std::string::npos);
+    Preferences::ResetForTests();
+    EXPECT_FLOAT_EQ(Preferences::GetFloat("volume", 0.0f), 0.5f);
+    EXPECT_EQ(Preferences::GetInt("runs", -1), 2);
+}
+
 }  // namespace
 }  // namespace engine

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 
 #include "engine/reflect/JsonText.h"
 #include "engine/util/LogCapture.h"
@@ -110,6 +111,75 @@ TEST(EnemyPackSheetTest, TheTableReadsRowsDropsArchivedAndUnknownPacksAndKeepsTh
     EXPECT_FLOAT_EQ(pack.CurrencyDropData[0].Value, 40.0f);
     EXPECT_EQ(pack.CurrencyDropData[0].Part, 4);
     EXPECT_EQ(pack.CurrencyDropData[1].CurrencyType, CurrencyTypes::CurrencyType::DiamondCurrency);
+}
+
+// kPlainTail with one of its cells (counted from EnemyName) replaced.
+std::string PlainTailWith(std::size_t cell, const std::string& value) {
+    std::string tail = kPlainTail;
+    std::size_t start = 0;
+    for (std::size_t i = 0; i < cell; ++i) {
+        start = tail.find(',', start) + 1;
+    }
+    const std::size_t end = tail.find(',', start);
+    return tail.replace(start, end - start, value);
+}
+
+TEST(EnemyPackBoundsTest, ARowOutOfBoundsIsSkippedAndLoggedAndItsPackKeepsTheLiveRow) {
+    struct Case {
+        const char* name;
+        std::size_t cell;
+        const char* value;
+        const char* named;
+    };
+    const Case cases[] = {
+        {"a pack far larger than the pools", 3, "100000", "NumOfEnemy"},
+        {"a negative pack", 3, "-1", "NumOfEnemy"},
+        {"a negative spawn rate", 4, "-5", "SpawnRate"},
+        {"experience beyond a float", 5, "1e39", "Exp"},
+        {"a negative health", 10, "-1.5K", "Health"},
+        {"a negative drop", 16, "-2", "Diamond"},
+        {"a negative chance", 18, "-30%", "PauseProb"},
+    };
+    HoplinGameDataAsset::EnemyPackTable live;
+    EnemyPackData liveRow;
+    liveRow.PackId = PackId::R2ID5;
+    liveRow.NumberOfEnemies = 4;
+    live.insert_or_assign(PackId::R2ID5, liveRow);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string csv = kHeader + "\n" + Line("2", "5", PlainTailWith(c.cell, c.value)) + "\n" +
+                                Line("2", "6", kPlainTail) + "\n";
+        const Converted<std::string> json = EnemyPackConverter::EnemyPackCsvToJson(csv);
+        ASSERT_TRUE(json.Ok());
+        engine::LogCapture log;
+
+        const Converted<HoplinGameDataAsset::EnemyPackTable> table =
+            EnemyPackConverter::EnemyPackDataLoadJsonFromString(json.Value(), &live);
+        const Converted<HoplinGameDataAsset::EnemyPackTable> withoutLive =
+            EnemyPackConverter::EnemyPackDataLoadJsonFromString(json.Value());
+
+        ASSERT_TRUE(table.Ok());
+        ASSERT_EQ(table.Value().size(), 2u);
+        EXPECT_EQ(table.Value().Find(PackId::R2ID5)->NumberOfEnemies, 4);
+        EXPECT_EQ(table.Value().Find(PackId::R2ID6)->NumberOfEnemies, 3);
+        EXPECT_TRUE(log.Contains(LogType::Error, c.named));
+        EXPECT_TRUE(log.Contains(LogType::Error, "R2ID5"));
+        ASSERT_TRUE(withoutLive.Ok());
+        EXPECT_EQ(withoutLive.Value().Find(PackId::R2ID5), nullptr);
+    }
+}
+
+TEST(EnemyPackBoundsTest, TheEdgesOfTheRangesAreAccepted) {
+    for (const auto& [cell, value] :
+         {std::pair<std::size_t, const char*>{3, "100"}, {3, "0"}, {4, "-1"}, {4, "0"}}) {
+        const Converted<std::string> json = EnemyPackConverter::EnemyPackCsvToJson(
+            kHeader + "\n" + Line("2", "5", PlainTailWith(cell, value)));
+        ASSERT_TRUE(json.Ok());
+        const Converted<HoplinGameDataAsset::EnemyPackTable> table =
+            EnemyPackConverter::EnemyPackDataLoadJsonFromString(json.Value());
+        ASSERT_TRUE(table.Ok());
+        EXPECT_NE(table.Value().Find(PackId::R2ID5), nullptr) << cell << " " << value;
+    }
 }
 
 TEST(EnemyTypeTest, KindsMatchWithTheirTierThenByPrefixThenByPart) {

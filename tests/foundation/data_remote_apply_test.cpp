@@ -135,6 +135,63 @@ TEST_F(RemoteApplyTest, ABadRemoteTextLeavesEveryBuiltInTableInUse) {
     }
 }
 
+TEST_F(RemoteApplyTest, AVersionWithoutATableItReplacesWholeIsRefused) {
+    const char* required[] = {"PlayerUpgradeCSVString", "EnemyPackCSVString",
+                              "PrototypeLabCSVString",  "FarmCSVString",
+                              "LanguageCSVString",      "AdEnticementTierMultiplierString"};
+    for (const char* key : required) {
+        for (const bool headerOnly : {false, true}) {
+            SCOPED_TRACE(std::string(key) + (headerOnly ? " with its header only" : " missing"));
+            MapRemoteValues remote = BuiltInAsRemote("11");
+            remote.values["FarmCSVString"] = "AcornPerHour,,0,,,,,\nt\n0,1,0,0,0,0,0,0\n";
+            if (headerOnly) {
+                const std::string& text = remote.values[key];
+                remote.values[key] = text.substr(0, text.find('\n') + 1);
+            } else {
+                remote.values.erase(key);
+            }
+            engine::LogCapture log;
+
+            const RemoteDataApplyResult result = RemoteConfigApply::LoadAndSaveSettingJSONString(remote);
+
+            EXPECT_FALSE(result.remoteTablesApplied);
+            EXPECT_EQ(ReplaceableTables(*assets_), builtIn_);
+            EXPECT_TRUE(log.Contains(LogType::Error, key));
+        }
+    }
+}
+
+// A remote number that would make every start spawn for ever is refused row by row.
+TEST_F(RemoteApplyTest, AnEnemyPackRowOutOfBoundsKeepsItsBuiltInRowAndTheRestApplies) {
+    const HoplinGameDataAsset::EnemyPackTable builtInPacks = assets_->HoplinGameDataAsset.EnemyPackDictionary;
+    ASSERT_FALSE(builtInPacks.empty());
+    MapRemoteValues remote = BuiltInAsRemote("12");
+    std::string& packs = remote.values["EnemyPackCSVString"];
+    const std::size_t header = packs.find('\n');
+    const std::size_t column = [&] {
+        std::size_t index = 0;
+        for (std::size_t at = 0; at < packs.find("NumOfEnemy"); ++at) {
+            index += packs[at] == ',' ? 1 : 0;
+        }
+        return index;
+    }();
+    std::size_t cell = header + 1;
+    for (std::size_t i = 0; i < column; ++i) {
+        cell = packs.find(',', cell) + 1;
+    }
+    packs.replace(cell, packs.find(',', cell) - cell, "100000");
+    const std::string farm = "AcornPerHour,,0,,,,,\nt\n0,1,0,0,0,0,0,0\n";
+    remote.values["FarmCSVString"] = farm;
+    engine::LogCapture log;
+
+    ASSERT_TRUE(RemoteConfigApply::LoadAndSaveSettingJSONString(remote).remoteTablesApplied);
+
+    EXPECT_EQ(engine::ToJson(assets_->HoplinGameDataAsset.EnemyPackDictionary), engine::ToJson(builtInPacks));
+    EXPECT_TRUE(log.Contains(LogType::Error, "NumOfEnemy"));
+    EXPECT_NE(engine::ToJson(assets_->HoplinGameDataAsset.FarmUpgradeDictionary),
+              engine::Json::parse(builtIn_)["farm"]);
+}
+
 TEST_F(RemoteApplyTest, PerLanguageTextsAreAddedOnceTheTablesWereReplaced) {
     MapRemoteValues remote = BuiltInAsRemote("9");
     remote.values["LanguageCSVString_FR"] = "id,text\n47,Niv., oui";

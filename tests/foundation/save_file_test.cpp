@@ -6,6 +6,7 @@
 #include <thread>
 #include <vector>
 
+#include "SaveControllerStart.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
@@ -61,12 +62,9 @@ protected:
 
     // Field values are set before the controller wakes up and loads, as a scene would.
     SaveGameController& CreateController(const std::string& layoutVersion = "1") {
-        world().BeginBatch();
-        auto* controller = engine::GameObject::Create("SaveGame")->AddComponent<SaveGameController>();
-        controller->_currentGameVersion = layoutVersion;
-        world().EndBatch();
+        SaveGameController& controller = AddSaveController(world(), layoutVersion);
         StepFrames(1);
-        return *controller;
+        return controller;
     }
 
     SaveGameController& RestartWithController(const std::string& layoutVersion = "1") {

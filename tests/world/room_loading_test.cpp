@@ -3,9 +3,12 @@
 // is faulty.
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <string>
 
 #include "engine/core/GameObject.h"
+#include "engine/reflect/JsonSerialize.h"
+#include "engine/util/Files.h"
 #include "engine/util/LogCapture.h"
 #include "foundation/data/AssetController.h"
 #include "foundation/save/SaveGameController.h"
@@ -83,6 +86,30 @@ TEST_F(RoomLoading, EveryRoomReportsThenEverySpawnsOnceAndTheProgressReachesAll)
     log.Clear();
     View(1)->ResetRoom();
     EXPECT_FALSE(log.Contains(engine::LogType::Log, "Room Initialize"));
+}
+
+// A damaged save may claim any number of living enemies; a room still expects no more than its
+// packs hold.
+TEST_F(RoomLoading, SavedEnemyCountsBeyondThePacksAreCountedAsFullPacks) {
+    SaveGameData saved;
+    saved.SaveDataVersion = "1";
+    for (const auto& entry : engine::EnumEntries<HoplinGameDataAsset::EnemyPackDataIDType>()) {
+        EnemyPackSaveData record;
+        record.PackId = entry.value;
+        record.CurrentNumberOfEnemies = INT_MAX;
+        saved.WorldData.EnemyPackSaveDataList.push_back(record);
+    }
+    ASSERT_TRUE(engine::WriteTextFile(SaveGameController::SaveFilePath(), engine::ToJsonText(saved)));
+
+    LoadSceneText("Rooms", SceneJson({{1, true}}, true));
+    StepFrames(1);
+
+    int packSizes = 0;
+    for (const EnemyPackData* pack :
+         AssetController::Instance()->HoplinGameDataAsset.GetEnemyPackDataList(RoomType::Room1))
+        packSizes += pack->NumberOfEnemies;
+    ASSERT_GT(packSizes, 0);
+    EXPECT_EQ(View(0)->MaxInitialEntityToSpawn(), packSizes);
 }
 
 TEST_F(RoomLoading, ADirectStartIsReadyAtOnce) {

@@ -73,9 +73,10 @@ void EventSystem::ProcessPointers(const std::vector<PointerSample>& samples) {
     for (const PointerSample& sample : samples)
         ProcessSample(sample);
     gone_.clear();
-    for (auto& [id, data] : pointers_) {
+    for (const auto& entry : pointers_) {
+        const int id = entry.first;
         const bool listed =
-            std::any_of(samples.begin(), samples.end(), [&](const PointerSample& s) { return s.id == id; });
+            std::any_of(samples.begin(), samples.end(), [id](const PointerSample& s) { return s.id == id; });
         if (!listed)
             gone_.push_back(id);
     }

@@ -1,0 +1,47 @@
+#!/usr/bin/env bash
+# Builds the libFuzzer targets of fuzz/ with Clang (AddressSanitizer and UndefinedBehavior-
+# Sanitizer) and runs each for SECONDS, starting from its seed corpus in fuzz/corpus/NAME.
+# New inputs go to build-fuzz/corpus/NAME, never into the repository; a crash leaves its input
+# in build-fuzz/crashes and fails the run.
+# Usage: scripts/fuzz.sh [SECONDS] [TARGET...]   (default: 10 seconds each, every target;
+# a target is named like its file, e.g. save_loader)
+set -euo pipefail
+cd "$(dirname "$0")/.."
+seconds=${1:-10}
+shift || true
+
+build=build-fuzz
+scripts/setup.sh "$build" -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    -DHOPLIN_FUZZ=ON -DHOPLIN_BUILD_TESTS=OFF -DHOPLIN_BUILD_BENCH=OFF
+
+if [ $# -gt 0 ]; then
+    targets=()
+    for target in "$@"; do
+        targets+=("${target%_fuzz}_fuzz")
+    done
+else
+    targets=()
+    for source in fuzz/*_fuzz.cpp; do
+        targets+=("$(basename "$source" .cpp)")
+    done
+fi
+export ASAN_OPTIONS=detect_leaks=0:abort_on_error=1
+export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+mkdir -p "$build/crashes"
+failed=0
+for target in "${targets[@]}"; do
+    name=${target%_fuzz}
+    corpus="$build/corpus/$name"
+    mkdir -p "$corpus"
+    log="$build/$target.log"
+    if "$build/fuzz/$target" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=4096 \
+        -artifact_prefix="$build/crashes/$name-" "$corpus" "fuzz/corpus/$name" >"$log" 2>&1; then
+        echo "fuzz $name: $(grep -o 'Done [0-9]* runs in [0-9]* second(s)' "$log" | tail -1)"
+    else
+        echo "fuzz $name: FAILED (see $log)"
+        tail -40 "$log"
+        failed=$((failed + 1))
+    fi
+done
+echo "fuzz targets: ${#targets[@]} run, $failed stopped on a crash or a build failure"
+exit "$failed"
