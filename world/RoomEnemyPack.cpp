@@ -4,6 +4,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/reflect/JsonSerialize.h"
 #include "foundation/data/AssetController.h"
 #include "foundation/data/EnemyPackData.h"
 #include "foundation/save/SaveGameController.h"
@@ -25,7 +26,7 @@ RoomEnemyPack::RoomEnemyPack(const EnemyPackData& row)
       AreaType(row.RoomType),
       Appearance(row.EnemyBehaviourData.AppearanceType),
       BehaviourType(row.EnemyBehaviourData.BehaviourType),
-      PackData(&row),
+      PackData(std::make_shared<const EnemyPackData>(row)),
       PackId(row.PackId),
       ReferencePackId(row.PackId),
       NumberOfEnemies(row.NumberOfEnemies),
@@ -83,9 +84,10 @@ void RoomEnemyPack::ReloadPack() {
     if (!assets)
         return;
     const EnemyPackData* row = assets->HoplinGameDataAsset.EnemyPackDictionary.Find(PackId);
-    if (!row || row == PackData)
+    // Compared by value: the pack's copy is never the table's row object.
+    if (!row || engine::ToJson(*row) == engine::ToJson(*PackData))
         return;
-    PackData = row;
+    PackData = std::make_shared<const EnemyPackData>(*row);
     DespawnAllEnemy();
     ResetPack();
 }

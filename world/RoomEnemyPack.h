@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <vector>
 
 #include "economy/CurrencyTypes.h"
@@ -34,7 +35,9 @@ public:
     RoomTypes::RoomType AreaType;
     AppearanceType Appearance;
     WorldTypes::EntityType BehaviourType;
-    const EnemyPackData* PackData;
+    // The pack's own immutable copy of its table row: a remote reload replaces the table, never
+    // this. ReloadPack adopts a changed row.
+    std::shared_ptr<const EnemyPackData> PackData;
     EnemyPackDataIDType PackId;
     EnemyPackDataIDType ReferencePackId;
     int NumberOfEnemies;

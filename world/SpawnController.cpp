@@ -227,14 +227,17 @@ void SpawnController::Setup() {
             info.SpawnRate = 0.0f;
             info.SpawnTimer = 0.0f;
         }
-        activeObjectDataList_.push_back(&record);
+        activeObjectDataList_.push_back(type);
         excludingAreaFromStartTimer_ = _excludeDuration;
     }
 }
 
 void SpawnController::Reset() {
     ClearAllEntities();
-    for (ObjectData* record : activeObjectDataList_) {
+    for (const ObjectType type : activeObjectDataList_) {
+        ObjectData* record = MutableRecordOf(type);
+        if (record == nullptr)
+            continue;
         record->DefaultObjectInfoData.SpawnTimer = 0.0f;
         record->DefaultObjectInfoData.SpawnRate = 0.0f;
         if (record->ObjectSpawnLevelType != ObjectSpawnLevelType::Level)
@@ -365,7 +368,11 @@ void SpawnController::ClearAllEntities() {
 // ---------------------------------------------------------------- objects
 
 const ObjectData* SpawnController::RecordOf(ObjectType type) const {
-    const auto& records = ObjectAsset::Instance().ObjectDictionary;
+    return MutableRecordOf(type);
+}
+
+ObjectData* SpawnController::MutableRecordOf(ObjectType type) const {
+    auto& records = ObjectAsset::Instance().ObjectDictionary;
     const auto found = records.find(type);
     return found == records.end() ? nullptr : &found->second;
 }
@@ -486,8 +493,9 @@ bool SpawnController::CanSpawnObjectInCurrentUI(const ObjectData& /*data*/) cons
 
 void SpawnController::SpawnBaseObjects() {
     // Timed base spawning has no rule yet: the records are walked and nothing spawns.
-    for (const ObjectData* record : activeObjectDataList_) {
-        if (!CanSpawnObjectInCurrentUI(*record))
+    for (const ObjectType type : activeObjectDataList_) {
+        const ObjectData* record = RecordOf(type);
+        if (record == nullptr || !CanSpawnObjectInCurrentUI(*record))
             continue;
     }
 }

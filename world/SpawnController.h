@@ -150,10 +150,13 @@ private:
     void SpawnAfterDespawnOf(const SpawnAfterDespawn& settings, engine::Vector3 position);
     engine::Vector3 PushOutOfStartExclusion(engine::Vector3 position) const;
     const ObjectData* RecordOf(ObjectType type) const;
+    ObjectData* MutableRecordOf(ObjectType type) const;
 
     std::map<EntityType, int> currentEntityCount_;
     engine::Ref<engine::GameObject> objectIndicatorContainer_;
-    std::vector<ObjectData*> activeObjectDataList_;
+    // The object asset's records by kind, looked up at each use: a reload of the asset replaces
+    // its records, so none is held across frames.
+    std::vector<ObjectType> activeObjectDataList_;
     float excludingAreaFromStartTimer_ = 0.0f;
 };
 

@@ -36,13 +36,6 @@ std::string LocalDateTime() {
     return std::string(text, length);
 }
 
-bool EnsureFileExists(const std::string& path) {
-    if (!engine::FileExists(path)) {
-        engine::WriteTextFile(path, "");
-    }
-    return engine::FileExists(path);
-}
-
 }  // namespace
 
 std::string DebugFile::FilePath() {
@@ -53,14 +46,24 @@ void DebugFile::Log(std::string_view message, LogType level) {
     if (!Enabled()) {
         return;
     }
-    const std::string path = FilePath();
-    if (!EnsureFileExists(path)) {
-        engine::Log::Info("DebugFile - File does not exist!");
+    if (!loaded_) {
+        loaded_ = true;
+        std::string existing;
+        if (engine::ReadTextFile(FilePath(), existing)) {
+            lines_.Load(existing);
+        }
+    }
+    const std::string entry = LocalDateTime() + std::string(Separator(level)) + std::string(message);
+    lines_.Append(entry, static_cast<std::size_t>(std::max(_maxMessages, 1)));
+    unsaved_ = true;
+}
+
+void DebugFile::Save() {
+    if (!unsaved_) {
         return;
     }
-    std::string existing;
-    engine::ReadTextFile(path, existing);
-    const std::string entry = LocalDateTime() + std::string(Separator(level)) + std::string(message);
-    const std::size_t maxLines = static_cast<std::size_t>(std::max(_maxMessages, 1));
-    engine::WriteTextFile(path, AppendKeepingNewestLines(existing, entry, maxLines));
+    unsaved_ = false;
+    if (!engine::WriteTextFile(FilePath(), lines_.Text())) {
+        engine::Log::Info("DebugFile - cannot write " + FilePath());
+    }
 }

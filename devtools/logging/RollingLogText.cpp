@@ -1,39 +1,49 @@
 #include "devtools/logging/RollingLogText.h"
 
-#include <deque>
-
 namespace {
 
-// Lines without their "\n"; a final "\n" does not start another line.
-void SplitLines(std::string_view text, std::deque<std::string_view>& lines) {
+template <class Add>
+void ForEachLine(std::string_view text, Add&& add) {
     while (!text.empty()) {
         const std::size_t end = text.find('\n');
         if (end == std::string_view::npos) {
-            lines.push_back(text);
+            add(text);
             return;
         }
-        lines.push_back(text.substr(0, end));
+        add(text.substr(0, end));
         text.remove_prefix(end + 1);
     }
 }
 
 }  // namespace
 
-std::string AppendKeepingNewestLines(std::string_view existing, std::string_view entry,
-                                     std::size_t maxLines) {
-    std::deque<std::string_view> lines;
-    SplitLines(existing, lines);
-    const std::size_t existingCount = lines.size();
-    SplitLines(entry, lines);
-    if (lines.size() == existingCount) {
-        lines.emplace_back();  // an empty message still takes a line
+void RollingLines::Load(std::string_view text) {
+    lines_.clear();
+    ForEachLine(text, [this](std::string_view line) { lines_.emplace_back(line); });
+}
+
+void RollingLines::Append(std::string_view entry, std::size_t maxLines) {
+    if (entry.empty()) {
+        lines_.emplace_back();
     }
-    while (lines.size() > maxLines) {
-        lines.pop_front();
+    ForEachLine(entry, [this](std::string_view line) { lines_.emplace_back(line); });
+    while (lines_.size() > maxLines) {
+        lines_.pop_front();
     }
+}
+
+std::string RollingLines::Text() const {
     std::string text;
-    for (std::string_view line : lines) {
+    for (const std::string& line : lines_) {
         text.append(line).push_back('\n');
     }
     return text;
+}
+
+std::string AppendKeepingNewestLines(std::string_view existing, std::string_view entry,
+                                     std::size_t maxLines) {
+    RollingLines lines;
+    lines.Load(existing);
+    lines.Append(entry, maxLines);
+    return lines.Text();
 }

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstdint>
 #include <string_view>
+#include <typeinfo>
 #include <vector>
 
 #include "engine/core/Object.h"
@@ -19,6 +21,15 @@ struct Collision2D;
 // and tests can drive them.
 class Component : public Object, public Reflectable {
 public:
+    // The per-frame phases a type may leave alone; the world calls only those it overrides.
+    enum Phase : std::uint8_t {
+        kFixedUpdatePhase = 1,
+        kUpdatePhase = 2,
+        kLateUpdatePhase = 4,
+        kPostRenderPhase = 8,
+        kAllPhases = 15,
+    };
+
     Component() = default;
     ~Component() override = default;
 
@@ -69,6 +80,12 @@ public:
     void CancelInvoke();
     bool IsInvoking(std::string_view method) const;
 
+    // The phases the dynamic type overrides, and the type that answer is about (HOPLIN_COMPONENT
+    // fills both in). A subclass of that type without the macro may override more, so it gets
+    // every phase.
+    virtual std::uint8_t OverriddenPhases() const { return kAllPhases; }
+    virtual const std::type_info& PhasesDescribedType() const { return typeid(Component); }
+
     // A component without editor-set fields reads and writes as an empty object; derived types
     // declare their own Fields and call their base's first.
     template <class V>
@@ -90,7 +107,17 @@ private:
     bool started_ = false;
     bool callbacksEnabled_ = false;  // OnEnable ran and OnDisable has not yet
     bool destroyQueued_ = false;
+    bool destroyCallbacksRun_ = false;  // OnDestroy runs once, however it was reached
+    std::uint8_t phases_ = kAllPhases;
 };
+
+namespace component_detail {
+// 0 when `Member` is still Component's own no-op callback, else `bit`.
+template <class Member>
+constexpr std::uint8_t PhaseBitIfOverridden(std::uint8_t bit) {
+    return std::is_same_v<Member, void (Component::*)()> ? 0 : bit;
+}
+}  // namespace component_detail
 
 }  // namespace engine
 

@@ -1,9 +1,11 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <typeinfo>
 
 #include "engine/core/Macros.h"
 #include "engine/reflect/Reflectable.h"
@@ -28,12 +30,24 @@ public:
 
 // Inside the class body of a concrete component: its type name and the reflected fields bridge.
 // The class must also have a `template <class V> void Fields(V& v)` member (may be empty).
-#define HOPLIN_COMPONENT(Type)                           \
-public:                                                  \
-    static constexpr std::string_view kTypeName = #Type; \
-    std::string_view TypeName() const override {         \
-        return kTypeName;                                \
-    }                                                    \
+// It also tells the world which per-frame phases the type overrides, so the others are skipped.
+#define HOPLIN_COMPONENT(Type)                                                                           \
+public:                                                                                                  \
+    static constexpr std::string_view kTypeName = #Type;                                                 \
+    std::string_view TypeName() const override {                                                         \
+        return kTypeName;                                                                                \
+    }                                                                                                    \
+    std::uint8_t OverriddenPhases() const override {                                                     \
+        using namespace ::engine::component_detail;                                                      \
+        return static_cast<std::uint8_t>(                                                                \
+            PhaseBitIfOverridden<decltype(&Type::FixedUpdate)>(::engine::Component::kFixedUpdatePhase) | \
+            PhaseBitIfOverridden<decltype(&Type::Update)>(::engine::Component::kUpdatePhase) |           \
+            PhaseBitIfOverridden<decltype(&Type::LateUpdate)>(::engine::Component::kLateUpdatePhase) |   \
+            PhaseBitIfOverridden<decltype(&Type::OnPostRender)>(::engine::Component::kPostRenderPhase)); \
+    }                                                                                                    \
+    const std::type_info& PhasesDescribedType() const override {                                         \
+        return typeid(Type);                                                                             \
+    }                                                                                                    \
     HOPLIN_REFLECT_VIRTUAL()
 
 // In one .cpp file per component type. The optional second argument names the registered base

@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "engine/core/CallbackGuard.h"
 #include "engine/core/Component.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/util/Log.h"
@@ -81,7 +82,7 @@ BoundMethod BoundMethod::Resolve(Component* target, std::string_view methodName,
 void BoundMethod::Invoke() const {
     Component* c = target.Get();
     if (c && method)
-        (*method)(*c, argument);
+        GuardCallback(*c, "Method call", [&] { (*method)(*c, argument); });
 }
 
 }  // namespace engine

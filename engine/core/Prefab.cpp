@@ -1,6 +1,8 @@
 #include "engine/core/Prefab.h"
 
+#include <algorithm>
 #include <map>
+#include <set>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneBuilder.h"
@@ -14,6 +16,11 @@ namespace {
 std::map<std::string, std::optional<Json>, std::less<>>& Cache() {
     static std::map<std::string, std::optional<Json>, std::less<>> cache;
     return cache;
+}
+
+std::set<std::string>& ReportedLoops() {
+    static std::set<std::string> reported;
+    return reported;
 }
 }  // namespace
 
@@ -52,20 +59,50 @@ void PrefabLibrary::Register(std::string_view name, Json description) {
 
 void PrefabLibrary::Clear() {
     Cache().clear();
+    ReportedLoops().clear();
 }
 
+void PrefabLibrary::ReportBaseLoop(const std::vector<std::string>& chain) {
+    if (chain.empty())
+        return;
+    // The loop is what follows the first visit of the repeated name; entered anywhere, it is
+    // the same loop, so it is remembered from its smallest name on.
+    const auto loopBegin = std::find(chain.begin(), chain.end(), chain.back());
+    std::vector<std::string> loop(loopBegin, chain.end() - 1);
+    if (loop.empty())
+        return;
+    std::rotate(loop.begin(), std::min_element(loop.begin(), loop.end()), loop.end());
+    std::string key;
+    for (const std::string& name : loop)
+        key += name + "\n";
+    if (!ReportedLoops().insert(key).second)
+        return;
+    std::string text;
+    for (const std::string& name : chain)
+        text += (text.empty() ? "" : " -> ") + name;
+    Log::Error("Prefab base chain loops: " + text + "; nothing is built from it");
+}
+
+namespace {
+// A description that only names the prefab as its base expands to the prefab itself, with the
+// prefab at the head of its base chain.
+Json DescriptionOf(const PrefabRef& prefab) {
+    return Json{{"prefab", prefab.name}};
+}
+}  // namespace
+
 GameObject* Instantiate(const PrefabRef& prefab, Transform* parent) {
-    const Json* description = PrefabLibrary::Find(prefab.name);
-    if (!description)
+    if (!PrefabLibrary::Find(prefab.name))
         return nullptr;
-    return SceneBuilder::BuildOne(*description, parent);
+    return SceneBuilder::BuildOne(DescriptionOf(prefab), parent);
 }
 
 GameObject* Instantiate(const PrefabRef& prefab, Vector3 position, Quaternion rotation, Transform* parent) {
-    const Json* description = PrefabLibrary::Find(prefab.name);
-    if (!description)
+    if (!PrefabLibrary::Find(prefab.name))
         return nullptr;
-    Json placed = SceneBuilder::ExpandPrefab(*description);
+    Json placed = SceneBuilder::ExpandPrefab(DescriptionOf(prefab));
+    if (placed.is_null())
+        return nullptr;
     const Vector3 euler = rotation.EulerAngles();
     if (!parent) {
         // At the root, local is world: place before Awake, as callbacks may read the position.

@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/math/Quaternion.h"
 #include "engine/reflect/Json.h"
@@ -43,6 +44,8 @@ public:
     static bool Exists(std::string_view name);
     static void Register(std::string_view name, Json description);
     static void Clear();
+    // Logs one error per looping base chain ("A -> B -> A"), however often it is met.
+    static void ReportBaseLoop(const std::vector<std::string>& chain);
 };
 
 // Creates a prefab's objects under `parent` (or at the root of the active scene); the copy keeps

@@ -2,6 +2,7 @@
 
 #include <exception>
 
+#include "engine/core/CallbackGuard.h"
 #include "engine/core/Component.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
@@ -22,6 +23,10 @@ void routine_detail::Arm(RoutineWait& wait, RoutineWait::Kind kind, double secon
 }
 
 void Routine::promise_type::unhandled_exception() {
+    if (auto self = state.lock(); self && self->owner) {
+        ReportCallbackException(*self->owner, "Routine");
+        return;
+    }
     try {
         throw;
     } catch (const std::exception& e) {

@@ -105,6 +105,8 @@ void AddComponents(const Json& d, GameObject& object, ReadContext& context) {
 
 GameObject* BuildTree(const Json& raw, Transform* parent, BuildResolver& resolver, ReadContext& context) {
     const Json d = SceneBuilder::ExpandPrefab(raw);
+    if (d.is_null() && raw.is_object())
+        return nullptr;  // its prefab chain loops, which was reported
     if (!d.is_object()) {
         Log::Error("An object description must be a JSON object");
         return nullptr;
@@ -189,14 +191,25 @@ Json SceneBuilder::Describe(const GameObject& object) {
     return d;
 }
 
-Json SceneBuilder::ExpandPrefab(const Json& description) {
+namespace {
+
+// `chain`: the prefabs expanded so far, outermost first. Null when the chain loops.
+Json ExpandPrefabChain(const Json& description, std::vector<std::string>& chain) {
     if (!description.is_object() || !description.contains("prefab"))
         return description;
     const std::string name = description["prefab"].get<std::string>();
+    const bool loops = std::find(chain.begin(), chain.end(), name) != chain.end();
+    chain.push_back(name);
+    if (loops) {
+        PrefabLibrary::ReportBaseLoop(chain);
+        return nullptr;
+    }
     const Json* base = PrefabLibrary::Find(name);
     if (!base)
         return description;
-    Json merged = ExpandPrefab(*base);
+    Json merged = ExpandPrefabChain(*base, chain);
+    if (merged.is_null())
+        return merged;
     for (const auto& [key, value] : description.items()) {
         if (key == "prefab" || key == "components" || key == "children")
             continue;
@@ -230,6 +243,13 @@ Json SceneBuilder::ExpandPrefab(const Json& description) {
             children.push_back(child);
     }
     return merged;
+}
+
+}  // namespace
+
+Json SceneBuilder::ExpandPrefab(const Json& description) {
+    std::vector<std::string> chain;
+    return ExpandPrefabChain(description, chain);
 }
 
 std::string DescribeReference(const GameObject* object) {

@@ -31,7 +31,8 @@ public:
     // Ids are written as "#<instance id>", so a rebuilt copy maps references inside the tree.
     static Json Describe(const GameObject& object);
     // Applies the prefab base of a description (see above); descriptions without one are
-    // returned unchanged.
+    // returned unchanged. A base chain that comes back to a prefab already in it is reported
+    // once and gives null: nothing is built from it.
     static Json ExpandPrefab(const Json& description);
 };
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/CallbackGuard.h"
 #include "engine/core/Component.h"
 #include "engine/util/Log.h"
 
@@ -29,8 +30,13 @@ void SceneEvent::Invoke() {
     }
     // Copy: a listener may add or remove listeners.
     const auto listeners = listeners_;
-    for (const auto& [id, listener] : listeners)
-        listener();
+    for (const auto& [id, listener] : listeners) {
+        try {
+            listener();
+        } catch (...) {
+            ReportCallbackException("A listener of a scene event");
+        }
+    }
 }
 
 int SceneEvent::AddListener(std::function<void()> listener) {

@@ -1,6 +1,7 @@
 #include "engine/core/World.h"
 
 #include <algorithm>
+#include <stdexcept>
 #include <unordered_set>
 
 #include "engine/core/MethodTable.h"
@@ -17,6 +18,7 @@ World* current = nullptr;
 struct World::Invoke {
     Ref<Component> owner;
     std::string method;
+    const MethodTable::Method* call;  // resolved when the invoke was added
     double dueAt;
     float repeat;  // <= 0: once
     bool cancelled = false;
@@ -40,6 +42,10 @@ World::~World() {
 }
 
 World& World::Get() {
+    if (current == nullptr) [[unlikely]] {
+        Log::Error("No world exists: objects, components and routines need an engine::World first");
+        throw std::logic_error("engine::World::Get() without a world");
+    }
     return *current;
 }
 World* World::TryGet() {
@@ -55,6 +61,9 @@ void World::Register(std::unique_ptr<GameObject> object) {
 
 void World::RegisterComponent(Component& component) {
     component.creationOrder_ = nextCreationOrder_++;
+    component.phases_ = typeid(component) == component.PhasesDescribedType()
+                            ? component.OverriddenPhases()
+                            : static_cast<std::uint8_t>(Component::kAllPhases);
     components_.push_back(&component);
     GameObject& owner = component.gameObject();
     if (batchDepth_ > 0) {
@@ -65,7 +74,7 @@ void World::RegisterComponent(Component& component) {
     if (!owner.ActiveInHierarchy())
         return;
     component.awoken_ = true;
-    component.Awake();
+    GuardCallback(component, "Awake", [&] { component.Awake(); });
     if (component.IsAlive() && component.enabled_ && owner.ActiveInHierarchy())
         EnableCallbacks(component);
 }
@@ -98,7 +107,7 @@ void World::EnableCallbacks(Component& c) {
         return;
     c.callbacksEnabled_ = true;
     AddToEnabled(c);
-    c.OnEnable();
+    GuardCallback(c, "OnEnable", [&] { c.OnEnable(); });
     if (!c.started_ && c.IsAlive())
         pendingStarts_.push_back(Ref<Component>(&c));
 }
@@ -108,7 +117,7 @@ void World::DisableCallbacks(Component& c) {
         return;
     c.callbacksEnabled_ = false;
     enabledDirty_ = true;
-    c.OnDisable();
+    GuardCallback(c, "OnDisable", [&] { c.OnDisable(); });
 }
 
 void World::ActivateHierarchy(GameObject& object) {
@@ -121,7 +130,7 @@ void World::ActivateHierarchy(GameObject& object) {
             continue;
         if (!c.awoken_) {
             c.awoken_ = true;
-            c.Awake();
+            GuardCallback(c, "Awake", [&] { c.Awake(); });
         }
         if (c.IsAlive() && c.enabled_ && object.ActiveInHierarchy())
             EnableCallbacks(c);
@@ -211,17 +220,17 @@ void World::Step(float unscaledDeltaSeconds) {
     RunPhysicsSteps();
     RunPendingStarts();
 
-    ForEachEnabled([](Component& c) { c.Update(); });
+    ForEachEnabled(Component::kUpdatePhase, "Update", [](Component& c) { c.Update(); });
     ResumeRoutines(RoutineWait::Kind::None);
     RunInvokes();
     for (EngineSystem* s : systems_)
         s->AfterRoutines(t.deltaTime);
     for (EngineSystem* s : systems_)
         s->BeforeLateUpdate(t.deltaTime);
-    ForEachEnabled([](Component& c) { c.LateUpdate(); });
+    ForEachEnabled(Component::kLateUpdatePhase, "LateUpdate", [](Component& c) { c.LateUpdate(); });
     for (EngineSystem* s : systems_)
         s->Render();
-    ForEachEnabled([](Component& c) { c.OnPostRender(); });
+    ForEachEnabled(Component::kPostRenderPhase, "OnPostRender", [](Component& c) { c.OnPostRender(); });
 
     FlushDestroyed();
     for (EngineSystem* s : systems_)
@@ -239,7 +248,7 @@ void World::RunPendingStarts() {
             if (!c || c->started_ || !c->callbacksEnabled_)
                 continue;
             c->started_ = true;
-            c->Start();
+            GuardCallback(*c, "Start", [c] { c->Start(); });
         }
     }
 }
@@ -252,7 +261,7 @@ void World::RunPhysicsSteps() {
         t.fixedTime += Time::kFixedDeltaTime;
         ++t.physicsSteps;
         t.inFixedStep = true;
-        ForEachEnabled([](Component& c) { c.FixedUpdate(); });
+        ForEachEnabled(Component::kFixedUpdatePhase, "FixedUpdate", [](Component& c) { c.FixedUpdate(); });
         for (EngineSystem* s : systems_)
             s->PhysicsStep(Time::kFixedDeltaTime);
         for (EngineSystem* s : systems_)
@@ -293,19 +302,25 @@ void World::Resume(RoutineState& state) {
     state.handle.promise().wait = {};
     state.handle.resume();
     state.running = false;
-    if (state.handle.done())
+    if (state.handle.done()) {
         state.done = true;
+        storageDirty_ = true;
+    }
 }
 
 void World::StopRoutine(const RoutineHandle& handle) {
-    if (auto state = handle.State().lock())
+    if (auto state = handle.State().lock()) {
         state->done = true;
+        storageDirty_ = true;
+    }
 }
 
 void World::StopRoutinesOf(const Component& owner) {
     for (auto& state : routines_) {
-        if (state->ownerId == owner.InstanceId())
+        if (state->ownerId == owner.InstanceId() && !state->done) {
             state->done = true;
+            storageDirty_ = true;
+        }
     }
 }
 
@@ -348,7 +363,14 @@ void World::ResumeRoutines(RoutineWait::Kind onlyKind) {
 }
 
 void World::AddInvoke(Component& owner, std::string_view method, float delay, float repeat) {
-    invokes_.push_back({Ref<Component>(&owner), std::string(method), Time::TimeSinceStart() + delay, repeat});
+    const MethodTable::Method* call = MethodTable::Find(owner.TypeName(), method);
+    if (call == nullptr) {
+        Log::Error("Cannot invoke '" + std::string(method) + "': no such method on " +
+                   std::string(owner.TypeName()) + " of " + owner.gameObject().Name());
+        return;
+    }
+    invokes_.push_back(
+        {Ref<Component>(&owner), std::string(method), call, Time::TimeSinceStart() + delay, repeat});
 }
 
 void World::CancelInvokes(const Component& owner, std::string_view method) {
@@ -381,8 +403,8 @@ void World::RunInvokes() {
         } else {
             inv.cancelled = true;
         }
-        const std::string method = inv.method;  // the call may grow invokes_
-        MethodTable::Call(*owner, method);
+        const MethodTable::Method* call = inv.call;  // the call may grow invokes_
+        GuardCallback(*owner, "Invoke", [&] { (*call)(*owner, MethodArgument{}); });
     }
     std::erase_if(invokes_, [](const Invoke& inv) { return inv.cancelled; });
 }
@@ -421,16 +443,14 @@ void World::MarkDestroyed(GameObject& object) {
 void World::RunDestroyCallbacks(GameObject& object) {
     for (Transform* child : object.transform().Children())
         RunDestroyCallbacks(child->gameObject());
-    for (auto& c : object.components_) {
-        DisableCallbacks(*c);
-        StopRoutinesOf(*c);
-        CancelInvokes(*c, {});
-        if (c->awoken_)
-            c->OnDestroy();
-    }
+    // Index loop: OnDestroy may add components, which are then destroyed with the object.
+    for (size_t i = 0; i < object.components_.size(); ++i)
+        RunComponentDestroyCallbacks(*object.components_[i]);
 }
 
 void World::FlushDestroyed() {
+    if (pendingDestroys_.empty() && destroyQueue_.empty() && componentDestroyQueue_.empty())
+        return;  // the usual frame: nothing to sweep
     const double now = Time::TimeSinceStart();
     for (auto& pending : pendingDestroys_) {
         if (pending.object && now >= pending.dueAt) {
@@ -439,6 +459,8 @@ void World::FlushDestroyed() {
         }
     }
     std::erase_if(pendingDestroys_, [](const PendingDestroy& p) { return !p.object; });
+    if (destroyQueue_.empty() && componentDestroyQueue_.empty())
+        return;
 
     // OnDestroy may destroy more; keep going until nothing is queued. Memory is released only
     // after one sweep of the lists, so nothing dangles while callbacks still run.
@@ -461,12 +483,30 @@ void World::FlushDestroyed() {
     storageDirty_ = true;
 }
 
+// A component destroyed on its own and then with its object in the same frame is reached
+// twice; its callbacks run on the first visit only.
 void World::RunComponentDestroyCallbacks(Component& c) {
+    if (c.destroyCallbacksRun_)
+        return;
+    c.destroyCallbacksRun_ = true;
     DisableCallbacks(c);
+    StopActivityOf(c);
+    if (c.awoken_)
+        GuardCallback(c, "OnDestroy", [&] { c.OnDestroy(); });
+}
+
+void World::StopActivityOf(const Component& c) {
     StopRoutinesOf(c);
     CancelInvokes(c, {});
-    if (c.awoken_)
-        c.OnDestroy();
+}
+
+void World::EndLifeOf(GameObject& object) {
+    for (const auto& c : object.components_)
+        StopActivityOf(*c);
+    for (EngineSystem* s : systems_)
+        s->OnObjectLifeEnded(object);
+    for (Transform* child : object.transform().Children())
+        EndLifeOf(child->gameObject());
 }
 
 void World::Forget(Component& c) {
@@ -629,15 +669,15 @@ size_t World::ObjectCount() const {
 }
 
 void World::SendApplicationPause(bool paused) {
-    ForEachEnabled([paused](Component& c) { c.OnApplicationPause(paused); });
+    ForEachEnabled(0, "OnApplicationPause", [paused](Component& c) { c.OnApplicationPause(paused); });
 }
 
 void World::SendApplicationFocus(bool focused) {
-    ForEachEnabled([focused](Component& c) { c.OnApplicationFocus(focused); });
+    ForEachEnabled(0, "OnApplicationFocus", [focused](Component& c) { c.OnApplicationFocus(focused); });
 }
 
 void World::SendApplicationQuit() {
-    ForEachEnabled([](Component& c) { c.OnApplicationQuit(); });
+    ForEachEnabled(0, "OnApplicationQuit", [](Component& c) { c.OnApplicationQuit(); });
 }
 
 void World::AddSystem(EngineSystem* system) {

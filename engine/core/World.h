@@ -1,10 +1,12 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "engine/core/CallbackGuard.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Routine.h"
@@ -24,6 +26,9 @@ public:
     virtual void EndOfFrame() {}
     // Called before a component's memory is released (and before the world is cleared).
     virtual void OnComponentReleased(Component& /*component*/) {}
+    // One life of a pooled object ended (World::EndLifeOf): let go of whatever is aimed at the
+    // object or any of its components. Called for each object of the tree.
+    virtual void OnObjectLifeEnded(GameObject& /*object*/) {}
 };
 
 // Owns every game object and component and runs the frame loop. There is one current world;
@@ -34,15 +39,19 @@ public:
 //   2. the main-thread queue is drained
 //   3. pending Start calls, in activation order
 //   4. 0..n physics steps of Time::kFixedDeltaTime: FixedUpdate of every component, systems'
-//      PhysicsStep and AfterPhysicsStep (contacts), then routines waiting for the physics step
-//   5. pending Start calls of components enabled during the physics steps
+//      PhysicsStep and AfterPhysicsStep (contacts), routines waiting for the physics step, and
+//      then the Start calls of components enabled during that step, before the next step
+//   5. the Start calls still pending (every physics step has run its own, so this pass only
+//      matters to a component enabled outside the steps, e.g. by a system)
 //   6. Update of every component
 //   7. routines (frame, seconds, condition and routine waits) and delayed invokes
 //   8. systems' AfterRoutines (tweens), then BeforeLateUpdate (animators)
 //   9. LateUpdate of every component
 //  10. systems' Render, then OnPostRender of every component
 //  11. deferred destruction, systems' EndOfFrame, then one step of a pending scene load
-// Within a phase, components run in creation order. A component created or enabled during a
+// Within a phase, components run in creation order; a component whose type does not override a
+// per-frame callback is not called for it. An exception thrown by any callback is logged with
+// the component's type and object name, and the frame goes on. A component created or enabled during a
 // phase joins from the next phase on; its Update never runs before its Start.
 // Activation runs Awake (once, also for a disabled component) and OnEnable, component by
 // component, parent before children. Loading a scene or instantiating a prefab creates
@@ -55,6 +64,7 @@ public:
     World& operator=(const World&) = delete;
 
     // The current world. Constructing a World makes it current; destroying it clears that.
+    // Without one, Get logs an error and throws std::logic_error.
     static World& Get();
     static World* TryGet();
 
@@ -69,6 +79,10 @@ public:
     void FlushDestructions() { FlushDestroyed(); }
     // Moves the object's root to the persistent scene, which no scene load unloads.
     void DontDestroyOnLoad(GameObject* object);
+    // Ends one life of a pooled object before it is given back: stops the routines and cancels
+    // the invokes of every component of the tree, and has the systems drop what aims at it
+    // (tweens), so that the next life starts clean.
+    void EndLifeOf(GameObject& object);
 
     // Scenes: every root object belongs to one. Handle 0 is the default scene.
     static constexpr int kPersistentScene = -1;
@@ -104,7 +118,8 @@ public:
     void AddSystem(EngineSystem* system);
     void RemoveSystem(EngineSystem* system);
 
-    // Routines and delayed invokes (used through Component).
+    // Routines and delayed invokes (used through Component). An invoke's method is looked up
+    // once, when it is added; an unknown method is an error and adds nothing.
     RoutineHandle StartRoutine(Component& owner, Routine routine);
     void StopRoutine(const RoutineHandle& handle);
     void StopRoutinesOf(const Component& owner);
@@ -129,8 +144,9 @@ private:
 
     void RunPendingStarts();
     void RunPhysicsSteps();
+    // `phase` 0: every enabled component; otherwise only those whose type overrides it.
     template <class Fn>
-    void ForEachEnabled(Fn&& fn);
+    void ForEachEnabled(std::uint8_t phase, std::string_view callback, Fn&& fn);
     void FlushEnabledChanges();
     void AddToEnabled(Component& c);
     void ResumeRoutines(RoutineWait::Kind onlyKind);
@@ -139,6 +155,7 @@ private:
     void RunInvokes();
     void FlushDestroyed();
     void RunComponentDestroyCallbacks(Component& c);
+    void StopActivityOf(const Component& c);
     // Leaves the systems and the dispatch list; the memory goes in SweepReleased.
     void Forget(Component& c);
     void ReleaseComponent(Component& c);
@@ -178,14 +195,14 @@ private:
 };
 
 template <class Fn>
-void World::ForEachEnabled(Fn&& fn) {
+void World::ForEachEnabled(std::uint8_t phase, std::string_view callback, Fn&& fn) {
     FlushEnabledChanges();
     ++dispatchDepth_;
     const size_t count = enabled_.size();
     for (size_t i = 0; i < count; ++i) {
         Component* c = enabled_[i];
-        if (c && c->callbacksEnabled_ && c->started_ && c->IsAlive())
-            fn(*c);
+        if (c && (phase == 0 || (c->phases_ & phase)) && c->callbacksEnabled_ && c->started_ && c->IsAlive())
+            GuardCallback(*c, callback, [&] { fn(*c); });
     }
     --dispatchDepth_;
 }

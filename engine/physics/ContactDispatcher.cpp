@@ -2,6 +2,7 @@
 
 #include <box2d/box2d.h>
 
+#include "engine/core/CallbackGuard.h"
 #include "engine/physics/B2Conversions.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Collision2D.h"
@@ -66,13 +67,26 @@ void ContactDispatcher::DeliverEvent(const ContactEvent& event, std::vector<Ref<
 
 namespace {
 
-// Calls `call` on each recipient that is still alive, active and enabled when its turn comes.
+std::string_view CallbackName(ContactPhase phase, bool trigger) {
+    switch (phase) {
+        case ContactPhase::Enter:
+            return trigger ? "OnTriggerEnter2D" : "OnCollisionEnter2D";
+        case ContactPhase::Stay:
+            return trigger ? "OnTriggerStay2D" : "OnCollisionStay2D";
+        case ContactPhase::Exit:
+            break;
+    }
+    return trigger ? "OnTriggerExit2D" : "OnCollisionExit2D";
+}
+
+// Calls `call` on each recipient that is still alive, active and enabled when its turn comes; a
+// recipient that throws does not keep the others from hearing the contact.
 template <class Call>
-void CallEach(const std::vector<Ref<Component>>& recipients, Call&& call) {
+void CallEach(const std::vector<Ref<Component>>& recipients, std::string_view callback, Call&& call) {
     for (const Ref<Component>& ref : recipients) {
         Component* c = ref.Get();
         if (c && c->IsActiveAndEnabled())
-            call(*c);
+            GuardCallback(*c, callback, [&] { call(*c); });
     }
 }
 
@@ -85,7 +99,7 @@ void ContactDispatcher::DeliverSide(Collider2D& self, Collider2D& other, Contact
     if (recipients.empty())
         return;
     if (trigger) {
-        CallEach(recipients, [&](Component& c) {
+        CallEach(recipients, CallbackName(phase, trigger), [&](Component& c) {
             switch (phase) {
                 case ContactPhase::Enter:
                     c.OnTriggerEnter2D(other);
@@ -102,7 +116,7 @@ void ContactDispatcher::DeliverSide(Collider2D& self, Collider2D& other, Contact
     }
     Collision2D collision;
     FillCollision(self, other, phase != ContactPhase::Exit, collision);
-    CallEach(recipients, [&](Component& c) {
+    CallEach(recipients, CallbackName(phase, trigger), [&](Component& c) {
         switch (phase) {
             case ContactPhase::Enter:
                 c.OnCollisionEnter2D(collision);

@@ -111,6 +111,27 @@ int TweenManager::KillTarget(const void* key, bool complete) {
     return count;
 }
 
+void TweenManager::OnObjectLifeEnded(GameObject& object) {
+    std::vector<const void*> keys{TweenTarget::KeyOf(&object), &object.transform()};
+    for (const auto& component : object.Components())
+        keys.push_back(TweenTarget::KeyOf(component.get()));
+    const auto aimed = [&](const TweenState& s) {
+        return std::find(keys.begin(), keys.end(), s.target.key) != keys.end();
+    };
+    const size_t n = active_.size();
+    for (size_t i = 0; i < n; ++i) {
+        TweenState& s = *slots_[active_[i]];
+        if (s.killed || s.nested)
+            continue;
+        const bool holdsAimed =
+            s.isSequence && std::any_of(s.items.begin(), s.items.end(), [&](const auto& item) {
+                return !item.isCallback && aimed(Slot(item.child));
+            });
+        if (aimed(s) || holdsAimed)
+            Kill(s, false);
+    }
+}
+
 bool TweenManager::IsTweening(const void* key) const {
     if (key == nullptr)
         return false;

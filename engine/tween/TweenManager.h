@@ -48,6 +48,9 @@ public:
     // One frame of tweens; the world calls it through AfterRoutines.
     void Tick(float scaledDeltaTime, float unscaledDeltaTime);
     void AfterRoutines(float deltaTime) override;
+    // A pooled object's life ended: kills (without completing) the tweens aimed at it, at its
+    // transform or at any of its components, and the sequences that hold such tweens.
+    void OnObjectLifeEnded(GameObject& object) override;
 
 private:
     TweenManager() = default;

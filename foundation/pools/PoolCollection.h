@@ -54,52 +54,43 @@ constexpr bool HasFlag(PooledFlags flags, PooledFlags flag) {
     return (static_cast<int>(flags) & static_cast<int>(flag)) != 0;
 }
 
-struct PooledEntityData {
-    using PooledEntityFlags = PooledFlags;
-
-    engine::PrefabRef EntityPrefab;
-    std::string Name;
-    WorldTypes::EntityType Type = WorldTypes::EntityType::Any;
-    // An editor marker of whether the template carries its pooled component.
-    std::string HasPooledEntityScript = "Unchecked";
-    PooledEntityFlags ConfigurationFlags = PooledEntityFlags::None;
-    int Amount = 1;
-    engine::Ref<engine::GameObject> ContainerTransform;
-    std::vector<engine::Ref<engine::GameObject>> PooledGameObjectList;
-
-    template <class V>
-    void Fields(V& v) {
-        v("EntityPrefab", EntityPrefab);
-        v("Name", Name);
-        v("Type", Type);
-        v("HasPooledEntityScript", HasPooledEntityScript);
-        v("ConfigurationFlags", ConfigurationFlags);
-        v("Amount", Amount);
-    }
+// The names an entity or object row carries in the pool tables; the two rows are otherwise alike.
+struct PooledEntityRowNames {
+    static constexpr const char* kPrefab = "EntityPrefab";
+    static constexpr const char* kScriptMarker = "HasPooledEntityScript";
+};
+struct PooledObjectRowNames {
+    static constexpr const char* kPrefab = "ObjectPrefab";
+    static constexpr const char* kScriptMarker = "HasPooledObjectScript";
 };
 
-struct PooledObjectData {
-    using PooledObjectFlags = PooledFlags;
-
+// A pool of copies whose taker gets them set up and registered with the world.
+template <class Kind, class Names>
+struct PooledCopyData {
+    // Written under Names::kPrefab; every pool row calls its template ObjectPrefab in code.
     engine::PrefabRef ObjectPrefab;
     std::string Name;
-    WorldTypes::ObjectType Type = WorldTypes::ObjectType::Any;
-    std::string HasPooledObjectScript = "Unchecked";
-    PooledObjectFlags ConfigurationFlags = PooledObjectFlags::None;
+    Kind Type = Kind::Any;
+    // An editor marker of whether the template carries its pooled component.
+    std::string HasPooledScript = "Unchecked";
+    PooledFlags ConfigurationFlags = PooledFlags::None;
     int Amount = 1;
     engine::Ref<engine::GameObject> ContainerTransform;
     std::vector<engine::Ref<engine::GameObject>> PooledGameObjectList;
 
     template <class V>
     void Fields(V& v) {
-        v("ObjectPrefab", ObjectPrefab);
+        v(Names::kPrefab, ObjectPrefab);
         v("Name", Name);
         v("Type", Type);
-        v("HasPooledObjectScript", HasPooledObjectScript);
+        v(Names::kScriptMarker, HasPooledScript);
         v("ConfigurationFlags", ConfigurationFlags);
         v("Amount", Amount);
     }
 };
+
+using PooledEntityData = PooledCopyData<WorldTypes::EntityType, PooledEntityRowNames>;
+using PooledObjectData = PooledCopyData<WorldTypes::ObjectType, PooledObjectRowNames>;
 
 struct PooledEffectData {
     engine::PrefabRef EffectPrefab;

@@ -373,6 +373,7 @@ engine::ParticleSystem* PoolController::GetParticleSystem(EffectType kind, engin
 void PoolController::ReturnPooledParticleEffect(EffectType kind, engine::Transform& copy) {
     PooledEffectData* row = EffectRow(kind);
     if (row != nullptr && row->ContainerTransform) {
+        EndLife(copy.gameObject());
         copy.SetParent(&row->ContainerTransform->transform(), true);
     }
 }

@@ -6,6 +6,7 @@
 #include "devtools/logging/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Prefab.h"
+#include "engine/core/World.h"
 #include "engine/reflect/EnumNames.h"
 #include "foundation/pools/PoolCollection.h"
 
@@ -13,13 +14,8 @@
 // the template field and in how growth is allowed.
 namespace PoolCopies {
 
-inline const engine::PrefabRef& TemplateOf(const PooledDefaultData& row) {
-    return row.ObjectPrefab;
-}
-inline const engine::PrefabRef& TemplateOf(const PooledEntityData& row) {
-    return row.EntityPrefab;
-}
-inline const engine::PrefabRef& TemplateOf(const PooledObjectData& row) {
+template <class Row>
+const engine::PrefabRef& TemplateOf(const Row& row) {
     return row.ObjectPrefab;
 }
 
@@ -84,8 +80,15 @@ engine::GameObject* FirstIdle(const Row& row) {
     return &container->transform().GetChild(0)->gameObject();
 }
 
+// The end of one life of a copy, for every kind of pool: whatever its last taker left running
+// on it (tweens, routines, invokes) stops here, before it is idle again.
+inline void EndLife(engine::GameObject& copy) {
+    engine::World::Get().EndLifeOf(copy);
+}
+
 template <class Row>
 void PutBack(Row& row, engine::GameObject& copy) {
+    EndLife(copy);
     if (engine::GameObject* container = row.ContainerTransform.Get()) {
         copy.transform().SetParent(&container->transform(), true);
     }

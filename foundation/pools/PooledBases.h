@@ -9,21 +9,17 @@
 // activates them and calls it. ReturnToPool is the copy's own release: it lets go of what it
 // holds and ends by giving itself back with the pool's return operation of its kind. The pool
 // never calls ReturnToPool; its return-everything operations give copies back directly.
+// Giving a copy back ends its life (PoolCopies::PutBack): its tweens, routines and invokes stop,
+// so the next taker never inherits them.
 
-class PooledDefault : public engine::Component {
+template <class Kind>
+class Pooled : public engine::Component {
 public:
-    virtual void Setup(WorldTypes::DefaultType kind) = 0;
+    virtual void Setup(Kind kind) = 0;
     virtual void ReturnToPool() = 0;
 };
 
-class PooledEntity : public engine::Component {
-public:
-    virtual void Setup(WorldTypes::EntityType kind) = 0;
-    virtual void ReturnToPool() = 0;
-};
-
-class PooledObject : public engine::Component {
-public:
-    virtual void Setup(WorldTypes::ObjectType kind) = 0;
-    virtual void ReturnToPool() = 0;
-};
+// Named classes rather than aliases, so that headers can declare them ahead.
+class PooledDefault : public Pooled<WorldTypes::DefaultType> {};
+class PooledEntity : public Pooled<WorldTypes::EntityType> {};
+class PooledObject : public Pooled<WorldTypes::ObjectType> {};

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
 #include <thread>
 #include <vector>
@@ -8,6 +9,7 @@
 #include "devtools/logging/DebugException.h"
 #include "devtools/logging/DebugFile.h"
 #include "devtools/logging/RollingLogText.h"
+#include "engine/core/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
 #include "engine/util/Files.h"
 #include "engine/util/LogCapture.h"
@@ -58,6 +60,12 @@ protected:
         return *object;
     }
 
+    // The file as written at the end of the next frame.
+    std::vector<std::string> SavedLines() {
+        StepFrames(1);
+        return FileLines();
+    }
+
     static std::vector<std::string> FileLines() {
         std::string text;
         engine::ReadTextFile(DebugFile::FilePath(), text);
@@ -87,7 +95,7 @@ TEST_F(LoggingTest, EachLevelReachesTheEngineLogAndTheFile) {
     EXPECT_TRUE(log.Contains(engine::LogType::Log, "hello"));
     EXPECT_TRUE(log.Contains(engine::LogType::Warning, "42"));
     EXPECT_TRUE(log.Contains(engine::LogType::Error, "broken"));
-    const std::vector<std::string> lines = FileLines();
+    const std::vector<std::string> lines = SavedLines();
     ASSERT_EQ(lines.size(), 3u);
     EXPECT_TRUE(EndsWith(lines[0], " - Log: hello")) << lines[0];
     EXPECT_TRUE(EndsWith(lines[1], " - LogWarning: 42")) << lines[1];
@@ -104,7 +112,7 @@ TEST_F(LoggingTest, SortingOverflowErrorsAreSwallowedButNotOtherLevels) {
 
     Debug::LogWarning(overflow);
     EXPECT_TRUE(log.Contains(engine::LogType::Warning, "exceeded: 70000"));
-    EXPECT_EQ(FileLines().size(), 1u);
+    EXPECT_EQ(SavedLines().size(), 1u);
     Debug::LogError("Some " + overflow);  // only a message that begins with it
     EXPECT_EQ(log.Count(engine::LogType::Error), 1u);
 }
@@ -115,11 +123,35 @@ TEST_F(LoggingTest, FileKeepsTheNewestFifteenLinesAcrossMessages) {
         Debug::Log("message " + std::to_string(i));
     }
     Debug::Log("first\nsecond");
-    const std::vector<std::string> lines = FileLines();
+    const std::vector<std::string> lines = SavedLines();
     ASSERT_EQ(lines.size(), 15u);
     EXPECT_TRUE(EndsWith(lines[0], "message 8")) << lines[0];
     EXPECT_TRUE(EndsWith(lines[13], " - Log: first")) << lines[13];
     EXPECT_EQ(lines[14], "second");
+}
+
+TEST_F(LoggingTest, TheFileIsReadOnceAndWrittenOnceAFrameKeepingTheLastRunsNewestLines) {
+    ASSERT_TRUE(engine::WriteTextFile(DebugFile::FilePath(), Lines(1, 10)));
+    CreateLogObject();
+    Debug::Log("message 1");
+    // Lines are kept in memory: what happens to the file meanwhile is not read back.
+    ASSERT_TRUE(engine::WriteTextFile(DebugFile::FilePath(), "written by someone else\n"));
+    for (int i = 2; i <= 10; ++i) {
+        Debug::Log("message " + std::to_string(i));
+    }
+    EXPECT_EQ(FileLines(), (std::vector<std::string>{"written by someone else"})) << "no write per line";
+
+    const std::vector<std::string> lines = SavedLines();
+    ASSERT_EQ(lines.size(), 15u);
+    EXPECT_EQ(lines[0], "line 6");
+    EXPECT_EQ(lines[4], "line 10");
+    EXPECT_TRUE(EndsWith(lines[5], " - Log: message 1")) << lines[5];
+    EXPECT_TRUE(EndsWith(lines[14], " - Log: message 10")) << lines[14];
+
+    ASSERT_TRUE(engine::WriteTextFile(DebugFile::FilePath(), "untouched\n"));
+    StepFrames(1);
+    EXPECT_EQ(FileLines(), (std::vector<std::string>{"untouched"}))
+        << "a frame without messages writes nothing";
 }
 
 TEST_F(LoggingTest, WithoutALogFileAtTheFirstMessageTheFileIsNeverWritten) {
@@ -127,6 +159,7 @@ TEST_F(LoggingTest, WithoutALogFileAtTheFirstMessageTheFileIsNeverWritten) {
     Debug::Log("early");
     CreateLogObject();
     Debug::Log("later");
+    StepFrames(1);
     EXPECT_TRUE(log.Contains(engine::LogType::Log, "later"));
     EXPECT_FALSE(engine::FileExists(DebugFile::FilePath()));
 }
@@ -136,6 +169,7 @@ TEST_F(LoggingTest, DisabledLogFileDropsMessagesThatTheEngineLogStillGets) {
     object.GetComponent<DebugFile>()->SetEnabled(false);
     const engine::LogCapture log;
     Debug::Log("quiet");
+    StepFrames(1);
     EXPECT_TRUE(log.Contains(engine::LogType::Log, "quiet"));
     EXPECT_FALSE(engine::FileExists(DebugFile::FilePath()));
 }
@@ -146,12 +180,27 @@ TEST_F(LoggingTest, ExceptionsAreCopiedWithTheFirstFrameOfTheirTrace) {
     engine::Log::Write(engine::LogType::Exception, "boom",
                        "Room.Load() at room.cpp:12\nWorld.Step() at world.cpp:3");
     engine::Log::Error("an engine error is not copied");
-    const std::vector<std::string> lines = FileLines();
+    const std::vector<std::string> lines = SavedLines();
     ASSERT_EQ(lines.size(), 4u);
     EXPECT_TRUE(EndsWith(lines[0], " - LogException: not a Debug message")) << lines[0];
     EXPECT_TRUE(EndsWith(lines[1], " - LogException: ")) << lines[1];
     EXPECT_TRUE(EndsWith(lines[2], " - LogException: boom")) << lines[2];
     EXPECT_TRUE(EndsWith(lines[3], " - LogException: Room.Load()")) << lines[3];
+}
+
+class BrokenView : public engine::Component {
+    HOPLIN_COMPONENT(BrokenView)
+public:
+    void Update() override { throw std::runtime_error("no sprite"); }
+};
+
+TEST_F(LoggingTest, AnExceptionOfAComponentCallbackReachesTheFileWithItsTypeAndObject) {
+    CreateLogObject();
+    engine::GameObject::Create("Door")->AddComponent<BrokenView>();
+    const std::vector<std::string> lines = SavedLines();
+    ASSERT_FALSE(lines.empty());
+    EXPECT_TRUE(EndsWith(lines[0], " - LogException: Update of BrokenView on 'Door' failed: no sprite"))
+        << lines[0];
 }
 
 TEST_F(LoggingTest, ExceptionsOfOtherThreadsAreCopiedOnTheMainThread) {
@@ -168,6 +217,7 @@ TEST_F(LoggingTest, DestroyedExceptionCopierLeavesTheEngineLog) {
     world().Destroy(&object);
     StepFrames(1);
     engine::Log::Exception("after the copier is gone");
+    StepFrames(1);
     EXPECT_FALSE(engine::FileExists(DebugFile::FilePath()));
 }
 

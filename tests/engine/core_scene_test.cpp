@@ -13,6 +13,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/Singleton.h"
 #include "engine/reflect/Reflect.h"
+#include "engine/util/LogCapture.h"
 #include "support/WorldFixture.h"
 
 namespace {
@@ -139,6 +140,39 @@ TEST_F(CoreScene, PrefabInstancesAndClonesMapInnerReferences) {
     EXPECT_FLOAT_EQ(a3->Width, 4.0f);
     EXPECT_EQ(clone->Name(), "Pair(Clone)");
     EXPECT_EQ(engine::Instantiate(engine::PrefabRef{"Missing"}), nullptr);
+}
+
+TEST_F(CoreScene, PrefabsWhoseBaseChainLoopsAreRefusedOnceAndTheRestLoads) {
+    struct Case {
+        const char* name;
+        std::vector<std::pair<std::string, std::string>> bases;  // prefab -> its base
+        std::string used;
+        std::string chain;
+    };
+    const std::vector<Case> cases = {
+        {"names itself", {{"Selfish", "Selfish"}}, "Selfish", "Selfish -> Selfish"},
+        {"through a chain", {{"Ping", "Pong"}, {"Pong", "Ping"}}, "Ping", "Ping -> Pong -> Ping"},
+        {"above a sound prefab", {{"Top", "Loop"}, {"Loop", "Loop"}}, "Top", "Top -> Loop -> Loop"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        engine::PrefabLibrary::Clear();
+        for (const auto& [prefab, base] : c.bases) {
+            engine::PrefabLibrary::Register(prefab, engine::Json{{"name", prefab}, {"prefab", base}});
+        }
+        const engine::LogCapture log;
+        const std::string scene = R"({"objects": [{"name": "Before"}, {"prefab": ")" + c.used +
+                                  R"("}, {"prefab": ")" + c.used + R"("}, {"name": "After"}]})";
+        LoadSceneText(c.name, scene);
+        EXPECT_EQ(engine::Instantiate(engine::PrefabRef{c.used}, {1, 2, 0}, {}), nullptr);
+
+        EXPECT_EQ(log.Count(engine::LogType::Error), 1u);
+        EXPECT_TRUE(log.Contains(engine::LogType::Error, c.chain));
+        EXPECT_NE(world().Find("Before"), nullptr);
+        EXPECT_NE(world().Find("After"), nullptr);
+        EXPECT_EQ(world().ObjectCount(), 2u);
+        world().Clear();
+    }
 }
 
 TEST_F(CoreScene, AsyncLoadHoldsAtNinetyPercentUntilActivationIsAllowed) {

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,7 @@
 #include "engine/physics/Collision2D.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "engine/util/LogCapture.h"
 #include "support/WorldFixture.h"
 
 namespace engine {
@@ -116,6 +118,24 @@ TEST_F(PhysicsContacts, TriggerEnterStaysEveryStepThenExits) {
     ASSERT_EQ(ball.size(), zone.size());
     EXPECT_EQ(ball.front(), "Ball trigger-enter Zone");
     EXPECT_EQ(ball.back(), "Ball trigger-exit Zone");
+}
+
+TEST_F(PhysicsContacts, AThrowingRecipientIsLoggedAndTheOthersStillHear) {
+    GameObject* zone = Zone();
+    // A second listener on the zone, after the first: it must hear the contact too.
+    auto* second = zone->AddComponent<ContactLog>();
+    std::vector<std::string> secondLog;
+    second->log = &secondLog;
+    zone->GetComponent<ContactLog>()->hook = [](const std::string&, Collider2D&) {
+        throw std::runtime_error("zone broke");
+    };
+    Ball({0, 0});
+    const LogCapture capture;
+    Step();
+    EXPECT_EQ(secondLog, (Lines{"Zone trigger-enter Ball"}));
+    EXPECT_EQ(Of("Ball"), (Lines{"Ball trigger-enter Zone"}));
+    EXPECT_TRUE(
+        capture.Contains(LogType::Exception, "OnTriggerEnter2D of ContactLog on 'Zone' failed: zone broke"));
 }
 
 TEST_F(PhysicsContacts, TriggerStaysOncePerStepAtRest) {

@@ -9,8 +9,12 @@
 
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/MethodTable.h"
 #include "engine/core/Prefab.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/tween/Sequence.h"
+#include "engine/tween/TransformTweens.h"
+#include "engine/tween/Tween.h"
 #include "engine/util/LogCapture.h"
 #include "foundation/pools/PoolController.h"
 #include "foundation/pools/PoolWorldRegistry.h"
@@ -52,9 +56,21 @@ public:
     void Fields(V& /*v*/) {}
     void Setup(ObjectType /*kind*/) override { ++setups; }
     void ReturnToPool() override {}
+    void Tick() { ++ticks; }
+    engine::Routine Ticking() {
+        for (;;) {
+            co_await engine::NextFrame{};
+            ++ticks;
+        }
+    }
     int setups = 0;
+    int ticks = 0;
+    float glow = 0.0f;
 };
 HOPLIN_REGISTER_COMPONENT(RecordingObject);
+HOPLIN_METHODS(RecordingObject) {
+    m.Add("Tick", &RecordingObject::Tick);
+}
 
 namespace {
 
@@ -111,7 +127,7 @@ protected:
 
     void AddEntityPool(EntityType kind, int amount, PooledFlags flags) {
         PooledEntityData row;
-        row.EntityPrefab.name = "TestEnemy";
+        row.ObjectPrefab.name = "TestEnemy";
         row.Type = kind;
         row.Amount = amount;
         row.ConfigurationFlags = flags;
@@ -205,6 +221,36 @@ TEST_F(PoolTest, TakingSetsTheCopyUpWhileInactiveUnderItsContainerThenRegistersI
     // The returned copy is the container's only child again, so it is the next one out.
     EXPECT_EQ(pools.GetPooledEntity(EntityType::TinkerRobotT0), first);
     EXPECT_EQ(recorded->setups, 2);
+}
+
+TEST_F(PoolTest, AGivenBackCopyStartsItsNextLifeWithoutTheTweensRoutinesAndInvokesOfTheLast) {
+    AddObjectPool(ObjectType::ZapperBeam, 1, PooledFlags::None);
+    PoolController& pools = Build();
+    engine::GameObject* copy = pools.GetPooledObject(ObjectType::ZapperBeam);
+    ASSERT_NE(copy, nullptr);
+    copy->SetActive(true);
+    auto* view = copy->GetComponent<RecordingObject>();
+    engine::DOMove(copy->transform(), {100, 0, 0}, 1.0f);
+    engine::Tween::To([view] { return view->glow; }, [view](float g) { view->glow = g; }, 1.0f, 1.0f)
+        .SetTarget(view);
+    engine::Sequence sequence = engine::Sequence::Create();
+    sequence.Append(engine::DOMoveY(copy->transform(), 50.0f, 1.0f));
+    view->StartRoutine(view->Ticking());
+    view->InvokeRepeating("Tick", 0.5f, 0.1f);
+    StepFrames(3);
+
+    pools.ReturnPooledObject(ObjectType::ZapperBeam, *copy);
+    ASSERT_EQ(pools.GetPooledObject(ObjectType::ZapperBeam), copy) << "the same copy, in its next life";
+    copy->transform().SetPosition({});
+    copy->SetActive(true);
+    view->glow = 0.0f;
+    view->ticks = 0;
+    StepSeconds(2.0f);
+
+    EXPECT_EQ(copy->transform().Position(), engine::Vector3{}) << "no tween of the last life moves it";
+    EXPECT_EQ(view->glow, 0.0f);
+    EXPECT_EQ(view->ticks, 0) << "no routine or invoke of the last life runs";
+    EXPECT_FALSE(view->IsInvoking("Tick"));
 }
 
 TEST_F(PoolTest, AnEmptyPoolGrowsOnlyWhenAllowedAndLogsTheGrowth) {

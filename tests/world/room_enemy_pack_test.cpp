@@ -1,6 +1,8 @@
 // A room pack's respawn timer.
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "foundation/data/EnemyPackData.h"
 #include "world/RoomEnemyPack.h"
 
@@ -46,6 +48,15 @@ TEST(RoomEnemyPack, StartsWithItsRowsRateAndReferencesItself) {
     EXPECT_EQ(pack.ReferencePackId, row.PackId);
     EXPECT_EQ(pack.PartsDropped, 5);
     EXPECT_EQ(pack.CurrentNumberOfEnemies(), 0);
+}
+
+TEST(RoomEnemyPack, KeepsItsOwnRowWhenTheTableIsReplacedWhilePlaying) {
+    std::vector<EnemyPackData> table{Row(30, 5)};
+    table[0].EnemyBehaviourData.SpawnRange = 2.5f;
+    const RoomEnemyPack pack(table[0]);
+    table = {Row(1, 1), Row(2, 2)};  // a remote reload: the old rows are gone
+    EXPECT_EQ(pack.PackData->SpawnRate, 30);
+    EXPECT_FLOAT_EQ(pack.PackData->EnemyBehaviourData.SpawnRange, 2.5f);
 }
 
 }  // namespace

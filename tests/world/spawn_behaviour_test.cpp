@@ -82,7 +82,7 @@ void ProvideTables(int pieceCap) {
 
     auto tables = std::make_shared<PoolCollection>();
     PooledEntityData walker;
-    walker.EntityPrefab = {"TestWalker"};
+    walker.ObjectPrefab = {"TestWalker"};
     walker.Type = kWalker;
     walker.ConfigurationFlags = PooledFlags::All;
     walker.Amount = 2;

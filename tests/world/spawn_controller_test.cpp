@@ -175,6 +175,26 @@ TEST_P(SpawnMaxCount, ComesFromTheKindsRecord) {
     ObjectAsset::Forget();
 }
 
+class SpawnRecords : public engine::test::WorldFixture {};
+
+TEST_F(SpawnRecords, AReloadedObjectAssetLeavesTheSpawnerNoStaleRecord) {
+    auto first = std::make_shared<ObjectAsset>();
+    first->ObjectDictionary[ObjectType::Missile].DefaultObjectInfoData.SpawnRate = 4.0f;
+    ObjectAsset::Provide(first);
+    auto* spawner = engine::GameObject::Create("Spawner")->AddComponent<SpawnController>();
+    StepFrames(1);  // Start: the spawner's set-up walks the records
+
+    auto reloaded = std::make_shared<ObjectAsset>();
+    reloaded->ObjectDictionary[ObjectType::Missile].DefaultObjectInfoData.SpawnRate = 9.0f;
+    ObjectAsset::Provide(reloaded);
+    first.reset();  // the old records are gone
+    spawner->Reset();
+
+    EXPECT_EQ(reloaded->ObjectDictionary[ObjectType::Missile].DefaultObjectInfoData.SpawnRate, 0.0f)
+        << "the reset reached the records in force";
+    ObjectAsset::Forget();
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Cases, SpawnMaxCount,
     ::testing::Values(

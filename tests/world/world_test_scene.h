@@ -39,7 +39,7 @@ inline void RegisterPlaceholderPrefabs() {
 inline void ProvidePoolTables(const PoolRows& rows) {
     auto tables = std::make_shared<PoolCollection>();
     PooledEntityData enemy;
-    enemy.EntityPrefab = {"TestEnemy"};
+    enemy.ObjectPrefab = {"TestEnemy"};
     enemy.Type = EntityType::TinkerRobotT0;
     enemy.ConfigurationFlags = static_cast<PooledFlags>(rows.enemyFlags);
     enemy.Amount = 4;
