@@ -6,7 +6,7 @@ cd "$(dirname "$0")/.."
 jobs=$(nproc)
 if [ "${1:-}" = "--sanitize" ]; then
     scripts/setup.sh build-sanitize -DCMAKE_BUILD_TYPE=Debug -DHOPLIN_SANITIZE=ON -DHOPLIN_BUILD_BENCH=OFF
-    export ASAN_OPTIONS=detect_leaks=0:abort_on_error=1
+    export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
     export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
     ctest --test-dir build-sanitize --output-on-failure -j"$jobs" -LE smoke
 else

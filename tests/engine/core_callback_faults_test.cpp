@@ -48,14 +48,19 @@ HOPLIN_METHODS(Thrower) {
     m.Add("Fire", &Thrower::Fire);
 }
 
-// Counts what reaches a well-behaved neighbour.
+// What reached a well-behaved neighbour; kept outside it, since the neighbour is destroyed
+// before the counts are read.
+struct Tally {
+    int updates = 0;
+    int destroys = 0;
+};
+
 class Counter : public engine::Component {
     HOPLIN_COMPONENT(Counter)
 public:
-    int updates = 0;
-    int destroys = 0;
-    void Update() override { ++updates; }
-    void OnDestroy() override { ++destroys; }
+    Tally* tally = nullptr;
+    void Update() override { ++tally->updates; }
+    void OnDestroy() override { ++tally->destroys; }
 };
 
 class CoreCallbackFaults : public engine::test::WorldFixture {
@@ -76,6 +81,8 @@ TEST_F(CoreCallbackFaults, AThrowingCallbackIsLoggedWithTypeAndObjectAndTheFrame
         const engine::LogCapture log;
         auto* thrower = engine::GameObject::Create("thrower")->AddComponent<Thrower>();
         auto* neighbour = engine::GameObject::Create("neighbour")->AddComponent<Counter>();
+        Tally tally;
+        neighbour->tally = &tally;
         thrower->Invoke("Fire", 0.0f);
         thrower->StartRoutine(thrower->Failing());
         StepFrames(3, 0.03f);
@@ -86,8 +93,8 @@ TEST_F(CoreCallbackFaults, AThrowingCallbackIsLoggedWithTypeAndObjectAndTheFrame
 
         EXPECT_TRUE(log.Contains(engine::LogType::Exception,
                                  callback + " of Thrower on 'thrower' failed: broken " + callback));
-        EXPECT_EQ(neighbour->updates, 3) << "the neighbour's frames went on";
-        EXPECT_EQ(neighbour->destroys, 1);
+        EXPECT_EQ(tally.updates, 3) << "the neighbour's frames went on";
+        EXPECT_EQ(tally.destroys, 1);
     }
 }
 
