@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
-#include <limits>
 
 #include "devtools/logging/Debug.h"
 #include "economy/CurrencyItemDisplay.h"
@@ -12,6 +11,7 @@
 #include "engine/reflect/EnumNames.h"
 #include "engine/ui/Text.h"
 #include "foundation/data/CurrencyData.h"
+#include "foundation/extensions/SaturatingCast.h"
 #include "foundation/game/GroupedNumber.h"
 #include "foundation/save/SaveGameController.h"
 #include "services/RemoteConfigController.h"
@@ -22,20 +22,6 @@ namespace {
 
 float Clamp01(float t) {
     return std::clamp(t, 0.0f, 1.0f);
-}
-
-// Cut toward zero; beyond the integer's range the result is held at its ends.
-template <class Integer>
-Integer CutTowardZero(double value) {
-    constexpr double lowest = static_cast<double>(std::numeric_limits<Integer>::lowest());
-    constexpr double highest = static_cast<double>(std::numeric_limits<Integer>::max());
-    if (std::isnan(value))
-        return 0;
-    if (value <= lowest)
-        return std::numeric_limits<Integer>::lowest();
-    if (value >= highest)
-        return std::numeric_limits<Integer>::max();
-    return static_cast<Integer>(value);
 }
 
 }  // namespace
@@ -233,7 +219,7 @@ std::vector<engine::ui::Text*> CurrencyController::GetCurrencyTextLabels(Currenc
 
 long long CurrencyController::LerpLong(long long start, long long end, float t) {
     const float result = static_cast<float>(start) + Clamp01(t) * static_cast<float>(end - start);
-    return CutTowardZero<long long>(result);
+    return SaturatingCast<long long>(result);
 }
 
 double CurrencyController::LerpDouble(double start, double end, float t) {
@@ -249,7 +235,7 @@ engine::Routine CurrencyController::CurrencyCountToTarget(int targetAmount, floa
     const int start = _currencyAmount;
     for (float timer = 0.0f; timer < duration; timer += engine::Time::DeltaTime()) {
         const double step = Clamp01(timer / duration) * (static_cast<double>(targetAmount) - start);
-        _currencyAmount = CutTowardZero<int>(start + step);
+        _currencyAmount = SaturatingCast<int>(start + step);
         ShowCurrencyAmount();
         co_await engine::NextFrame{};
     }

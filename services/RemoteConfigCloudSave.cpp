@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <limits>
 #include <string>
 
 #include "devtools/logging/Debug.h"
 #include "engine/core/Routine.h"
 #include "engine/reflect/EnumNames.h"
 #include "foundation/data/AssetController.h"
+#include "foundation/extensions/SaturatingCast.h"
 #include "foundation/save/SaveGameController.h"
 #include "platform/Services.h"
 #include "services/RemoteConfigController.h"
@@ -20,12 +20,7 @@ using CurrencyType = CurrencyTypes::CurrencyType;
 
 // Halves go to the even neighbour; beyond the 32-bit range the balance is held at its ends.
 std::int64_t RoundedBalance(float value) {
-    const double rounded = std::nearbyint(static_cast<double>(value));
-    if (std::isnan(rounded))
-        return 0;
-    constexpr double lowest = std::numeric_limits<std::int32_t>::lowest();
-    constexpr double highest = std::numeric_limits<std::int32_t>::max();
-    return static_cast<std::int64_t>(std::clamp(rounded, lowest, highest));
+    return SaturatingCast<std::int32_t>(std::nearbyint(static_cast<double>(value)));
 }
 
 bool HasCloudBalance(CurrencyType type) {

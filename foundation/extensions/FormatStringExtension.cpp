@@ -3,12 +3,12 @@
 #include <charconv>
 #include <cmath>
 #include <cstdio>
-#include <limits>
 #include <string_view>
 #include <vector>
 
 #include "engine/reflect/EnumNames.h"
 #include "foundation/data/AssetController.h"
+#include "foundation/extensions/SaturatingCast.h"
 
 namespace {
 
@@ -132,10 +132,8 @@ std::string FormatStringExtension::FormatToFourCharString(double number, bool re
 }
 
 std::string FormatStringExtension::FormatTimeInSeconds(float seconds) {
-    // Cut toward zero; times beyond the 32-bit range are held at its ends.
-    const double limit = static_cast<double>(std::numeric_limits<int>::max());
-    const double clamped = std::isnan(seconds) ? 0.0 : std::fmax(-limit, std::fmin(limit, seconds));
-    const long long t = static_cast<long long>(clamped);
+    // Times beyond the 32-bit range are held at its ends.
+    const long long t = SaturatingCast<int>(seconds);
     if (t < 3600)
         return TwoDigits((t % 3600) / 60) + ":" + TwoDigits(t % 60);
     return std::to_string(t / 3600) + ":" + TwoDigits((t % 3600) / 60) + ":" + TwoDigits(t % 60);
