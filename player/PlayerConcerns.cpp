@@ -44,6 +44,10 @@ float Stats::MoveSpeed(const PlayerController& /*player*/) const {
     return baseMoveSpeed * kMoveSpeedUnit;
 }
 
+float Health::CurrentHealth(const PlayerController& player) const {
+    return GetStats().MaxHealth(player);
+}
+
 void Health::UpdateAnimator(PlayerController& player) {
     engine::Animator* animator = player.PlayerAnimator();
     if (!animator)

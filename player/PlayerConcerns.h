@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "economy/EquipmentTypes.h"
+#include "economy/PartsCollectableTypes.h"
 #include "engine/math/Vector2.h"
 #include "foundation/data/BuffTypes.h"
 #include "ui/UICustomInfoTypes.h"
@@ -11,6 +12,8 @@
 #include "ui/UITypes.h"
 
 class PlayerController;
+class EnemyView;
+struct Currency;
 
 // What the character asks of the subsystems that own its other concerns: zapper, cargo, stats,
 // buffs, health and sleep, level, missions, the equipment table and the panel stack. Each interface has a
@@ -29,6 +32,8 @@ public:
     virtual void TriggerZap(PlayerController& /*player*/) {}
     virtual void UpdateZapperAppearance(PlayerController& /*player*/) {}
     virtual void UpdateZapRadiusIndicator(PlayerController& /*player*/) {}
+    // The first primary target, or null.
+    virtual EnemyView* GetPrimaryTarget(const PlayerController& /*player*/) const { return nullptr; }
 };
 
 // The cargo slots, the pickup scan and the capacity bar.
@@ -38,6 +43,11 @@ public:
     virtual void CheckDropItems(PlayerController& /*player*/) {}
     virtual void LoadCargo(PlayerController& /*player*/) {}
     virtual void UpdatePlayerCapacityBarUI(PlayerController& /*player*/) {}
+    // Carried pieces (one slot each, whatever their amount).
+    virtual int InSlotPartsCount(const PlayerController& /*player*/) const { return 0; }
+    // Banks the currencies into the wallet with the side effects of a banking.
+    virtual void SaveCurrency(PlayerController& /*player*/, const std::vector<Currency>& /*currencies*/,
+                              PartsCollectableTypes::CollectableSourceType /*source*/) {}
 };
 
 // Base, upgrade and lab stats.
@@ -48,6 +58,13 @@ public:
     // World units per second. The default is the base move speed of the saved player level
     // (1 when the tables have no row), times 17.
     virtual float MoveSpeed(const PlayerController& player) const;
+    // The defaults are the character of a new game without upgrades.
+    virtual int MaxSlotCapacity(const PlayerController& /*player*/) const { return 5; }
+    // World units.
+    virtual float ZapRadius(const PlayerController& /*player*/) const { return 17.0f; }
+    virtual float ZapStrength(const PlayerController& /*player*/) const { return 1.0f; }
+    virtual float PrimaryBeamMultiplier(const PlayerController& /*player*/) const { return 1.0f; }
+    virtual float MaxHealth(const PlayerController& /*player*/) const { return 100.0f; }
 };
 
 // The buff runtime.
@@ -57,6 +74,10 @@ public:
     virtual void LoadBuff(PlayerController& /*player*/) {}
     virtual void UpdateBuff(PlayerController& /*player*/) {}
     virtual bool BuffIsActive(BuffTypes::BuffType /*type*/) const { return false; }
+    virtual void AddBuff(PlayerController& /*player*/, BuffTypes::BuffType /*type*/) {}
+    virtual void RemoveBuff(PlayerController& /*player*/, BuffTypes::BuffType /*type*/) {}
+    // That value of the player's record of the buff; 0 without a record.
+    virtual float GetBuffValue(BuffTypes::BuffType /*type*/, int /*index*/) const { return 0.0f; }
 };
 
 // Health, regeneration, sleep and the animator's state.
@@ -70,6 +91,12 @@ public:
     virtual void UpdateAnimator(PlayerController& player);
     virtual void UpdateSleepBeamButton(PlayerController& /*player*/) {}
     virtual void CameraZoomCheck(PlayerController& /*player*/) {}
+    // Damage from enemies' melee blows and missiles.
+    virtual void TakeDamage(PlayerController& /*player*/, float /*amount*/) {}
+    virtual void RestoreHealth(PlayerController& /*player*/, float /*amount*/) {}
+    // The default is always at full health.
+    virtual float CurrentHealth(const PlayerController& player) const;
+    virtual bool IsSleeping(const PlayerController& /*player*/) const { return false; }
 };
 
 // Level and experience.
@@ -77,6 +104,8 @@ class Experience {
 public:
     virtual ~Experience() = default;
     virtual void UpdateExpBar(PlayerController& /*player*/) {}
+    // Levels up at most once per call.
+    virtual void AddExperience(PlayerController& /*player*/, int /*addedExp*/) {}
 };
 
 // Mission objectives the character reports.

@@ -4,6 +4,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "economy/PartsCollectableTypes.h"
 #include "engine/animation/Animator.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/ObjectReference.h"
@@ -13,6 +14,7 @@
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/SortingGroup.h"
+#include "foundation/data/BuffTypes.h"
 #include "player/PlayerAppearanceHelper.h"
 #include "player/PlayerTypes.h"
 #include "player/PlayerUIBar.h"
@@ -23,6 +25,9 @@
 // layer and its intro poses; and it runs the character's other concerns (zapper, cargo, stats,
 // buffs, health, level; see PlayerConcerns) in one fixed order every physics step and after every
 // frame. Other subsystems read the player through the properties below.
+class EnemyView;
+struct Currency;
+
 class PlayerController : public engine::Singleton<PlayerController>, public PlayerTypes {
     HOPLIN_COMPONENT(PlayerController)
 public:
@@ -154,6 +159,39 @@ public:
 
     void LoadPlayerData();
     void ResetPlayer();
+
+    // What the other subsystems ask of the character; each is answered by the concern that owns
+    // it (PlayerConcerns).
+    // Zapper.
+    bool IsInCombat() const { return GetPrimaryTarget() != nullptr; }
+    EnemyView* GetPrimaryTarget() const;
+    // Cargo.
+    int MaxSlotCapacity() const;
+    int InSlotPartsCount() const;
+    // Free cargo slots; 0 or less when full.
+    int RemainSlotCapacity() const { return MaxSlotCapacity() - InSlotPartsCount(); }
+    void SaveCurrency(const std::vector<Currency>& currencies,
+                      PartsCollectableTypes::CollectableSourceType source);
+    // Stats.
+    float MoveSpeed() const;
+    float ZapRadius() const;
+    float ZapStrength() const;
+    float PrimaryBeamMultiplier() const;
+    float MaxHealth() const;
+    // Buffs.
+    void AddBuff(BuffTypes::BuffType type);
+    void RemoveBuff(BuffTypes::BuffType type);
+    bool BuffIsActive(BuffTypes::BuffType type) const;
+    float GetBuffValue(BuffTypes::BuffType type, int index) const;
+    // Health and sleep.
+    void TakeDamage(float amount);
+    void RestoreHealth(float amount);
+    float CurrentHealth() const;
+    bool IsSleeping() const;
+    // Level and experience.
+    void AddExperience(int addedExp);
+    // The saved player level (0 without a save).
+    int PlayerLevel() const;
 
     // One movement step (the physics step runs it after the scan and the zap).
     void MovementStep();

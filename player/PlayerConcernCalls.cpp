@@ -1,0 +1,71 @@
+#include "economy/Currency.h"
+#include "foundation/save/SaveGameController.h"
+#include "player/PlayerConcerns.h"
+#include "player/PlayerController.h"
+
+// The character's answers to other subsystems, each passed to the concern that owns it.
+
+EnemyView* PlayerController::GetPrimaryTarget() const {
+    return PlayerConcerns::GetZapper().GetPrimaryTarget(*this);
+}
+
+int PlayerController::MaxSlotCapacity() const {
+    return PlayerConcerns::GetStats().MaxSlotCapacity(*this);
+}
+int PlayerController::InSlotPartsCount() const {
+    return PlayerConcerns::GetCargo().InSlotPartsCount(*this);
+}
+void PlayerController::SaveCurrency(const std::vector<Currency>& currencies,
+                                    PartsCollectableTypes::CollectableSourceType source) {
+    PlayerConcerns::GetCargo().SaveCurrency(*this, currencies, source);
+}
+
+float PlayerController::MoveSpeed() const {
+    return PlayerConcerns::GetStats().MoveSpeed(*this);
+}
+float PlayerController::ZapRadius() const {
+    return PlayerConcerns::GetStats().ZapRadius(*this);
+}
+float PlayerController::ZapStrength() const {
+    return PlayerConcerns::GetStats().ZapStrength(*this);
+}
+float PlayerController::PrimaryBeamMultiplier() const {
+    return PlayerConcerns::GetStats().PrimaryBeamMultiplier(*this);
+}
+float PlayerController::MaxHealth() const {
+    return PlayerConcerns::GetStats().MaxHealth(*this);
+}
+
+void PlayerController::AddBuff(BuffTypes::BuffType type) {
+    PlayerConcerns::GetBuffs().AddBuff(*this, type);
+}
+void PlayerController::RemoveBuff(BuffTypes::BuffType type) {
+    PlayerConcerns::GetBuffs().RemoveBuff(*this, type);
+}
+bool PlayerController::BuffIsActive(BuffTypes::BuffType type) const {
+    return PlayerConcerns::GetBuffs().BuffIsActive(type);
+}
+float PlayerController::GetBuffValue(BuffTypes::BuffType type, int index) const {
+    return PlayerConcerns::GetBuffs().GetBuffValue(type, index);
+}
+
+void PlayerController::TakeDamage(float amount) {
+    PlayerConcerns::GetHealth().TakeDamage(*this, amount);
+}
+void PlayerController::RestoreHealth(float amount) {
+    PlayerConcerns::GetHealth().RestoreHealth(*this, amount);
+}
+float PlayerController::CurrentHealth() const {
+    return PlayerConcerns::GetHealth().CurrentHealth(*this);
+}
+bool PlayerController::IsSleeping() const {
+    return PlayerConcerns::GetHealth().IsSleeping(*this);
+}
+
+void PlayerController::AddExperience(int addedExp) {
+    PlayerConcerns::GetExperience().AddExperience(*this, addedExp);
+}
+int PlayerController::PlayerLevel() const {
+    const SaveGameController* save = SaveGameController::Instance();
+    return save ? save->SaveGameData().PlayerLevel : 0;
+}
