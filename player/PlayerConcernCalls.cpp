@@ -9,6 +9,22 @@ EnemyView* PlayerController::GetPrimaryTarget() const {
     return PlayerConcerns::GetZapper().GetPrimaryTarget(*this);
 }
 
+void PlayerController::InstallZapCapacityBucket() {
+    PlayerConcerns::GetZapper().InstallZapCapacityBucket(*this);
+}
+void PlayerController::InstallZapLaser() {
+    PlayerConcerns::GetZapper().InstallZapLaser(*this);
+}
+void PlayerController::InstallZapLaserTransmitter() {
+    PlayerConcerns::GetZapper().InstallZapLaserTransmitter(*this);
+}
+
+void PlayerController::SetInteractWorldObject(WorldObjectView* objectView, bool interacting) {
+    PlayerConcerns::GetCargo().SetInteractWorldObject(*this, objectView, interacting);
+}
+bool PlayerController::IsInteracting() const {
+    return PlayerConcerns::GetCargo().IsInteracting(*this);
+}
 int PlayerController::MaxSlotCapacity() const {
     return PlayerConcerns::GetStats().MaxSlotCapacity(*this);
 }

@@ -13,6 +13,7 @@
 
 class PlayerController;
 class EnemyView;
+class WorldObjectView;
 struct Currency;
 
 // What the character asks of the subsystems that own its other concerns: zapper, cargo, stats,
@@ -32,6 +33,10 @@ public:
     virtual void TriggerZap(PlayerController& /*player*/) {}
     virtual void UpdateZapperAppearance(PlayerController& /*player*/) {}
     virtual void UpdateZapRadiusIndicator(PlayerController& /*player*/) {}
+    // The tutorial device fits the zapper's parts one by one.
+    virtual void InstallZapCapacityBucket(PlayerController& /*player*/) {}
+    virtual void InstallZapLaser(PlayerController& /*player*/) {}
+    virtual void InstallZapLaserTransmitter(PlayerController& /*player*/) {}
     // The first primary target, or null.
     virtual EnemyView* GetPrimaryTarget(const PlayerController& /*player*/) const { return nullptr; }
 };
@@ -43,6 +48,11 @@ public:
     virtual void CheckDropItems(PlayerController& /*player*/) {}
     virtual void LoadCargo(PlayerController& /*player*/) {}
     virtual void UpdatePlayerCapacityBarUI(PlayerController& /*player*/) {}
+    // The world object area (furnace, switch, ...) the character stands in: the first one entered
+    // is claimed, and only the claimed one releases the claim.
+    virtual void SetInteractWorldObject(PlayerController& /*player*/, WorldObjectView* /*objectView*/,
+                                        bool /*interacting*/) {}
+    virtual bool IsInteracting(const PlayerController& /*player*/) const { return false; }
     // Carried pieces (one slot each, whatever their amount).
     virtual int InSlotPartsCount(const PlayerController& /*player*/) const { return 0; }
     // Banks the currencies into the wallet with the side effects of a banking.

@@ -26,6 +26,7 @@
 // buffs, health, level; see PlayerConcerns) in one fixed order every physics step and after every
 // frame. Other subsystems read the player through the properties below.
 class EnemyView;
+class WorldObjectView;
 struct Currency;
 
 class PlayerController : public engine::Singleton<PlayerController>, public PlayerTypes {
@@ -117,7 +118,8 @@ public:
     bool HasAction(PlayerActionType action) const;
     // The rigid body moves.
     bool IsWalking() const;
-    bool IsInteracting() const { return false; }
+    // A world object area is claimed (see SetInteractWorldObject).
+    bool IsInteracting() const;
     bool ShowSleepAnimation() const { return showSleepAnimation_; }
     bool Initialized() const { return initialized_; }
     float IdleTimer() const { return idleTimer_; }
@@ -165,7 +167,11 @@ public:
     // Zapper.
     bool IsInCombat() const { return GetPrimaryTarget() != nullptr; }
     EnemyView* GetPrimaryTarget() const;
+    void InstallZapCapacityBucket();
+    void InstallZapLaser();
+    void InstallZapLaserTransmitter();
     // Cargo.
+    void SetInteractWorldObject(WorldObjectView* objectView, bool interacting);
     int MaxSlotCapacity() const;
     int InSlotPartsCount() const;
     // Free cargo slots; 0 or less when full.
