@@ -24,18 +24,6 @@ const HoplinGameDataAsset* GameData() {
     return assets ? &assets->HoplinGameDataAsset : nullptr;
 }
 
-// Read without creating: a pack without a record starts full.
-const EnemyPackSaveData* SavedRecordOf(HoplinGameDataKeys::EnemyPackDataIDType packId) {
-    const WorldData* world = SaveGameController::SavedWorld();
-    if (!world)
-        return nullptr;
-    const auto& records = world->EnemyPackSaveDataList;
-    const auto found =
-        std::find_if(records.begin(), records.end(),
-                     [packId](const EnemyPackSaveData& record) { return record.PackId == packId; });
-    return found == records.end() ? nullptr : &*found;
-}
-
 bool RewardCollected(HoplinGameDataKeys::IDType packId) {
     const WorldData* world = SaveGameController::SavedWorld();
     if (!world)
@@ -74,7 +62,7 @@ void RoomView::LoadEnemyPacks() {
         }
         SetReferencePackIds();
         for (const auto& pack : enemyPackViewList_) {
-            if (const EnemyPackSaveData* record = SavedRecordOf(pack->PackId))
+            if (const EnemyPackSaveData* record = PackCatchUp::SavedRecordOf(pack->PackId))
                 maxInitialEntityToSpawn_ +=
                     std::clamp(record->CurrentNumberOfEnemies, 0, std::max(pack->NumberOfEnemies, 0));
         }
@@ -185,8 +173,9 @@ void RoomView::InitialSpawnOfPack(EnemyPackView& pack) {
         PointOrLog(row.UseDestinationPoint ? row.DestinationPoint : pack.SpawnpointType, "enemy pack");
     if (!point)
         return;
-    const PackCatchUp start = PackCatchUp::Compute(
-        pack.NumberOfEnemies, row.SpawnRate, SavedRecordOf(pack.PackId), engine::WallClock::UtcNowSeconds());
+    const PackCatchUp start =
+        PackCatchUp::Compute(pack.NumberOfEnemies, row.SpawnRate, PackCatchUp::SavedRecordOf(pack.PackId),
+                             engine::WallClock::UtcNowSeconds());
     if (start.HasNextSpawnTimer)
         pack.NextSpawnTimer = start.NextSpawnTimer;
     for (int i = 0; i < start.EnemiesToSpawn; ++i) {
