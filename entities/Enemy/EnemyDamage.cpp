@@ -18,13 +18,13 @@
 #include "entities/Enemy/OptimizeEnemyMaterialView.h"
 #include "entities/Enemy/TurretAnimationView.h"
 #include "entities/Enemy/WorldCanvasSpawning.h"
+#include "entities/EnemyPackView.h"
 #include "entities/EntityBehaviour/EntityBehaviour.h"
 #include "foundation/data/EnemyPackData.h"
 #include "foundation/game/GameController.h"
 #include "foundation/pools/PoolController.h"
 #include "player/PlayerController.h"
 #include "world/RoomController.h"
-#include "world/RoomEnemyPack.h"
 #include "world/SpawnController.h"
 
 namespace {

@@ -10,13 +10,13 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/widgets/Slider.h"
 #include "entities/Enemy/EnemyView.h"
+#include "entities/EnemyPackView.h"
 #include "foundation/data/BuffTypes.h"
 #include "foundation/data/EnemyPackData.h"
 #include "foundation/pools/PoolController.h"
 #include "player/PlayerController.h"
 #include "player/PlayerUIBar.h"
 #include "world/RoomController.h"
-#include "world/RoomEnemyPack.h"
 
 HOPLIN_REGISTER_COMPONENT(EnemyUIBar);
 

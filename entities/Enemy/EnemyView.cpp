@@ -16,12 +16,12 @@
 #include "entities/Enemy/EnemyBackLootComponentView.h"
 #include "entities/Enemy/OptimizeEnemyMaterialView.h"
 #include "entities/Enemy/TurretAnimationView.h"
+#include "entities/EnemyPackView.h"
 #include "entities/EntityBehaviour/EntityBehaviour.h"
 #include "entities/EntityBehaviour/StateMachine/EntityBehaviourStateMachine.h"
 #include "foundation/data/EnemyPackData.h"
 #include "player/PlayerController.h"
 #include "world/RoomController.h"
-#include "world/RoomEnemyPack.h"
 #include "world/RoomView.h"
 #include "world/SpawnController.h"
 

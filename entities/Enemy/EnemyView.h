@@ -35,12 +35,9 @@ class EnemyUIBar;
 class MissionEnemyIndicatorView;
 class OptimizeEnemyMaterialView;
 class PlayerController;
-class RoomEnemyPack;
+class EnemyPackView;
 class TurretAnimationView;
 struct EnemyPackData;
-
-// The pack an enemy belongs to.
-using EnemyPackView = RoomEnemyPack;
 
 // A hostile robot: a pooled body that its pack sets up from the pack's row. It turns the row
 // into health, damage, ranges and speeds, keeps its timers, walks to its destination, avoids
