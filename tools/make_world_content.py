@@ -13,6 +13,7 @@ from pathlib import Path
 import brain_content
 import navigation_content
 import player_content
+import ui_content
 import worldfx_content
 from content_shapes import colour_of, sprite, v2, vec
 
@@ -199,7 +200,7 @@ def game_scene():
         controller("UIGame", "UIGame"),
         world,
         world_canvas,
-    ] + player_content.scene_objects()
+    ] + player_content.scene_objects() + ui_content.scene_objects()
     objects += navigation_content.scene_objects(ROOM_COUNT, ROOM_HEIGHT)
     objects = worldfx_content.scene_objects(ROOM_HEIGHT) + objects
     return {"name": "Game", "objects": objects}
@@ -251,6 +252,7 @@ def main():
     write(prefabs / "world" / "ObjectAsset.json", object_asset())
     player_content.write_all(write, CONTENT)
     brain_content.write_all(CONTENT)
+    ui_content.write_all(write, CONTENT)
     worldfx_content.write_all(CONTENT)
 
 
