@@ -222,9 +222,14 @@ def ui_controller():
         "children": [canvas]}
 
 
+def event_system():
+    """Turns fingers into taps on the interface's buttons, one per scene."""
+    return {"id": "event_system", "name": "EventSystem", "components": [{"type": "EventSystem"}]}
+
+
 def scene_objects():
     """The panel stack's objects of the game scene, after the HUD canvas it refers to."""
-    return [ui_controller()]
+    return [ui_controller(), event_system()]
 
 
 def write_all(write, content):
