@@ -12,6 +12,7 @@ from pathlib import Path
 
 import brain_content
 import navigation_content
+import pack_content
 import player_content
 import ui_content
 import worldfx_content
@@ -202,6 +203,7 @@ def game_scene():
         world_canvas,
     ] + player_content.scene_objects() + ui_content.scene_objects()
     objects += navigation_content.scene_objects(ROOM_COUNT, ROOM_HEIGHT)
+    pack_content.add_to_scene(objects)
     objects = worldfx_content.scene_objects(ROOM_HEIGHT) + objects
     return {"name": "Game", "objects": objects}
 
@@ -253,6 +255,7 @@ def main():
     player_content.write_all(write, CONTENT)
     brain_content.write_all(CONTENT)
     ui_content.write_all(write, CONTENT)
+    pack_content.write_all(write, CONTENT)
     worldfx_content.write_all(CONTENT)
 
 
