@@ -10,6 +10,7 @@
 #include "foundation/pools/PoolController.h"
 #include "foundation/save/SaveGameController.h"
 #include "world/ObjectAsset.h"
+#include "world/SavableGameObjectView.h"
 #include "world/SpawnController.h"
 #include "world_test_scene.h"
 
