@@ -13,6 +13,7 @@ from pathlib import Path
 import brain_content
 import navigation_content
 import player_content
+import worldfx_content
 from content_shapes import colour_of, sprite, v2, vec
 
 CONTENT = Path(__file__).resolve().parent.parent / "content"
@@ -200,6 +201,7 @@ def game_scene():
         world_canvas,
     ] + player_content.scene_objects()
     objects += navigation_content.scene_objects(ROOM_COUNT, ROOM_HEIGHT)
+    objects = worldfx_content.scene_objects(ROOM_HEIGHT) + objects
     return {"name": "Game", "objects": objects}
 
 
@@ -249,6 +251,7 @@ def main():
     write(prefabs / "world" / "ObjectAsset.json", object_asset())
     player_content.write_all(write, CONTENT)
     brain_content.write_all(CONTENT)
+    worldfx_content.write_all(CONTENT)
 
 
 if __name__ == "__main__":
