@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/MethodTable.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/Collider2D.h"
@@ -10,6 +11,12 @@
 #include "world/RoomController.h"
 
 HOPLIN_REGISTER_COMPONENT(SwitchView);
+
+HOPLIN_METHODS(SwitchView) {
+    m.Add("SetupSwitch", &SwitchView::SetupSwitch);
+    m.Add("ResetSwitch", &SwitchView::ResetSwitch);
+    m.Add("CheckCondition", &SwitchView::CheckCondition);
+}
 
 namespace {
 

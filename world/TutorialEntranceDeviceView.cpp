@@ -3,9 +3,11 @@
 #include <cmath>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/MethodTable.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/tween/TransformTweens.h"
+#include "foundation/audio/AudioController.h"
 #include "foundation/save/SaveGameController.h"
 #include "player/AnimationEventTargets.h"
 #include "player/CameraController.h"
@@ -14,6 +16,14 @@
 #include "world/RoomController.h"
 
 HOPLIN_REGISTER_COMPONENT(TutorialEntranceDeviceView);
+
+HOPLIN_METHODS(TutorialEntranceDeviceView) {
+    m.Add("SetGateOpen", &TutorialEntranceDeviceView::SetGateOpen);
+    m.Add("SetGateClose", &TutorialEntranceDeviceView::SetGateClose);
+    m.Add("OpenGateWithAnimation", &TutorialEntranceDeviceView::OpenGateWithAnimation);
+    m.Add("CloseGateWithAnimation", &TutorialEntranceDeviceView::CloseGateWithAnimation);
+    m.Add("CheckDoorClosingState", &TutorialEntranceDeviceView::CheckDoorClosingState);
+}
 
 namespace {
 
@@ -130,8 +140,12 @@ TutorialEntranceDeviceView::ClawArm* TutorialEntranceDeviceView::ArmOrNull(Arm a
     return found.claw && found.connector ? &found : nullptr;
 }
 
-float TutorialEntranceDeviceView::LocalTarget(const engine::Transform& connector, engine::Vector3 point) {
-    return connector.InverseTransformPoint(point).y;
+// The connector moves after its claw has reached `clawY`, so the point is taken relative to the
+// claw as it will stand then, not as it stands while the sequence is built.
+float TutorialEntranceDeviceView::LocalTarget(const ClawArm& arm, float clawY, engine::Vector3 point) {
+    const engine::Transform* parent = arm.connector->Parent();
+    const float scale = parent ? parent->LossyScale().y : 1.0f;
+    return (point.y - clawY) / (scale != 0.0f ? scale : 1.0f);
 }
 
 // The steps run one after another; everything read from the character is read now, while the
@@ -151,8 +165,8 @@ void TutorialEntranceDeviceView::BuildInstallationSequence() {
             sequence.Append(ClawMoveY(*arm->claw, character.y + 3.0f, kHoldSeconds));
     for (Arm holder : {kLeftHolder, kRightHolder})
         if (ClawArm* arm = ArmOrNull(holder))
-            sequence.Append(
-                ConnectorMove(*arm->connector, LocalTarget(*arm->connector, gripPoint), kGripSeconds));
+            sequence.Append(ConnectorMove(*arm->connector, LocalTarget(*arm, character.y + 3.0f, gripPoint),
+                                          kGripSeconds));
 
     if (engine::SpriteRenderer* part = _bucketSpriteRenderer.Get())
         part->SetEnabled(true);
@@ -161,7 +175,7 @@ void TutorialEntranceDeviceView::BuildInstallationSequence() {
             .SetEase(engine::Ease::InOutSine);
         sequence.Append(
             ConnectorMove(*arm->connector,
-                          LocalTarget(*arm->connector, bucket + engine::Vector3{0.0f, 1.0f, 0.0f}),
+                          LocalTarget(*arm, arm->clawRest.y, bucket + engine::Vector3{0.0f, 1.0f, 0.0f}),
                           kMountSeconds)
                 .OnComplete([this] {
                     Mount(_bucketSpriteRenderer.Get(), &PlayerController::InstallZapCapacityBucket);
@@ -176,12 +190,12 @@ void TutorialEntranceDeviceView::BuildInstallationSequence() {
         part->SetEnabled(true);
     if (ClawArm* arm = ArmOrNull(kLeft)) {
         sequence.Append(ClawMoveY(*arm->claw, body.y, kMountSeconds));
-        sequence.Append(
-            ConnectorMove(*arm->connector,
-                          LocalTarget(*arm->connector, bucket + engine::Vector3{0.0f, 1.5f, 0.0f}),
-                          kMountSeconds)
-                .OnComplete(
-                    [this] { Mount(_laserSpriteRenderer.Get(), &PlayerController::InstallZapLaser); }));
+        sequence.Append(ConnectorMove(*arm->connector,
+                                      LocalTarget(*arm, body.y, bucket + engine::Vector3{0.0f, 1.5f, 0.0f}),
+                                      kMountSeconds)
+                            .OnComplete([this] {
+                                Mount(_laserSpriteRenderer.Get(), &PlayerController::InstallZapLaser);
+                            }));
         sequence.Append(
             ConnectorMove(*arm->connector, arm->connectorRest.y, kMountSeconds).SetDelay(kMountedPause));
         sequence.Append(engine::DOMoveY(*arm->claw, arm->clawRest.y, kMountSeconds))
@@ -196,7 +210,7 @@ void TutorialEntranceDeviceView::BuildInstallationSequence() {
         sequence.Append(ClawMoveY(*arm->claw, clawY, kMountSeconds));
         sequence.Append(
             ConnectorMove(*arm->connector,
-                          LocalTarget(*arm->connector, transmitter + engine::Vector3{0.0f, reach, 0.0f}),
+                          LocalTarget(*arm, clawY, transmitter + engine::Vector3{0.0f, reach, 0.0f}),
                           kMountSeconds)
                 .OnComplete([this] {
                     Mount(_laserTransmitterSpriteRenderer.Get(),
@@ -327,5 +341,6 @@ void TutorialEntranceDeviceView::PlayPoofFXAtPosition(float x, float y) {
         poof->transform().SetPosition({x, y, 0.0f});
         poof->Play();
     }
-    AnimationEventTargets::Get().PlaySoundEffect("Gas", false);
+    if (AudioController* audio = AudioController::Instance())
+        audio->PlaySoundEffect(AudioTypes::SoundEffectType::Gas);
 }

@@ -118,8 +118,8 @@ private:
     engine::Routine UnlockPlayerMovement(float delay);
     void SetGate(float leftX, float rightX);
     void TweenGate(float leftX, float rightX, float seconds);
-    // The Y of a world point in the connector's own space, used as the connector's new local Y.
-    static float LocalTarget(const engine::Transform& connector, engine::Vector3 point);
+    // The connector's local Y that reaches a world point once its claw stands at `clawY`.
+    static float LocalTarget(const ClawArm& arm, float clawY, engine::Vector3 point);
     ClawArm* ArmOrNull(Arm arm);
 
     std::array<ClawArm, kArmCount> arms_{};
