@@ -13,6 +13,7 @@ from pathlib import Path
 import brain_content
 import navigation_content
 import objects_content
+import pack_content
 import player_content
 import worldfx_content
 from content_shapes import colour_of, sprite, v2, vec
@@ -202,6 +203,7 @@ def game_scene():
         world_canvas,
     ] + player_content.scene_objects()
     objects += navigation_content.scene_objects(ROOM_COUNT, ROOM_HEIGHT)
+    pack_content.add_to_scene(objects)
     objects += objects_content.scene_objects()
     objects = worldfx_content.scene_objects(ROOM_HEIGHT) + objects
     return {"name": "Game", "objects": objects}
@@ -251,6 +253,7 @@ def main():
     write(prefabs / "world" / "ObjectAsset.json", object_asset())
     player_content.write_all(write, CONTENT)
     brain_content.write_all(CONTENT)
+    pack_content.write_all(write, CONTENT)
     worldfx_content.write_all(CONTENT)
     objects_content.write_all(write, CONTENT)
 
