@@ -5,6 +5,7 @@
 
 #include "devtools/logging/Debug.h"
 #include "economy/PartsCollectableView.h"
+#include "entities/Enemy/EnemyView.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/util/WallClock.h"
@@ -158,6 +159,8 @@ bool RoomView::SpawnOneEnemy(EnemyPackView& pack, const AreaSpawnPointData& poin
     if (!body)
         return false;
     pack.AddEnemy(*body);
+    if (EnemyView* enemy = body->GetComponent<EnemyView>())
+        enemy->InitializeEnemy(pack, *pack.PackData);
     return true;
 }
 
