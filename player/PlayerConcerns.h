@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -58,6 +59,23 @@ public:
     // Banks the currencies into the wallet with the side effects of a banking.
     virtual void SaveCurrency(PlayerController& /*player*/, const std::vector<Currency>& /*currencies*/,
                               PartsCollectableTypes::CollectableSourceType /*source*/) {}
+    // Banks the currencies after `delay` seconds of game time, then runs `onComplete` (the bots'
+    // unload at a furnace). The default has no cargo to bank into and only completes.
+    virtual void PlayerCollectCurrency(PlayerController& /*player*/, float /*delay*/,
+                                       const std::vector<Currency>& /*currencies*/,
+                                       PartsCollectableTypes::CollectableSourceType /*source*/,
+                                       std::function<void()> onComplete) {
+        if (onComplete)
+            onComplete();
+    }
+    // A furnace's area raises the unload of the whole cargo.
+    virtual void UnloadParts(PlayerController& /*player*/, WorldObjectView* /*objectView*/) {}
+    // A knocked-out character keeps only its diamonds.
+    virtual void DropPartsFormSlotWithoutDiamond(PlayerController& /*player*/) {}
+    // The hint line above the character, closed for a while after each hint unless interrupted.
+    virtual void ShowHint(PlayerController& /*player*/, int /*hintMessageId*/,
+                          const std::string& /*gradientPreset*/, bool /*interruptCurrentMessage*/,
+                          bool /*weak*/) {}
 };
 
 // Base, upgrade and lab stats.

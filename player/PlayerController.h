@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -178,6 +179,18 @@ public:
     int RemainSlotCapacity() const { return MaxSlotCapacity() - InSlotPartsCount(); }
     void SaveCurrency(const std::vector<Currency>& currencies,
                       PartsCollectableTypes::CollectableSourceType source);
+    void PlayerCollectCurrency(float delay, const std::vector<Currency>& currencies,
+                               PartsCollectableTypes::CollectableSourceType source,
+                               std::function<void()> onComplete);
+    void UnloadParts(WorldObjectView* objectView);
+    void DropPartsFormSlotWithoutDiamond();
+    void ShowHint(int hintMessageId, const std::string& gradientPreset, bool interruptCurrentMessage,
+                  bool weak);
+    // A hint closes the gate; the physics step opens it again after the hint interval.
+    void CloseHintGate() {
+        canHint_ = false;
+        hintTimer_ = 0.0f;
+    }
     // Stats.
     float MoveSpeed() const;
     float ZapRadius() const;
