@@ -13,6 +13,7 @@ from pathlib import Path
 import brain_content
 import navigation_content
 import player_content
+import road_content
 from content_shapes import colour_of, sprite, v2, vec
 
 CONTENT = Path(__file__).resolve().parent.parent / "content"
@@ -200,6 +201,7 @@ def game_scene():
         world_canvas,
     ] + player_content.scene_objects()
     objects += navigation_content.scene_objects(ROOM_COUNT, ROOM_HEIGHT)
+    objects += road_content.scene_objects()
     return {"name": "Game", "objects": objects}
 
 
@@ -240,14 +242,13 @@ def main():
     prefabs = CONTENT / "prefabs"
     for kind_name in ENTITY_NAMES[1:]:
         write(prefabs / f"Enemy{kind_name}.json", enemy_placeholder(kind_name))
-    write(prefabs / "PooledPartsCollectable.json",
-          object_placeholder("PooledPartsCollectable", "Diamond", "#F0C419", 1.5, "PartsCollectableView"))
     write(prefabs / "PooledZapperBeam.json", object_placeholder("PooledZapperBeam", "Capsule", "#5BC0DE", 1.0))
     write(prefabs / "PooledRepairProgressBar.json",
           object_placeholder("PooledRepairProgressBar", "Square", "#5CB85C", 1.0))
     write(prefabs / "PooledMissile.json", object_placeholder("PooledMissile", "Triangle", "#F0AD4E", 1.0))
     write(prefabs / "world" / "ObjectAsset.json", object_asset())
     player_content.write_all(write, CONTENT)
+    road_content.write_all(write, CONTENT)
     brain_content.write_all(CONTENT)
 
 
