@@ -6,7 +6,6 @@
 
 #include "economy/CurrencyController.h"
 #include "economy/FurnaceView.h"
-#include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/physics/Physics2D.h"
@@ -14,6 +13,7 @@
 #include "engine/util/Random.h"
 #include "entities/Navigation/NavigationController.h"
 #include "entities/Navigation/NavigationPointView.h"
+#include "foundation/audio/AudioController.h"
 #include "foundation/data/AssetController.h"
 #include "foundation/pools/PoolController.h"
 #include "player/PlayerController.h"
@@ -62,6 +62,28 @@ float Progress(float travelled, float whole) {
 
 engine::Vector3 Lerp(engine::Vector3 a, engine::Vector3 b, float t) {
     return a + (b - a) * t;
+}
+
+void PlaySound(AudioTypes::SoundEffectType sound) {
+    if (AudioController* audio = AudioController::Instance())
+        audio->PlaySoundEffect(sound);
+}
+
+// Diamonds, acorns, cheese and keys chime as they pay; other pieces pay quietly.
+void PlayPayoutSound(CurrencyTypes::ItemType item) {
+    using Item = CurrencyTypes::ItemType;
+    switch (item) {
+        case Item::DiamondParts:
+        case Item::PickableAcorn:
+        case Item::YellowCheeseParts:
+        case Item::LootBoxKeyItem_Tier1:
+        case Item::LootBoxKeyItem_Tier2:
+        case Item::LootBoxKeyItem_Tier3:
+            PlaySound(AudioTypes::SoundEffectType::CoinCollected);
+            return;
+        default:
+            return;
+    }
 }
 
 }  // namespace
@@ -116,7 +138,7 @@ void PartsCollectableView::InitializeCollectableDrop(const Currency& currencyVal
     _collectedByPlayer = false;
     SetGlow(false, true);
     if (!muteSFX)
-        PlayClip(_popClip);
+        PlaySound(AudioTypes::SoundEffectType::Pops);
 }
 
 void PartsCollectableView::InitializePickableAcorn(const Currency& currencyValue, engine::Vector3 start,
@@ -236,9 +258,9 @@ void PartsCollectableView::SetItemCollectByPlayer() {
 void PartsCollectableView::AddCurrencyToPlayer(CollectableSourceType /*source*/) {
     if (!_haveAddedCurrency) {
         _haveAddedCurrency = true;
+        PlayPayoutSound(_currentCollectableType);
         if (CurrencyController* wallet = CurrencyController::Instance())
             wallet->AddPlayerCurrency(_currencyValueType);
-        PlayClip(_collectClip);
     }
     ReturnToPool();
 }
@@ -376,7 +398,7 @@ void PartsCollectableView::StepToBucket(float dt) {
     SetSortingOrder(3);
     if (!MoveWithinBudget(bucket->Position(), dt))
         return;
-    PlayClip(_collectClip);
+    PlaySound(AudioTypes::SoundEffectType::Collect);
     ReturnToPool();
 }
 
@@ -461,7 +483,7 @@ void PartsCollectableView::StepUnloadMagnet(float dt) {
     PlaceAt(hold);
     if (!magnetReached_) {
         magnetReached_ = true;
-        PlayClip(_collectClip);
+        PlaySound(AudioTypes::SoundEffectType::Magnet);
     }
     _displayTimer += dt;
     if (_displayTimer <= _displayDuration)
@@ -645,11 +667,4 @@ void PartsCollectableView::PlaceAt(engine::Vector3 position) {
 
 engine::Vector3 PartsCollectableView::Position() const {
     return transform().Position();
-}
-
-void PartsCollectableView::PlayClip(const std::string& clip) const {
-    if (clip.empty())
-        return;
-    if (engine::AudioSource* source = GetComponent<engine::AudioSource>())
-        source->PlayOneShot(clip);
 }

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <string>
-
 #include "economy/Currency.h"
 #include "economy/PartsCollectableTypes.h"
 #include "engine/animation/Animator.h"
@@ -46,8 +44,6 @@ public:
     int _nonDropSurfaceLayer = 1 << 9;
     // Seconds a sinking piece stays in the lava before it goes back to its pool.
     float _sinkDuration = 0.5f;
-    std::string _collectClip = "pickup";
-    std::string _popClip = "click";
 
     template <class V>
     void Fields(V& v) {
@@ -61,8 +57,6 @@ public:
         v("_partsAnimator", _partsAnimator);
         v("_nonDropSurfaceLayer", _nonDropSurfaceLayer);
         v("_sinkDuration", _sinkDuration);
-        v("_collectClip", _collectClip);
-        v("_popClip", _popClip);
     }
 
     void Setup(WorldTypes::ObjectType kind) override;
@@ -139,7 +133,6 @@ private:
     void SetVisible(bool visible);
     void PlaceAt(engine::Vector3 position);
     engine::Vector3 Position() const;
-    void PlayClip(const std::string& clip) const;
     // Moves the piece straight towards `target` so it arrives when the budget runs out;
     // true on arrival.
     bool MoveWithinBudget(engine::Vector3 target, float dt);

@@ -41,14 +41,12 @@ def collectable_prefab():
         "components": [
             {"type": "Rigidbody2D", "fields": {"BodyType": 1, "GravityScale": 0.0}},
             {"type": "CircleCollider2D", "fields": {"Radius": 1.5, "IsTrigger": True}},
-            {"type": "AudioSource", "fields": {"PlayOnAwake": False}},
             {"type": "PartsCollectableView", "fields": {
                 "_movementDuration": 0.6, "_movementYRangeVector2": v2(6.0, 10.0),
                 "_displayDurationRangeVector2": v2(0.15, 0.35),
                 "_partsRootTransform": "parts_root", "_partsSpriteRenderer": "parts_sprite",
                 "_glowBehindGameObject": "parts_glow", "_glowTrailGameObject": None,
-                "_partsAnimator": None, "_nonDropSurfaceLayer": 1 << 9, "_sinkDuration": 0.5,
-                "_collectClip": "pickup", "_popClip": "click"}},
+                "_partsAnimator": None, "_nonDropSurfaceLayer": 1 << 9, "_sinkDuration": 0.5}},
         ],
         "children": [{"id": "parts_root", "name": "Root", "children": [
             _shape("parts_glow", "Glow Behind", "Glow", "#FFF3B080", 5, (0.0, 0.0), (2.2, 2.2)),
@@ -137,14 +135,12 @@ def cargo_canvas():
 
 def cargo_controller():
     return {"id": "cargo_controller", "name": "CargoController", "components": [
-        {"type": "AudioSource", "fields": {"PlayOnAwake": False}},
         {"type": "CargoController", "fields": {
             "_collectableLayer": 1 << COLLECTABLE_LAYER,
             "_capacitySlider": "cargo_bar", "_capacitySliderText": "cargo_bar_text",
             "_sliderFillImage": "cargo_bar_fill",
             "_capacitySliderColor": colour_of("#FFB300"), "_capacityFullSliderColor": colour_of("#E53935"),
-            "_hintText": "cargo_hint", "_hintAnimator": None, "_audioSource": "cargo_controller",
-            "_unloadClip": "bank", "_cargoFullClip": "error"}}]}
+            "_hintText": "cargo_hint", "_hintAnimator": None}}]}
 
 
 def scene_objects():

@@ -7,6 +7,7 @@
 #include "economy/PartsCollectableView.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
+#include "foundation/audio/AudioController.h"
 #include "foundation/data/AssetController.h"
 #include "foundation/game/GameController.h"
 #include "foundation/save/SaveGameController.h"
@@ -109,7 +110,6 @@ void CargoController::CheckDropItems(PlayerController& player) {
             ++picked;
         } else if (player.CanHint()) {
             ShowHint(player, kCargoFullTextId, kCargoFullGradient, false, false);
-            PlayClip(_cargoFullClip);
         }
     }
     if (picked > 0)
@@ -203,7 +203,8 @@ bool CargoController::IsInteracting(const PlayerController& /*player*/) const {
 bool CargoController::UnloadAtFurnace(PlayerController& player, FurnaceView& furnace) {
     if (isUnloading_ || slots_.Empty() || !furnace.IsActive())
         return false;
-    PlayClip(_unloadClip);
+    if (AudioController* audio = AudioController::Instance())
+        audio->PlaySoundEffect(AudioTypes::SoundEffectType::Unload);
     furnace.TriggerMagnet();
     if (GameController* game = GameController::Instance())
         game->TriggerVibration();
@@ -263,9 +264,4 @@ void CargoController::PlayerCollectCurrency(PlayerController& /*player*/, float 
         if (onComplete)
             onComplete();
     });
-}
-
-void CargoController::PlayClip(const std::string& clip) const {
-    if (engine::AudioSource* source = _audioSource.Get(); source && !clip.empty())
-        source->PlayOneShot(clip);
 }

@@ -6,7 +6,6 @@
 
 #include "economy/Currency.h"
 #include "engine/animation/Animator.h"
-#include "engine/audio/AudioSource.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/ObjectReference.h"
 #include "engine/core/Singleton.h"
@@ -49,9 +48,6 @@ public:
     engine::Ref<engine::ui::Text> _hintText;
     // Triggers "ShowHint" and "ShowHintWeak".
     engine::Ref<engine::Animator> _hintAnimator;
-    engine::Ref<engine::AudioSource> _audioSource;
-    std::string _unloadClip = "bank";
-    std::string _cargoFullClip = "error";
 
     template <class V>
     void Fields(V& v) {
@@ -63,9 +59,6 @@ public:
         v("_capacityFullSliderColor", _capacityFullSliderColor);
         v("_hintText", _hintText);
         v("_hintAnimator", _hintAnimator);
-        v("_audioSource", _audioSource);
-        v("_unloadClip", _unloadClip);
-        v("_cargoFullClip", _cargoFullClip);
     }
 
     void Awake() override;
@@ -106,7 +99,6 @@ public:
 private:
     void FlyIntoFurnace(PlayerController& player, FurnaceView& furnace,
                         const std::vector<Currency>& load) const;
-    void PlayClip(const std::string& clip) const;
 
     CargoSlots slots_;
     BankingScheduler banking_;
