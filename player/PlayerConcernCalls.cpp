@@ -46,9 +46,6 @@ void PlayerController::PlayerCollectCurrency(float delay, const std::vector<Curr
 void PlayerController::UnloadParts(WorldObjectView* objectView) {
     PlayerConcerns::GetCargo().UnloadParts(*this, objectView);
 }
-void PlayerController::DropPartsFormSlotWithoutDiamond() {
-    PlayerConcerns::GetCargo().DropPartsFormSlotWithoutDiamond(*this);
-}
 void PlayerController::ShowHint(int hintMessageId, const std::string& gradientPreset,
                                 bool interruptCurrentMessage, bool weak) {
     PlayerConcerns::GetCargo().ShowHint(*this, hintMessageId, gradientPreset, interruptCurrentMessage, weak);
@@ -68,6 +65,24 @@ float PlayerController::PrimaryBeamMultiplier() const {
 }
 float PlayerController::MaxHealth() const {
     return PlayerConcerns::GetStats().MaxHealth(*this);
+}
+float PlayerController::HealthRegenSpeed() const {
+    return PlayerConcerns::GetStats().HealthRegenSpeed(*this);
+}
+int PlayerController::SideZapper() const {
+    return PlayerConcerns::GetStats().SideZapper(*this);
+}
+float PlayerController::SideZapStrength() const {
+    return PlayerConcerns::GetStats().SideZapStrength(*this);
+}
+float PlayerController::SleepBeamMultiplier() const {
+    return PlayerConcerns::GetStats().SleepBeamMultiplier(*this);
+}
+float PlayerController::PullStrength() const {
+    return PlayerConcerns::GetStats().PullStrength(*this);
+}
+float PlayerController::RepairStrength() const {
+    return PlayerConcerns::GetStats().RepairStrength(*this);
 }
 
 void PlayerController::AddBuff(BuffTypes::BuffType type) {

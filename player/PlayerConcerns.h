@@ -70,8 +70,6 @@ public:
     }
     // A furnace's area raises the unload of the whole cargo.
     virtual void UnloadParts(PlayerController& /*player*/, WorldObjectView* /*objectView*/) {}
-    // A knocked-out character keeps only its diamonds.
-    virtual void DropPartsFormSlotWithoutDiamond(PlayerController& /*player*/) {}
     // The hint line above the character, closed for a while after each hint unless interrupted.
     virtual void ShowHint(PlayerController& /*player*/, int /*hintMessageId*/,
                           const std::string& /*gradientPreset*/, bool /*interruptCurrentMessage*/,
@@ -93,6 +91,13 @@ public:
     virtual float ZapStrength(const PlayerController& /*player*/) const { return 1.0f; }
     virtual float PrimaryBeamMultiplier(const PlayerController& /*player*/) const { return 1.0f; }
     virtual float MaxHealth(const PlayerController& /*player*/) const { return 100.0f; }
+    virtual float HealthRegenSpeed(const PlayerController& /*player*/) const { return 0.0f; }
+    // Side beams and their strength per hit, the sleep beams' factor, pull and repair strength.
+    virtual int SideZapper(const PlayerController& /*player*/) const { return 0; }
+    virtual float SideZapStrength(const PlayerController& /*player*/) const { return 0.0f; }
+    virtual float SleepBeamMultiplier(const PlayerController& /*player*/) const { return 0.0f; }
+    virtual float PullStrength(const PlayerController& /*player*/) const { return 1.0f; }
+    virtual float RepairStrength(const PlayerController& /*player*/) const { return 1.0f; }
 };
 
 // The buff runtime.

@@ -109,7 +109,8 @@ public:
     RoomType CurrentRoomType() const { return currentAreaType_; }
     RoomType PreviousRoomType() const { return previousAreaType_; }
     bool ZapperInstalled() const { return zapperInstalled_; }
-    void SetZapperInstalled(bool installed) { zapperInstalled_ = installed; }
+    // Shows the three zapper parts and refreshes the looks; every caller passes true.
+    void SetZapperInstalled(bool installed);
     bool EnableAutoDoorway() const { return _enableAutoDoorway; }
     bool EnableHalfAutoDoorway() const { return _enableHalfAutoDoorway; }
     bool MovementIsOverride() const { return movementIsOverrided_; }
@@ -117,6 +118,7 @@ public:
     PlayerFacing PlayerFacingType() const { return playerFacingType_; }
     PlayerActionType PlayerCurrentAction() const { return playerCurrentAction_; }
     bool HasAction(PlayerActionType action) const;
+    void SetAction(PlayerActionType action, bool on);
     // The rigid body moves.
     bool IsWalking() const;
     // A world object area is claimed (see SetInteractWorldObject).
@@ -183,7 +185,6 @@ public:
                                PartsCollectableTypes::CollectableSourceType source,
                                std::function<void()> onComplete);
     void UnloadParts(WorldObjectView* objectView);
-    void DropPartsFormSlotWithoutDiamond();
     void ShowHint(int hintMessageId, const std::string& gradientPreset, bool interruptCurrentMessage,
                   bool weak);
     // A hint closes the gate; the physics step opens it again after the hint interval.
@@ -197,6 +198,12 @@ public:
     float ZapStrength() const;
     float PrimaryBeamMultiplier() const;
     float MaxHealth() const;
+    float HealthRegenSpeed() const;
+    int SideZapper() const;
+    float SideZapStrength() const;
+    float SleepBeamMultiplier() const;
+    float PullStrength() const;
+    float RepairStrength() const;
     // Buffs.
     void AddBuff(BuffTypes::BuffType type);
     void RemoveBuff(BuffTypes::BuffType type);

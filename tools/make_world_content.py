@@ -244,7 +244,6 @@ def main():
     prefabs = CONTENT / "prefabs"
     for kind_name in ENTITY_NAMES[1:]:
         write(prefabs / f"Enemy{kind_name}.json", enemy_placeholder(kind_name))
-    write(prefabs / "PooledZapperBeam.json", object_placeholder("PooledZapperBeam", "Capsule", "#5BC0DE", 1.0))
     write(prefabs / "PooledRepairProgressBar.json",
           object_placeholder("PooledRepairProgressBar", "Square", "#5CB85C", 1.0))
     write(prefabs / "PooledMissile.json", object_placeholder("PooledMissile", "Triangle", "#F0AD4E", 1.0))

@@ -6,7 +6,7 @@ Called by make_world_content.py; returns scene objects and writes the two pooled
 
 from content_shapes import colour_of, sprite, v2, vec
 
-COLLECTABLE_LAYER = 12
+COLLECTABLE_LAYER = 14
 ROOM_HEIGHT = 260.0
 # The main furnace stands in the second room, just past the gate from the first.
 FURNACE_POSITION = (48.0, ROOM_HEIGHT - 78.0)
@@ -52,6 +52,19 @@ def collectable_prefab():
             _shape("parts_glow", "Glow Behind", "Glow", "#FFF3B080", 5, (0.0, 0.0), (2.2, 2.2)),
             _shape("parts_sprite", "Sprite", "Diamond", GOLD, 6, (0.0, 0.0), (1.0, 1.0)),
         ]}],
+    }
+
+
+def beam_prefab():
+    """A pooled beam: a world-space line the beam rows restyle (width, curve, texture, order)."""
+    return {
+        "name": "PooledZapperBeam", "active": False,
+        "components": [
+            {"type": "LineRenderer", "fields": {
+                "SortingLayer": "Effects", "SortingOrder": 20, "UseWorldSpace": True, "WidthMultiplier": 0.35,
+                "StartColor": colour_of("#B3F5FF"), "EndColor": colour_of("#4FC3F7"), "Additive": True}},
+            {"type": "ZapperBeamView", "fields": {"_pointCount": 12, "_noiseScale": 3.0, "_noiseSpeed": 4.0}},
+        ],
     }
 
 
@@ -151,3 +164,4 @@ def scene_objects():
 def write_all(write, content):
     prefabs = content / "prefabs"
     write(prefabs / "PooledPartsCollectable.json", collectable_prefab())
+    write(prefabs / "PooledZapperBeam.json", beam_prefab())

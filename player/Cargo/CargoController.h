@@ -39,7 +39,7 @@ public:
     static constexpr int kFirstPieceTutorialText = 2;
 
     // Editor-set fields.
-    int _collectableLayer = 1 << 12;
+    int _collectableLayer = 1 << 14;
     engine::Ref<engine::ui::Slider> _capacitySlider;
     engine::Ref<engine::ui::Text> _capacitySliderText;
     engine::Ref<engine::ui::Image> _sliderFillImage;
@@ -77,7 +77,8 @@ public:
                       CollectableSourceType source) override;
     void PlayerCollectCurrency(PlayerController& player, float delay, const std::vector<Currency>& currencies,
                                CollectableSourceType source, std::function<void()> onComplete) override;
-    void DropPartsFormSlotWithoutDiamond(PlayerController& player) override;
+    // A knocked-out character keeps only its diamonds.
+    void DropPartsFormSlotWithoutDiamond(PlayerController& player);
     void ShowHint(PlayerController& player, int hintMessageId, const std::string& gradientPreset,
                   bool interruptCurrentMessage, bool weak) override;
 
