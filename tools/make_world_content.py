@@ -11,6 +11,7 @@ import json
 from pathlib import Path
 
 import brain_content
+import hud_content
 import navigation_content
 import player_content
 import worldfx_content
@@ -201,6 +202,7 @@ def game_scene():
         world_canvas,
     ] + player_content.scene_objects()
     objects += navigation_content.scene_objects(ROOM_COUNT, ROOM_HEIGHT)
+    hud_content.add_to(objects)
     objects = worldfx_content.scene_objects(ROOM_HEIGHT) + objects
     return {"name": "Game", "objects": objects}
 
@@ -251,6 +253,7 @@ def main():
     write(prefabs / "world" / "ObjectAsset.json", object_asset())
     player_content.write_all(write, CONTENT)
     brain_content.write_all(CONTENT)
+    hud_content.write_all(write, CONTENT)
     worldfx_content.write_all(CONTENT)
 
 

@@ -44,14 +44,18 @@ void UIPlayerUpgrade::CollectRows(const engine::GameObject& root) {
 }
 
 void UIPlayerUpgrade::Display(bool /*displayUIBackground*/) {
-    gameObject().SetActive(true);
+    if (engine::GameObject* content = _content.Get()) {
+        content->SetActive(true);
+    }
     displayed_ = true;
     UpdateUI();
 }
 
 void UIPlayerUpgrade::Hide(bool /*hideUIBackground*/) {
     RemoteConfigController::RequestSaveCloudIfPresent(RemoteConfigController::CloudSaveType::Currency);
-    gameObject().SetActive(false);
+    if (engine::GameObject* content = _content.Get()) {
+        content->SetActive(false);
+    }
     displayed_ = false;
 }
 

@@ -21,6 +21,7 @@ public:
     template <class V>
     void Fields(V& v) {
         v("_itemContainer", _itemContainer);
+        v("_content", _content);
     }
 
     void Awake() override;
@@ -42,6 +43,9 @@ private:
     void CollectRows(const engine::GameObject& root);
 
     engine::Ref<engine::GameObject> _itemContainer;
+    // What Display shows and Hide puts away; the panel's own object stays active so that its
+    // badge check runs while it is closed.
+    engine::Ref<engine::GameObject> _content;
     std::vector<engine::Ref<UIPlayerUpgradeItem>> _itemList;
     bool displayed_ = false;
 };

@@ -122,9 +122,6 @@ void UIPlayerUpgradeItem::UpdateCurrencyUIMAX() {
 void UIPlayerUpgradeItem::SetPurchaseClickable(bool clickable) {
     if (engine::ui::Button* button = _purchaseButton.Get()) {
         button->SetInteractable(clickable);
-        if (engine::ui::Graphic* face = button->TargetGraphic()) {
-            face->SetColor(clickable ? _affordUpgradeButtonColour : _canNotAffordUpgradeButtonColour);
-        }
     }
 }
 

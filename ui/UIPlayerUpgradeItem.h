@@ -65,12 +65,21 @@ public:
     engine::Color GetTextColor(bool affordable) const;
 
     bool PurchaseClickable() const;
+    engine::ui::Button* PurchaseButton() const { return _purchaseButton.Get(); }
+    // What the row's labels show.
+    std::string LevelText() const { return TextOf(_itemLevelText); }
+    std::string DescriptionText() const { return TextOf(_itemDescriptionText); }
+    std::string SecondaryCostText() const { return TextOf(_secondaryCurrencyText); }
+    std::string MaxText() const { return TextOf(_maxTextLabel); }
 
 private:
     // The row of the level after the row's level; null at the highest level.
     const PlayerUpgradeData* NextLevelRow() const;
     void SetPurchaseClickable(bool clickable);
     void SetLabel(engine::ui::Text* label, const std::string& text) const;
+    static std::string TextOf(const engine::Ref<engine::ui::Text>& label) {
+        return label ? label->GetText() : std::string();
+    }
 
     PlayerUpgradeType _playerUpgradeType = PlayerUpgradeType::SlotCapacity;
     LevelType _playerLevelType = LevelType::Level1;
