@@ -3,14 +3,18 @@ their description pop-up, the upgrade-unlock pop-up, the damage glow and the hea
 the player upgrade button with its badge, and the player upgrade panel prefab with one row per
 upgrade kind. make_world_content.py calls add_to() with the scene's objects and write_all().
 
-Sizes are canvas units of the 1080 x 1920 reference; at 9:20 the canvas is about 966 units wide,
-so everything laid out across the top fits in that width.
+The HUD's sizes are units of the game canvas's 1080 x 1920 reference; at 9:20 that canvas is about
+966 units wide, so everything laid out across the top fits in that width. The upgrade panel sits on
+the panel stack's canvas, with its own reference size.
 """
 
 from content_shapes import colour_of, v2
 
 UPGRADE_KINDS = ("SlotCapacity", "MoveSpeed", "ZapPower", "ZapRadius", "SideZapper", "SideZapPower",
                  "PullPower", "RepairPower", "Health", "HealthRegen")
+# The rows' icon tints, one per kind, so the rows tell apart at a glance.
+UPGRADE_TINTS = ("#FF9800", "#4FC3F7", "#FFEB3B", "#81D4FA", "#BA68C8", "#CE93D8", "#A1887F", "#AED581",
+                 "#EF5350", "#66BB6A")
 # CurrencyType numbers in the order the counters stand: the common ones on the first row.
 CURRENCIES = ((0, "acorn", "#C8893A"), (1, "yellow_cheese", "#F6C945"), (2, "diamond", "#E57BD8"),
               (3, "blue_cheese", "#6FA8F5"), (4, "orange_cheese", "#F39A3D"), (5, "white_cheese", "#ECEFF1"))
@@ -29,11 +33,6 @@ BUY_COLOUR = "#5CB85C"
 CANNOT_BUY_COLOUR = "#FFB3B3"  # the price on a button the wallet does not cover
 DISABLED_TINT = "#5A646EFF"  # darkens the green face of a button that cannot buy
 CANNOT_AFFORD_TEXT = "#FF6B6B"
-ROW_HEIGHT = 130.0
-ROW_SPACING = 8.0
-ROW_TEXT_LEFT = 125.0
-ROW_TEXT_RIGHT = 300.0  # the buy button's column
-LEVEL_WIDTH = 170.0
 
 MIDDLE_LEFT = 3
 MIDDLE_CENTER = 4
@@ -143,7 +142,7 @@ def upgrade_button():
     return node("hud_upgrade_button", "Player Upgrade Button", [
         rect((1, 1), (1, 1), (-(SIDE_BUTTON / 2 + 20), SIDE_TOP - SIDE_BUTTON / 2), (SIDE_BUTTON, SIDE_BUTTON)),
         image("RoundedSquare", "#3B7DD8", raycast=True),
-        button("hud_upgrade_button", [call("upgrade_panel", "UIPlayerUpgrade", "Display", True)])], [
+        button("hud_upgrade_button", [call("ui_controller", "UIController", "DisplayUIPlayerUpgrade")])], [
         node("hud_upgrade_icon", "Icon", [rect((0.5, 0.5), (0.5, 0.5), (0, 22), (70, 70)),
                                           image("Triangle", "#FFFFFF")]),
         node("hud_upgrade_label", "Label", [rect((0, 0), (1, 0), (0, 34), (-12, 50)),
@@ -226,10 +225,7 @@ def hud_objects():
     """The HUD's objects in drawing order: the screen effects under the buttons."""
     return [full_screen("hud_glow", "Screen Glow", "#E5393500"),
             full_screen("hud_warning", "Screen Warning", "#B7121200"),
-            upgrade_button(), buff_buttons(),
-            # Under the counters, so the wallet stays in sight while buying.
-            {"prefab": "UIPlayerUpgrade", "id": "upgrade_panel"},
-            currency_display(), buff_description(), unlock_pop_up()]
+            currency_display(), upgrade_button(), buff_buttons(), buff_description(), unlock_pop_up()]
 
 
 def ui_game_fields():
@@ -255,89 +251,92 @@ def _find(objects, predicate):
     return None
 
 
-def _has_component(objects, type_name):
-    return _find(objects, lambda e: any(c.get("type") == type_name for c in e.get("components", []))) is not None
-
-
 def add_to(objects):
     """Puts the HUD on the game canvas and points the UIGame panel at its parts."""
     canvas = _find(objects, lambda e: e.get("id") == "game_canvas")
     canvas.setdefault("children", []).extend(hud_objects())
+    panels = _find(objects, lambda e: e.get("id") == "ui_canvas")
+    panels.setdefault("children", []).append({"prefab": "UIPlayerUpgrade", "id": "upgrade_panel"})
     hud = _find(objects, lambda e: any(c.get("type") == "UIGame" for c in e.get("components", [])))
     next(c for c in hud["components"] if c["type"] == "UIGame")["fields"] = ui_game_fields()
-    # The HUD's buttons need the scene's one event system.
-    if not _has_component(objects, "EventSystem"):
-        objects.append({"id": "event_system", "name": "EventSystem", "components": [{"type": "EventSystem"}]})
 
 
 # ---------------------------------------------------------------------------------------------
 # Player upgrade panel
+#
+# A panel of the stack, on the stack's canvas (reference 540 x 960, about 483 units wide at 9:20):
+# its content is the card, parked off screen until the panel animator brings it in.
+
+CARD_SIZE = (470.0, 800.0)
+OFF_SCREEN = -1000.0
+ROW_HEIGHT = 66.0
+ROW_SPACING = 5.0
+ROW_TEXT_LEFT = 62.0
+ROW_TEXT_RIGHT = 150.0  # the buy button's column
+LEVEL_WIDTH = 86.0
 
 
 def upgrade_row(number, kind):
     row_id = f"upgrade_row_{kind}"
-    colours = {"_affordUpgradeButtonColour": colour_of(BUY_COLOUR),
-               "_canNotAffordUpgradeButtonColour": colour_of(CANNOT_BUY_COLOUR),
-               "_affordUpgradeTextColour": colour_of(FONT_COLOUR),
-               "_canNotAffordUpgradeTextColour": colour_of(CANNOT_AFFORD_TEXT)}
     fields = {"_playerUpgradeType": number, "_purchaseButton": f"{row_id}_buy", "_itemImage": f"{row_id}_icon",
               "_BorderImage": row_id, "_itemTitleText": f"{row_id}_title",
               "_itemDescriptionText": f"{row_id}_description", "_itemLevelText": f"{row_id}_level",
               "_primaryCurrencyBox": f"{row_id}_cost", "_secondaryCurrencyObject": f"{row_id}_more",
-              "_secondaryCurrencyText": f"{row_id}_more", "_maxTextLabel": f"{row_id}_max"}
-    fields.update(colours)
+              "_secondaryCurrencyText": f"{row_id}_more", "_maxTextLabel": f"{row_id}_max",
+              "_affordUpgradeButtonColour": colour_of(BUY_COLOUR),
+              "_canNotAffordUpgradeButtonColour": colour_of(CANNOT_BUY_COLOUR),
+              "_affordUpgradeTextColour": colour_of(FONT_COLOUR),
+              "_canNotAffordUpgradeTextColour": colour_of(CANNOT_AFFORD_TEXT)}
     buy = node(f"{row_id}_buy", "Buy", [
-        rect((1, 0.5), (1, 0.5), (-150, 0), (270, 106)),
+        rect((1, 0.5), (1, 0.5), (-74, 0), (136, 54)),
         image("RoundedSquare", BUY_COLOUR, raycast=True),
         button(f"{row_id}_buy", [call(row_id, "UIPlayerUpgradeItem", "PurchaseUpgrade")], DISABLED_TINT)], [
-        node(f"{row_id}_cost", "Cost", [rect((0, 0.5), (1, 1), (0, -4), (0, -8)), {"type": "CurrencyBoxHolder"}], [
-            node(f"{row_id}_cost_icon", "Icon", [rect((0, 0.5), (0, 0.5), (40, 0), (40, 40)),
+        node(f"{row_id}_cost", "Cost", [rect((0, 0.5), (1, 1), (0, -2), (0, -4)), {"type": "CurrencyBoxHolder"}], [
+            node(f"{row_id}_cost_icon", "Icon", [rect((0, 0.5), (0, 0.5), (20, 0), (20, 20)),
                                                  image("acorn", "#FFFFFF")]),
-            node(f"{row_id}_cost_text", "Amount", [stretch(70, 0, 10, 0),
-                                                   text("", 34, MIDDLE_CENTER, bold=True, auto_size=(22, 34))])]),
-        node(f"{row_id}_more", "More Costs", [rect((0, 0), (1, 0.5), (0, 2), (-12, -4)),
-                                              text("", 24, MIDDLE_CENTER, auto_size=(16, 24))], active=False),
-        node(f"{row_id}_max", "Max", [stretch(), text("", 36, MIDDLE_CENTER, bold=True)]),
+            node(f"{row_id}_cost_text", "Amount", [stretch(34, 0, 6, 0),
+                                                   text("", 18, MIDDLE_CENTER, bold=True, auto_size=(11, 18))])]),
+        node(f"{row_id}_more", "More Costs", [rect((0, 0), (1, 0.5), (0, 1), (-6, -2)),
+                                              text("", 13, MIDDLE_CENTER, auto_size=(9, 13))], active=False),
+        node(f"{row_id}_max", "Max", [stretch(), text("", 20, MIDDLE_CENTER, bold=True)]),
     ])
     return node(row_id, f"Upgrade {kind}", [
         {"type": "LayoutElement", "fields": {"PreferredHeight": ROW_HEIGHT, "MinHeight": ROW_HEIGHT}},
         rect((0, 1), (1, 1), (0, 0), (0, ROW_HEIGHT)),
         image("RoundedSquare", ROW_COLOUR),
         {"type": "UIPlayerUpgradeItem", "fields": fields}], [
-        node(f"{row_id}_icon", "Icon", [rect((0, 0.5), (0, 0.5), (65, 0), (90, 90)), image("Square", "#90A4AE")]),
-        node(f"{row_id}_title", "Title", [band(ROW_TEXT_LEFT, ROW_TEXT_RIGHT + LEVEL_WIDTH, -34, 48, 1),
-                                          text("", 38, MIDDLE_LEFT, bold=True, auto_size=(24, 38))]),
-        node(f"{row_id}_level", "Level", [rect((1, 1), (1, 1), (-ROW_TEXT_RIGHT - LEVEL_WIDTH / 2, -34), (LEVEL_WIDTH, 48)),
-                                          text("", 28, MIDDLE_RIGHT, "#B0BEC5", auto_size=(18, 28))]),
-        node(f"{row_id}_description", "Description", [band(ROW_TEXT_LEFT, ROW_TEXT_RIGHT, 40, 64, 0),
-                                                      text("", 28, MIDDLE_LEFT, "#CFD8DC", auto_size=(18, 28))]),
+        node(f"{row_id}_icon", "Icon", [rect((0, 0.5), (0, 0.5), (32, 0), (46, 46)), image("Square", UPGRADE_TINTS[number])]),
+        node(f"{row_id}_title", "Title", [band(ROW_TEXT_LEFT, ROW_TEXT_RIGHT + LEVEL_WIDTH, -17, 26, 1),
+                                          text("", 19, MIDDLE_LEFT, bold=True, auto_size=(12, 19))]),
+        node(f"{row_id}_level", "Level", [rect((1, 1), (1, 1), (-ROW_TEXT_RIGHT - LEVEL_WIDTH / 2, -17),
+                                               (LEVEL_WIDTH, 26)),
+                                          text("", 14, MIDDLE_RIGHT, "#B0BEC5", auto_size=(10, 14))]),
+        node(f"{row_id}_description", "Description", [band(ROW_TEXT_LEFT, ROW_TEXT_RIGHT, 20, 34, 0),
+                                                      text("", 14, MIDDLE_LEFT, "#CFD8DC", auto_size=(10, 14))]),
         buy,
     ])
 
 
 def upgrade_panel():
     rows = [upgrade_row(number, kind) for number, kind in enumerate(UPGRADE_KINDS)]
-    content = node("upgrade_content", "Content", [stretch()], [
-        node("upgrade_dim", "Dim", [stretch(), image("Square", "#000000B0", raycast=True)]),
-        node("upgrade_frame", "Frame", [rect((0.03, 0.03), (0.97, 0.89)), image("Square", PANEL_COLOUR, raycast=True)], [
-            node("upgrade_title", "Title", [rect((0, 1), (1, 1), (0, -70), (-240, 90)),
-                                            text("Upgrades", 56, MIDDLE_CENTER, bold=True), localised(UPGRADES_TITLE_TEXT)]),
-            node("upgrade_close", "Close", [
-                rect((1, 1), (1, 1), (-70, -70), (96, 96)), image("Circle", "#C0392B", raycast=True),
-                button("upgrade_close", [call("upgrade_panel", "UIPlayerUpgrade", "Hide", True)])], [
-                node("upgrade_close_mark", "Mark", [stretch(), text("X", 48, MIDDLE_CENTER, bold=True)])]),
-            node("upgrade_rows", "Rows", [
-                stretch(20, 20, 20, 140),
-                {"type": "VerticalLayoutGroup", "fields": {
-                    "Spacing": ROW_SPACING, "ChildControlWidth": True, "ChildControlHeight": True,
-                    "ChildForceExpandWidth": True, "ChildForceExpandHeight": False, "ChildAlignment": UPPER_LEFT}}],
-                 rows),
-        ]),
-    ], active=False)
+    card = node("upgrade_card", "Content", [rect((0.5, 0.5), (0.5, 0.5), (0, OFF_SCREEN), CARD_SIZE),
+                                             image("Square", PANEL_COLOUR, raycast=True)], [
+        node("upgrade_title", "Title", [band(60, 60, -34, 46, 1), text("Upgrades", 28, MIDDLE_CENTER, bold=True),
+                                        localised(UPGRADES_TITLE_TEXT)]),
+        node("upgrade_close", "Close", [
+            rect((1, 1), (1, 1), (-32, -32), (44, 44)), image("RoundedSquare", "#546E7A", raycast=True),
+            button("upgrade_close", [call("ui_controller", "UIController", "UIHide")])], [
+            node("upgrade_close_mark", "Mark", [stretch(), text("X", 24, MIDDLE_CENTER, bold=True)])]),
+        node("upgrade_rows", "Rows", [
+            stretch(10, 10, 10, 70),
+            {"type": "VerticalLayoutGroup", "fields": {
+                "Spacing": ROW_SPACING, "ChildControlWidth": True, "ChildControlHeight": True,
+                "ChildForceExpandWidth": True, "ChildForceExpandHeight": False, "ChildAlignment": UPPER_LEFT}}],
+             rows),
+    ])
     return node("upgrade_panel", "UIPlayerUpgrade", [
-        stretch(),
-        {"type": "UIPlayerUpgrade", "fields": {"_itemContainer": "upgrade_rows", "_content": "upgrade_content"}}],
-        [content])
+        stretch(), {"type": "UIAnimator"},
+        {"type": "UIPlayerUpgrade", "fields": {"_itemContainer": "upgrade_rows"}}], [card])
 
 
 def write_all(write, content):

@@ -13,7 +13,9 @@ from pathlib import Path
 import brain_content
 import hud_content
 import navigation_content
+import pack_content
 import player_content
+import ui_content
 import worldfx_content
 from content_shapes import colour_of, sprite, v2, vec
 
@@ -200,8 +202,9 @@ def game_scene():
         controller("UIGame", "UIGame"),
         world,
         world_canvas,
-    ] + player_content.scene_objects()
+    ] + player_content.scene_objects() + ui_content.scene_objects()
     objects += navigation_content.scene_objects(ROOM_COUNT, ROOM_HEIGHT)
+    pack_content.add_to_scene(objects)
     hud_content.add_to(objects)
     objects = worldfx_content.scene_objects(ROOM_HEIGHT) + objects
     return {"name": "Game", "objects": objects}
@@ -253,6 +256,8 @@ def main():
     write(prefabs / "world" / "ObjectAsset.json", object_asset())
     player_content.write_all(write, CONTENT)
     brain_content.write_all(CONTENT)
+    ui_content.write_all(write, CONTENT)
+    pack_content.write_all(write, CONTENT)
     hud_content.write_all(write, CONTENT)
     worldfx_content.write_all(CONTENT)
 

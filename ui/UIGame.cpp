@@ -95,6 +95,21 @@ engine::GameObject* UIGame::PartObject(UIGameComponentsType part) const {
     return nullptr;
 }
 
+void UIGame::AddEnableUI(UIGameComponentsType components) {
+    _enableGameUI |= static_cast<int>(components);
+    UpdateGameUI(_enableGameUI);
+}
+
+void UIGame::DisableUI(UIGameComponentsType components) {
+    _enableGameUI &= ~static_cast<int>(components);
+    UpdateGameUI(_enableGameUI);
+}
+
+void UIGame::SetEnableUI(UIGameComponentsType components) {
+    _enableGameUI = static_cast<int>(components);
+    UpdateGameUI(_enableGameUI);
+}
+
 void UIGame::UpdateGameUI(int components) {
     for (int bit = 1; bit <= static_cast<int>(UIGameComponentsType::BuffUI); bit <<= 1) {
         if (engine::GameObject* part = PartObject(static_cast<UIGameComponentsType>(bit))) {

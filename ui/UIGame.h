@@ -61,6 +61,7 @@ public:
 
     template <class V>
     void Fields(V& v) {
+        v("_enableGameUI", _enableGameUI);
         v("_playerUpgradeNotify", _playerUpgradeNotify);
         v("_uiElementsToFlipArray", _uiElementsToFlipArray);
         v("_glowImage", _glowImage);
@@ -75,6 +76,12 @@ public:
     void Display(bool displayUIBackground);
     void Hide(bool hideUIBackground);
     bool IsDisplayed() const { return displayed_; }
+
+    // The three ways to change the set of parts switched on; each applies the whole set.
+    void AddEnableUI(UIGameComponentsType components);
+    void DisableUI(UIGameComponentsType components);
+    void SetEnableUI(UIGameComponentsType components);
+    int EnabledGameUI() const { return _enableGameUI; }
 
     // Applies the whole set: each switched part is shown exactly when its bit is set.
     void UpdateGameUI(int components);
@@ -98,6 +105,9 @@ private:
     // One part's object and the flag that switches it.
     engine::GameObject* PartObject(UIGameComponentsType part) const;
 
+    // The parts switched on, as UIGameComponentsType bits. Nothing applies it until it changes,
+    // so the scene's own states stand until then.
+    int _enableGameUI = 0;
     engine::Ref<engine::GameObject> _playerUpgradeNotify;
     std::vector<engine::Ref<engine::ui::RectTransform>> _uiElementsToFlipArray;
     engine::Ref<engine::ui::Image> _glowImage;

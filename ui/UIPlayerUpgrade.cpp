@@ -12,8 +12,6 @@
 HOPLIN_REGISTER_COMPONENT(UIPlayerUpgrade);
 
 HOPLIN_METHODS(UIPlayerUpgrade) {
-    m.Add("Display", &UIPlayerUpgrade::Display);
-    m.Add("Hide", &UIPlayerUpgrade::Hide);
     m.Add("UpdateUI", &UIPlayerUpgrade::UpdateUI);
 }
 
@@ -24,6 +22,7 @@ constexpr int kUpgradeKinds = 10;
 }  // namespace
 
 void UIPlayerUpgrade::Awake() {
+    UIPanel::Awake();
     if (const engine::GameObject* container = _itemContainer.Get()) {
         CollectRows(*container);
     }
@@ -43,20 +42,8 @@ void UIPlayerUpgrade::CollectRows(const engine::GameObject& root) {
     }
 }
 
-void UIPlayerUpgrade::Display(bool /*displayUIBackground*/) {
-    if (engine::GameObject* content = _content.Get()) {
-        content->SetActive(true);
-    }
-    displayed_ = true;
-    UpdateUI();
-}
-
-void UIPlayerUpgrade::Hide(bool /*hideUIBackground*/) {
+void UIPlayerUpgrade::OnHidden() {
     RemoteConfigController::RequestSaveCloudIfPresent(RemoteConfigController::CloudSaveType::Currency);
-    if (engine::GameObject* content = _content.Get()) {
-        content->SetActive(false);
-    }
-    displayed_ = false;
 }
 
 void UIPlayerUpgrade::UpdateUI() {
