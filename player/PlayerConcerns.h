@@ -111,6 +111,9 @@ public:
     virtual void RemoveBuff(PlayerController& /*player*/, BuffTypes::BuffType /*type*/) {}
     // That value of the player's record of the buff; 0 without a record.
     virtual float GetBuffValue(BuffTypes::BuffType /*type*/, int /*index*/) const { return 0.0f; }
+    // Seconds left of the player's first record of the buff: 0 without a record or once ended,
+    // -1 for a permanent buff.
+    virtual float GetRemainDuration(BuffTypes::BuffType /*type*/) const { return 0.0f; }
 };
 
 // Health, regeneration, sleep and the animator's state.

@@ -11,6 +11,7 @@ import json
 from pathlib import Path
 
 import brain_content
+import hud_content
 import navigation_content
 import objects_content
 import pack_content
@@ -208,6 +209,7 @@ def game_scene():
     pack_content.add_to_scene(objects)
     objects += objects_content.scene_objects()
     objects += road_content.scene_objects()
+    hud_content.add_to(objects)
     objects = worldfx_content.scene_objects(ROOM_HEIGHT) + objects
     return {"name": "Game", "objects": objects}
 
@@ -256,6 +258,7 @@ def main():
     brain_content.write_all(CONTENT)
     ui_content.write_all(write, CONTENT)
     pack_content.write_all(write, CONTENT)
+    hud_content.write_all(write, CONTENT)
     worldfx_content.write_all(CONTENT)
     objects_content.write_all(write, CONTENT)
 
