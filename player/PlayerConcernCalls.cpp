@@ -51,6 +51,24 @@ float PlayerController::PrimaryBeamMultiplier() const {
 float PlayerController::MaxHealth() const {
     return PlayerConcerns::GetStats().MaxHealth(*this);
 }
+float PlayerController::HealthRegenSpeed() const {
+    return PlayerConcerns::GetStats().HealthRegenSpeed(*this);
+}
+int PlayerController::SideZapper() const {
+    return PlayerConcerns::GetStats().SideZapper(*this);
+}
+float PlayerController::SideZapStrength() const {
+    return PlayerConcerns::GetStats().SideZapStrength(*this);
+}
+float PlayerController::SleepBeamMultiplier() const {
+    return PlayerConcerns::GetStats().SleepBeamMultiplier(*this);
+}
+float PlayerController::PullStrength() const {
+    return PlayerConcerns::GetStats().PullStrength(*this);
+}
+float PlayerController::RepairStrength() const {
+    return PlayerConcerns::GetStats().RepairStrength(*this);
+}
 
 void PlayerController::AddBuff(BuffTypes::BuffType type) {
     PlayerConcerns::GetBuffs().AddBuff(*this, type);
@@ -84,4 +102,9 @@ void PlayerController::AddExperience(int addedExp) {
 int PlayerController::PlayerLevel() const {
     const SaveGameController* save = SaveGameController::Instance();
     return save ? save->SaveGameData().PlayerLevel : 0;
+}
+void PlayerController::ShowPopUpLabel(const std::string& text, engine::Vector3 position, float delayTime,
+                                      bool enableRandomOffsetPosition) {
+    PlayerConcerns::GetExperience().ShowPopUpLabel(*this, text, position, delayTime,
+                                                   enableRandomOffsetPosition);
 }

@@ -6,6 +6,7 @@
 #include "economy/EquipmentTypes.h"
 #include "economy/PartsCollectableTypes.h"
 #include "engine/math/Vector2.h"
+#include "engine/math/Vector3.h"
 #include "foundation/data/BuffTypes.h"
 #include "ui/UICustomInfoTypes.h"
 #include "ui/UITutorialTypes.h"
@@ -58,6 +59,8 @@ public:
     // Banks the currencies into the wallet with the side effects of a banking.
     virtual void SaveCurrency(PlayerController& /*player*/, const std::vector<Currency>& /*currencies*/,
                               PartsCollectableTypes::CollectableSourceType /*source*/) {}
+    // A knock-out loses the carried pieces, all but the diamonds.
+    virtual void DropCargoOnDeath(PlayerController& /*player*/) {}
 };
 
 // Base, upgrade and lab stats.
@@ -75,6 +78,13 @@ public:
     virtual float ZapStrength(const PlayerController& /*player*/) const { return 1.0f; }
     virtual float PrimaryBeamMultiplier(const PlayerController& /*player*/) const { return 1.0f; }
     virtual float MaxHealth(const PlayerController& /*player*/) const { return 100.0f; }
+    virtual float HealthRegenSpeed(const PlayerController& /*player*/) const { return 0.0f; }
+    // Side beams and their strength per hit, the sleep beams' factor, pull and repair strength.
+    virtual int SideZapper(const PlayerController& /*player*/) const { return 0; }
+    virtual float SideZapStrength(const PlayerController& /*player*/) const { return 0.0f; }
+    virtual float SleepBeamMultiplier(const PlayerController& /*player*/) const { return 0.0f; }
+    virtual float PullStrength(const PlayerController& /*player*/) const { return 1.0f; }
+    virtual float RepairStrength(const PlayerController& /*player*/) const { return 1.0f; }
 };
 
 // The buff runtime.
@@ -116,6 +126,10 @@ public:
     virtual void UpdateExpBar(PlayerController& /*player*/) {}
     // Levels up at most once per call.
     virtual void AddExperience(PlayerController& /*player*/, int /*addedExp*/) {}
+    // A floating text over the world; nothing shows without a label to take.
+    virtual void ShowPopUpLabel(PlayerController& /*player*/, const std::string& /*text*/,
+                                engine::Vector3 /*position*/, float /*delayTime*/,
+                                bool /*enableRandomOffsetPosition*/) {}
 };
 
 // Mission objectives the character reports.
@@ -123,6 +137,8 @@ class Missions {
 public:
     virtual ~Missions() = default;
     virtual void CheckAndAddObjective(engine::Vector2 /*playerPosition*/) {}
+    // Re-tests the current missions after the level or an upgrade changed.
+    virtual void CheckCurrentMissionCompletion() {}
 };
 
 // The equipment table's looks.

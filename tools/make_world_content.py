@@ -13,6 +13,7 @@ from pathlib import Path
 import brain_content
 import navigation_content
 import player_content
+import progression_content
 from content_shapes import colour_of, sprite, v2, vec
 
 CONTENT = Path(__file__).resolve().parent.parent / "content"
@@ -198,7 +199,7 @@ def game_scene():
         controller("UIGame", "UIGame"),
         world,
         world_canvas,
-    ] + player_content.scene_objects()
+    ] + player_content.scene_objects() + progression_content.scene_objects()
     objects += navigation_content.scene_objects(ROOM_COUNT, ROOM_HEIGHT)
     return {"name": "Game", "objects": objects}
 
