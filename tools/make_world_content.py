@@ -14,6 +14,7 @@ import brain_content
 import navigation_content
 import player_content
 import progression_content
+import worldfx_content
 from content_shapes import colour_of, sprite, v2, vec
 
 CONTENT = Path(__file__).resolve().parent.parent / "content"
@@ -201,6 +202,7 @@ def game_scene():
         world_canvas,
     ] + player_content.scene_objects() + progression_content.scene_objects()
     objects += navigation_content.scene_objects(ROOM_COUNT, ROOM_HEIGHT)
+    objects = worldfx_content.scene_objects(ROOM_HEIGHT) + objects
     return {"name": "Game", "objects": objects}
 
 
@@ -250,6 +252,7 @@ def main():
     write(prefabs / "world" / "ObjectAsset.json", object_asset())
     player_content.write_all(write, CONTENT)
     brain_content.write_all(CONTENT)
+    worldfx_content.write_all(CONTENT)
 
 
 if __name__ == "__main__":

@@ -10,6 +10,7 @@
 #include "engine/core/MethodTable.h"
 #include "engine/core/Transform.h"
 #include "engine/reflect/Reflect.h"
+#include "foundation/audio/AudioController.h"
 #include "foundation/loading/LoadSceneController.h"
 #include "foundation/save/SaveGameController.h"
 #include "services/RemoteConfigController.h"
@@ -74,6 +75,8 @@ void RoomController::DropDuplicateRoomViews() {
 }
 
 void RoomController::Start() {
+    if (AudioController* audio = AudioController::Instance())
+        audio->SetAudioToNormalValue();
     isLaunchOnSplashScreen_ = LoadSceneController::Instance() != nullptr;
     HideAllTutorialText();
     if (RoomView* first = GetRoomView(RoomType::Room0); first && IsTutorialCompleted())

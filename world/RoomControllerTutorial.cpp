@@ -7,9 +7,9 @@
 #include "engine/core/Transform.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/Tweens.h"
+#include "entities/EnemyPackView.h"
 #include "foundation/save/SaveGameController.h"
 #include "world/RoomController.h"
-#include "world/RoomEnemyPack.h"
 #include "world/RoomView.h"
 
 namespace {

@@ -8,12 +8,12 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/util/WallClock.h"
+#include "entities/EnemyPackView.h"
 #include "foundation/data/AssetController.h"
 #include "foundation/save/SaveGameController.h"
 #include "world/PackCatchUp.h"
 #include "world/RewardPackView.h"
 #include "world/RoomController.h"
-#include "world/RoomEnemyPack.h"
 #include "world/RoomView.h"
 #include "world/SpawnController.h"
 
@@ -44,7 +44,7 @@ bool RewardCollected(HoplinGameDataKeys::IDType packId) {
     return std::find(collected.begin(), collected.end(), packId) != collected.end();
 }
 
-void SavePackRecord(const RoomEnemyPack& pack) {
+void SavePackRecord(const EnemyPackView& pack) {
     if (WorldData* world = SaveGameController::SavedWorld())
         world->SaveEnemyPackSaveData(pack.PackId, pack.CurrentNumberOfEnemies(),
                                      static_cast<float>(pack.SpawnRate));
@@ -70,7 +70,7 @@ void RoomView::LoadEnemyPacks() {
         enemyPackViewList_.clear();
         if (const HoplinGameDataAsset* data = GameData()) {
             for (const EnemyPackData* row : data->GetEnemyPackDataList(_roomType))
-                enemyPackViewList_.push_back(std::make_unique<RoomEnemyPack>(*row));
+                enemyPackViewList_.push_back(std::make_unique<EnemyPackView>(*row));
         }
         SetReferencePackIds();
         for (const auto& pack : enemyPackViewList_) {
@@ -86,12 +86,12 @@ void RoomView::LoadEnemyPacks() {
 void RoomView::SetReferencePackIds() {
     for (const auto& pack : enemyPackViewList_) {
         pack->ReferencePackId = pack->PackId;
-        if (pack->Appearance != RoomEnemyPack::AppearanceType::Elite)
+        if (pack->Appearance != EnemyPackView::AppearanceType::Elite)
             continue;
         const auto normal =
             std::find_if(enemyPackViewList_.begin(), enemyPackViewList_.end(), [&](const auto& other) {
                 return other->BehaviourType == pack->BehaviourType &&
-                       other->Appearance == RoomEnemyPack::AppearanceType::Normal;
+                       other->Appearance == EnemyPackView::AppearanceType::Normal;
             });
         if (normal != enemyPackViewList_.end())
             pack->ReferencePackId = (*normal)->PackId;
@@ -100,19 +100,19 @@ void RoomView::SetReferencePackIds() {
 
 // ---------------------------------------------------------------- packs
 
-RoomEnemyPack* RoomView::GetEnemyPackView(EnemyPackDataIDType packId) const {
+EnemyPackView* RoomView::GetEnemyPackView(EnemyPackDataIDType packId) const {
     const auto found = std::find_if(enemyPackViewList_.begin(), enemyPackViewList_.end(),
                                     [packId](const auto& pack) { return pack->PackId == packId; });
     return found == enemyPackViewList_.end() ? nullptr : found->get();
 }
 
 float RoomView::GetRespawnTimeCountDown(EnemyPackDataIDType packId) const {
-    const RoomEnemyPack* pack = GetEnemyPackView(packId);
+    const EnemyPackView* pack = GetEnemyPackView(packId);
     return pack ? pack->NextSpawnTimer : 0.0f;
 }
 
-RoomEnemyPack* RoomView::GetHighestValuePack() const {
-    RoomEnemyPack* best = nullptr;
+EnemyPackView* RoomView::GetHighestValuePack() const {
+    EnemyPackView* best = nullptr;
     float bestValue = 0.0f;
     for (const auto& pack : enemyPackViewList_) {
         const float value = pack->GetPackCurrentValue();
@@ -159,7 +159,7 @@ void RoomView::Update() {
         TimedEnemyPass(engine::Time::DeltaTime());
 }
 
-bool RoomView::SpawnOneEnemy(RoomEnemyPack& pack, const AreaSpawnPointData& point,
+bool RoomView::SpawnOneEnemy(EnemyPackView& pack, const AreaSpawnPointData& point,
                              float spawnRangePercentage) {
     SpawnController* spawner = SpawnController::Instance();
     engine::GameObject* body =
@@ -179,7 +179,7 @@ void RoomView::InitialEnemyPass() {
         rooms->UpdateRoomInitializeProgress(_roomType);
 }
 
-void RoomView::InitialSpawnOfPack(RoomEnemyPack& pack) {
+void RoomView::InitialSpawnOfPack(EnemyPackView& pack) {
     const EnemyPackData& row = *pack.PackData;
     const AreaSpawnPointData* point =
         PointOrLog(row.UseDestinationPoint ? row.DestinationPoint : pack.SpawnpointType, "enemy pack");
@@ -216,7 +216,7 @@ void RoomView::TimedEnemyPass(float deltaTime) {
 }
 
 void RoomView::SpawnEnemy(EnemyPackDataIDType packId) {
-    RoomEnemyPack* pack = GetEnemyPackView(packId);
+    EnemyPackView* pack = GetEnemyPackView(packId);
     if (!pack)
         return;
     const EnemyPackData& row = *pack->PackData;

@@ -24,12 +24,12 @@ struct EnemyPackData;
 // asks every frame whether to spawn and hands every spawned body. The enemies' own behaviour,
 // drops and mission items join it when the enemies do; its operations already carry their
 // names and meanings.
-class RoomEnemyPack {
+class EnemyPackView {
 public:
     using EnemyPackDataIDType = HoplinGameDataKeys::EnemyPackDataIDType;
     using AppearanceType = EnemyAppearanceTypes::AppearanceType;
 
-    explicit RoomEnemyPack(const EnemyPackData& row);
+    explicit EnemyPackView(const EnemyPackData& row);
 
     RoomSpawnPointTypes::RoomSpawnPointType SpawnpointType;
     RoomTypes::RoomType AreaType;

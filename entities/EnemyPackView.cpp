@@ -1,4 +1,4 @@
-#include "world/RoomEnemyPack.h"
+#include "entities/EnemyPackView.h"
 
 #include <algorithm>
 
@@ -21,7 +21,7 @@ int SumOfParts(const std::vector<Currency>& drops) {
 
 }  // namespace
 
-RoomEnemyPack::RoomEnemyPack(const EnemyPackData& row)
+EnemyPackView::EnemyPackView(const EnemyPackData& row)
     : SpawnpointType(row.Spawnpoint),
       AreaType(row.RoomType),
       Appearance(row.EnemyBehaviourData.AppearanceType),
@@ -34,13 +34,13 @@ RoomEnemyPack::RoomEnemyPack(const EnemyPackData& row)
       PartsDropped(SumOfParts(row.CurrencyDropData)),
       NextSpawnTimer(static_cast<float>(row.SpawnRate)) {}
 
-int RoomEnemyPack::CurrentNumberOfEnemies() const {
+int EnemyPackView::CurrentNumberOfEnemies() const {
     return static_cast<int>(std::count_if(
         bodies_.begin(), bodies_.end(),
         [](const engine::Ref<engine::GameObject>& body) { return body && body->ActiveInHierarchy(); }));
 }
 
-bool RoomEnemyPack::CheckSpawn(float deltaTime) {
+bool EnemyPackView::CheckSpawn(float deltaTime) {
     if (SpawnRate <= 0)
         return false;
     if (CurrentNumberOfEnemies() < NumberOfEnemies) {
@@ -57,13 +57,13 @@ bool RoomEnemyPack::CheckSpawn(float deltaTime) {
     return false;
 }
 
-void RoomEnemyPack::AddEnemy(engine::GameObject& body) {
+void EnemyPackView::AddEnemy(engine::GameObject& body) {
     std::erase_if(bodies_, [](const engine::Ref<engine::GameObject>& entry) { return !entry; });
     if (std::none_of(bodies_.begin(), bodies_.end(), [&](const auto& entry) { return entry.Get() == &body; }))
         bodies_.emplace_back(&body);
 }
 
-void RoomEnemyPack::RemoveEnemy(engine::GameObject& body) {
+void EnemyPackView::RemoveEnemy(engine::GameObject& body) {
     std::erase_if(bodies_, [&](const engine::Ref<engine::GameObject>& entry) {
         return !entry || entry.Get() == &body;
     });
@@ -72,14 +72,14 @@ void RoomEnemyPack::RemoveEnemy(engine::GameObject& body) {
                                                              static_cast<float>(SpawnRate));
 }
 
-void RoomEnemyPack::ResetPack() {
+void EnemyPackView::ResetPack() {
     if (CurrentNumberOfEnemies() == NumberOfEnemies)
         return;
     NextSpawnTimer = 0.1f;
     IsInReset = true;
 }
 
-void RoomEnemyPack::ReloadPack() {
+void EnemyPackView::ReloadPack() {
     const AssetController* assets = AssetController::Instance();
     if (!assets)
         return;
@@ -92,7 +92,7 @@ void RoomEnemyPack::ReloadPack() {
     ResetPack();
 }
 
-void RoomEnemyPack::DespawnAllEnemy() {
+void EnemyPackView::DespawnAllEnemy() {
     const std::vector<engine::Ref<engine::GameObject>> live = bodies_;
     for (const engine::Ref<engine::GameObject>& body : live) {
         if (!body || !body->ActiveInHierarchy())
@@ -103,7 +103,7 @@ void RoomEnemyPack::DespawnAllEnemy() {
     }
 }
 
-std::vector<engine::Transform*> RoomEnemyPack::GetAllActiveEnemyTransformList() const {
+std::vector<engine::Transform*> EnemyPackView::GetAllActiveEnemyTransformList() const {
     std::vector<engine::Transform*> transforms;
     for (const engine::Ref<engine::GameObject>& body : bodies_) {
         if (body && body->ActiveInHierarchy() &&
@@ -113,7 +113,7 @@ std::vector<engine::Transform*> RoomEnemyPack::GetAllActiveEnemyTransformList() 
     return transforms;
 }
 
-float RoomEnemyPack::GetPackCurrentValue() {
+float EnemyPackView::GetPackCurrentValue() {
     float perKill = 0.0f;
     for (const Currency& drop : PackData->CurrencyDropData) {
         if (drop.CurrencyType == CurrencyTypes::CurrencyType::AcornCurrency)
@@ -123,7 +123,7 @@ float RoomEnemyPack::GetPackCurrentValue() {
     return packCurrentValue_;
 }
 
-bool RoomEnemyPack::DropsCurrency(CurrencyTypes::CurrencyType currency) const {
+bool EnemyPackView::DropsCurrency(CurrencyTypes::CurrencyType currency) const {
     return std::any_of(
         PackData->CurrencyDropData.begin(), PackData->CurrencyDropData.end(),
         [currency](const Currency& drop) { return drop.CurrencyType == currency && drop.Value > 0.0f; });
