@@ -1,6 +1,7 @@
 #include "player/Health/PlayerHealth.h"
 
 #include "engine/core/Time.h"
+#include "foundation/audio/AudioController.h"
 #include "foundation/save/SaveGameController.h"
 #include "player/CameraController.h"
 #include "player/Health/HealthRules.h"
@@ -128,6 +129,8 @@ void PlayerHealth::Regenerate(PlayerController& player) {
 void PlayerHealth::OnDeath(PlayerController& player) {
     if (!_enableDeath)
         return;
+    if (AudioController* audio = AudioController::Instance())
+        audio->PlaySoundEffect(AudioTypes::SoundEffectType::PlayerDead);
     if (CameraController* camera = CameraController::Instance())
         camera->ShakeCamera(kDeathShakeSeconds, kShakeMagnitude, true);
     PlayerConcerns::GetCargo().DropCargoOnDeath(player);

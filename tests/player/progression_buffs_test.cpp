@@ -1,17 +1,21 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 #include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/util/Log.h"
 #include "engine/util/WallClock.h"
+#include "foundation/converters/EnumNameMatcher.h"
+#include "foundation/converters/RemoteJsonRowRecords.h"
 #include "foundation/data/AssetController.h"
 #include "foundation/save/SaveGameController.h"
 #include "player/Buffs/BuffRules.h"
 #include "player/Buffs/PlayerBuffs.h"
 #include "player/Stats/PlayerStats.h"
 #include "player_test_scene.h"
+#include "progression_test_world.h"
 #include "support/WorldFixture.h"
 
 namespace {
@@ -43,14 +47,14 @@ class BuffsTest : public engine::test::WorldFixture {
 protected:
     void SetUp() override {
         WorldFixture::SetUp();
-        PlayerConcerns::ResetAll();
         engine::WallClock::SetFake(kStart);
         logId_ = engine::Log::AddCallback([this](std::string_view text, std::string_view, engine::LogType) {
             if (text.find("[Buff]") != std::string_view::npos)
                 logs_.emplace_back(text);
         });
-        save_ = engine::GameObject::Create("SaveGameController")->AddComponent<SaveGameController>();
-        assets_ = engine::GameObject::Create("AssetController")->AddComponent<AssetController>();
+        const progression_test::Controllers made = progression_test::MakeControllers();
+        save_ = made.save;
+        assets_ = made.assets;
         BuffAsset::BuffTable& table = assets_->BuffAsset.BuffDictionary;
         table.clear();
         for (const BuffAsset::BuffData& row :
@@ -207,6 +211,37 @@ TEST_F(BuffsTest, ABuffTheTableLacksIsIgnored) {
     EXPECT_FALSE(player->BuffIsActive(Buff::NoAd));
     player->RemoveBuff(Buff::NoAd);
     EXPECT_TRUE(logs_.empty());
+}
+
+TEST_F(BuffsTest, RemoteRowsThatWouldBreakTimersOrDivisionsKeepTheRowInForce) {
+    struct Case {
+        const char* name;
+        const char* id;
+        float duration;
+        const char* values;
+        bool taken;
+    };
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const Case cases[] = {
+        {"a good row", "SpeedyBoots", 30.0f, "25%", true},
+        {"permanent", "SpeedyBoots", -1.0f, "25%", true},
+        {"a negative duration", "SpeedyBoots", -5.0f, "25%", false},
+        {"a duration that is not a number", "SpeedyBoots", nan, "25%", false},
+        {"sleep shortening at -1", "SleepBeamPowerUp", 60.0f, "0.5,1,-1", false},
+        {"sleep shortening above -1", "SleepBeamPowerUp", 60.0f, "0.5,1,-0.5", true},
+    };
+    for (const Case& c : cases) {
+        BuffDataConverter row;
+        row.ID = c.id;
+        row.Duration = c.duration;
+        row.Values = c.values;
+        const BuffAsset::BuffTable updated = Table().UpdatedTable({row});
+        const BuffAsset::BuffData* before = Table().GetBuff(GetEnumType<BuffAsset::BuffType>(c.id));
+        const BuffAsset::BuffData* after = updated.Find(GetEnumType<BuffAsset::BuffType>(c.id));
+        ASSERT_NE(after, nullptr) << c.name;
+        const bool changed = after->Duration != before->Duration || after->Values != before->Values;
+        EXPECT_EQ(changed, c.taken) << c.name;
+    }
 }
 
 }  // namespace

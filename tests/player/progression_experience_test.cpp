@@ -7,6 +7,7 @@
 #include "player/Experience/PlayerExperience.h"
 #include "player/Stats/PlayerStats.h"
 #include "player_test_scene.h"
+#include "progression_test_world.h"
 #include "support/WorldFixture.h"
 
 namespace {
@@ -42,9 +43,9 @@ class ExperienceTest : public engine::test::WorldFixture {
 protected:
     void SetUp() override {
         WorldFixture::SetUp();
-        PlayerConcerns::ResetAll();
-        save_ = engine::GameObject::Create("SaveGameController")->AddComponent<SaveGameController>();
-        assets_ = engine::GameObject::Create("AssetController")->AddComponent<AssetController>();
+        const progression_test::Controllers made = progression_test::MakeControllers();
+        save_ = made.save;
+        assets_ = made.assets;
         auto& table = assets_->HoplinGameDataAsset.PlayerStatDictionary;
         table.clear();
         for (int level = 0; level <= 3; ++level) {

@@ -9,6 +9,7 @@
 #include "player/Health/PlayerHealth.h"
 #include "player/Stats/PlayerStats.h"
 #include "player_test_scene.h"
+#include "progression_test_world.h"
 #include "support/WorldFixture.h"
 
 namespace {
@@ -49,10 +50,10 @@ class HealthTest : public engine::test::WorldFixture {
 protected:
     void SetUp() override {
         WorldFixture::SetUp();
-        PlayerConcerns::ResetAll();
         engine::WallClock::SetFake(1'800'000'000);
-        save_ = engine::GameObject::Create("SaveGameController")->AddComponent<SaveGameController>();
-        assets_ = engine::GameObject::Create("AssetController")->AddComponent<AssetController>();
+        const progression_test::Controllers made = progression_test::MakeControllers();
+        save_ = made.save;
+        assets_ = made.assets;
         // Level 1: health 1 plus the upgrade layer's 1, so 200 points.
         PlayerStatData row;
         row.Health = 1.0f;

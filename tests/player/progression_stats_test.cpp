@@ -8,6 +8,7 @@
 #include "foundation/save/SaveGameController.h"
 #include "player/PlayerConcerns.h"
 #include "player/Stats/PlayerStats.h"
+#include "progression_test_world.h"
 #include "support/WorldFixture.h"
 
 namespace {
@@ -31,9 +32,9 @@ class StatsTest : public engine::test::WorldFixture {
 protected:
     void SetUp() override {
         WorldFixture::SetUp();
-        PlayerConcerns::ResetAll();
-        save_ = engine::GameObject::Create("SaveGameController")->AddComponent<SaveGameController>();
-        assets_ = engine::GameObject::Create("AssetController")->AddComponent<AssetController>();
+        const progression_test::Controllers made = progression_test::MakeControllers();
+        save_ = made.save;
+        assets_ = made.assets;
         Tables().PlayerUpgradeDictionary.clear();
         Tables().PrototypeLabUpgradeDictionary.clear();
         Tables().FarmUpgradeDictionary.clear();
