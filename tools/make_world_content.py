@@ -12,6 +12,7 @@ from pathlib import Path
 
 import brain_content
 import navigation_content
+import pack_content
 import player_content
 import progression_content
 import worldfx_content
@@ -202,6 +203,7 @@ def game_scene():
         world_canvas,
     ] + player_content.scene_objects() + progression_content.scene_objects()
     objects += navigation_content.scene_objects(ROOM_COUNT, ROOM_HEIGHT)
+    pack_content.add_to_scene(objects)
     objects = worldfx_content.scene_objects(ROOM_HEIGHT) + objects
     return {"name": "Game", "objects": objects}
 
@@ -252,6 +254,7 @@ def main():
     write(prefabs / "world" / "ObjectAsset.json", object_asset())
     player_content.write_all(write, CONTENT)
     brain_content.write_all(CONTENT)
+    pack_content.write_all(write, CONTENT)
     worldfx_content.write_all(CONTENT)
 
 
