@@ -1,5 +1,8 @@
 #include "player/Experience/PlayerExperience.h"
 
+#include "engine/util/Random.h"
+#include "entities/Enemy/ExperienceLabelView.h"
+#include "entities/Enemy/WorldCanvasSpawning.h"
 #include "foundation/data/AssetController.h"
 #include "foundation/extensions/FormatStringExtension.h"
 #include "foundation/save/SaveGameController.h"
@@ -99,4 +102,18 @@ void PlayerExperience::UpdateExpBar(PlayerController& /*player*/) {
     if (engine::ui::Text* text = _expSliderText.Get())
         text->SetText(FormatStringExtension::FormatToFourCharString(points, true) + " / " +
                       FormatStringExtension::FormatToFourCharString(needed, true));
+}
+
+void PlayerExperience::ShowPopUpLabel(PlayerController& /*player*/, const std::string& text,
+                                      engine::Vector3 position, float delayTime,
+                                      bool enableRandomOffsetPosition) {
+    constexpr float kRandomOffset = 3.0f;
+    engine::Vector2 at{position.x, position.y};
+    if (enableRandomOffsetPosition) {
+        at.x += engine::Random::Range(-kRandomOffset, kRandomOffset);
+        at.y += engine::Random::Range(-kRandomOffset, kRandomOffset);
+    }
+    if (ExperienceLabelView* label =
+            SpawnOnWorldCanvas<ExperienceLabelView>(WorldTypes::ObjectType::ExperienceLabel, at))
+        label->Initialized(text, delayTime);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/ObjectReference.h"
 #include "engine/core/Singleton.h"
@@ -31,6 +33,8 @@ public:
     // The experience concern.
     void UpdateExpBar(PlayerController& player) override;
     void AddExperience(PlayerController& player, int addedExp) override;
+    void ShowPopUpLabel(PlayerController& player, const std::string& text, engine::Vector3 position,
+                        float delayTime, bool enableRandomOffsetPosition) override;
 
     // The stored points; 0 without a save.
     static int CurrentExperience();

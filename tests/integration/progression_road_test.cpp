@@ -4,12 +4,14 @@
 
 #include "bench/support/HeadlessGame.h"
 #include "engine/input/Input.h"
+#include "foundation/data/HoplinGameDataKeys.h"
 #include "foundation/loading/LoadSceneController.h"
 #include "foundation/save/SaveGameController.h"
 #include "player/Health/PlayerHealth.h"
 #include "player/PlayerConcerns.h"
 #include "player/PlayerController.h"
 #include "player/SleepBeamUIView.h"
+#include "player/Stats/PlayerStats.h"
 #include "world/RoomController.h"
 #include "world/WorldController.h"
 
@@ -122,6 +124,16 @@ TEST_F(ProgressionRoad, AKnockOutWakesTheCharacterInTheFurnaceRoomAtFullHealth) 
     const engine::Vector3 furnace = RoomController::Instance()->_mainFurnaceTransform->Position();
     EXPECT_EQ(StatusField("player"), std::to_string(static_cast<int>(furnace.x)) + ".0," +
                                          std::to_string(static_cast<int>(furnace.y)) + ".0");
+}
+
+TEST_F(ProgressionRoad, AFinishedLabUpgradeOfTheCargoAddsASlot) {
+    PlayerController* player = PlayerController::Instance();
+    PlayerStats* stats = PlayerStats::Instance();
+    const int before = player->MaxSlotCapacity();
+    const auto lab = HoplinGameDataKeys::PrototypeLabUpgradeType::SlotCapacity;
+    stats->Upgrade(lab, 1, &player->Transform());
+    EXPECT_EQ(stats->GetPlayerUpgradeLevel(lab), 1);
+    EXPECT_EQ(player->MaxSlotCapacity(), before + 1) << "the content's first lab level adds one slot";
 }
 
 }  // namespace
