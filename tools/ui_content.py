@@ -116,7 +116,7 @@ def info_panel():
 def bordered(object_id, border_id, position, size, inner):
     """A part of the custom info dialog with its own border frame behind it."""
     return {"id": object_id, "name": object_id, "components": [rect(position=position, size=size)], "children": [
-        {"id": border_id, "name": "Border", "components": [stretch(), image("Square", BORDER)]}] + inner}
+        {"id": border_id, "name": border_id, "components": [stretch(), image("Square", BORDER)]}] + inner}
 
 
 def custom_info_panel():
