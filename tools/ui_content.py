@@ -63,7 +63,7 @@ def button(object_id, caption, position, size, colour, on_click=(), active=True,
     return {"id": object_id, "name": object_id, "active": active, "components": [
         rect(position=position, size=size), image("RoundedSquare", colour, raycast=True),
         {"type": "Button", "fields": {"TargetGraphic": object_id, "OnClick": list(on_click)}}],
-        "children": [{"id": label_id or f"{object_id}_label", "name": "Label", "components": [
+        "children": [{"id": label_id or f"{object_id}_label", "name": label_id or f"{object_id}_label", "components": [
             stretch(), text(caption, 24, "#FFFFFF", bold=True)]}]}
 
 
@@ -122,14 +122,14 @@ def bordered(object_id, border_id, position, size, inner):
 def custom_info_panel():
     size = (480, 600)
     subtitle = bordered("custom_subtitle", "custom_subtitle_border", (0, 170), (420, 50), [
-        {"id": "custom_subtitle_text", "name": "Text", "components": [stretch(), text("", 22, TITLE)]}])
+        {"id": "custom_subtitle_text", "name": "custom_subtitle_text", "components": [stretch(), text("", 22, TITLE)]}])
     video = bordered("custom_video", "custom_video_border", (0, 60), (300, 170), [
-        {"id": "custom_video_image", "name": "Screen", "components": [
+        {"id": "custom_video_image", "name": "custom_video_image", "components": [
             rect((0.0, 0.0), (1.0, 1.0), size=(-12, -12)), {"type": "RawImage"},
             {"type": "VideoPlayer", "fields": {"PlayOnAwake": False, "IsLooping": True,
                                                "TargetImage": "custom_video_image"}}]}])
     body = bordered("custom_body", "custom_body_border", (0, -110), (420, 160), [
-        {"id": "custom_body_text", "name": "Text", "components": [
+        {"id": "custom_body_text", "name": "custom_body_text", "components": [
             rect((0.0, 0.0), (1.0, 1.0), size=(-20, -12)), text("", 22)]}])
     buttons = {"id": "custom_buttons", "name": "Buttons", "components": [
         rect(position=(0, -248), size=(440, 64)),

@@ -1,7 +1,7 @@
 #pragma once
 
 // The interface canvas of the game's content (the panel stack, the dim background and the
-// dialogs) in a scene of its own, with the HUD and stand-in panels of the types whose own
+// dialogs) in a scene of its own, with the data tables, the HUD and stand-in panels of the types whose own
 // panels live elsewhere.
 #include <gtest/gtest.h>
 
@@ -15,6 +15,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/util/DataFolder.h"
 #include "engine/util/Files.h"
+#include "foundation/save/SaveGameController.h"
 #include "support/WorldFixture.h"
 #include "ui/UIAnimator.h"
 #include "ui/UIController.h"
@@ -74,8 +75,14 @@ protected:
             {"name", "UIGame"},
             {"components", {{{"type", "RectTransform"}}, {{"type", "UIAnimator"}}, {{"type", "UIGame"}}}},
             {"children", {{{"name", "HUD Content"}, {"components", {{{"type", "RectTransform"}}}}}}}};
-        const engine::Json root = {{"name", "Panels"}, {"objects", {hud, controller}}};
+        const engine::Json assets = {{"name", "AssetController"},
+                                     {"components", {{{"type", "AssetController"}}}}};
+        const engine::Json save = {{"name", "SaveGameController"},
+                                   {"components", {{{"type", "SaveGameController"}}}}};
+        const engine::Json root = {{"name", "Panels"}, {"objects", {save, assets, hud, controller}}};
         LoadSceneText("Panels", engine::DumpCompactJson(root));
+        ASSERT_NE(SaveGameController::Instance(), nullptr);
+        SaveGameController::Instance()->SaveGameData().LanguageType = UIOptionsTypes::LanguageType::EN;
         StepFrames(1);
     }
 
