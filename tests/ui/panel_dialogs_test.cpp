@@ -4,6 +4,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 
 #include "economy/Currency.h"
@@ -12,6 +13,7 @@
 #include "engine/ui/widgets/VideoPlayer.h"
 #include "engine/util/LogCapture.h"
 #include "foundation/extensions/FormatStringExtension.h"
+#include "foundation/save/SaveGameController.h"
 #include "panel_fixture.h"
 #include "ui/UICollect.h"
 #include "ui/UIConfirm.h"
@@ -152,6 +154,30 @@ TEST_F(PanelDialogs, TheCollectCardCutsRewardsToWholeNumbers) {
     Press("collect_ok");
     StepSeconds(0.3f);
     EXPECT_EQ(Stack().ActiveUI(), UIType::Game);
+}
+
+TEST_F(PanelDialogs, AHardResetLeavesNoOldProgressBehindEvenThoughTheWayOutSaves) {
+    StartGame();
+    SaveGameController& save = *SaveGameController::Instance();
+    save.SaveGameData().GamePlayCounter = 7;
+    save.SaveGame(true);
+    const std::filesystem::path file = SaveGameController::SaveFilePath();
+    ASSERT_TRUE(std::filesystem::exists(file));
+    std::filesystem::create_directories(dataFolder() / "backup");
+    std::filesystem::copy_file(file, dataFolder() / "backup" / UIConfirm::kSaveFileName);
+    save.SaveGame(false);  // a deferred save still pending
+
+    Confirm().HardResetGame();
+    StepSeconds(0.3f);
+    ASSERT_EQ(Stack().ActiveUI(), UIType::Confirm);
+    Press("confirm_yes");
+    EXPECT_FALSE(std::filesystem::exists(dataFolder() / "backup" / UIConfirm::kSaveFileName));
+
+    save.OnApplicationQuit();
+    std::string text;
+    if (engine::ReadTextFile(file, text)) {
+        EXPECT_EQ(text.find("\"GamePlayCounter\": 7"), std::string::npos) << "the old game came back";
+    }
 }
 
 }  // namespace
