@@ -1,6 +1,8 @@
 #include "economy/PartsCollectableView.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/util/Random.h"
 #include "foundation/pools/PoolController.h"
 
 HOPLIN_REGISTER_COMPONENT(PartsCollectableView);
@@ -27,6 +29,22 @@ void PartsCollectableView::InitializeCollectableReward(const Currency& currencyV
     _currentCollectableType = ItemTypeOf(currencyValue, _currentCollectableType);
     _liveDuration = -1.0f;
     _liveTimer = 0.0f;
+    _currentState = StateType::Collectable;
+}
+
+void PartsCollectableView::InitializeCollectableDrop(const Currency& currencyValue, engine::Vector3 /*startPosition*/,
+                                                     engine::Vector3 groundPosition, float dropRadius, float lifetime,
+                                                     bool /*muteSound*/, CollectableSourceType source) {
+    _currencyValueType = currencyValue;
+    _collectedByPlayer = false;
+    _sourceType = source;
+    _isRewardPack = false;
+    _currentCollectableType = ItemTypeOf(currencyValue, _currentCollectableType);
+    _liveDuration = lifetime;
+    _liveTimer = 0.0f;
+    const engine::Vector2 direction = engine::Random::OnUnitCircle();
+    transform().SetPosition({groundPosition.x + direction.x * dropRadius,
+                             groundPosition.y + direction.y * dropRadius * 0.75f, groundPosition.z});
     _currentState = StateType::Collectable;
 }
 

@@ -3,6 +3,7 @@
 #include "economy/Currency.h"
 #include "economy/PartsCollectableTypes.h"
 #include "engine/core/ComponentRegistry.h"
+#include "engine/math/Vector3.h"
 #include "foundation/data/HoplinGameDataKeys.h"
 #include "foundation/pools/PooledBases.h"
 
@@ -25,6 +26,11 @@ public:
     // A reward-pack piece where it stands: collectable at once, for ever.
     void InitializeCollectableReward(const Currency& currencyValue, IDType rewardId,
                                      CollectableSourceType source);
+    // A piece a defeated enemy drops: it lands on the ground a random way out within the drop
+    // radius and stays collectable for its lifetime.
+    void InitializeCollectableDrop(const Currency& currencyValue, engine::Vector3 startPosition,
+                                   engine::Vector3 groundPosition, float dropRadius, float lifetime, bool muteSound,
+                                   CollectableSourceType source);
 
     StateType CurrentState() const { return _currentState; }
     ItemType CurrentCollectableType() const { return _currentCollectableType; }
