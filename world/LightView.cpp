@@ -10,7 +10,6 @@
 #include "engine/tween/ColorTweens.h"
 #include "engine/tween/TransformTweens.h"
 #include "foundation/audio/AudioController.h"
-#include "player/PlayerController.h"
 
 HOPLIN_REGISTER_COMPONENT(LightView);
 
@@ -219,9 +218,7 @@ void LightView::OnTriggerStay2D(engine::Collider2D& other) {
         _turnOffDelayTimer = 0.0f;
     }
     if (_lightTraceTarget) {
-        if (const PlayerController* player = PlayerController::Instance()) {
-            TraceTo(player->transform().Position());
-        }
+        TraceTo(other.transform().Position());
     }
 }
 

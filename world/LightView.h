@@ -8,14 +8,10 @@
 #include "engine/math/Vector2.h"
 #include "engine/reflect/EnumNames.h"
 #include "engine/reflect/MathFields.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/tween/Tween.h"
 #include "foundation/audio/AudioTypes.h"
-
-namespace engine {
-class ParticleSystem;
-class SpriteRenderer;
-class Transform;
-}  // namespace engine
 
 // A room lamp: a bulb and a light cone drawn as sprites, with a near and a far particle effect.
 // It fades on when the player walks into its trigger and off after a delay or when the player

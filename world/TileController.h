@@ -4,18 +4,15 @@
 #include <vector>
 
 #include "engine/core/ComponentRegistry.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
 #include "engine/core/Singleton.h"
 #include "engine/render/Material.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/Tilemap.h"
+#include "engine/render/TilemapRenderer.h"
 #include "engine/tween/Tween.h"
-
-namespace engine {
-class GameObject;
-class SpriteRenderer;
-class Tilemap;
-class TilemapRenderer;
-}  // namespace engine
-class LightenGroundController;
+#include "world/GlowingFloorController.h"
 
 // The world's day and night look: every managed tilemap and indoor sprite shares one night
 // material, whose "_GreyscaleBlend" the room controller blends between day (0) and night. It
