@@ -388,10 +388,18 @@ def decorations(room_height):
     return room0 + [room1]
 
 
+def platform_objects():
+    """Full screen on Android, and the objects that only one platform keeps."""
+    return {"name": "Platform", "components": [{"type": "ForceImmersive"}], "children": [
+        {"name": "Android Only", "components": [{"type": "GameObjectDisabledNotOnAndroid"}]},
+        {"name": "iOS Only", "components": [{"type": "GameObjectDisabledNotOnIOS"}]}]}
+
+
 def scene_objects(room_height):
     """The game scene's objects of this module; they go first, so the audio controller mutes the
     mixer at its start before the room controller restores the saved levels at its own."""
     return ([{"name": "AudioController", "components": [{"type": "AudioController"}]},
+             platform_objects(),
              tile_controller(room_height),
              floor_tilemap("room0_tiles", 0.0, room_height, -9),
              floor_tilemap("room1_tiles", room_height, room_height, -9),
