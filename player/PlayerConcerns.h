@@ -7,6 +7,7 @@
 #include "economy/EquipmentTypes.h"
 #include "economy/PartsCollectableTypes.h"
 #include "engine/math/Vector2.h"
+#include "engine/math/Vector3.h"
 #include "foundation/data/BuffTypes.h"
 #include "ui/UICustomInfoTypes.h"
 #include "ui/UITutorialTypes.h"
@@ -74,6 +75,8 @@ public:
     virtual void ShowHint(PlayerController& /*player*/, int /*hintMessageId*/,
                           const std::string& /*gradientPreset*/, bool /*interruptCurrentMessage*/,
                           bool /*weak*/) {}
+    // A knock-out loses the carried pieces, all but the diamonds.
+    virtual void DropCargoOnDeath(PlayerController& /*player*/) {}
 };
 
 // Base, upgrade and lab stats.
@@ -142,6 +145,10 @@ public:
     virtual void UpdateExpBar(PlayerController& /*player*/) {}
     // Levels up at most once per call.
     virtual void AddExperience(PlayerController& /*player*/, int /*addedExp*/) {}
+    // A floating text over the world; nothing shows without a label to take.
+    virtual void ShowPopUpLabel(PlayerController& /*player*/, const std::string& /*text*/,
+                                engine::Vector3 /*position*/, float /*delayTime*/,
+                                bool /*enableRandomOffsetPosition*/) {}
 };
 
 // Mission objectives the character reports.
@@ -149,6 +156,8 @@ class Missions {
 public:
     virtual ~Missions() = default;
     virtual void CheckAndAddObjective(engine::Vector2 /*playerPosition*/) {}
+    // Re-tests the current missions after the level or an upgrade changed.
+    virtual void CheckCurrentMissionCompletion() {}
 };
 
 // The equipment table's looks.

@@ -16,6 +16,7 @@ import navigation_content
 import objects_content
 import pack_content
 import player_content
+import progression_content
 import road_content
 import ui_content
 import worldfx_content
@@ -204,7 +205,7 @@ def game_scene():
         controller("UIGame", "UIGame"),
         world,
         world_canvas,
-    ] + player_content.scene_objects() + ui_content.scene_objects()
+    ] + player_content.scene_objects() + progression_content.scene_objects() + ui_content.scene_objects()
     objects += navigation_content.scene_objects(ROOM_COUNT, ROOM_HEIGHT)
     pack_content.add_to_scene(objects)
     objects += objects_content.scene_objects()
