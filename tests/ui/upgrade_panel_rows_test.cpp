@@ -38,6 +38,7 @@ protected:
             {"name": "Wallet", "components": [{"type": "CurrencyController"}]},
             {"name": "HUD", "components": [{"type": "UIGame", "fields": {"_playerUpgradeNotify": "badge"}}]},
             {"id": "badge", "name": "Badge", "active": false},
+            {"id": "ui_controller", "name": "Panel Stack"},
             {"prefab": "UIPlayerUpgrade", "id": "upgrade_panel"}]})");
         Saved().LanguageType = UIOptionsTypes::LanguageType::EN;
         StepFrames(1);
