@@ -8,6 +8,7 @@
 #include "foundation/data/AssetController.h"
 #include "foundation/data/EnemyPackData.h"
 #include "foundation/save/SaveGameController.h"
+#include "world/RoomController.h"
 #include "world/SpawnController.h"
 
 namespace {
@@ -32,7 +33,10 @@ EnemyPackView::EnemyPackView(const EnemyPackData& row)
       NumberOfEnemies(row.NumberOfEnemies),
       SpawnRate(row.SpawnRate),
       PartsDropped(SumOfParts(row.CurrencyDropData)),
-      NextSpawnTimer(static_cast<float>(row.SpawnRate)) {}
+      ExperienceProvided(row.ExperienceProvided),
+      CurrencyDropData(row.CurrencyDropData),
+      NextSpawnTimer(static_cast<float>(row.SpawnRate)),
+      EnemyNameTextID(row.EnemyNameTextID) {}
 
 int EnemyPackView::CurrentNumberOfEnemies() const {
     return static_cast<int>(std::count_if(
@@ -47,7 +51,7 @@ bool EnemyPackView::CheckSpawn(float deltaTime) {
         NextSpawnTimer -= deltaTime;
         if (NextSpawnTimer > 0.0f)
             return false;
-        NextSpawnTimer = IsInReset ? 0.1f : static_cast<float>(SpawnRate);
+        NextSpawnTimer = IsInReset ? kRefillInterval : static_cast<float>(SpawnRate);
         return true;
     }
     if (IsInReset) {
@@ -75,7 +79,7 @@ void EnemyPackView::RemoveEnemy(engine::GameObject& body) {
 void EnemyPackView::ResetPack() {
     if (CurrentNumberOfEnemies() == NumberOfEnemies)
         return;
-    NextSpawnTimer = 0.1f;
+    NextSpawnTimer = kRefillInterval;
     IsInReset = true;
 }
 
@@ -113,9 +117,22 @@ std::vector<engine::Transform*> EnemyPackView::GetAllActiveEnemyTransformList() 
     return transforms;
 }
 
+engine::Transform* EnemyPackView::GetPackTransform() const {
+    const RoomController* rooms = RoomController::Instance();
+    return rooms ? rooms->GetEnemyPackTransform(PackId) : nullptr;
+}
+
+engine::Vector2 EnemyPackView::GetPackPosition() const {
+    const engine::Transform* anchor = GetPackTransform();
+    if (!anchor)
+        return {};
+    const engine::Vector3 position = anchor->Position();
+    return {position.x, position.y};
+}
+
 float EnemyPackView::GetPackCurrentValue() {
     float perKill = 0.0f;
-    for (const Currency& drop : PackData->CurrencyDropData) {
+    for (const Currency& drop : CurrencyDropData) {
         if (drop.CurrencyType == CurrencyTypes::CurrencyType::AcornCurrency)
             perKill += drop.Value;
     }
@@ -124,7 +141,33 @@ float EnemyPackView::GetPackCurrentValue() {
 }
 
 bool EnemyPackView::DropsCurrency(CurrencyTypes::CurrencyType currency) const {
-    return std::any_of(
-        PackData->CurrencyDropData.begin(), PackData->CurrencyDropData.end(),
-        [currency](const Currency& drop) { return drop.CurrencyType == currency && drop.Value > 0.0f; });
+    return std::any_of(CurrencyDropData.begin(), CurrencyDropData.end(), [currency](const Currency& drop) {
+        return drop.CurrencyType == currency && drop.Value > 0.0f;
+    });
+}
+
+void EnemyPackView::EnableMissionDrop(CurrencyTypes::ItemType item, MissionTypes::MissionIDType /*mission*/,
+                                      int amount) {
+    enableMissionDrop_ = true;
+    const bool listed =
+        std::any_of(MissionDropItem.begin(), MissionDropItem.end(),
+                    [&](const Currency& entry) { return entry.ItemType == item && entry.Part == amount; });
+    if (listed)
+        return;
+    Currency missionItem;
+    missionItem.CurrencyType = CurrencyTypes::CurrencyType::Items;
+    missionItem.ItemType = item;
+    missionItem.Value = 0.0f;
+    missionItem.Part = amount;
+    MissionDropItem.push_back(missionItem);
+    CurrencyDropData.push_back(missionItem);
+}
+
+void EnemyPackView::CancelMissionDrop() {
+    enableMissionDrop_ = false;
+    // Mission items are appended after the row's own entries and nothing else appends, so they
+    // are the list's tail.
+    const std::size_t missionCount = std::min(MissionDropItem.size(), CurrencyDropData.size());
+    CurrencyDropData.resize(CurrencyDropData.size() - missionCount);
+    MissionDropItem.clear();
 }

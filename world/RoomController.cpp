@@ -254,6 +254,7 @@ engine::Transform* RoomController::Room5DoorTransform() const {
     return _room5DoorTransform.Get();
 }
 
-void RoomController::CheckWorldCountDownView(EnemyPackDataIDType /*packId*/) {
-    // No count-down labels exist in the world yet.
+void RoomController::CheckWorldCountDownView(EnemyPackDataIDType packId) {
+    if (WorldCountDownUIView* label = _room2RewardCountDownView.Get())
+        label->CheckAndSetupCountDown(packId);
 }

@@ -13,6 +13,7 @@
 #include "engine/core/Singleton.h"
 #include "engine/math/Vector2.h"
 #include "engine/reflect/Json.h"
+#include "entities/WorldCountDownUIView.h"
 #include "foundation/data/BuffTypes.h"
 #include "foundation/data/HoplinGameDataKeys.h"
 #include "world/RoomSpawnPointTypes.h"
@@ -53,6 +54,7 @@ public:
     float _optimizationCheckInterval = 1.0f;
     float _safeDistance = 30.0f;
     std::vector<EnemyPackDataIDType> _excludeCheckPackID;
+    engine::Ref<WorldCountDownUIView> _room2RewardCountDownView;
 
     template <class V>
     void Fields(V& v) {
@@ -68,6 +70,7 @@ public:
         v("_optimizationCheckInterval", _optimizationCheckInterval);
         v("_safeDistance", _safeDistance);
         v("_excludeCheckPackID", _excludeCheckPackID);
+        v("_room2RewardCountDownView", _room2RewardCountDownView);
     }
 
     void Awake() override;
@@ -131,8 +134,8 @@ public:
     void ReloadAllEnemyPack();
     void SetAllGateActive(bool active);
     void ResetAllRoom();
-    // Refreshes the respawn count-down labels that listen to this pack after its saved record
-    // changed.
+    // Refreshes the second room's respawn count-down label after this pack's saved record
+    // changed; the label ignores packs it does not watch.
     void CheckWorldCountDownView(EnemyPackDataIDType packId);
 
     // Pack queries (RoomControllerPackQueries.cpp). "Unlocked rooms" are the rooms of the

@@ -5,9 +5,11 @@
 
 #include "devtools/logging/Debug.h"
 #include "economy/PartsCollectableView.h"
+#include "entities/Enemy/EnemyView.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/util/WallClock.h"
+#include "entities/EnemyPackStatusField.h"
 #include "entities/EnemyPackView.h"
 #include "foundation/data/AssetController.h"
 #include "foundation/save/SaveGameController.h"
@@ -22,18 +24,6 @@ namespace {
 const HoplinGameDataAsset* GameData() {
     const AssetController* assets = AssetController::Instance();
     return assets ? &assets->HoplinGameDataAsset : nullptr;
-}
-
-// Read without creating: a pack without a record starts full.
-const EnemyPackSaveData* SavedRecordOf(HoplinGameDataKeys::EnemyPackDataIDType packId) {
-    const WorldData* world = SaveGameController::SavedWorld();
-    if (!world)
-        return nullptr;
-    const auto& records = world->EnemyPackSaveDataList;
-    const auto found =
-        std::find_if(records.begin(), records.end(),
-                     [packId](const EnemyPackSaveData& record) { return record.PackId == packId; });
-    return found == records.end() ? nullptr : &*found;
 }
 
 bool RewardCollected(HoplinGameDataKeys::IDType packId) {
@@ -64,6 +54,7 @@ void RoomView::BuildRewardPacks() {
 }
 
 void RoomView::LoadEnemyPacks() {
+    RegisterEnemyPackStatusField();
     WorldData* world = SaveGameController::SavedWorld();
     const bool tutorialOpen = !world || !world->GetTutorialData(_roomType).TutorialCompleted;
     if (tutorialOpen) {
@@ -74,7 +65,7 @@ void RoomView::LoadEnemyPacks() {
         }
         SetReferencePackIds();
         for (const auto& pack : enemyPackViewList_) {
-            if (const EnemyPackSaveData* record = SavedRecordOf(pack->PackId))
+            if (const EnemyPackSaveData* record = PackCatchUp::SavedRecordOf(pack->PackId))
                 maxInitialEntityToSpawn_ +=
                     std::clamp(record->CurrentNumberOfEnemies, 0, std::max(pack->NumberOfEnemies, 0));
         }
@@ -168,6 +159,8 @@ bool RoomView::SpawnOneEnemy(EnemyPackView& pack, const AreaSpawnPointData& poin
     if (!body)
         return false;
     pack.AddEnemy(*body);
+    if (EnemyView* enemy = body->GetComponent<EnemyView>())
+        enemy->InitializeEnemy(pack, *pack.PackData);
     return true;
 }
 
@@ -185,8 +178,9 @@ void RoomView::InitialSpawnOfPack(EnemyPackView& pack) {
         PointOrLog(row.UseDestinationPoint ? row.DestinationPoint : pack.SpawnpointType, "enemy pack");
     if (!point)
         return;
-    const PackCatchUp start = PackCatchUp::Compute(
-        pack.NumberOfEnemies, row.SpawnRate, SavedRecordOf(pack.PackId), engine::WallClock::UtcNowSeconds());
+    const PackCatchUp start =
+        PackCatchUp::Compute(pack.NumberOfEnemies, row.SpawnRate, PackCatchUp::SavedRecordOf(pack.PackId),
+                             engine::WallClock::UtcNowSeconds());
     if (start.HasNextSpawnTimer)
         pack.NextSpawnTimer = start.NextSpawnTimer;
     for (int i = 0; i < start.EnemiesToSpawn; ++i) {

@@ -17,6 +17,7 @@
 #include "world/RoomController.h"
 #include "world/SpawnController.h"
 #include "world/WorldController.h"
+#include "world/WorldObjectView.h"
 
 HOPLIN_REGISTER_COMPONENT(CargoController);
 
@@ -199,6 +200,11 @@ bool CargoController::IsInteracting(const PlayerController& /*player*/) const {
 }
 
 // ---------------------------------------------------------------- unload and banking
+
+void CargoController::UnloadParts(PlayerController& player, WorldObjectView* objectView) {
+    if (FurnaceView* furnace = objectView ? objectView->FurnaceType() : nullptr)
+        UnloadAtFurnace(player, *furnace);
+}
 
 bool CargoController::UnloadAtFurnace(PlayerController& player, FurnaceView& furnace) {
     if (isUnloading_ || slots_.Empty() || !furnace.IsActive())

@@ -77,6 +77,8 @@ public:
                       CollectableSourceType source) override;
     void PlayerCollectCurrency(PlayerController& player, float delay, const std::vector<Currency>& currencies,
                                CollectableSourceType source, std::function<void()> onComplete) override;
+    // Only a furnace's area unloads.
+    void UnloadParts(PlayerController& player, WorldObjectView* objectView) override;
     // A knocked-out character keeps only its diamonds.
     void DropPartsFormSlotWithoutDiamond(PlayerController& player);
     void ShowHint(PlayerController& player, int hintMessageId, const std::string& gradientPreset,

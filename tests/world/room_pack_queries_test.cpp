@@ -92,22 +92,31 @@ TEST_F(RoomPackQueries, ElitePacksOfTheProgressionRoomAndBelow) {
     EXPECT_EQ(rooms->FindElitePackIDForCurrentProgression(), room2Elites);
     ProgressTo(RoomType::Room4);
     EXPECT_EQ(rooms->FindElitePackIDForCurrentProgression(), room4Elites);
-    std::vector<PackId> both = room2Elites;
-    both.insert(both.end(), room4Elites.begin(), room4Elites.end());
-    EXPECT_EQ(rooms->FindElitePackIDForCurrentAndUnderProgression(), both);
+    std::vector<PackId> upToRoom4;
+    for (RoomType room : {RoomType::Room1, RoomType::Room2, RoomType::Room3, RoomType::Room4}) {
+        const std::vector<PackId> elites = PackIdsOf(room, elite);
+        upToRoom4.insert(upToRoom4.end(), elites.begin(), elites.end());
+    }
+    EXPECT_EQ(rooms->FindElitePackIDForCurrentAndUnderProgression(), upToRoom4);
     const std::vector<EnemyPackView*> views = rooms->FindElitePackViewForCurrentAndUnderProgression();
-    ASSERT_EQ(views.size(), both.size());
-    EXPECT_EQ(views.front(), rooms->FindPackView(both.front()));
+    ASSERT_EQ(views.size(), upToRoom4.size());
+    EXPECT_EQ(views.front(), rooms->FindPackView(upToRoom4.front()));
 
-    // An elite refers to the room's first normal pack of its kind, or to itself without one.
+    // An elite refers to the room's first normal pack of its kind, or to itself without one;
+    // the default world has both.
+    int referringToAnother = 0;
     for (const EnemyPackView* pack : views) {
         const EnemyPackView* reference = rooms->FindPackView(pack->ReferencePackId);
         ASSERT_NE(reference, nullptr);
         if (reference != pack) {
+            ++referringToAnother;
             EXPECT_EQ(reference->Appearance, EnemyPackView::AppearanceType::Normal);
             EXPECT_EQ(reference->BehaviourType, pack->BehaviourType);
+            EXPECT_EQ(reference->AreaType, pack->AreaType);
         }
     }
+    EXPECT_GT(referringToAnother, 0);
+    EXPECT_LT(referringToAnother, static_cast<int>(views.size()));
 }
 
 TEST_F(RoomPackQueries, HighestValueAndNearestPackComeFromTheUnlockedRooms) {

@@ -1,0 +1,214 @@
+// The main road from outside: the real game from the start scene, headless, steered only by a
+// thumb on the joystick. With the first room done, the character picks up the reward pieces on
+// its way, walks through the gate to the furnace and banks them; the wallet and the save file
+// hold the banked value after a restart.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <memory>
+#include <string>
+
+#include "engine/core/SceneManager.h"
+#include "engine/core/Singleton.h"
+#include "engine/input/Input.h"
+#include "engine/reflect/JsonText.h"
+#include "engine/runtime/Application.h"
+#include "engine/util/DataFolder.h"
+#include "engine/util/Files.h"
+#include "engine/util/MainThreadQueue.h"
+#include "engine/util/Preferences.h"
+#include "engine/util/TemporaryFolder.h"
+#include "foundation/loading/LoadSceneController.h"
+#include "foundation/save/SaveGameController.h"
+#include "platform/Services.h"
+#include "player/PlayerConcerns.h"
+#include "world/RoomController.h"
+#include "world/WorldController.h"
+
+namespace {
+
+constexpr float kFrameSeconds = 1.0f / 60.0f;
+constexpr int kFrameLimit = 60 * 60;
+// The HUD joystick's resting centre on the 540 x 960 window, and a full deflection.
+constexpr float kJoystickX = 270.0f;
+constexpr float kJoystickY = 750.0f;
+constexpr float kThumbReach = 60.0f;
+// World units per second at full deflection.
+constexpr float kWalkSpeed = 17.0f;
+
+struct Point {
+    float x = 0.0f;
+    float y = 0.0f;
+};
+
+class BankingRoad : public ::testing::Test {
+protected:
+    void SetUp() override { Start(); }
+    void TearDown() override {
+        Stop();
+        engine::Preferences::ResetForTests();
+    }
+
+    void Start() {
+        engine::DataFolder::SetPath(dataFolder_.Path());
+        engine::Preferences::ResetForTests();
+        engine::SingletonRegistry::ResetAll();
+        engine::SceneManager::Reset();
+        PlayerConcerns::ResetAll();
+        engine::ApplicationOptions options;
+        options.headless = true;
+        options.seed = 1;
+        options.seedSet = true;
+        app_ = std::make_unique<engine::Application>(options);
+        platform::Services::Start(platform::ServiceSettings{});
+        ASSERT_TRUE(engine::SceneManager::LoadSceneNow(engine::Application::kDefaultStartScene));
+        int frames = 0;
+        while (frames < kFrameLimit && !Playing()) {
+            app_->StepFrame(kFrameSeconds);
+            ++frames;
+        }
+        ASSERT_LT(frames, kFrameLimit) << app_->StatusLine();
+        Step(30);
+    }
+
+    void Stop() {
+        if (!app_)
+            return;
+        app_->Shutdown();
+        app_.reset();
+        platform::Services::Stop();
+        engine::SingletonRegistry::ResetAll();
+        engine::SceneManager::Reset();
+        engine::MainThread::Drain();
+        engine::Input::Reset();
+        PlayerConcerns::ResetAll();
+    }
+
+    void Restart() {
+        Stop();
+        Start();
+    }
+
+    static bool Playing() {
+        const WorldController* world = WorldController::Instance();
+        return world && world->GamePlaying() && !LoadSceneController::Instance();
+    }
+
+    void Step(int frames) {
+        for (int i = 0; i < frames; ++i)
+            app_->StepFrame(kFrameSeconds);
+    }
+
+    // A thumb that slides to (dx, dy) pixels off the joystick's centre, holds and lifts.
+    void Drag(float dx, float dy, int holdFrames) {
+        constexpr int kSlideFrames = 4;
+        engine::Input::PushPointerDown(0, {kJoystickX, kJoystickY});
+        Step(1);
+        for (int i = 1; i <= kSlideFrames; ++i) {
+            const float t = static_cast<float>(i) / kSlideFrames;
+            engine::Input::PushPointerMove(0, {kJoystickX + dx * t, kJoystickY + dy * t});
+            Step(1);
+        }
+        Step(holdFrames);
+        engine::Input::PushPointerUp(0, {kJoystickX + dx, kJoystickY + dy});
+        Step(2);
+    }
+
+    // Steers towards the point in short drags, looking at where the character is after each,
+    // as a player watching the screen would.
+    void WalkTo(Point target, float tolerance = 2.0f) {
+        for (int attempt = 0; attempt < 60; ++attempt) {
+            const Point at = PlayerPosition();
+            const float dx = target.x - at.x;
+            const float dy = target.y - at.y;
+            const float distance = std::sqrt(dx * dx + dy * dy);
+            if (distance <= tolerance)
+                return;
+            const int frames = std::max(1, std::min(40, static_cast<int>(distance / kWalkSpeed * 60.0f) - 6));
+            // Screen y grows downwards.
+            Drag(dx / distance * kThumbReach, -dy / distance * kThumbReach, frames);
+        }
+    }
+
+    std::string StatusField(const std::string& key) const {
+        const std::string status = app_->StatusLine();
+        const std::string prefix = " " + key + "=";
+        const auto start = status.find(prefix);
+        if (start == std::string::npos)
+            return {};
+        const auto from = start + prefix.size();
+        return status.substr(from, status.find(' ', from) - from);
+    }
+
+    Point PlayerPosition() const {
+        Point p;
+        const std::string text = StatusField("player");
+        EXPECT_EQ(std::sscanf(text.c_str(), "%f,%f", &p.x, &p.y), 2) << app_->StatusLine();
+        return p;
+    }
+
+    static void CompleteFirstRoomTutorial() {
+        RoomController* rooms = RoomController::Instance();
+        ASSERT_NE(rooms, nullptr);
+        rooms->SetTutorialDone();
+        rooms->UnlockRoom(RoomTypes::RoomType::Room1, false);
+        SaveGameController::Instance()->SaveGame(true);
+    }
+
+    // The acorns the save file on disk holds, and its carried pieces.
+    void ReadSaveFile(float& acorns, std::size_t& carried) const {
+        acorns = 0.0f;
+        carried = 0;
+        std::string text;
+        ASSERT_TRUE(engine::ReadTextFile(dataFolder_.Path() / SaveGameController::kFileName, text));
+        std::string error;
+        const auto json = engine::ParseJsonText(text, &error);
+        ASSERT_TRUE(json.has_value()) << error;
+        for (const auto& entry : (*json)["CurrencySaveData"])
+            if (entry["CurrencyType"] == 0)
+                acorns = entry["Value"].get<float>();
+        carried = (*json)["PlayerSlotList"].size();
+    }
+
+    engine::TemporaryFolder dataFolder_{"hoplin-banking-road"};
+    std::unique_ptr<engine::Application> app_;
+};
+
+TEST_F(BankingRoad, RewardPiecesPickedUpOnTheWayAreBankedAtTheFurnaceAndSaved) {
+    CompleteFirstRoomTutorial();
+    Restart();
+    ASSERT_EQ(StatusField("cargo"), "0/5") << app_->StatusLine();
+    ASSERT_EQ(StatusField("banked"), "none");
+
+    // The first room's reward pieces stand on its upper rows; walking along them fills the cargo.
+    WalkTo({20.0f, 80.0f});
+    WalkTo({20.0f, 96.0f});
+    Step(30);
+    const std::string carried = StatusField("cargo");
+    ASSERT_NE(carried, "0/5") << "a reward piece beside the path is taken: " << app_->StatusLine();
+    const int pieces = std::stoi(carried.substr(0, carried.find('/')));
+
+    // Through the gate to the furnace in the second room.
+    WalkTo({0.0f, 110.0f});
+    WalkTo({0.0f, 165.0f}, 4.0f);
+    EXPECT_EQ(StatusField("room"), "Room1") << app_->StatusLine();
+    WalkTo({48.0f, 176.0f});
+    Step(10);
+    EXPECT_EQ(StatusField("cargo"), "0/5") << "the whole cargo went into the furnace: " << app_->StatusLine();
+    const std::string expected = "AcornCurrency:" + std::to_string(25 * pieces);
+    EXPECT_EQ(StatusField("banked"), expected);
+
+    Step(60 * 5);  // the banking wait and the deferred write
+    float savedAcorns = 0.0f;
+    std::size_t savedCargo = 0;
+    ReadSaveFile(savedAcorns, savedCargo);
+    EXPECT_FLOAT_EQ(savedAcorns, 25.0f * static_cast<float>(pieces));
+    EXPECT_EQ(savedCargo, 0u);
+
+    Restart();
+    EXPECT_EQ(StatusField("banked"), expected) << app_->StatusLine();
+    EXPECT_EQ(StatusField("cargo"), "0/5");
+}
+
+}  // namespace
