@@ -134,7 +134,7 @@ def cargo_canvas():
                                             "MatchWidthOrHeight": 0.5}}],
         "children": [
             {"id": "cargo_bar", "name": "Capacity Bar", "components": [
-                _rect((0.5, 1.0), (0.5, 1.0), (0.0, -150.0), (620.0, 56.0)),
+                _rect((0.5, 1.0), (0.5, 1.0), (0.0, -250.0), (620.0, 56.0)),
                 {"type": "Image", "fields": {"Sprite": "RoundedSquare", "Color": colour_of("#1B1B2FCC"),
                                              "RaycastTarget": False}},
                 {"type": "Slider", "fields": {"FillRect": "cargo_bar_fill", "MinValue": 0.0, "MaxValue": 5.0,
@@ -150,7 +150,7 @@ def cargo_canvas():
                                                  "Text": "", "FontSize": 34, "Alignment": 4,
                                                  "WordWrapping": False}}]}]},
             {"id": "cargo_hint", "name": "Hint", "components": [
-                _rect((0.5, 1.0), (0.5, 1.0), (0.0, -230.0), (960.0, 60.0)),
+                _rect((0.5, 1.0), (0.5, 1.0), (0.0, -320.0), (960.0, 60.0)),
                 {"type": "Text", "fields": {"Color": colour_of("#FFFFFF"), "RaycastTarget": False, "Text": "",
                                             "FontSize": 36, "Alignment": 4, "WordWrapping": False}}]},
         ]}

@@ -142,7 +142,7 @@ void CargoController::LoadCargo(PlayerController& /*player*/) {
     slots_.Replace({saved.begin(), saved.end()});
 }
 
-void CargoController::DropPartsFormSlotWithoutDiamond(PlayerController& player) {
+void CargoController::DropCargoOnDeath(PlayerController& player) {
     slots_.DropAllButDiamonds();
     SavePlayerSlot();
     UpdatePlayerCapacityBarUI(player);

@@ -80,7 +80,7 @@ public:
     // Only a furnace's area unloads.
     void UnloadParts(PlayerController& player, WorldObjectView* objectView) override;
     // A knocked-out character keeps only its diamonds.
-    void DropPartsFormSlotWithoutDiamond(PlayerController& player);
+    void DropCargoOnDeath(PlayerController& player) override;
     void ShowHint(PlayerController& player, int hintMessageId, const std::string& gradientPreset,
                   bool interruptCurrentMessage, bool weak) override;
 

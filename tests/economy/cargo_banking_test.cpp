@@ -174,7 +174,7 @@ TEST_F(CargoBanking, TheSavedCargoComesBackWithTheCharacterAndDeathKeepsOnlyDiam
     player->LoadPlayerData();
     EXPECT_EQ(player->InSlotPartsCount(), 3);
 
-    cargo->DropPartsFormSlotWithoutDiamond(*player);
+    cargo->DropCargoOnDeath(*player);
     ASSERT_EQ(player->InSlotPartsCount(), 1);
     EXPECT_EQ(cargo->Slots().Records()[0].CurrencyType, CurrencyType::DiamondCurrency);
     ASSERT_EQ(save->SaveGameData().PlayerSlotList.size(), 1u);

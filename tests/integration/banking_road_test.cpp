@@ -131,6 +131,12 @@ protected:
         }
     }
 
+    // The carried pieces of the status line's "cargo=N/MAX".
+    int CarriedPieces() const {
+        const std::string cargo = StatusField("cargo");
+        return cargo.empty() ? -1 : std::stoi(cargo.substr(0, cargo.find('/')));
+    }
+
     std::string StatusField(const std::string& key) const {
         const std::string status = app_->StatusLine();
         const std::string prefix = " " + key + "=";
@@ -139,6 +145,14 @@ protected:
             return {};
         const auto from = start + prefix.size();
         return status.substr(from, status.find(' ', from) - from);
+    }
+
+    // The acorns of the status line's "banked=AcornCurrency:V,..."; 0 when none are banked.
+    float BankedAcorns() const {
+        const std::string banked = StatusField("banked");
+        const std::string key = "AcornCurrency:";
+        const auto at = banked.find(key);
+        return at == std::string::npos ? 0.0f : std::stof(banked.substr(at + key.size()));
     }
 
     Point PlayerPosition() const {
@@ -178,37 +192,36 @@ protected:
 TEST_F(BankingRoad, RewardPiecesPickedUpOnTheWayAreBankedAtTheFurnaceAndSaved) {
     CompleteFirstRoomTutorial();
     Restart();
-    ASSERT_EQ(StatusField("cargo"), "0/5") << app_->StatusLine();
-    ASSERT_EQ(StatusField("banked"), "none");
+    ASSERT_EQ(CarriedPieces(), 0) << app_->StatusLine();
+    ASSERT_EQ(BankedAcorns(), 0.0f) << app_->StatusLine();
 
     // The first room's reward pieces stand on its upper rows; walking along them fills the cargo.
     WalkTo({20.0f, 80.0f});
     WalkTo({20.0f, 96.0f});
     Step(30);
-    const std::string carried = StatusField("cargo");
-    ASSERT_NE(carried, "0/5") << "a reward piece beside the path is taken: " << app_->StatusLine();
-    const int pieces = std::stoi(carried.substr(0, carried.find('/')));
+    ASSERT_GT(CarriedPieces(), 0) << "a reward piece beside the path is taken: " << app_->StatusLine();
 
     // Through the gate to the furnace in the second room.
     WalkTo({0.0f, 110.0f});
     WalkTo({0.0f, 165.0f}, 4.0f);
     EXPECT_EQ(StatusField("room"), "Room1") << app_->StatusLine();
+    const int pieces = CarriedPieces();
     WalkTo({48.0f, 176.0f});
     Step(10);
-    EXPECT_EQ(StatusField("cargo"), "0/5") << "the whole cargo went into the furnace: " << app_->StatusLine();
-    const std::string expected = "AcornCurrency:" + std::to_string(25 * pieces);
-    EXPECT_EQ(StatusField("banked"), expected);
+    EXPECT_EQ(CarriedPieces(), 0) << "the whole cargo went into the furnace: " << app_->StatusLine();
+    const float expected = 25.0f * static_cast<float>(pieces);
+    EXPECT_FLOAT_EQ(BankedAcorns(), expected) << app_->StatusLine();
 
     Step(60 * 5);  // the banking wait and the deferred write
     float savedAcorns = 0.0f;
     std::size_t savedCargo = 0;
     ReadSaveFile(savedAcorns, savedCargo);
-    EXPECT_FLOAT_EQ(savedAcorns, 25.0f * static_cast<float>(pieces));
+    EXPECT_FLOAT_EQ(savedAcorns, expected);
     EXPECT_EQ(savedCargo, 0u);
 
     Restart();
-    EXPECT_EQ(StatusField("banked"), expected) << app_->StatusLine();
-    EXPECT_EQ(StatusField("cargo"), "0/5");
+    EXPECT_FLOAT_EQ(BankedAcorns(), expected) << app_->StatusLine();
+    EXPECT_EQ(CarriedPieces(), 0);
 }
 
 }  // namespace
