@@ -11,27 +11,16 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
-#include <memory>
 #include <random>
 #include <string>
 #include <thread>
 
-#include "engine/core/SceneManager.h"
-#include "engine/core/Singleton.h"
-#include "engine/input/Input.h"
 #include "engine/reflect/JsonText.h"
-#include "engine/runtime/Application.h"
 #include "engine/util/DataFolder.h"
 #include "engine/util/Files.h"
-#include "engine/util/MainThreadQueue.h"
-#include "engine/util/Preferences.h"
 #include "engine/util/TemporaryFolder.h"
-#include "foundation/loading/LoadSceneController.h"
 #include "foundation/save/SaveGameController.h"
-#include "platform/Services.h"
-#include "player/PlayerConcerns.h"
-#include "world/RoomController.h"
-#include "world/WorldController.h"
+#include "integration/banking_game.h"
 
 namespace {
 
@@ -73,28 +62,9 @@ SavedLoad ReadSavedLoad(const fs::path& folder) {
 // Writes, through the game itself, a save of a player past the first room who stands in the
 // furnace's area carrying three acorn pieces.
 void WriteLoadedSave(const fs::path& folder) {
-    engine::DataFolder::SetPath(folder);
-    engine::Preferences::ResetForTests();
-    engine::SingletonRegistry::ResetAll();
-    engine::SceneManager::Reset();
-    PlayerConcerns::ResetAll();
-    engine::ApplicationOptions options;
-    options.headless = true;
-    options.seed = 1;
-    options.seedSet = true;
-    auto app = std::make_unique<engine::Application>(options);
-    platform::Services::Start(platform::ServiceSettings{});
-    ASSERT_TRUE(engine::SceneManager::LoadSceneNow(engine::Application::kDefaultStartScene));
-    for (int frame = 0; frame < 3600; ++frame) {
-        const WorldController* world = WorldController::Instance();
-        if (world && world->GamePlaying() && !LoadSceneController::Instance())
-            break;
-        app->StepFrame(1.0f / 60.0f);
-    }
-    RoomController* rooms = RoomController::Instance();
-    ASSERT_NE(rooms, nullptr);
-    rooms->SetTutorialDone();
-    rooms->UnlockRoom(RoomTypes::RoomType::Room1, false);
+    banking_test::BankingGame game(folder);
+    game.Start();
+    banking_test::BankingGame::CompleteFirstRoomTutorial();
     SaveGameData& data = SaveGameController::Instance()->SaveGameData();
     data.PlayerPosition = {kFurnaceX, kFurnaceY, 0.0f};
     data.PlayerRoomPosition = RoomTypes::RoomType::Room1;
@@ -108,14 +78,7 @@ void WriteLoadedSave(const fs::path& folder) {
         data.PlayerSlotList.push_back(piece);
     }
     SaveGameController::Instance()->SaveGame(true);
-    app.reset();
-    platform::Services::Stop();
-    engine::SingletonRegistry::ResetAll();
-    engine::SceneManager::Reset();
-    engine::MainThread::Drain();
-    engine::Input::Reset();
-    PlayerConcerns::ResetAll();
-    engine::Preferences::ResetForTests();
+    game.Stop();
     engine::DataFolder::SetPath({});
 }
 

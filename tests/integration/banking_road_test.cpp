@@ -9,27 +9,15 @@
 #include <memory>
 #include <string>
 
-#include "engine/core/SceneManager.h"
-#include "engine/core/Singleton.h"
 #include "engine/input/Input.h"
 #include "engine/reflect/JsonText.h"
-#include "engine/runtime/Application.h"
-#include "engine/util/DataFolder.h"
 #include "engine/util/Files.h"
-#include "engine/util/MainThreadQueue.h"
-#include "engine/util/Preferences.h"
 #include "engine/util/TemporaryFolder.h"
-#include "foundation/loading/LoadSceneController.h"
 #include "foundation/save/SaveGameController.h"
-#include "platform/Services.h"
-#include "player/PlayerConcerns.h"
-#include "world/RoomController.h"
-#include "world/WorldController.h"
+#include "integration/banking_game.h"
 
 namespace {
 
-constexpr float kFrameSeconds = 1.0f / 60.0f;
-constexpr int kFrameLimit = 60 * 60;
 // The HUD joystick's resting centre on the 540 x 960 window, and a full deflection.
 constexpr float kJoystickX = 270.0f;
 constexpr float kJoystickY = 750.0f;
@@ -44,61 +32,11 @@ struct Point {
 
 class BankingRoad : public ::testing::Test {
 protected:
-    void SetUp() override { Start(); }
-    void TearDown() override {
-        Stop();
-        engine::Preferences::ResetForTests();
-    }
+    void SetUp() override { game_.Start(); }
 
-    void Start() {
-        engine::DataFolder::SetPath(dataFolder_.Path());
-        engine::Preferences::ResetForTests();
-        engine::SingletonRegistry::ResetAll();
-        engine::SceneManager::Reset();
-        PlayerConcerns::ResetAll();
-        engine::ApplicationOptions options;
-        options.headless = true;
-        options.seed = 1;
-        options.seedSet = true;
-        app_ = std::make_unique<engine::Application>(options);
-        platform::Services::Start(platform::ServiceSettings{});
-        ASSERT_TRUE(engine::SceneManager::LoadSceneNow(engine::Application::kDefaultStartScene));
-        int frames = 0;
-        while (frames < kFrameLimit && !Playing()) {
-            app_->StepFrame(kFrameSeconds);
-            ++frames;
-        }
-        ASSERT_LT(frames, kFrameLimit) << app_->StatusLine();
-        Step(30);
-    }
-
-    void Stop() {
-        if (!app_)
-            return;
-        app_->Shutdown();
-        app_.reset();
-        platform::Services::Stop();
-        engine::SingletonRegistry::ResetAll();
-        engine::SceneManager::Reset();
-        engine::MainThread::Drain();
-        engine::Input::Reset();
-        PlayerConcerns::ResetAll();
-    }
-
-    void Restart() {
-        Stop();
-        Start();
-    }
-
-    static bool Playing() {
-        const WorldController* world = WorldController::Instance();
-        return world && world->GamePlaying() && !LoadSceneController::Instance();
-    }
-
-    void Step(int frames) {
-        for (int i = 0; i < frames; ++i)
-            app_->StepFrame(kFrameSeconds);
-    }
+    void Restart() { game_.Restart(); }
+    void Step(int frames) { game_.Step(frames); }
+    std::string StatusField(const std::string& key) const { return game_.StatusField(key); }
 
     // A thumb that slides to (dx, dy) pixels off the joystick's centre, holds and lifts.
     void Drag(float dx, float dy, int holdFrames) {
@@ -137,16 +75,6 @@ protected:
         return cargo.empty() ? -1 : std::stoi(cargo.substr(0, cargo.find('/')));
     }
 
-    std::string StatusField(const std::string& key) const {
-        const std::string status = app_->StatusLine();
-        const std::string prefix = " " + key + "=";
-        const auto start = status.find(prefix);
-        if (start == std::string::npos)
-            return {};
-        const auto from = start + prefix.size();
-        return status.substr(from, status.find(' ', from) - from);
-    }
-
     // The acorns of the status line's "banked=AcornCurrency:V,..."; 0 when none are banked.
     float BankedAcorns() const {
         const std::string banked = StatusField("banked");
@@ -158,16 +86,8 @@ protected:
     Point PlayerPosition() const {
         Point p;
         const std::string text = StatusField("player");
-        EXPECT_EQ(std::sscanf(text.c_str(), "%f,%f", &p.x, &p.y), 2) << app_->StatusLine();
+        EXPECT_EQ(std::sscanf(text.c_str(), "%f,%f", &p.x, &p.y), 2) << game_.StatusLine();
         return p;
-    }
-
-    static void CompleteFirstRoomTutorial() {
-        RoomController* rooms = RoomController::Instance();
-        ASSERT_NE(rooms, nullptr);
-        rooms->SetTutorialDone();
-        rooms->UnlockRoom(RoomTypes::RoomType::Room1, false);
-        SaveGameController::Instance()->SaveGame(true);
     }
 
     // The acorns the save file on disk holds, and its carried pieces.
@@ -186,31 +106,31 @@ protected:
     }
 
     engine::TemporaryFolder dataFolder_{"hoplin-banking-road"};
-    std::unique_ptr<engine::Application> app_;
+    banking_test::BankingGame game_{dataFolder_.Path()};
 };
 
 TEST_F(BankingRoad, RewardPiecesPickedUpOnTheWayAreBankedAtTheFurnaceAndSaved) {
-    CompleteFirstRoomTutorial();
+    banking_test::BankingGame::CompleteFirstRoomTutorial();
     Restart();
-    ASSERT_EQ(CarriedPieces(), 0) << app_->StatusLine();
-    ASSERT_EQ(BankedAcorns(), 0.0f) << app_->StatusLine();
+    ASSERT_EQ(CarriedPieces(), 0) << game_.StatusLine();
+    ASSERT_EQ(BankedAcorns(), 0.0f) << game_.StatusLine();
 
     // The first room's reward pieces stand on its upper rows; walking along them fills the cargo.
     WalkTo({20.0f, 80.0f});
     WalkTo({20.0f, 96.0f});
     Step(30);
-    ASSERT_GT(CarriedPieces(), 0) << "a reward piece beside the path is taken: " << app_->StatusLine();
+    ASSERT_GT(CarriedPieces(), 0) << "a reward piece beside the path is taken: " << game_.StatusLine();
 
     // Through the gate to the furnace in the second room.
     WalkTo({0.0f, 110.0f});
     WalkTo({0.0f, 165.0f}, 4.0f);
-    EXPECT_EQ(StatusField("room"), "Room1") << app_->StatusLine();
+    EXPECT_EQ(StatusField("room"), "Room1") << game_.StatusLine();
     const int pieces = CarriedPieces();
     WalkTo({48.0f, 176.0f});
     Step(10);
-    EXPECT_EQ(CarriedPieces(), 0) << "the whole cargo went into the furnace: " << app_->StatusLine();
+    EXPECT_EQ(CarriedPieces(), 0) << "the whole cargo went into the furnace: " << game_.StatusLine();
     const float expected = 25.0f * static_cast<float>(pieces);
-    EXPECT_FLOAT_EQ(BankedAcorns(), expected) << app_->StatusLine();
+    EXPECT_FLOAT_EQ(BankedAcorns(), expected) << game_.StatusLine();
 
     Step(60 * 5);  // the banking wait and the deferred write
     float savedAcorns = 0.0f;
@@ -220,7 +140,7 @@ TEST_F(BankingRoad, RewardPiecesPickedUpOnTheWayAreBankedAtTheFurnaceAndSaved) {
     EXPECT_EQ(savedCargo, 0u);
 
     Restart();
-    EXPECT_FLOAT_EQ(BankedAcorns(), expected) << app_->StatusLine();
+    EXPECT_FLOAT_EQ(BankedAcorns(), expected) << game_.StatusLine();
     EXPECT_EQ(CarriedPieces(), 0);
 }
 
