@@ -246,13 +246,17 @@ void CargoController::FlyIntoFurnace(PlayerController& player, FurnaceView& furn
                                                                  engine::Vector2{from.x, from.y});
         if (!piece)
             continue;
-        magnet = magnets.empty() || magnet + 1 >= magnets.size() ? 0 : magnet + 1;
+        magnet = NextMagnet(magnet, magnets.size());
         delay += kUnloadStaggerSeconds;
         engine::Transform* magnetTransform = magnets.empty() ? nullptr : magnets[magnet].Get();
         piece->InitializeCollectableUnloadFurnace(*record, bucket, player.LaserTransmitterTransform(),
                                                   magnetTransform, &furnace, delay,
                                                   CollectableSourceType::Furnace);
     }
+}
+
+std::size_t CargoController::NextMagnet(std::size_t current, std::size_t count) {
+    return current + 1 < count ? current + 1 : 0;
 }
 
 void CargoController::SaveCurrency(PlayerController& /*player*/, const std::vector<Currency>& currencies,

@@ -95,6 +95,10 @@ public:
     // empty cargo, or a furnace not yet powered.
     bool UnloadAtFurnace(PlayerController& player, FurnaceView& furnace);
 
+    // The magnet after `current` of `count`, wrapping to the first; so the first piece of an
+    // unload, which starts from magnet 0, goes to magnet 1.
+    static std::size_t NextMagnet(std::size_t current, std::size_t count);
+
     const CargoSlots& Slots() const { return slots_; }
     bool IsUnloading() const { return isUnloading_; }
     int PendingBankings() const { return banking_.PendingCount(); }

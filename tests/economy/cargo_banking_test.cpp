@@ -180,6 +180,18 @@ TEST_F(CargoBanking, TheSavedCargoComesBackWithTheCharacterAndDeathKeepsOnlyDiam
     ASSERT_EQ(save->SaveGameData().PlayerSlotList.size(), 1u);
 }
 
+TEST(CargoSlots, UnloadedPiecesTakeTheMagnetsInTurnStartingWithTheSecond) {
+    std::vector<std::size_t> used;
+    std::size_t magnet = 0;
+    for (int piece = 0; piece < 4; ++piece) {
+        magnet = CargoController::NextMagnet(magnet, 3);
+        used.push_back(magnet);
+    }
+    EXPECT_EQ(used, (std::vector<std::size_t>{1, 2, 0, 1}));
+    EXPECT_EQ(CargoController::NextMagnet(0, 1), 0u) << "one magnet takes every piece";
+    EXPECT_EQ(CargoController::NextMagnet(0, 0), 0u);
+}
+
 TEST(CargoSlots, TheCollectorTakesMissionItemsThenCheeseFromTheFront) {
     CargoSlots slots;
     slots.Replace({Amount(CurrencyType::AcornCurrency, 1), Amount(CurrencyType::WhiteCheeseCurrency, 1),
