@@ -61,6 +61,12 @@ void CargoController::OnDestroy() {
 
 void CargoController::Update() {
     banking_.Advance(engine::Time::DeltaTime());
+    const PlayerController* player = PlayerController::Instance();
+    if (hintShown_ && player && player->CanHint()) {
+        hintShown_ = false;
+        if (engine::ui::Text* label = _hintText.Get())
+            label->SetText("");
+    }
 }
 
 // ---------------------------------------------------------------- pick-up
@@ -173,6 +179,7 @@ void CargoController::ShowHint(PlayerController& player, int hintMessageId, cons
     if (!player.CanHint() && !interruptCurrentMessage)
         return;
     player.CloseHintGate();
+    hintShown_ = true;
     if (engine::ui::Text* label = _hintText.Get()) {
         if (const AssetController* assets = AssetController::Instance())
             assets->HoplinGameDataAsset.SetText(*label, hintMessageId);

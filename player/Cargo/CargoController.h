@@ -110,6 +110,8 @@ private:
     CargoSlots slots_;
     BankingScheduler banking_;
     bool isUnloading_ = false;
+    // The hint label is cleared once the character's hint gate opens again.
+    bool hintShown_ = false;
     // Compared only, never followed: the trigger that claimed it releases it.
     const WorldObjectView* interactingWorldObject_ = nullptr;
 };
