@@ -1,5 +1,6 @@
 #include "world/WorldObjectView.h"
 
+#include "economy/FurnaceView.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/physics/Collider2D.h"
@@ -20,6 +21,8 @@ constexpr const char* kPlayerBotTag = "PlayerBot";
 void WorldObjectView::Awake() {
     if (_worldObjectType == ObjectType::Switch)
         switch_ = gameObject().GetComponent<SwitchView>();
+    if (_worldObjectType == ObjectType::Furance)
+        furnace_ = gameObject().GetComponent<FurnaceView>();
     _triggerTimer = _triggerTime;
 }
 
