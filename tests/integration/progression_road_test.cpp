@@ -7,6 +7,7 @@
 #include "foundation/data/HoplinGameDataKeys.h"
 #include "foundation/loading/LoadSceneController.h"
 #include "foundation/save/SaveGameController.h"
+#include "platform/LocalAnalytics.h"
 #include "player/Health/PlayerHealth.h"
 #include "player/PlayerConcerns.h"
 #include "player/PlayerController.h"
@@ -88,6 +89,17 @@ TEST_F(ProgressionRoad, ExperienceRaisesTheLevelAndTheStatRowFollows) {
     EXPECT_EQ(StatusField("xp"), "10") << "the content asks 50 points of level 1";
     EXPECT_GT(player->ZapStrength(), zapStrength) << "level 2's row zaps harder";
     EXPECT_EQ(SaveGameController::Instance()->SaveGameData().PlayerLevel, 2);
+
+    int levelUps = 0;
+    for (const platform::RecordedEvent& event : platform::Services::Get().localAnalytics()->Events()) {
+        if (event.name != "player_level_up")
+            continue;
+        ++levelUps;
+        ASSERT_EQ(event.parameters.size(), 1u);
+        EXPECT_EQ(event.parameters[0].name, "level");
+        EXPECT_EQ(std::get<std::int64_t>(event.parameters[0].value), 2);
+    }
+    EXPECT_EQ(levelUps, 1);
 }
 
 TEST_F(ProgressionRoad, IdleTheCharacterFallsAsleepAndRegeneratesUntilItWalks) {
