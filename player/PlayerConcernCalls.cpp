@@ -1,3 +1,5 @@
+#include <utility>
+
 #include "economy/Currency.h"
 #include "foundation/save/SaveGameController.h"
 #include "player/PlayerConcerns.h"
@@ -34,6 +36,19 @@ int PlayerController::InSlotPartsCount() const {
 void PlayerController::SaveCurrency(const std::vector<Currency>& currencies,
                                     PartsCollectableTypes::CollectableSourceType source) {
     PlayerConcerns::GetCargo().SaveCurrency(*this, currencies, source);
+}
+
+void PlayerController::PlayerCollectCurrency(float delay, const std::vector<Currency>& currencies,
+                                             PartsCollectableTypes::CollectableSourceType source,
+                                             std::function<void()> onComplete) {
+    PlayerConcerns::GetCargo().PlayerCollectCurrency(*this, delay, currencies, source, std::move(onComplete));
+}
+void PlayerController::UnloadParts(WorldObjectView* objectView) {
+    PlayerConcerns::GetCargo().UnloadParts(*this, objectView);
+}
+void PlayerController::ShowHint(int hintMessageId, const std::string& gradientPreset,
+                                bool interruptCurrentMessage, bool weak) {
+    PlayerConcerns::GetCargo().ShowHint(*this, hintMessageId, gradientPreset, interruptCurrentMessage, weak);
 }
 
 float PlayerController::MoveSpeed() const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -59,6 +60,21 @@ public:
     // Banks the currencies into the wallet with the side effects of a banking.
     virtual void SaveCurrency(PlayerController& /*player*/, const std::vector<Currency>& /*currencies*/,
                               PartsCollectableTypes::CollectableSourceType /*source*/) {}
+    // Banks the currencies after `delay` seconds of game time, then runs `onComplete` (the bots'
+    // unload at a furnace). The default has no cargo to bank into and only completes.
+    virtual void PlayerCollectCurrency(PlayerController& /*player*/, float /*delay*/,
+                                       const std::vector<Currency>& /*currencies*/,
+                                       PartsCollectableTypes::CollectableSourceType /*source*/,
+                                       std::function<void()> onComplete) {
+        if (onComplete)
+            onComplete();
+    }
+    // A furnace's area raises the unload of the whole cargo.
+    virtual void UnloadParts(PlayerController& /*player*/, WorldObjectView* /*objectView*/) {}
+    // The hint line above the character, closed for a while after each hint unless interrupted.
+    virtual void ShowHint(PlayerController& /*player*/, int /*hintMessageId*/,
+                          const std::string& /*gradientPreset*/, bool /*interruptCurrentMessage*/,
+                          bool /*weak*/) {}
     // A knock-out loses the carried pieces, all but the diamonds.
     virtual void DropCargoOnDeath(PlayerController& /*player*/) {}
 };
@@ -98,6 +114,9 @@ public:
     virtual void RemoveBuff(PlayerController& /*player*/, BuffTypes::BuffType /*type*/) {}
     // That value of the player's record of the buff; 0 without a record.
     virtual float GetBuffValue(BuffTypes::BuffType /*type*/, int /*index*/) const { return 0.0f; }
+    // Seconds left of the player's first record of the buff: 0 without a record or once ended,
+    // -1 for a permanent buff.
+    virtual float GetRemainDuration(BuffTypes::BuffType /*type*/) const { return 0.0f; }
 };
 
 // Health, regeneration, sleep and the animator's state.
