@@ -79,6 +79,7 @@ public:
                                CollectableSourceType source, std::function<void()> onComplete) override;
     // A knocked-out character keeps only its diamonds.
     void DropPartsFormSlotWithoutDiamond(PlayerController& player);
+    void DropCargoOnDeath(PlayerController& player) override { DropPartsFormSlotWithoutDiamond(player); }
     void ShowHint(PlayerController& player, int hintMessageId, const std::string& gradientPreset,
                   bool interruptCurrentMessage, bool weak) override;
 

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "bench/support/HeadlessGame.h"
+#include "economy/Currency.h"
 #include "engine/input/Input.h"
 #include "foundation/data/HoplinGameDataKeys.h"
 #include "foundation/loading/LoadSceneController.h"
@@ -127,9 +128,26 @@ TEST_F(ProgressionRoad, AKnockOutWakesTheCharacterInTheFurnaceRoomAtFullHealth) 
     WalkUp(60);
     ASSERT_EQ(StatusField("room"), "Room0");
     PlayerController* player = PlayerController::Instance();
+    // Carrying two acorn pieces and a diamond, as the save keeps them.
+    auto& cargo = SaveGameController::Instance()->SaveGameData().PlayerSlotList;
+    for (const CurrencyTypes::CurrencyType kind :
+         {CurrencyTypes::CurrencyType::AcornCurrency, CurrencyTypes::CurrencyType::DiamondCurrency,
+          CurrencyTypes::CurrencyType::AcornCurrency}) {
+        Currency piece;
+        piece.CurrencyType = kind;
+        piece.Value = 1.0f;
+        piece.Part = 1;
+        cargo.push_back(piece);
+    }
+    PlayerConcerns::GetCargo().LoadCargo(*player);
+    ASSERT_EQ(StatusField("cargo").substr(0, 2), "3/");
     const int full = Health();
     player->TakeDamage(static_cast<float>(full) + 10.0f);
     Step(60);
+    EXPECT_EQ(StatusField("cargo").substr(0, 2), "1/") << "only the diamond is kept";
+    ASSERT_EQ(SaveGameController::Instance()->SaveGameData().PlayerSlotList.size(), 1u);
+    EXPECT_EQ(SaveGameController::Instance()->SaveGameData().PlayerSlotList.front().CurrencyType,
+              CurrencyTypes::CurrencyType::DiamondCurrency);
     EXPECT_EQ(StatusField("room"), "Room1");
     EXPECT_EQ(player->PreviousRoomType(), RoomTypes::RoomType::Room0) << "where it was knocked out";
     EXPECT_EQ(Health(), full);
