@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/MethodTable.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/Collision2D.h"
@@ -14,6 +15,12 @@
 #include "world/WorldController.h"
 
 HOPLIN_REGISTER_COMPONENT(PullObjectView);
+
+HOPLIN_METHODS(PullObjectView) {
+    m.Add("SetLock", &PullObjectView::SetLock);
+    m.Add("SetOnCharging", &PullObjectView::SetOnCharging);
+    m.Add("SetOnStopCharging", &PullObjectView::SetOnStopCharging);
+}
 
 namespace {
 

@@ -94,6 +94,9 @@ void RepairObjectView::EnterRestoredState() {
         OnRepairCoolCountDown();
     } else if (_repairProgress > 0.0f) {
         OnRepair(true);
+    } else if (_currentRepairStateType == RepairState::Inactive) {
+        // Never repaired: it shows as broken, and a machine that never ran raises no switch-off.
+        OnRepairCooldownEnd();
     } else {
         OnDeActivate();
     }
