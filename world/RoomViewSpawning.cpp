@@ -5,10 +5,10 @@
 
 #include "devtools/logging/Debug.h"
 #include "economy/PartsCollectableView.h"
-#include "entities/Enemy/EnemyView.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/util/WallClock.h"
+#include "entities/Enemy/EnemyView.h"
 #include "entities/EnemyPackStatusField.h"
 #include "entities/EnemyPackView.h"
 #include "foundation/data/AssetController.h"
@@ -121,7 +121,12 @@ void RoomView::ReloadAllEnemyPack() {
 }
 
 void RoomView::SetEnemyDeactivate() {
-    // The enemies' behaviour graph, which this would interrupt, comes with the enemies.
+    for (const auto& pack : enemyPackViewList_) {
+        for (const engine::Ref<EnemyView>& enemy : pack->EnemyViewList()) {
+            if (enemy)
+                enemy->SetDeActivate();
+        }
+    }
 }
 
 // ---------------------------------------------------------------- spawning
