@@ -14,6 +14,7 @@
 #include "player/PlayerController.h"
 #include "ui/UIGame.h"
 #include "world/RoomController.h"
+#include "world/TutorialDeviceStatusField.h"
 
 HOPLIN_REGISTER_COMPONENT(TutorialEntranceDeviceView);
 
@@ -57,6 +58,7 @@ engine::Tween ConnectorMove(engine::Transform& connector, float localY, float se
 }  // namespace
 
 void TutorialEntranceDeviceView::Awake() {
+    RegisterTutorialDeviceStatusField();
     arms_[kTop] = {_topCrawlTransform.Get(),
                    _topCrawlConnectorTransform.Get(),
                    _topCrawlConnectorSpriteRenderer.Get(),

@@ -16,6 +16,7 @@
 #include "foundation/save/SaveGameController.h"
 #include "platform/Services.h"
 #include "player/PlayerConcerns.h"
+#include "support/StatusField.h"
 #include "world/RoomController.h"
 #include "world/WorldController.h"
 
@@ -109,13 +110,7 @@ protected:
     }
 
     std::string StatusField(const std::string& key) const {
-        const std::string status = app_->StatusLine();
-        const std::string prefix = " " + key + "=";
-        const auto start = status.find(prefix);
-        if (start == std::string::npos)
-            return {};
-        const auto from = start + prefix.size();
-        return status.substr(from, status.find(' ', from) - from);
+        return engine::test::StatusField(app_->StatusLine(), key);
     }
 
     Point PlayerPosition() const {
