@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -58,6 +59,21 @@ public:
     // Banks the currencies into the wallet with the side effects of a banking.
     virtual void SaveCurrency(PlayerController& /*player*/, const std::vector<Currency>& /*currencies*/,
                               PartsCollectableTypes::CollectableSourceType /*source*/) {}
+    // Banks the currencies after `delay` seconds of game time, then runs `onComplete` (the bots'
+    // unload at a furnace). The default has no cargo to bank into and only completes.
+    virtual void PlayerCollectCurrency(PlayerController& /*player*/, float /*delay*/,
+                                       const std::vector<Currency>& /*currencies*/,
+                                       PartsCollectableTypes::CollectableSourceType /*source*/,
+                                       std::function<void()> onComplete) {
+        if (onComplete)
+            onComplete();
+    }
+    // A furnace's area raises the unload of the whole cargo.
+    virtual void UnloadParts(PlayerController& /*player*/, WorldObjectView* /*objectView*/) {}
+    // The hint line above the character, closed for a while after each hint unless interrupted.
+    virtual void ShowHint(PlayerController& /*player*/, int /*hintMessageId*/,
+                          const std::string& /*gradientPreset*/, bool /*interruptCurrentMessage*/,
+                          bool /*weak*/) {}
 };
 
 // Base, upgrade and lab stats.
@@ -75,6 +91,13 @@ public:
     virtual float ZapStrength(const PlayerController& /*player*/) const { return 1.0f; }
     virtual float PrimaryBeamMultiplier(const PlayerController& /*player*/) const { return 1.0f; }
     virtual float MaxHealth(const PlayerController& /*player*/) const { return 100.0f; }
+    virtual float HealthRegenSpeed(const PlayerController& /*player*/) const { return 0.0f; }
+    // Side beams and their strength per hit, the sleep beams' factor, pull and repair strength.
+    virtual int SideZapper(const PlayerController& /*player*/) const { return 0; }
+    virtual float SideZapStrength(const PlayerController& /*player*/) const { return 0.0f; }
+    virtual float SleepBeamMultiplier(const PlayerController& /*player*/) const { return 0.0f; }
+    virtual float PullStrength(const PlayerController& /*player*/) const { return 1.0f; }
+    virtual float RepairStrength(const PlayerController& /*player*/) const { return 1.0f; }
 };
 
 // The buff runtime.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -108,7 +109,8 @@ public:
     RoomType CurrentRoomType() const { return currentAreaType_; }
     RoomType PreviousRoomType() const { return previousAreaType_; }
     bool ZapperInstalled() const { return zapperInstalled_; }
-    void SetZapperInstalled(bool installed) { zapperInstalled_ = installed; }
+    // Shows the three zapper parts and refreshes the looks; every caller passes true.
+    void SetZapperInstalled(bool installed);
     bool EnableAutoDoorway() const { return _enableAutoDoorway; }
     bool EnableHalfAutoDoorway() const { return _enableHalfAutoDoorway; }
     bool MovementIsOverride() const { return movementIsOverrided_; }
@@ -116,6 +118,7 @@ public:
     PlayerFacing PlayerFacingType() const { return playerFacingType_; }
     PlayerActionType PlayerCurrentAction() const { return playerCurrentAction_; }
     bool HasAction(PlayerActionType action) const;
+    void SetAction(PlayerActionType action, bool on);
     // The rigid body moves.
     bool IsWalking() const;
     // A world object area is claimed (see SetInteractWorldObject).
@@ -178,12 +181,29 @@ public:
     int RemainSlotCapacity() const { return MaxSlotCapacity() - InSlotPartsCount(); }
     void SaveCurrency(const std::vector<Currency>& currencies,
                       PartsCollectableTypes::CollectableSourceType source);
+    void PlayerCollectCurrency(float delay, const std::vector<Currency>& currencies,
+                               PartsCollectableTypes::CollectableSourceType source,
+                               std::function<void()> onComplete);
+    void UnloadParts(WorldObjectView* objectView);
+    void ShowHint(int hintMessageId, const std::string& gradientPreset, bool interruptCurrentMessage,
+                  bool weak);
+    // A hint closes the gate; the physics step opens it again after the hint interval.
+    void CloseHintGate() {
+        canHint_ = false;
+        hintTimer_ = 0.0f;
+    }
     // Stats.
     float MoveSpeed() const;
     float ZapRadius() const;
     float ZapStrength() const;
     float PrimaryBeamMultiplier() const;
     float MaxHealth() const;
+    float HealthRegenSpeed() const;
+    int SideZapper() const;
+    float SideZapStrength() const;
+    float SleepBeamMultiplier() const;
+    float PullStrength() const;
+    float RepairStrength() const;
     // Buffs.
     void AddBuff(BuffTypes::BuffType type);
     void RemoveBuff(BuffTypes::BuffType type);

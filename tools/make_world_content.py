@@ -15,6 +15,7 @@ import navigation_content
 import objects_content
 import pack_content
 import player_content
+import road_content
 import ui_content
 import worldfx_content
 from content_shapes import colour_of, sprite, v2, vec
@@ -206,6 +207,7 @@ def game_scene():
     objects += navigation_content.scene_objects(ROOM_COUNT, ROOM_HEIGHT)
     pack_content.add_to_scene(objects)
     objects += objects_content.scene_objects()
+    objects += road_content.scene_objects()
     objects = worldfx_content.scene_objects(ROOM_HEIGHT) + objects
     return {"name": "Game", "objects": objects}
 
@@ -247,12 +249,10 @@ def main():
     prefabs = CONTENT / "prefabs"
     for kind_name in ENTITY_NAMES[1:]:
         write(prefabs / f"Enemy{kind_name}.json", enemy_placeholder(kind_name))
-    write(prefabs / "PooledPartsCollectable.json",
-          object_placeholder("PooledPartsCollectable", "Diamond", "#F0C419", 1.5, "PartsCollectableView"))
-    write(prefabs / "PooledZapperBeam.json", object_placeholder("PooledZapperBeam", "Capsule", "#5BC0DE", 1.0))
     write(prefabs / "PooledMissile.json", object_placeholder("PooledMissile", "Triangle", "#F0AD4E", 1.0))
     write(prefabs / "world" / "ObjectAsset.json", object_asset())
     player_content.write_all(write, CONTENT)
+    road_content.write_all(write, CONTENT)
     brain_content.write_all(CONTENT)
     ui_content.write_all(write, CONTENT)
     pack_content.write_all(write, CONTENT)

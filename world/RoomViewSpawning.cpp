@@ -9,6 +9,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/util/WallClock.h"
+#include "entities/EnemyPackStatusField.h"
 #include "entities/EnemyPackView.h"
 #include "foundation/data/AssetController.h"
 #include "foundation/save/SaveGameController.h"
@@ -53,6 +54,7 @@ void RoomView::BuildRewardPacks() {
 }
 
 void RoomView::LoadEnemyPacks() {
+    RegisterEnemyPackStatusField();
     WorldData* world = SaveGameController::SavedWorld();
     const bool tutorialOpen = !world || !world->GetTutorialData(_roomType).TutorialCompleted;
     if (tutorialOpen) {
