@@ -118,3 +118,8 @@ int PlayerController::PlayerLevel() const {
     const SaveGameController* save = SaveGameController::Instance();
     return save ? save->SaveGameData().PlayerLevel : 0;
 }
+void PlayerController::ShowPopUpLabel(const std::string& text, engine::Vector3 position, float delayTime,
+                                      bool enableRandomOffsetPosition) {
+    PlayerConcerns::GetExperience().ShowPopUpLabel(*this, text, position, delayTime,
+                                                   enableRandomOffsetPosition);
+}

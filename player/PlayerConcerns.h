@@ -7,6 +7,7 @@
 #include "economy/EquipmentTypes.h"
 #include "economy/PartsCollectableTypes.h"
 #include "engine/math/Vector2.h"
+#include "engine/math/Vector3.h"
 #include "foundation/data/BuffTypes.h"
 #include "ui/UICustomInfoTypes.h"
 #include "ui/UITutorialTypes.h"
@@ -74,6 +75,8 @@ public:
     virtual void ShowHint(PlayerController& /*player*/, int /*hintMessageId*/,
                           const std::string& /*gradientPreset*/, bool /*interruptCurrentMessage*/,
                           bool /*weak*/) {}
+    // A knock-out loses the carried pieces, all but the diamonds.
+    virtual void DropCargoOnDeath(PlayerController& /*player*/) {}
 };
 
 // Base, upgrade and lab stats.
@@ -111,6 +114,9 @@ public:
     virtual void RemoveBuff(PlayerController& /*player*/, BuffTypes::BuffType /*type*/) {}
     // That value of the player's record of the buff; 0 without a record.
     virtual float GetBuffValue(BuffTypes::BuffType /*type*/, int /*index*/) const { return 0.0f; }
+    // Seconds left of the player's first record of the buff: 0 without a record or once ended,
+    // -1 for a permanent buff.
+    virtual float GetRemainDuration(BuffTypes::BuffType /*type*/) const { return 0.0f; }
 };
 
 // Health, regeneration, sleep and the animator's state.
@@ -139,6 +145,10 @@ public:
     virtual void UpdateExpBar(PlayerController& /*player*/) {}
     // Levels up at most once per call.
     virtual void AddExperience(PlayerController& /*player*/, int /*addedExp*/) {}
+    // A floating text over the world; nothing shows without a label to take.
+    virtual void ShowPopUpLabel(PlayerController& /*player*/, const std::string& /*text*/,
+                                engine::Vector3 /*position*/, float /*delayTime*/,
+                                bool /*enableRandomOffsetPosition*/) {}
 };
 
 // Mission objectives the character reports.
@@ -146,6 +156,8 @@ class Missions {
 public:
     virtual ~Missions() = default;
     virtual void CheckAndAddObjective(engine::Vector2 /*playerPosition*/) {}
+    // Re-tests the current missions after the level or an upgrade changed.
+    virtual void CheckCurrentMissionCompletion() {}
 };
 
 // The equipment table's looks.

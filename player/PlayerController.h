@@ -11,6 +11,7 @@
 #include "engine/core/ObjectReference.h"
 #include "engine/core/Singleton.h"
 #include "engine/math/Vector2.h"
+#include "engine/math/Vector3.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/ParticleSystem.h"
@@ -126,6 +127,8 @@ public:
     bool ShowSleepAnimation() const { return showSleepAnimation_; }
     bool Initialized() const { return initialized_; }
     float IdleTimer() const { return idleTimer_; }
+    // A hit sets it below 0, keeping the character awake for longer.
+    void SetIdleTimer(float seconds) { idleTimer_ = seconds; }
     bool CanHint() const { return canHint_; }
     engine::Vector2 PlayerControlVector() const { return playerControlVector2_; }
     engine::Animator* PlayerAnimator() const { return _playerAnimator.Get(); }
@@ -218,6 +221,8 @@ public:
     void AddExperience(int addedExp);
     // The saved player level (0 without a save).
     int PlayerLevel() const;
+    void ShowPopUpLabel(const std::string& text, engine::Vector3 position, float delayTime,
+                        bool enableRandomOffsetPosition);
 
     // One movement step (the physics step runs it after the scan and the zap).
     void MovementStep();

@@ -11,10 +11,12 @@ import json
 from pathlib import Path
 
 import brain_content
+import hud_content
 import navigation_content
 import objects_content
 import pack_content
 import player_content
+import progression_content
 import road_content
 import ui_content
 import worldfx_content
@@ -203,11 +205,12 @@ def game_scene():
         controller("UIGame", "UIGame"),
         world,
         world_canvas,
-    ] + player_content.scene_objects() + ui_content.scene_objects()
+    ] + player_content.scene_objects() + progression_content.scene_objects() + ui_content.scene_objects()
     objects += navigation_content.scene_objects(ROOM_COUNT, ROOM_HEIGHT)
     pack_content.add_to_scene(objects)
     objects += road_content.scene_objects()
     objects_content.add_to_scene(objects)
+    hud_content.add_to(objects)
     objects = worldfx_content.scene_objects(ROOM_HEIGHT) + objects
     return {"name": "Game", "objects": objects}
 
@@ -256,6 +259,7 @@ def main():
     brain_content.write_all(CONTENT)
     ui_content.write_all(write, CONTENT)
     pack_content.write_all(write, CONTENT)
+    hud_content.write_all(write, CONTENT)
     worldfx_content.write_all(CONTENT)
     objects_content.write_all(write, CONTENT)
 

@@ -12,7 +12,7 @@
 #include "player/AnimationEventTargets.h"
 #include "player/CameraController.h"
 #include "player/PlayerController.h"
-#include "ui/UIGame.h"
+#include "ui/UIGameTypes.h"
 #include "world/RoomController.h"
 #include "world/TutorialDeviceStatusField.h"
 
@@ -268,7 +268,7 @@ void TutorialEntranceDeviceView::OnEndInstallZapper() {
     }
     if (CameraController* camera = CameraController::Instance())
         camera->SetCameraPlayingCinematic(false);
-    AnimationEventTargets::Get().AddEnableUI(UIGame::UIGameComponentsType::SlotCapacityUI);
+    AnimationEventTargets::Get().AddEnableUI(UIGameTypes::UIGameComponentsType::SlotCapacityUI);
     StopRoutine(_unlockPlayerMovementRoutine);
     _unlockPlayerMovementRoutine = StartRoutine(UnlockPlayerMovement(kUnlockDelaySeconds));
     if (engine::GameObject* text = _tutorialText.Get())

@@ -17,8 +17,8 @@ namespace {
 // Counts the times the installation switches the HUD's cargo part on.
 class HudLog : public AnimationEventTargets {
 public:
-    void AddEnableUI(UIGame::UIGameComponentsType part) override {
-        if (part == UIGame::UIGameComponentsType::SlotCapacityUI)
+    void AddEnableUI(UIGameTypes::UIGameComponentsType part) override {
+        if (part == UIGameTypes::UIGameComponentsType::SlotCapacityUI)
             ++cargoPartShown;
     }
     int cargoPartShown = 0;
