@@ -6,6 +6,7 @@
 #include "economy/CurrencyController.h"
 #include "foundation/save/SaveGameController.h"
 #include "services/RemoteConfigController.h"
+#include "ui/UIController.h"
 
 namespace Banking {
 
@@ -56,6 +57,9 @@ void AnnounceBanked(const std::vector<Currency>& records,
         for (const Currency& group : GroupByCurrency(records))
             wallet->UpdateCurrencyItemTextUI(group.CurrencyType);
     RemoteConfigController::RequestSaveCloudIfPresent(RemoteConfigController::CloudSaveType::Currency);
+    // The new balances may pay for an upgrade: the badges follow.
+    if (UIController* panels = UIController::Instance())
+        panels->CheckNotifyShow();
 }
 
 }  // namespace Banking
