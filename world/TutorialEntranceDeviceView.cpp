@@ -13,6 +13,7 @@
 #include "player/CameraController.h"
 #include "player/PlayerController.h"
 #include "ui/UIGameTypes.h"
+#include "world/LightView.h"
 #include "world/RoomController.h"
 #include "world/TutorialDeviceStatusField.h"
 
@@ -24,6 +25,7 @@ HOPLIN_METHODS(TutorialEntranceDeviceView) {
     m.Add("OpenGateWithAnimation", &TutorialEntranceDeviceView::OpenGateWithAnimation);
     m.Add("CloseGateWithAnimation", &TutorialEntranceDeviceView::CloseGateWithAnimation);
     m.Add("CheckDoorClosingState", &TutorialEntranceDeviceView::CheckDoorClosingState);
+    m.Add("ChangeLightColorToRed", &TutorialEntranceDeviceView::ChangeLightColorToRed);
 }
 
 namespace {
@@ -345,4 +347,11 @@ void TutorialEntranceDeviceView::PlayPoofFXAtPosition(float x, float y) {
     }
     if (AudioController* audio = AudioController::Instance())
         audio->PlaySoundEffect(AudioTypes::SoundEffectType::Gas);
+}
+
+void TutorialEntranceDeviceView::ChangeLightColorToRed() {
+    constexpr float kBlendSeconds = 0.1f;
+    for (const engine::Ref<LightView>& light : _lightViewTypeArray)
+        if (LightView* view = light.Get())
+            view->ChangeLightColor({1.0f, 0.0f, 0.0f, 1.0f}, kBlendSeconds, LightView::LightModeType::Normal);
 }
