@@ -208,8 +208,8 @@ def game_scene():
     ] + player_content.scene_objects() + progression_content.scene_objects() + ui_content.scene_objects()
     objects += navigation_content.scene_objects(ROOM_COUNT, ROOM_HEIGHT)
     pack_content.add_to_scene(objects)
-    objects += objects_content.scene_objects()
     objects += road_content.scene_objects()
+    objects_content.add_to_scene(objects)
     hud_content.add_to(objects)
     objects = worldfx_content.scene_objects(ROOM_HEIGHT) + objects
     return {"name": "Game", "objects": objects}
