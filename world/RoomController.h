@@ -25,6 +25,7 @@ class Transform;
 }  // namespace engine
 
 class EnemyPackView;
+class EnemyView;
 struct AreaSpawnPointData;
 
 // The rooms of the world: their loading and initial spawning, reported to the loading scene;
@@ -72,6 +73,7 @@ public:
 
     void Awake() override;
     void Start() override;
+    void LateUpdate() override;
 
     // Start-up. The loading scene calls LoadSceneCompleted(true) once the rooms have spawned,
     // then SetSceneFullyLoaded when its logo has gone; a direct start of the game scene does
@@ -161,6 +163,13 @@ public:
     // is put back under the world and moved, and its position is saved.
     void TeleportPlayer(float x, float y);
 
+    // Enemies (RoomControllerEnemies.cpp). Every _optimizationCheckInterval seconds the enemies
+    // within _safeDistance of the camera run and those that left it are paused.
+    void OptimizationCheck();
+    // On every enemy outside the first room.
+    void UpdateEnemiesEventSpeedMultiplier(float multiplier);
+    void TeleportEnemy(EnemyView& enemy, engine::Vector2 target);
+
     // Developer aids.
     bool GodMode() const { return godMode_; }
     void SetGodMode(bool on) { godMode_ = on; }
@@ -193,4 +202,7 @@ private:
     bool sceneIsFullyReady_ = false;
     bool godMode_ = false;
     bool initialSpawnStarted_ = false;
+    float optimizationCheckTimer_ = 0.0f;
+    std::vector<engine::Ref<EnemyView>> resumedEnemies_;
+    std::vector<engine::Ref<EnemyView>> resumedEnemiesScratch_;
 };
