@@ -94,10 +94,11 @@ TEST(EnemiesInTheRealGame, TheyWalkAndAGuardChasesAndHitsTheCharacter) {
         std::ofstream out(engine::DataFolder::Path() / SaveGameController::kFileName, std::ios::binary);
         out << saved;
     }
-    CountingHealth health;
-    PlayerConcerns::InstallHealth(&health);
     ASSERT_TRUE(engine::SceneManager::LoadSceneNow(engine::Application::kDefaultStartScene));
     StepUntilGame(game);
+    // After the character's own health has installed itself.
+    CountingHealth health;
+    PlayerConcerns::InstallHealth(&health);
     ASSERT_EQ(engine::SceneManager::ActiveSceneName(), "Game");
     ASSERT_TRUE(RoomController::Instance()->IsTutorialCompleted());
     const PlayerController* player = PlayerController::Instance();
