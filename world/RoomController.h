@@ -76,6 +76,7 @@ public:
 
     void Awake() override;
     void Start() override;
+    void LateUpdate() override;
 
     // Start-up. The loading scene calls LoadSceneCompleted(true) once the rooms have spawned,
     // then SetSceneFullyLoaded when its logo has gone; a direct start of the game scene does
@@ -174,6 +175,7 @@ public:
     // At once, behind a black-screen fade: the missiles go back to their pool, the character
     // is put back under the world and moved, and its position is saved.
     void TeleportPlayer(float x, float y);
+    void TeleportEnemy(EnemyView& enemy, engine::Vector2 target);
 
     // Developer aids.
     bool GodMode() const { return godMode_; }

@@ -9,7 +9,7 @@
 #include "engine/core/Time.h"
 #include "engine/util/WallClock.h"
 #include "entities/Enemy/EnemyView.h"
-#include "entities/EnemyPackStatusField.h"
+#include "entities/Enemy/EnemyStatusField.h"
 #include "entities/EnemyPackView.h"
 #include "foundation/data/AssetController.h"
 #include "foundation/save/SaveGameController.h"
@@ -54,7 +54,7 @@ void RoomView::BuildRewardPacks() {
 }
 
 void RoomView::LoadEnemyPacks() {
-    RegisterEnemyPackStatusField();
+    RegisterEnemyStatusField();
     WorldData* world = SaveGameController::SavedWorld();
     const bool tutorialOpen = !world || !world->GetTutorialData(_roomType).TutorialCompleted;
     if (tutorialOpen) {
