@@ -76,7 +76,6 @@ public:
 
     void Awake() override;
     void Start() override;
-    void LateUpdate() override;
 
     // Start-up. The loading scene calls LoadSceneCompleted(true) once the rooms have spawned,
     // then SetSceneFullyLoaded when its logo has gone; a direct start of the game scene does
