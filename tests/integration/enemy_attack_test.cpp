@@ -2,6 +2,7 @@
 // walk about, and an aggressive guard that sees the character chases it and lands its blows.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -9,6 +10,7 @@
 #include <string>
 
 #include "bench/support/HeadlessGame.h"
+#include "engine/animation/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Transform.h"
@@ -85,17 +87,22 @@ std::vector<EnemyView*> LiveEnemies() {
     return enemies;
 }
 
-TEST(EnemiesInTheRealGame, TheyWalkAndAGuardChasesAndHitsTheCharacter) {
-    const std::string saved = SaveWithTheTutorialDone();
-    ASSERT_FALSE(saved.empty());
-
-    bench::HeadlessGame game;
+// Starts the game again from `saved` and plays until the game scene runs.
+void StartFrom(bench::HeadlessGame& game, const std::string& saved) {
     {
         std::ofstream out(engine::DataFolder::Path() / SaveGameController::kFileName, std::ios::binary);
         out << saved;
     }
     ASSERT_TRUE(engine::SceneManager::LoadSceneNow(engine::Application::kDefaultStartScene));
     StepUntilGame(game);
+}
+
+TEST(EnemiesInTheRealGame, TheyWalkAndAGuardChasesAndHitsTheCharacter) {
+    const std::string saved = SaveWithTheTutorialDone();
+    ASSERT_FALSE(saved.empty());
+
+    bench::HeadlessGame game;
+    StartFrom(game, saved);
     // After the character's own health has installed itself.
     CountingHealth health;
     PlayerConcerns::InstallHealth(&health);
@@ -131,6 +138,43 @@ TEST(EnemiesInTheRealGame, TheyWalkAndAGuardChasesAndHitsTheCharacter) {
     EXPECT_TRUE(guardChased) << "a guard saw the character and entered its attack state";
     EXPECT_GE(health.blows, 1) << "the guard's blow reached the character";
     EXPECT_GT(health.damage, 0.0f);
+    PlayerConcerns::InstallHealth(nullptr);
+}
+
+// A blow ends with its animation's event; with the animators switched off (as when culled) the
+// event never comes, and the attack lock still ends after the clip's length and a margin, so the
+// guards attack again instead of standing locked for good.
+TEST(EnemiesInTheRealGame, AnAttackWhoseEndEventNeverComesStillEnds) {
+    const std::string saved = SaveWithTheTutorialDone();
+    ASSERT_FALSE(saved.empty());
+
+    bench::HeadlessGame game;
+    StartFrom(game, saved);
+    CountingHealth health;
+    PlayerConcerns::InstallHealth(&health);
+    const std::vector<EnemyView*> enemies = LiveEnemies();
+    ASSERT_FALSE(enemies.empty());
+    for (EnemyView* enemy : enemies)
+        if (engine::Animator* animator = enemy->_enemyAnimator.Get())
+            animator->SetEnabled(false);
+
+    std::map<EnemyView*, int> attacksStarted;
+    std::map<EnemyView*, bool> couldAttack;
+    for (EnemyView* enemy : enemies)
+        couldAttack[enemy] = enemy->CanPerformAttack();
+    for (int frame = 0; frame < 60 * kSecondsToPlay; ++frame) {
+        game.Step();
+        for (EnemyView* enemy : enemies) {
+            if (couldAttack[enemy] && !enemy->CanPerformAttack())
+                ++attacksStarted[enemy];
+            couldAttack[enemy] = enemy->CanPerformAttack();
+        }
+    }
+    int mostAttacks = 0;
+    for (const auto& [enemy, count] : attacksStarted)
+        mostAttacks = std::max(mostAttacks, count);
+    EXPECT_GE(mostAttacks, 2) << "a guard's lock ended without its event and it attacked again";
+    EXPECT_EQ(health.blows, 0) << "a blow whose event never came does not land";
     PlayerConcerns::InstallHealth(nullptr);
 }
 
