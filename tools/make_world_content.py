@@ -216,11 +216,6 @@ def game_scene():
     return {"name": "Game", "objects": objects}
 
 
-def object_placeholder(name, sprite_name, colour, size, view="PlaceholderPooledObject"):
-    return {"name": name, "active": False, "scale": vec(size, size, 1.0),
-            "components": [sprite(sprite_name, colour, 6), {"type": view}]}
-
-
 def object_record(kind, max_amount):
     return {"Key": kind, "Value": {"ObjectType": kind, "ObjectSpawnUI": 7, "TutorialPageList": [],
                                    "ObjectSpawnLevelType": 0,

@@ -72,13 +72,13 @@ constexpr EntityType kWalker = EntityType::TinkerRobotT0;
 
 void ProvideTables(int pieceCap) {
     engine::PrefabLibrary::Register("TestMover", engine::Json::parse(R"({"name": "TestMover", "components": [
-            {"type": "PlaceholderPooledObject"}, {"type": "TestMover"}]})"));
+            {"type": "TestPooledObject"}, {"type": "TestMover"}]})"));
     engine::PrefabLibrary::Register("TestWalker",
                                     engine::Json::parse(R"({"name": "TestWalker", "components": [
             {"type": "EnemyView"}, {"type": "TestWalker"}]})"));
     engine::PrefabLibrary::Register(
         "TestPiece",
-        engine::Json::parse(R"({"name": "TestPiece", "components": [{"type": "PlaceholderPooledObject"}]})"));
+        engine::Json::parse(R"({"name": "TestPiece", "components": [{"type": "TestPooledObject"}]})"));
 
     auto tables = std::make_shared<PoolCollection>();
     PooledEntityData walker;

@@ -3,13 +3,13 @@
 #include <memory>
 #include <string>
 
+#include "TestPooledObject.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Prefab.h"
 #include "engine/reflect/Json.h"
 #include "foundation/pools/PoolCollection.h"
 #include "foundation/pools/PoolController.h"
 #include "world/ObjectAsset.h"
-#include "world/PlaceholderEnemy.h"
 #include "world/SpawnController.h"
 #include "world/WorldController.h"
 
@@ -32,7 +32,7 @@ inline void RegisterPlaceholderPrefabs() {
         "TestEnemy", engine::Json::parse(R"({"name": "TestEnemy", "components": [{"type": "EnemyView"}]})"));
     engine::PrefabLibrary::Register(
         "TestPiece",
-        engine::Json::parse(R"({"name": "TestPiece", "components": [{"type": "PlaceholderPooledObject"}]})"));
+        engine::Json::parse(R"({"name": "TestPiece", "components": [{"type": "TestPooledObject"}]})"));
 }
 
 inline void ProvidePoolTables(const PoolRows& rows) {

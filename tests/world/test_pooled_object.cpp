@@ -1,11 +1,11 @@
-#include "world/PlaceholderEnemy.h"
+#include "TestPooledObject.h"
 
 #include "engine/core/GameObject.h"
 #include "foundation/pools/PoolController.h"
 
-HOPLIN_REGISTER_COMPONENT(PlaceholderPooledObject);
+HOPLIN_REGISTER_COMPONENT(TestPooledObject);
 
-void PlaceholderPooledObject::ReturnToPool() {
+void TestPooledObject::ReturnToPool() {
     if (PoolController* pools = PoolController::Instance())
         pools->ReturnPooledObject(kind_, gameObject());
 }

@@ -3,10 +3,9 @@
 #include "engine/core/ComponentRegistry.h"
 #include "foundation/pools/PooledBases.h"
 
-// The pooled copy of a world object kind without a view of its own yet (reward pieces, bars,
-// labels), so that its pool can be filled and spawned from.
-class PlaceholderPooledObject : public PooledObject {
-    HOPLIN_COMPONENT(PlaceholderPooledObject)
+// A pooled copy with no behaviour of its own, for tests that fill and spawn from a pool.
+class TestPooledObject : public PooledObject {
+    HOPLIN_COMPONENT(TestPooledObject)
 public:
     template <class V>
     void Fields(V& /*v*/) {}
