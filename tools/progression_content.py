@@ -39,9 +39,10 @@ def progression_controller():
 
 
 def _experience_bar():
-    """Top left: the level in a badge, then the bar with its points."""
+    """Top left, between the currency counters and the capacity bar: the level in a badge, then
+    the bar with its points."""
     return {"id": "exp_bar", "name": "Experience Bar", "components": [
-        _rect((0.0, 1.0), (0.0, 1.0), (300.0, -90.0), (420.0, 48.0))],
+        _rect((0.0, 1.0), (0.0, 1.0), (300.0, -150.0), (420.0, 48.0))],
         "children": [
             {"name": "Back", "components": [_rect((0, 0), (1, 1), (0, 0), (0, 0)), _image("#1B1B2FCC")]},
             {"id": "exp_slider", "name": "Slider", "components": [
