@@ -159,7 +159,10 @@ def game_scene():
         {"id": "entities", "name": "Entity Container"},
         {"id": "objects", "name": "Object Container"},
         {"id": "initial_spawn", "name": "Initial Spawn Point", "position": vec(0.0, -40.0)},
-        {"id": "main_furnace", "name": "Main Furnace Point", "position": vec(30.0, -50.0)},
+        # Where a knocked-out character wakes: in the furnace's room, in front of the furnace but
+        # outside its unloading area.
+        {"id": "main_furnace", "name": "Main Furnace Point",
+         "position": vec(road_content.FURNACE_POSITION[0], road_content.FURNACE_POSITION[1] - 30.0)},
     ]}
     world_canvas = {"id": "world_canvas", "name": "World Canvas", "components": [
         {"type": "RectTransform", "fields": {"SizeDelta": v2(ROOM_WIDTH, ROOM_HEIGHT * ROOM_COUNT)}},

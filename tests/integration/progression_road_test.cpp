@@ -152,6 +152,9 @@ TEST_F(ProgressionRoad, AKnockOutWakesTheCharacterInTheFurnaceRoomAtFullHealth) 
     EXPECT_EQ(player->PreviousRoomType(), RoomTypes::RoomType::Room0) << "where it was knocked out";
     EXPECT_EQ(Health(), full);
     const engine::Vector3 furnace = RoomController::Instance()->_mainFurnaceTransform->Position();
+    // The second room, the furnace's, begins half a room above the first room's centre.
+    constexpr float kSecondRoomStartsAt = 130.0f;
+    EXPECT_GT(furnace.y, kSecondRoomStartsAt) << "the wake point lies in the furnace's room";
     EXPECT_EQ(StatusField("player"), std::to_string(static_cast<int>(furnace.x)) + ".0," +
                                          std::to_string(static_cast<int>(furnace.y)) + ".0");
 }
