@@ -8,6 +8,9 @@ if [ "${1:-}" = "--sanitize" ]; then
     scripts/setup.sh build-sanitize -DCMAKE_BUILD_TYPE=Debug -DHOPLIN_SANITIZE=ON -DHOPLIN_BUILD_BENCH=OFF
     export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
     export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+    # The kill -9 test starts the (here much slower) executable once per kill; the plain run
+    # covers the kill moments, this one only needs its runs to be clean.
+    export HOPLIN_BANKING_KILLS=${HOPLIN_BANKING_KILLS:-2}
     ctest --test-dir build-sanitize --output-on-failure -j"$jobs" -LE smoke
 else
     scripts/setup.sh build -DCMAKE_BUILD_TYPE=RelWithDebInfo
