@@ -8,6 +8,7 @@
 #include "engine/core/SceneEvent.h"
 #include "engine/reflect/EnumNames.h"
 #include "engine/render/SpriteRenderer.h"
+#include "world/ChargingPadView.h"
 
 // A floor switch: combines what stands on it (blocks, the player, the terminator bot, and the
 // energy and mass it is given) into a fulfil rate from 0 to 1, grows its fill tiles to that rate
@@ -35,6 +36,8 @@ public:
 
     // Editor-set fields.
     SwitchType _switchType = SwitchType::Trigger;
+    // The pad that a charging-pad switch resets with itself.
+    engine::Ref<ChargingPadView> _chargingPadView;
     SwitchActivateConditions _activateConditionsType = SwitchActivateConditions::FulfillNumberOfBlocks;
     int _requiredNumberOfBlock = 1;
     bool _lockBlockOnSwitch = false;
@@ -52,6 +55,7 @@ public:
     template <class V>
     void Fields(V& v) {
         v("_switchType", _switchType);
+        v("_chargingPadView", _chargingPadView);
         v("_activateConditionsType", _activateConditionsType);
         v("_requiredNumberOfBlock", _requiredNumberOfBlock);
         v("_lockBlockOnSwitch", _lockBlockOnSwitch);
