@@ -52,16 +52,20 @@ engine::Transform* ChargingPadView::LaunchTransform() {
 }
 
 // Stay rather than enter, so a block already resting on the pad when it is switched on gets its
-// beam on the next physics step.
+// beam from the next physics step on. The contacts of one step arrive in an order that differs
+// from run to run, so arrivals are only noted here and paired in creation order in the update:
+// the beams then come from the pool in the same order in every run.
 void ChargingPadView::OnTriggerStay2D(engine::Collider2D& other) {
     if (!_isAtivate)
         return;
-    ForgetDestroyedPairs();
     if (other.CompareTag(kBlockTag)) {
-        if (engine::GameObject* battery = other.AttachedRigidbodyObject())
-            ChargeBattery(*battery);
+        engine::GameObject* battery = other.AttachedRigidbodyObject();
+        if (battery &&
+            !HoldsKey(_activeBatteryZapperPairList, &BatteryZapperPair::BatteryGameObject, *battery))
+            Note(_arrivedBatteries, *battery);
     } else if (other.CompareTag(kConnectorTag)) {
-        FeedConnector(other.gameObject());
+        if (!HoldsKey(_activeConnectorList, &ConnectorZapperPair::ConnectorGameObject, other.gameObject()))
+            Note(_arrivedConnectors, other.gameObject());
     }
 }
 
@@ -69,12 +73,51 @@ void ChargingPadView::OnTriggerExit2D(engine::Collider2D& other) {
     if (!_isAtivate)
         return;
     if (other.CompareTag(kBlockTag)) {
-        if (const engine::GameObject* battery = other.AttachedRigidbodyObject())
+        if (const engine::GameObject* battery = other.AttachedRigidbodyObject()) {
+            TakeBackNote(_arrivedBatteries, *battery);
             StopBattery(*battery);
+        }
     } else if (other.CompareTag(kConnectorTag)) {
+        TakeBackNote(_arrivedConnectors, other.gameObject());
         StopConnector(other.gameObject());
     }
     ForgetDestroyedPairs();
+}
+
+void ChargingPadView::Update() {
+    if (_arrivedBatteries.empty() && _arrivedConnectors.empty())
+        return;
+    ForgetDestroyedPairs();
+    const auto byCreation = [](const engine::Ref<engine::GameObject>& a,
+                               const engine::Ref<engine::GameObject>& b) {
+        return a->InstanceId() < b->InstanceId();
+    };
+    for (auto* arrivals : {&_arrivedBatteries, &_arrivedConnectors}) {
+        std::erase_if(*arrivals, [](const engine::Ref<engine::GameObject>& object) { return !object; });
+        std::sort(arrivals->begin(), arrivals->end(), byCreation);
+    }
+    if (_isAtivate) {
+        for (const engine::Ref<engine::GameObject>& battery : _arrivedBatteries)
+            ChargeBattery(*battery);
+        for (const engine::Ref<engine::GameObject>& connector : _arrivedConnectors)
+            FeedConnector(*connector);
+    }
+    _arrivedBatteries.clear();
+    _arrivedConnectors.clear();
+}
+
+void ChargingPadView::Note(std::vector<engine::Ref<engine::GameObject>>& arrivals,
+                           engine::GameObject& object) {
+    if (std::none_of(
+            arrivals.begin(), arrivals.end(),
+            [&object](const engine::Ref<engine::GameObject>& noted) { return noted.Get() == &object; }))
+        arrivals.emplace_back(&object);
+}
+
+void ChargingPadView::TakeBackNote(std::vector<engine::Ref<engine::GameObject>>& arrivals,
+                                   const engine::GameObject& object) {
+    std::erase_if(arrivals,
+                  [&object](const engine::Ref<engine::GameObject>& noted) { return noted.Get() == &object; });
 }
 
 void ChargingPadView::ChargeBattery(engine::GameObject& battery) {
@@ -155,8 +198,11 @@ void ChargingPadView::ResetChargingPad() {
 
 void ChargingPadView::activateChargingPad(bool active) {
     _isAtivate = active;
-    if (!active)
-        ResetChargingPad();
+    if (active)
+        return;
+    _arrivedBatteries.clear();
+    _arrivedConnectors.clear();
+    ResetChargingPad();
 }
 
 ZapperBeamView* ChargingPadView::GetZapperBeam(engine::Transform* parentTransform) const {

@@ -24,6 +24,7 @@ public:
 
     void Awake() override;
     void Start() override;
+    void Update() override;
     void OnTriggerStay2D(engine::Collider2D& other) override;
     void OnTriggerExit2D(engine::Collider2D& other) override;
 
@@ -39,6 +40,9 @@ public:
     const std::vector<ConnectorZapperPair>& ActiveConnectors() const { return _activeConnectorList; }
 
 private:
+    static void Note(std::vector<engine::Ref<engine::GameObject>>& arrivals, engine::GameObject& object);
+    static void TakeBackNote(std::vector<engine::Ref<engine::GameObject>>& arrivals,
+                             const engine::GameObject& object);
     void ChargeBattery(engine::GameObject& battery);
     void FeedConnector(engine::GameObject& connector);
     void StopBattery(const engine::GameObject& battery);
@@ -49,4 +53,7 @@ private:
     bool _isAtivate = false;
     std::vector<BatteryZapperPair> _activeBatteryZapperPairList;
     std::vector<ConnectorZapperPair> _activeConnectorList;
+    // Arrivals seen during the frame's physics steps, paired in the frame's update.
+    std::vector<engine::Ref<engine::GameObject>> _arrivedBatteries;
+    std::vector<engine::Ref<engine::GameObject>> _arrivedConnectors;
 };

@@ -2,9 +2,6 @@
 // walk about, and an aggressive guard that sees the character chases it and lands its blows.
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <map>
 #include <string>
 
@@ -20,6 +17,7 @@
 #include "foundation/save/SaveGameController.h"
 #include "player/PlayerConcerns.h"
 #include "player/PlayerController.h"
+#include "saved_game.h"
 #include "world/RoomController.h"
 #include "world/RoomView.h"
 
@@ -42,37 +40,6 @@ constexpr int kSecondsToPlay = 8;
 constexpr float kGuardRoomY = 4 * 260.0f;
 const engine::Vector3 kNextToTheGuards{-40.0f, kGuardRoomY - 96.0f, 0.0f};
 
-std::string ReadFile(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-void StepUntilGame(bench::HeadlessGame& game) {
-    for (int frame = 0; frame < 60 * 20 && engine::SceneManager::ActiveSceneName() != "Game"; ++frame)
-        game.Step();
-    for (int frame = 0; frame < 60; ++frame)
-        game.Step();
-}
-
-// A first run of the game that ends with the first room's tutorial done and the character
-// saved next to the guards; the save file's text.
-std::string SaveWithTheTutorialDone() {
-    bench::HeadlessGame game;
-    EXPECT_TRUE(engine::SceneManager::LoadSceneNow(engine::Application::kDefaultStartScene));
-    StepUntilGame(game);
-    SaveGameController* save = SaveGameController::Instance();
-    EXPECT_NE(save, nullptr);
-    if (!save)
-        return {};
-    TutorialSaveData done;
-    done.TutorialCompleted = true;
-    save->SaveGameData().WorldData.SaveTutorialData(RoomTypes::RoomType::Room0, done);
-    save->SaveGameData().PlayerPosition = kNextToTheGuards;
-    save->SaveGameData().PlayerRoomPosition = RoomTypes::RoomType::Room4;
-    EXPECT_TRUE(save->WriteGameToFile());
-    return ReadFile(engine::DataFolder::Path() / SaveGameController::kFileName);
-}
-
 std::vector<EnemyView*> LiveEnemies() {
     std::vector<EnemyView*> enemies;
     for (const engine::Ref<RoomView>& view : RoomController::Instance()->_areaViewList) {
@@ -86,16 +53,14 @@ std::vector<EnemyView*> LiveEnemies() {
 }
 
 TEST(EnemiesInTheRealGame, TheyWalkAndAGuardChasesAndHitsTheCharacter) {
-    const std::string saved = SaveWithTheTutorialDone();
+    const std::string saved =
+        saved_game::SaveWithTheTutorialDone(kNextToTheGuards, RoomTypes::RoomType::Room4);
     ASSERT_FALSE(saved.empty());
 
     bench::HeadlessGame game;
-    {
-        std::ofstream out(engine::DataFolder::Path() / SaveGameController::kFileName, std::ios::binary);
-        out << saved;
-    }
+    saved_game::WriteSave(saved);
     ASSERT_TRUE(engine::SceneManager::LoadSceneNow(engine::Application::kDefaultStartScene));
-    StepUntilGame(game);
+    saved_game::StepUntilGame(game);
     // After the character's own health has installed itself.
     CountingHealth health;
     PlayerConcerns::InstallHealth(&health);
