@@ -13,7 +13,8 @@
 // A floor switch: combines what stands on it (blocks, the player, the terminator bot, and the
 // energy and mass it is given) into a fulfil rate from 0 to 1, grows its fill tiles to that rate
 // and raises its complete or expire event on every check. Blocks arriving while it is not yet
-// complete can be drawn to its centre and locked there.
+// complete can be drawn to its centre and locked there. A switch of the charging-pad kind resets
+// its pad whenever the switch itself is reset.
 class SwitchView : public engine::Component {
     HOPLIN_COMPONENT(SwitchView)
 public:
