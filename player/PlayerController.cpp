@@ -249,13 +249,17 @@ void PlayerController::ApplyVelocity() {
         body->SetVelocity({});
         return;
     }
-    engine::Vector2 velocity = playerControlVector2_;
+    body->SetVelocity(playerControlVector2_ + WorldObjectPush());
+}
+
+engine::Vector2 PlayerController::WorldObjectPush() const {
+    engine::Vector2 push;
     for (const auto& collider : worldObjectEffectColliderList_) {
         const auto found = worldObjectEffectVectorDictionary_.find(collider.Get());
         if (collider && found != worldObjectEffectVectorDictionary_.end())
-            velocity = velocity + found->second;
+            push = push + found->second;
     }
-    body->SetVelocity(velocity);
+    return push;
 }
 
 void PlayerController::SetWorldObjectEffect(engine::Collider2D* collider, engine::Vector2 push) {

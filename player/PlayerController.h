@@ -142,6 +142,8 @@ public:
     void StopWalking();
     // A push added to the velocity while the collider touches the player (conveyors).
     void SetWorldObjectEffect(engine::Collider2D* collider, engine::Vector2 push);
+    // The sum of those pushes, added to the joystick's velocity.
+    engine::Vector2 WorldObjectPush() const;
 
     // Rooms and position.
     void SetCurrentRoomType(RoomType room);

@@ -16,6 +16,7 @@ import hud_content
 import navigation_content
 import objects_content
 import pack_content
+import pads_content
 import player_content
 import progression_content
 import road_content
@@ -214,6 +215,7 @@ def game_scene():
     pack_content.add_to_scene(objects)
     objects += road_content.scene_objects()
     objects_content.add_to_scene(objects)
+    objects += pads_content.scene_objects()
     hud_content.add_to(objects)
     objects = worldfx_content.scene_objects(ROOM_HEIGHT) + objects
     return {"name": "Game", "objects": objects}
@@ -253,6 +255,7 @@ def main():
     hud_content.write_all(write, CONTENT)
     worldfx_content.write_all(CONTENT)
     objects_content.write_all(write, CONTENT)
+    pads_content.write_all(write, CONTENT)
 
 
 if __name__ == "__main__":

@@ -9,6 +9,7 @@ furnace exists, whose interaction area this adds) and one for the files.
 import json
 
 from content_shapes import colour_of, sprite, v2, vec
+from content_shapes import part as _part, sliced as _sliced, trigger as _trigger
 
 ROOM_HEIGHT = 260.0
 TRIGGER_LAYER = 11
@@ -26,26 +27,6 @@ SWITCH_POSITION = (28.0, ROOM_HEIGHT - 26.0)
 # Stable ids of the savable objects' records in the save file.
 MACHINE_ID = "3f6c2a8e-5b1d-4c7a-9e20-7d4b1f0a6c31"
 BLOCK_ID = "a91e4d02-6f3b-4e58-8c17-2b5d9e0f4a76"
-
-
-def _part(object_id, name, sprite_name, colour, order, position, scale=(1.0, 1.0), children=None,
-          components=None):
-    part = {"id": object_id, "name": name, "position": vec(*position), "scale": vec(scale[0], scale[1], 1.0),
-            "components": [sprite(sprite_name, colour, order)] + (components or [])}
-    if children:
-        part["children"] = children
-    return part
-
-
-def _sliced(object_id, name, colour, order, position, size):
-    """A sprite drawn at a size of its own, so it can stretch without scaling its children."""
-    renderer = sprite("Square", colour, order)
-    renderer["fields"].update({"DrawMode": 1, "Size": v2(*size)})
-    return {"id": object_id, "name": name, "position": vec(*position), "components": [renderer]}
-
-
-def _trigger(size):
-    return {"type": "BoxCollider2D", "fields": {"IsTrigger": True, "Size": v2(*size)}}
 
 
 def _poof(object_id):

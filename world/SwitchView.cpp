@@ -115,6 +115,10 @@ void SwitchView::RemoveBlock(const engine::GameObject& block) {
 
 void SwitchView::ResetSwitch() {
     _interactBlocks.clear();
+    if (_switchType != SwitchType::ChargingPad)
+        return;
+    if (ChargingPadView* pad = _chargingPadView.Get())
+        pad->ResetChargingPad();
 }
 
 void SwitchView::CheckCondition() {

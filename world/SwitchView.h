@@ -8,11 +8,13 @@
 #include "engine/core/SceneEvent.h"
 #include "engine/reflect/EnumNames.h"
 #include "engine/render/SpriteRenderer.h"
+#include "world/ChargingPadView.h"
 
 // A floor switch: combines what stands on it (blocks, the player, the terminator bot, and the
 // energy and mass it is given) into a fulfil rate from 0 to 1, grows its fill tiles to that rate
 // and raises its complete or expire event on every check. Blocks arriving while it is not yet
-// complete can be drawn to its centre and locked there.
+// complete can be drawn to its centre and locked there. A switch of the charging-pad kind resets
+// its pad whenever the switch itself is reset.
 class SwitchView : public engine::Component {
     HOPLIN_COMPONENT(SwitchView)
 public:
@@ -35,6 +37,8 @@ public:
 
     // Editor-set fields.
     SwitchType _switchType = SwitchType::Trigger;
+    // The pad that a charging-pad switch resets with itself.
+    engine::Ref<ChargingPadView> _chargingPadView;
     SwitchActivateConditions _activateConditionsType = SwitchActivateConditions::FulfillNumberOfBlocks;
     int _requiredNumberOfBlock = 1;
     bool _lockBlockOnSwitch = false;
@@ -52,6 +56,7 @@ public:
     template <class V>
     void Fields(V& v) {
         v("_switchType", _switchType);
+        v("_chargingPadView", _chargingPadView);
         v("_activateConditionsType", _activateConditionsType);
         v("_requiredNumberOfBlock", _requiredNumberOfBlock);
         v("_lockBlockOnSwitch", _lockBlockOnSwitch);

@@ -7,6 +7,7 @@
 #include "engine/math/Perlin.h"
 #include "foundation/data/AssetController.h"
 #include "foundation/pools/PoolController.h"
+#include "world/SpawnController.h"
 
 HOPLIN_REGISTER_COMPONENT(ZapperBeamView);
 
@@ -23,6 +24,14 @@ engine::FloatCurve ToLineCurve(const engine::AnimationCurve& curve) {
 }
 
 }  // namespace
+
+ZapperBeamView* ZapperBeamView::SpawnUnder(engine::Transform* parent) {
+    SpawnController* spawner = SpawnController::Instance();
+    if (!spawner)
+        return nullptr;
+    return spawner->SpawnObject<ZapperBeamView>(WorldTypes::ObjectType::ZapperBeam, parent, engine::Vector2{},
+                                                SpawnController::SpawnPositionType::LocalPosition);
+}
 
 int ZapperBeamView::UsablePointCount(int pointMaxCount) {
     return std::max(2, pointMaxCount);

@@ -48,6 +48,10 @@ public:
     engine::Transform* TargetTransform() const { return _targetTransform.Get(); }
     engine::Transform* StartTransform() const { return _startTransform.Get(); }
 
+    // A pooled beam under the parent at its local origin, or null without a spawner: the one way
+    // the zapper, the charging pads and the bots get their beams.
+    static ZapperBeamView* SpawnUnder(engine::Transform* parent);
+
     // A row's point count; the placement divides by the count minus one, so at least 2.
     static int UsablePointCount(int pointMaxCount);
 

@@ -10,7 +10,6 @@
 #include "player/Zapper/ZapperBeamView.h"
 #include "world/PullObjectView.h"
 #include "world/RepairObjectView.h"
-#include "world/SpawnController.h"
 #include "world/WorldController.h"
 
 HOPLIN_REGISTER_COMPONENT(ZapperController);
@@ -245,11 +244,7 @@ void ZapperController::FillRepairSlots(PlayerController& player, const Candidate
 // ---------------------------------------------------------------- targets
 
 ZapperBeamView* ZapperController::GetZapperBeam(engine::Transform* parent) const {
-    SpawnController* spawner = SpawnController::Instance();
-    if (!spawner)
-        return nullptr;
-    return spawner->SpawnObject<ZapperBeamView>(WorldTypes::ObjectType::ZapperBeam, parent, engine::Vector2{},
-                                                SpawnController::SpawnPositionType::LocalPosition);
+    return ZapperBeamView::SpawnUnder(parent);
 }
 
 void ZapperController::AddAttackTarget(PlayerController& player, EnemyView& enemy, ZapperBeamType beamType,

@@ -3,9 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <map>
 #include <string>
 
@@ -22,6 +19,7 @@
 #include "foundation/save/SaveGameController.h"
 #include "player/PlayerConcerns.h"
 #include "player/PlayerController.h"
+#include "saved_game.h"
 #include "world/RoomController.h"
 #include "world/RoomView.h"
 
@@ -44,37 +42,6 @@ constexpr int kSecondsToPlay = 8;
 constexpr float kGuardRoomY = 4 * 260.0f;
 const engine::Vector3 kNextToTheGuards{-40.0f, kGuardRoomY - 96.0f, 0.0f};
 
-std::string ReadFile(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-void StepUntilGame(bench::HeadlessGame& game) {
-    for (int frame = 0; frame < 60 * 20 && engine::SceneManager::ActiveSceneName() != "Game"; ++frame)
-        game.Step();
-    for (int frame = 0; frame < 60; ++frame)
-        game.Step();
-}
-
-// A first run of the game that ends with the first room's tutorial done and the character
-// saved next to the guards; the save file's text.
-std::string SaveWithTheTutorialDone() {
-    bench::HeadlessGame game;
-    EXPECT_TRUE(engine::SceneManager::LoadSceneNow(engine::Application::kDefaultStartScene));
-    StepUntilGame(game);
-    SaveGameController* save = SaveGameController::Instance();
-    EXPECT_NE(save, nullptr);
-    if (!save)
-        return {};
-    TutorialSaveData done;
-    done.TutorialCompleted = true;
-    save->SaveGameData().WorldData.SaveTutorialData(RoomTypes::RoomType::Room0, done);
-    save->SaveGameData().PlayerPosition = kNextToTheGuards;
-    save->SaveGameData().PlayerRoomPosition = RoomTypes::RoomType::Room4;
-    EXPECT_TRUE(save->WriteGameToFile());
-    return ReadFile(engine::DataFolder::Path() / SaveGameController::kFileName);
-}
-
 std::vector<EnemyView*> LiveEnemies() {
     std::vector<EnemyView*> enemies;
     for (const engine::Ref<RoomView>& view : RoomController::Instance()->_areaViewList) {
@@ -87,22 +54,23 @@ std::vector<EnemyView*> LiveEnemies() {
     return enemies;
 }
 
-// Starts the game again from `saved` and plays until the game scene runs.
-void StartFrom(bench::HeadlessGame& game, const std::string& saved) {
-    {
-        std::ofstream out(engine::DataFolder::Path() / SaveGameController::kFileName, std::ios::binary);
-        out << saved;
-    }
+// Starts the game from a save next to the guards and plays until the game scene runs.
+void StartNextToTheGuards(bench::HeadlessGame& game, const std::string& saved) {
+    saved_game::WriteSave(saved);
     ASSERT_TRUE(engine::SceneManager::LoadSceneNow(engine::Application::kDefaultStartScene));
-    StepUntilGame(game);
+    saved_game::StepUntilGame(game);
+}
+
+std::string SaveNextToTheGuards() {
+    return saved_game::SaveWithTheTutorialDone(kNextToTheGuards, RoomTypes::RoomType::Room4);
 }
 
 TEST(EnemiesInTheRealGame, TheyWalkAndAGuardChasesAndHitsTheCharacter) {
-    const std::string saved = SaveWithTheTutorialDone();
+    const std::string saved = SaveNextToTheGuards();
     ASSERT_FALSE(saved.empty());
 
     bench::HeadlessGame game;
-    StartFrom(game, saved);
+    StartNextToTheGuards(game, saved);
     // After the character's own health has installed itself.
     CountingHealth health;
     PlayerConcerns::InstallHealth(&health);
@@ -145,11 +113,11 @@ TEST(EnemiesInTheRealGame, TheyWalkAndAGuardChasesAndHitsTheCharacter) {
 // event never comes, and the attack lock still ends after the clip's length and a margin, so the
 // guards attack again instead of standing locked for good.
 TEST(EnemiesInTheRealGame, AnAttackWhoseEndEventNeverComesStillEnds) {
-    const std::string saved = SaveWithTheTutorialDone();
+    const std::string saved = SaveNextToTheGuards();
     ASSERT_FALSE(saved.empty());
 
     bench::HeadlessGame game;
-    StartFrom(game, saved);
+    StartNextToTheGuards(game, saved);
     CountingHealth health;
     PlayerConcerns::InstallHealth(&health);
     const std::vector<EnemyView*> enemies = LiveEnemies();

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <initializer_list>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Prefab.h"
@@ -18,9 +21,11 @@ namespace world_objects_test {
 
 using ObjectType = WorldTypes::ObjectType;
 
+using PoolRow = std::pair<ObjectType, const char*>;
+
 // The save controller, the world's controllers and pools of progress bars and pop-up labels with
-// a text each, as the game scene has them.
-inline void MakeWorldObjectControllers() {
+// a text each, as the game scene has them, and pools of the extra kinds from registered prefabs.
+inline void MakeWorldObjectControllers(std::initializer_list<PoolRow> extraPools = {}) {
     engine::GameObject::Create("Save")->AddComponent<SaveGameController>();
     engine::PrefabLibrary::Register("TestRepairBar",
                                     engine::Json::parse(R"({"id": "bar", "name": "TestRepairBar",
@@ -30,8 +35,10 @@ inline void MakeWorldObjectControllers() {
         "components": [{"type": "Text"}, {"type": "PopUpTextLabelView", "fields": {"_popText": "label"}}]})"));
     auto tables = std::make_shared<PoolCollection>();
     auto records = std::make_shared<ObjectAsset>();
-    for (auto [type, prefab] : {std::pair{ObjectType::RepairProgressBar, "TestRepairBar"},
-                                std::pair{ObjectType::PopUpTextLabel, "TestPopUpLabel"}}) {
+    std::vector<PoolRow> rows{{ObjectType::RepairProgressBar, "TestRepairBar"},
+                              {ObjectType::PopUpTextLabel, "TestPopUpLabel"}};
+    rows.insert(rows.end(), extraPools.begin(), extraPools.end());
+    for (auto [type, prefab] : rows) {
         PooledObjectData row;
         row.ObjectPrefab = {prefab};
         row.Type = type;
