@@ -9,12 +9,14 @@ from content_shapes import colour_of, sprite, v2, vec
 COLLECTABLE_LAYER = 14
 ENEMY_LAYER = 8
 TRIGGER_LAYER = 11
+WALL_LAYER = 9
 ROOM_HEIGHT = 260.0
 # The main furnace stands in the second room, just past the gate from the first.
 FURNACE_POSITION = (48.0, ROOM_HEIGHT - 78.0)
 FURNACE_MAGNETS = ((-7.0, 13.0), (0.0, 15.5), (7.0, 13.0))
 FURNACE_AREA = (26.0, 22.0)
 GOLD = "#F0C419"
+FURNACE_SORTING = "Default"
 
 
 def _rect(anchor_min, anchor_max, position, size, pivot=(0.5, 0.5)):
@@ -70,6 +72,25 @@ def beam_prefab():
     }
 
 
+# Pooled effects where a beam meets its target: a short burst, played and given back by the pool.
+BEAM_EFFECTS = (
+    # (prefab, colour, burst count, speed range, size range)
+    ("FxLaserOnHitFx", "#B3F5FF", 8, (4.0, 8.0), (0.4, 0.8)),
+    ("FxSleepLaserOnHitFx", "#B39DDB", 6, (2.0, 5.0), (0.4, 0.8)),
+    ("FxLaserOnRepairFx", "#A5D6A7", 6, (2.0, 5.0), (0.3, 0.6)),
+    ("FxObjectOnRepairedFx", "#FFF176", 24, (6.0, 12.0), (0.6, 1.2)),
+)
+
+
+def beam_effect_prefab(name, colour, count, speed, size):
+    return {"name": name, "components": [{"type": "ParticleSystem", "fields": {
+        "Duration": 0.3, "Looping": False, "PlayOnAwake": False, "MaxParticles": count * 2,
+        "StartLifetime": {"Min": 0.15, "Max": 0.35}, "StartSpeed": {"Min": speed[0], "Max": speed[1]},
+        "StartSize": {"Min": size[0], "Max": size[1]}, "StartColor": colour_of(colour),
+        "EndColor": colour_of(colour + "00"), "Bursts": [{"Time": 0.0, "Count": count}],
+        "ShapeRadius": 0.5, "SpreadAngle": 360.0, "Sprite": "Spark", "SortingLayer": "Effects"}}]}
+
+
 # ---------------------------------------------------------------------------------------------
 # Furnace
 
@@ -77,9 +98,11 @@ def beam_prefab():
 def furnace():
     """The main furnace: a body with a lava pool, three magnets above it that pull the unloaded
     pieces in, a smoke burst and the point the camera shows."""
-    magnets = [_shape(f"furnace_magnet{i}", f"Magnet ({i})", "Circle", "#90A4AE", 4, position, (2.6, 2.6),
+    # On the characters' own layer under their order, so the character standing in front of the
+    # pot is drawn over it.
+    magnets = [_shape(f"furnace_magnet{i}", f"Magnet ({i})", "Circle", "#90A4AE", 4, position, (2.6, 2.6), layer=FURNACE_SORTING,
                       children=[_shape(f"furnace_magnet{i}_core", "Core", "Circle", "#37474F", 5, (0.0, 0.0),
-                                       (0.5, 0.5))])
+                                       (0.5, 0.5), layer=FURNACE_SORTING)])
                for i, position in enumerate(FURNACE_MAGNETS)]
     magnet_fx = [{"id": f"furnace_magnet{i}_fx", "name": f"Magnet Fx ({i})", "position": vec(*position),
                   "components": [{"type": "ParticleSystem", "fields": {
@@ -96,10 +119,15 @@ def furnace():
             "StartSize": {"Min": 2.0, "Max": 3.5}, "StartColor": colour_of("#9E9E9EC0"),
             "EndColor": colour_of("#61616100"), "EmissionRate": 0.0, "ShapeRadius": 3.0,
             "Direction": vec(0.0, 1.0), "SpreadAngle": 30.0, "Sprite": "Circle", "SortingLayer": "Effects"}}]}
+    # The body is solid on the wall layer: the character stops in front of it, inside the unload
+    # area, instead of walking into the pot, and drops never land on it.
+    body = _shape("furnace_body", "Body", "RoundedSquare", "#6D4C41", 1, (0.0, 0.0), (20.0, 12.0), layer=FURNACE_SORTING)
+    body["layer"] = WALL_LAYER
+    body["components"].append({"type": "BoxCollider2D", "fields": {"IsTrigger": False}})
     children = [
-        _shape("furnace_body", "Body", "RoundedSquare", "#6D4C41", 1, (0.0, 0.0), (20.0, 12.0)),
-        _shape("furnace_rim", "Rim", "Square", "#4E342E", 2, (0.0, 5.6), (21.0, 1.4)),
-        _shape("furnace_lava", "Lava", "Ellipse", "#FF7043", 3, (0.0, 3.2), (15.0, 3.6)),
+        body,
+        _shape("furnace_rim", "Rim", "Square", "#4E342E", 2, (0.0, 5.6), (21.0, 1.4), layer=FURNACE_SORTING),
+        _shape("furnace_lava", "Lava", "Ellipse", "#FF7043", 3, (0.0, 3.2), (15.0, 3.6), layer=FURNACE_SORTING),
         {"id": "furnace_focus", "name": "Camera Focus", "position": vec(0.0, -6.0)},
         smoke,
     ] + magnets + magnet_fx
@@ -149,10 +177,12 @@ def cargo_canvas():
                      {"type": "Text", "fields": {"Color": colour_of("#FFFFFF"), "RaycastTarget": False,
                                                  "Text": "", "FontSize": 34, "Alignment": 4,
                                                  "WordWrapping": False}}]}]},
+            # The hint line floats over the character's head (the camera keeps the character at
+            # the centre), where the eye is, rather than repeating the bar's own label under it.
             {"id": "cargo_hint", "name": "Hint", "components": [
-                _rect((0.5, 1.0), (0.5, 1.0), (0.0, -320.0), (960.0, 60.0)),
+                _rect((0.5, 0.5), (0.5, 0.5), (0.0, 190.0), (960.0, 60.0)),
                 {"type": "Text", "fields": {"Color": colour_of("#FFFFFF"), "RaycastTarget": False, "Text": "",
-                                            "FontSize": 36, "Alignment": 4, "WordWrapping": False}}]},
+                                            "FontSize": 36, "Bold": True, "Alignment": 4, "WordWrapping": False}}]},
         ]}
 
 
@@ -187,3 +217,5 @@ def write_all(write, content):
     prefabs = content / "prefabs"
     write(prefabs / "PooledPartsCollectable.json", collectable_prefab())
     write(prefabs / "PooledZapperBeam.json", beam_prefab())
+    for name, colour, count, speed, size in BEAM_EFFECTS:
+        write(prefabs / f"{name}.json", beam_effect_prefab(name, colour, count, speed, size))

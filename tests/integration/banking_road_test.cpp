@@ -51,7 +51,7 @@ TEST_F(BankingRoad, RewardPiecesPickedUpOnTheWayAreBankedAtTheFurnaceAndSaved) {
     WalkTo({0.0f, 165.0f}, 4.0f);
     EXPECT_EQ(StatusField("room"), "Room1") << game_.StatusLine();
     const int pieces = CarriedPieces();
-    WalkTo({48.0f, 176.0f});
+    WalkTo({48.0f, 172.0f});
     Step(10);
     EXPECT_EQ(CarriedPieces(), 0) << "the whole cargo went into the furnace: " << game_.StatusLine();
     const float expected = 25.0f * static_cast<float>(pieces);

@@ -28,7 +28,7 @@ constexpr Point kGuardGround{-40.0f, -85.0f};
 // The gate in the first room's top wall, the doorway beyond it and the front of the furnace.
 constexpr Point kBeforeGate{0.0f, 110.0f};
 constexpr Point kBeyondGate{0.0f, 165.0f};
-constexpr Point kFurnaceFront{48.0f, 176.0f};
+constexpr Point kFurnaceFront{48.0f, 172.0f};
 // A guard of the first packs drops one piece worth 8 or 9 acorns.
 constexpr float kLeastPieceValue = 8.0f;
 constexpr float kMostPieceValue = 9.0f;
