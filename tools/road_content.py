@@ -153,8 +153,52 @@ def furnace():
 # Cargo controller and its HUD
 
 
+# The counters under the capacity bar, in the order they stand: (field, id, icon sprite, tint).
+CARGO_COUNTERS = (
+    ("_acornText", "acorn", "acorn", "#FFFFFF"),
+    ("_cheeseText", "cheese", "yellow_cheese", "#FFFFFF"),
+    ("_whiteCheeseText", "white_cheese", "white_cheese", "#FFFFFF"),
+    ("_diamondText", "diamond", "diamond", "#FFFFFF"),
+    ("_keyT1Text", "key_t1", "RoundedSquare", "#CD7F32"),
+    ("_keyT2Text", "key_t2", "RoundedSquare", "#C0C0C0"),
+    ("_keyT3Text", "key_t3", "RoundedSquare", "#FFD700"),
+    ("_missionItemText", "mission_item", "Square", "#FFFFFF"),
+)
+COUNTER_SIZE = (120.0, 44.0)
+
+
+def _counter(name, icon, tint):
+    """A container the cargo shows only while it carries the currency: an icon and the total."""
+    counter_id = f"cargo_counter_{name}"
+    return {"id": counter_id, "name": f"Counter {name}", "active": False, "components": [
+        {"type": "RectTransform", "fields": {"SizeDelta": v2(*COUNTER_SIZE)}},
+        {"type": "Image", "fields": {"Sprite": "RoundedSquare", "Color": colour_of("#1B1B2FB3"),
+                                     "RaycastTarget": False}}],
+        "children": [
+            {"id": f"{counter_id}_icon", "name": "Icon", "components": [
+                _rect((0, 0.5), (0, 0.5), (24.0, 0.0), (32.0, 32.0)),
+                {"type": "Image", "fields": {"Sprite": icon, "Color": colour_of(tint), "RaycastTarget": False}}]},
+            {"id": f"{counter_id}_text", "name": "Amount", "components": [
+                _rect((0, 0), (1, 1), (22.0, 0.0), (-52.0, 0.0)),
+                {"type": "Text", "fields": {"Color": colour_of("#FFFFFF"), "RaycastTarget": False, "Text": "",
+                                            "FontSize": 28, "Bold": True, "Alignment": 3,
+                                            "WordWrapping": False}}]}]}
+
+
+def cargo_counters():
+    """A row under the bar that packs the shown counters together."""
+    return {"id": "cargo_counters", "name": "Counters", "components": [
+        _rect((0.5, 1.0), (0.5, 1.0), (0.0, -306.0), (620.0, COUNTER_SIZE[1])),
+        {"type": "HorizontalLayoutGroup", "fields": {"Spacing": 10.0, "ChildAlignment": 4,
+                                                     "ChildControlWidth": False, "ChildControlHeight": False,
+                                                     "ChildForceExpandWidth": False,
+                                                     "ChildForceExpandHeight": False}}],
+        "children": [_counter(name, icon, tint) for _, name, icon, tint in CARGO_COUNTERS]}
+
+
 def cargo_canvas():
-    """The capacity bar at the top of the screen and the hint line under it."""
+    """The capacity bar at the top of the screen with the counters of what is carried under it,
+    and the hint line."""
     return {"id": "cargo_canvas", "name": "Cargo Canvas", "components": [
         _rect((0, 0), (1, 1), (0, 0), (0, 0)),
         {"type": "Canvas", "fields": {"RenderMode": 0, "SortingOrder": 45}},
@@ -177,6 +221,7 @@ def cargo_canvas():
                      {"type": "Text", "fields": {"Color": colour_of("#FFFFFF"), "RaycastTarget": False,
                                                  "Text": "", "FontSize": 34, "Alignment": 4,
                                                  "WordWrapping": False}}]}]},
+            cargo_counters(),
             # The hint line floats over the character's head (the camera keeps the character at
             # the centre), where the eye is, rather than repeating the bar's own label under it.
             {"id": "cargo_hint", "name": "Hint", "components": [
@@ -193,6 +238,8 @@ def cargo_controller():
             "_capacitySlider": "cargo_bar", "_capacitySliderText": "cargo_bar_text",
             "_sliderFillImage": "cargo_bar_fill",
             "_capacitySliderColor": colour_of("#FFB300"), "_capacityFullSliderColor": colour_of("#E53935"),
+            **{field: f"cargo_counter_{name}_text" for field, name, _, _ in CARGO_COUNTERS},
+            "_missionItemImage": "cargo_counter_mission_item_icon",
             "_hintText": "cargo_hint", "_hintAnimator": None}}]}
 
 
