@@ -41,7 +41,7 @@ def collectable_prefab():
     """A piece on the collectable layer: a kinematic body with a trigger circle the scans find,
     and a visible root that scales, floats and blinks apart from the piece's position."""
     return {
-        "name": "PooledPartsCollectable", "layer": COLLECTABLE_LAYER, "active": False,
+        "id": "parts_piece", "name": "PooledPartsCollectable", "layer": COLLECTABLE_LAYER, "active": False,
         "components": [
             {"type": "Rigidbody2D", "fields": {"BodyType": 1, "GravityScale": 0.0}},
             {"type": "CircleCollider2D", "fields": {"Radius": 1.5, "IsTrigger": True}},
@@ -50,13 +50,43 @@ def collectable_prefab():
                 "_displayDurationRangeVector2": v2(0.15, 0.35),
                 "_partsRootTransform": "parts_root", "_partsSpriteRenderer": "parts_sprite",
                 "_glowBehindGameObject": "parts_glow", "_glowTrailGameObject": None,
-                "_partsAnimator": None, "_nonDropSurfaceLayer": 1 << 9, "_sinkDuration": 0.5}},
+                "_partsAnimator": "parts_piece", "_nonDropSurfaceLayer": 1 << 9,
+                "_sinkDuration": 0.5}},
+            {"type": "Animator", "fields": {"Controller": "PartsCollectable"}},
         ],
         "children": [{"id": "parts_root", "name": "Root", "children": [
             _shape("parts_glow", "Glow Behind", "Glow", "#FFF3B080", 5, (0.0, 0.0), (2.2, 2.2)),
             _shape("parts_sprite", "Sprite", "Diamond", GOLD, 6, (0.0, 0.0), (1.0, 1.0)),
         ]}],
     }
+
+
+def collectable_animations():
+    """The piece's blink in the last quarter of its life on the floor: the sprite and its glow
+    flash together, and come back whole when the piece is picked up. The sink into the lava is
+    the piece's own scaling, so the "Sink" trigger needs no state."""
+    def alpha(path, value):
+        return {"path": path, "property": "color.a", "interpolation": "step", "keys": [{"t": 0, "v": value}]}
+
+    def flash(path, high):
+        return {"path": path, "property": "color.a", "interpolation": "step",
+                "keys": [{"t": 0, "v": high}, {"t": 0.15, "v": 0.15 * high}, {"t": 0.3, "v": high}]}
+    sprite_path, glow_path = "Root/Sprite", "Root/Glow Behind"
+    glow_alpha = 0x80 / 255.0
+    clips = {
+        "PartsSteady": {"length": 0.1, "tracks": [alpha(sprite_path, 1.0), alpha(glow_path, glow_alpha)]},
+        "PartsBlink": {"length": 0.3, "loop": True, "tracks": [flash(sprite_path, 1.0),
+                                                                flash(glow_path, glow_alpha)]},
+    }
+    controllers = {"PartsCollectable": {
+        "parameters": [{"name": "Blink", "type": "bool"}, {"name": "Sink", "type": "trigger"}],
+        "defaultState": "Steady",
+        "states": [{"name": "Steady", "clip": "PartsSteady"}, {"name": "Blink", "clip": "PartsBlink"}],
+        "transitions": [
+            {"from": "Steady", "to": "Blink", "conditions": [{"parameter": "Blink", "mode": "if"}]},
+            {"from": "Blink", "to": "Steady", "conditions": [{"parameter": "Blink", "mode": "ifNot"}]}],
+    }}
+    return {"clips": clips, "controllers": controllers}
 
 
 def beam_prefab():
@@ -264,5 +294,6 @@ def write_all(write, content):
     prefabs = content / "prefabs"
     write(prefabs / "PooledPartsCollectable.json", collectable_prefab())
     write(prefabs / "PooledZapperBeam.json", beam_prefab())
+    write(content / "animations" / "road.json", collectable_animations())
     for name, colour, count, speed, size in BEAM_EFFECTS:
         write(prefabs / f"{name}.json", beam_effect_prefab(name, colour, count, speed, size))
