@@ -89,6 +89,19 @@ def collectable_animations():
     return {"clips": clips, "controllers": controllers}
 
 
+# The beam rows' textures: a soft capsule per look, tinted so each beam tells what it does.
+BEAM_TEXTURES = {
+    "BeamPrimaryAttack": "#FFFFFF", "BeamSideAttack": "#E1F5FE", "BeamPrimarySleep": "#D1C4E9",
+    "BeamSideSleep": "#EDE7F6", "BeamPull": "#FFE0B2", "BeamPullStuble": "#FFCC80", "BeamRepair": "#C8E6C9",
+    "BeamRepairStuble": "#A5D6A7", "BeamCharging": "#B3E5FC",
+}
+
+
+def beam_sprites():
+    return {"sprites": {name: {"shape": "capsule", "size": [1, 0.5], "color": colour}
+                        for name, colour in BEAM_TEXTURES.items()}}
+
+
 def beam_prefab():
     """A pooled beam: a world-space line the beam rows restyle (width, curve, texture, order)."""
     return {
@@ -295,5 +308,6 @@ def write_all(write, content):
     write(prefabs / "PooledPartsCollectable.json", collectable_prefab())
     write(prefabs / "PooledZapperBeam.json", beam_prefab())
     write(content / "animations" / "road.json", collectable_animations())
+    write(content / "sprites" / "beams.json", beam_sprites())
     for name, colour, count, speed, size in BEAM_EFFECTS:
         write(prefabs / f"{name}.json", beam_effect_prefab(name, colour, count, speed, size))
