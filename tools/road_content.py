@@ -267,10 +267,15 @@ def cargo_canvas():
             cargo_counters(),
             # The hint line floats over the character's head (the camera keeps the character at
             # the centre), where the eye is, rather than repeating the bar's own label under it.
-            {"id": "cargo_hint", "name": "Hint", "components": [
-                _rect((0.5, 0.5), (0.5, 0.5), (0.0, 190.0), (960.0, 60.0)),
-                {"type": "Text", "fields": {"Color": colour_of("#FFFFFF"), "RaycastTarget": False, "Text": "",
-                                            "FontSize": 36, "Bold": True, "Alignment": 4, "WordWrapping": False}}]},
+            # Its clips fade it and lift it a little from where its holder puts it.
+            {"id": "cargo_hint_holder", "name": "Hint Holder", "components": [
+                _rect((0.5, 0.5), (0.5, 0.5), (0.0, 190.0), (960.0, 60.0))],
+             "children": [{"id": "cargo_hint", "name": "Hint", "components": [
+                 _rect((0, 0), (1, 1), (0, 0), (0, 0)),
+                 {"type": "Text", "fields": {"Color": colour_of("#FFFFFF00"), "RaycastTarget": False, "Text": "",
+                                             "FontSize": 36, "Bold": True, "Alignment": 4,
+                                             "WordWrapping": False}},
+                 {"type": "Animator", "fields": {"Controller": "Hint"}}]}]},
         ]}
 
 
@@ -283,7 +288,7 @@ def cargo_controller():
             "_capacitySliderColor": colour_of("#FFB300"), "_capacityFullSliderColor": colour_of("#E53935"),
             **{field: f"cargo_counter_{name}_text" for field, name, _, _ in CARGO_COUNTERS},
             "_missionItemImage": "cargo_counter_mission_item_icon",
-            "_hintText": "cargo_hint", "_hintAnimator": None}}]}
+            "_hintText": "cargo_hint", "_hintAnimator": "cargo_hint"}}]}
 
 
 def zapper_controller():
