@@ -630,7 +630,9 @@ PartsCollectableView::ItemType PartsCollectableView::ItemTypeOf(const Currency& 
 
 void PartsCollectableView::SetBlink(bool blink) {
     _isBlinking = blink;
-    if (engine::Animator* animator = _partsAnimator.Get())
+    // A copy set up in its pool has an animator that has not loaded its controller yet; it
+    // starts steady once it wakes.
+    if (engine::Animator* animator = _partsAnimator.Get(); animator && animator->IsActiveAndEnabled())
         animator->SetBool("Blink", blink);
 }
 

@@ -124,6 +124,9 @@ def repairable_machine():
                   children=[_part("room1_machine_smoke2", "Puff", "Circle", "#42424277", 7, (0.4, 0.6), (0.7, 0.7))])
     return {"id": "room1_machine", "name": "Repairable Machine", "position": vec(*MACHINE_POSITION),
             "components": [
+                # The zapper's scan keeps only hits with a body: a static one makes the machine a
+                # repair target without letting anything push it.
+                {"type": "Rigidbody2D", "fields": {"BodyType": 2, "GravityScale": 0.0}},
                 {"type": "BoxCollider2D", "fields": {"Size": v2(10.0, 8.0)}},
                 {"type": "RepairObjectView", "fields": {
                     "_repairObjectBodyTransform": "room1_machine_body", "_repairObjectRootTransform": "room1_machine",

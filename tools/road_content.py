@@ -9,12 +9,14 @@ from content_shapes import colour_of, sprite, v2, vec
 COLLECTABLE_LAYER = 14
 ENEMY_LAYER = 8
 TRIGGER_LAYER = 11
+WALL_LAYER = 9
 ROOM_HEIGHT = 260.0
 # The main furnace stands in the second room, just past the gate from the first.
 FURNACE_POSITION = (48.0, ROOM_HEIGHT - 78.0)
 FURNACE_MAGNETS = ((-7.0, 13.0), (0.0, 15.5), (7.0, 13.0))
 FURNACE_AREA = (26.0, 22.0)
 GOLD = "#F0C419"
+FURNACE_SORTING = "Default"
 
 
 def _rect(anchor_min, anchor_max, position, size, pivot=(0.5, 0.5)):
@@ -39,7 +41,7 @@ def collectable_prefab():
     """A piece on the collectable layer: a kinematic body with a trigger circle the scans find,
     and a visible root that scales, floats and blinks apart from the piece's position."""
     return {
-        "name": "PooledPartsCollectable", "layer": COLLECTABLE_LAYER, "active": False,
+        "id": "parts_piece", "name": "PooledPartsCollectable", "layer": COLLECTABLE_LAYER, "active": False,
         "components": [
             {"type": "Rigidbody2D", "fields": {"BodyType": 1, "GravityScale": 0.0}},
             {"type": "CircleCollider2D", "fields": {"Radius": 1.5, "IsTrigger": True}},
@@ -48,13 +50,56 @@ def collectable_prefab():
                 "_displayDurationRangeVector2": v2(0.15, 0.35),
                 "_partsRootTransform": "parts_root", "_partsSpriteRenderer": "parts_sprite",
                 "_glowBehindGameObject": "parts_glow", "_glowTrailGameObject": None,
-                "_partsAnimator": None, "_nonDropSurfaceLayer": 1 << 9, "_sinkDuration": 0.5}},
+                "_partsAnimator": "parts_piece", "_nonDropSurfaceLayer": 1 << 9,
+                "_sinkDuration": 0.5}},
+            {"type": "Animator", "fields": {"Controller": "PartsCollectable"}},
         ],
         "children": [{"id": "parts_root", "name": "Root", "children": [
             _shape("parts_glow", "Glow Behind", "Glow", "#FFF3B080", 5, (0.0, 0.0), (2.2, 2.2)),
             _shape("parts_sprite", "Sprite", "Diamond", GOLD, 6, (0.0, 0.0), (1.0, 1.0)),
         ]}],
     }
+
+
+def collectable_animations():
+    """The piece's blink in the last quarter of its life on the floor: the sprite and its glow
+    flash together, and come back whole when the piece is picked up. The sink into the lava is
+    the piece's own scaling, so the "Sink" trigger needs no state."""
+    def alpha(path, value):
+        return {"path": path, "property": "color.a", "interpolation": "step", "keys": [{"t": 0, "v": value}]}
+
+    def flash(path, high):
+        return {"path": path, "property": "color.a", "interpolation": "step",
+                "keys": [{"t": 0, "v": high}, {"t": 0.15, "v": 0.15 * high}, {"t": 0.3, "v": high}]}
+    sprite_path, glow_path = "Root/Sprite", "Root/Glow Behind"
+    glow_alpha = 0x80 / 255.0
+    clips = {
+        "PartsSteady": {"length": 0.1, "tracks": [alpha(sprite_path, 1.0), alpha(glow_path, glow_alpha)]},
+        "PartsBlink": {"length": 0.3, "loop": True, "tracks": [flash(sprite_path, 1.0),
+                                                                flash(glow_path, glow_alpha)]},
+    }
+    controllers = {"PartsCollectable": {
+        "parameters": [{"name": "Blink", "type": "bool"}, {"name": "Sink", "type": "trigger"}],
+        "defaultState": "Steady",
+        "states": [{"name": "Steady", "clip": "PartsSteady"}, {"name": "Blink", "clip": "PartsBlink"}],
+        "transitions": [
+            {"from": "Steady", "to": "Blink", "conditions": [{"parameter": "Blink", "mode": "if"}]},
+            {"from": "Blink", "to": "Steady", "conditions": [{"parameter": "Blink", "mode": "ifNot"}]}],
+    }}
+    return {"clips": clips, "controllers": controllers}
+
+
+# The beam rows' textures: a soft capsule per look, tinted so each beam tells what it does.
+BEAM_TEXTURES = {
+    "BeamPrimaryAttack": "#FFFFFF", "BeamSideAttack": "#E1F5FE", "BeamPrimarySleep": "#D1C4E9",
+    "BeamSideSleep": "#EDE7F6", "BeamPull": "#FFE0B2", "BeamPullStuble": "#FFCC80", "BeamRepair": "#C8E6C9",
+    "BeamRepairStuble": "#A5D6A7", "BeamCharging": "#B3E5FC",
+}
+
+
+def beam_sprites():
+    return {"sprites": {name: {"shape": "capsule", "size": [1, 0.5], "color": colour}
+                        for name, colour in BEAM_TEXTURES.items()}}
 
 
 def beam_prefab():
@@ -70,6 +115,25 @@ def beam_prefab():
     }
 
 
+# Pooled effects where a beam meets its target: a short burst, played and given back by the pool.
+BEAM_EFFECTS = (
+    # (prefab, colour, burst count, speed range, size range)
+    ("FxLaserOnHitFx", "#B3F5FF", 8, (4.0, 8.0), (0.4, 0.8)),
+    ("FxSleepLaserOnHitFx", "#B39DDB", 6, (2.0, 5.0), (0.4, 0.8)),
+    ("FxLaserOnRepairFx", "#A5D6A7", 6, (2.0, 5.0), (0.3, 0.6)),
+    ("FxObjectOnRepairedFx", "#FFF176", 24, (6.0, 12.0), (0.6, 1.2)),
+)
+
+
+def beam_effect_prefab(name, colour, count, speed, size):
+    return {"name": name, "components": [{"type": "ParticleSystem", "fields": {
+        "Duration": 0.3, "Looping": False, "PlayOnAwake": False, "MaxParticles": count * 2,
+        "StartLifetime": {"Min": 0.15, "Max": 0.35}, "StartSpeed": {"Min": speed[0], "Max": speed[1]},
+        "StartSize": {"Min": size[0], "Max": size[1]}, "StartColor": colour_of(colour),
+        "EndColor": colour_of(colour + "00"), "Bursts": [{"Time": 0.0, "Count": count}],
+        "ShapeRadius": 0.5, "SpreadAngle": 360.0, "Sprite": "Spark", "SortingLayer": "Effects"}}]}
+
+
 # ---------------------------------------------------------------------------------------------
 # Furnace
 
@@ -77,9 +141,11 @@ def beam_prefab():
 def furnace():
     """The main furnace: a body with a lava pool, three magnets above it that pull the unloaded
     pieces in, a smoke burst and the point the camera shows."""
-    magnets = [_shape(f"furnace_magnet{i}", f"Magnet ({i})", "Circle", "#90A4AE", 4, position, (2.6, 2.6),
+    # On the characters' own layer under their order, so the character standing in front of the
+    # pot is drawn over it.
+    magnets = [_shape(f"furnace_magnet{i}", f"Magnet ({i})", "Circle", "#90A4AE", 4, position, (2.6, 2.6), layer=FURNACE_SORTING,
                       children=[_shape(f"furnace_magnet{i}_core", "Core", "Circle", "#37474F", 5, (0.0, 0.0),
-                                       (0.5, 0.5))])
+                                       (0.5, 0.5), layer=FURNACE_SORTING)])
                for i, position in enumerate(FURNACE_MAGNETS)]
     magnet_fx = [{"id": f"furnace_magnet{i}_fx", "name": f"Magnet Fx ({i})", "position": vec(*position),
                   "components": [{"type": "ParticleSystem", "fields": {
@@ -96,10 +162,15 @@ def furnace():
             "StartSize": {"Min": 2.0, "Max": 3.5}, "StartColor": colour_of("#9E9E9EC0"),
             "EndColor": colour_of("#61616100"), "EmissionRate": 0.0, "ShapeRadius": 3.0,
             "Direction": vec(0.0, 1.0), "SpreadAngle": 30.0, "Sprite": "Circle", "SortingLayer": "Effects"}}]}
+    # The body is solid on the wall layer: the character stops in front of it, inside the unload
+    # area, instead of walking into the pot, and drops never land on it.
+    body = _shape("furnace_body", "Body", "RoundedSquare", "#6D4C41", 1, (0.0, 0.0), (20.0, 12.0), layer=FURNACE_SORTING)
+    body["layer"] = WALL_LAYER
+    body["components"].append({"type": "BoxCollider2D", "fields": {"IsTrigger": False}})
     children = [
-        _shape("furnace_body", "Body", "RoundedSquare", "#6D4C41", 1, (0.0, 0.0), (20.0, 12.0)),
-        _shape("furnace_rim", "Rim", "Square", "#4E342E", 2, (0.0, 5.6), (21.0, 1.4)),
-        _shape("furnace_lava", "Lava", "Ellipse", "#FF7043", 3, (0.0, 3.2), (15.0, 3.6)),
+        body,
+        _shape("furnace_rim", "Rim", "Square", "#4E342E", 2, (0.0, 5.6), (21.0, 1.4), layer=FURNACE_SORTING),
+        _shape("furnace_lava", "Lava", "Ellipse", "#FF7043", 3, (0.0, 3.2), (15.0, 3.6), layer=FURNACE_SORTING),
         {"id": "furnace_focus", "name": "Camera Focus", "position": vec(0.0, -6.0)},
         smoke,
     ] + magnets + magnet_fx
@@ -125,8 +196,52 @@ def furnace():
 # Cargo controller and its HUD
 
 
+# The counters under the capacity bar, in the order they stand: (field, id, icon sprite, tint).
+CARGO_COUNTERS = (
+    ("_acornText", "acorn", "acorn", "#FFFFFF"),
+    ("_cheeseText", "cheese", "yellow_cheese", "#FFFFFF"),
+    ("_whiteCheeseText", "white_cheese", "white_cheese", "#FFFFFF"),
+    ("_diamondText", "diamond", "diamond", "#FFFFFF"),
+    ("_keyT1Text", "key_t1", "RoundedSquare", "#CD7F32"),
+    ("_keyT2Text", "key_t2", "RoundedSquare", "#C0C0C0"),
+    ("_keyT3Text", "key_t3", "RoundedSquare", "#FFD700"),
+    ("_missionItemText", "mission_item", "Square", "#FFFFFF"),
+)
+COUNTER_SIZE = (120.0, 44.0)
+
+
+def _counter(name, icon, tint):
+    """A container the cargo shows only while it carries the currency: an icon and the total."""
+    counter_id = f"cargo_counter_{name}"
+    return {"id": counter_id, "name": f"Counter {name}", "active": False, "components": [
+        {"type": "RectTransform", "fields": {"SizeDelta": v2(*COUNTER_SIZE)}},
+        {"type": "Image", "fields": {"Sprite": "RoundedSquare", "Color": colour_of("#1B1B2FB3"),
+                                     "RaycastTarget": False}}],
+        "children": [
+            {"id": f"{counter_id}_icon", "name": "Icon", "components": [
+                _rect((0, 0.5), (0, 0.5), (24.0, 0.0), (32.0, 32.0)),
+                {"type": "Image", "fields": {"Sprite": icon, "Color": colour_of(tint), "RaycastTarget": False}}]},
+            {"id": f"{counter_id}_text", "name": "Amount", "components": [
+                _rect((0, 0), (1, 1), (22.0, 0.0), (-52.0, 0.0)),
+                {"type": "Text", "fields": {"Color": colour_of("#FFFFFF"), "RaycastTarget": False, "Text": "",
+                                            "FontSize": 28, "Bold": True, "Alignment": 3,
+                                            "WordWrapping": False}}]}]}
+
+
+def cargo_counters():
+    """A row under the bar that packs the shown counters together."""
+    return {"id": "cargo_counters", "name": "Counters", "components": [
+        _rect((0.5, 1.0), (0.5, 1.0), (0.0, -306.0), (620.0, COUNTER_SIZE[1])),
+        {"type": "HorizontalLayoutGroup", "fields": {"Spacing": 10.0, "ChildAlignment": 4,
+                                                     "ChildControlWidth": False, "ChildControlHeight": False,
+                                                     "ChildForceExpandWidth": False,
+                                                     "ChildForceExpandHeight": False}}],
+        "children": [_counter(name, icon, tint) for _, name, icon, tint in CARGO_COUNTERS]}
+
+
 def cargo_canvas():
-    """The capacity bar at the top of the screen and the hint line under it."""
+    """The capacity bar at the top of the screen with the counters of what is carried under it,
+    and the hint line."""
     return {"id": "cargo_canvas", "name": "Cargo Canvas", "components": [
         _rect((0, 0), (1, 1), (0, 0), (0, 0)),
         {"type": "Canvas", "fields": {"RenderMode": 0, "SortingOrder": 45}},
@@ -149,10 +264,18 @@ def cargo_canvas():
                      {"type": "Text", "fields": {"Color": colour_of("#FFFFFF"), "RaycastTarget": False,
                                                  "Text": "", "FontSize": 34, "Alignment": 4,
                                                  "WordWrapping": False}}]}]},
-            {"id": "cargo_hint", "name": "Hint", "components": [
-                _rect((0.5, 1.0), (0.5, 1.0), (0.0, -320.0), (960.0, 60.0)),
-                {"type": "Text", "fields": {"Color": colour_of("#FFFFFF"), "RaycastTarget": False, "Text": "",
-                                            "FontSize": 36, "Alignment": 4, "WordWrapping": False}}]},
+            cargo_counters(),
+            # The hint line floats over the character's head (the camera keeps the character at
+            # the centre), where the eye is, rather than repeating the bar's own label under it.
+            # Its clips fade it and lift it a little from where its holder puts it.
+            {"id": "cargo_hint_holder", "name": "Hint Holder", "components": [
+                _rect((0.5, 0.5), (0.5, 0.5), (0.0, 190.0), (960.0, 60.0))],
+             "children": [{"id": "cargo_hint", "name": "Hint", "components": [
+                 _rect((0, 0), (1, 1), (0, 0), (0, 0)),
+                 {"type": "Text", "fields": {"Color": colour_of("#FFFFFF00"), "RaycastTarget": False, "Text": "",
+                                             "FontSize": 36, "Bold": True, "Alignment": 4,
+                                             "WordWrapping": False}},
+                 {"type": "Animator", "fields": {"Controller": "Hint"}}]}]},
         ]}
 
 
@@ -163,7 +286,9 @@ def cargo_controller():
             "_capacitySlider": "cargo_bar", "_capacitySliderText": "cargo_bar_text",
             "_sliderFillImage": "cargo_bar_fill",
             "_capacitySliderColor": colour_of("#FFB300"), "_capacityFullSliderColor": colour_of("#E53935"),
-            "_hintText": "cargo_hint", "_hintAnimator": None}}]}
+            **{field: f"cargo_counter_{name}_text" for field, name, _, _ in CARGO_COUNTERS},
+            "_missionItemImage": "cargo_counter_mission_item_icon",
+            "_hintText": "cargo_hint", "_hintAnimator": "cargo_hint"}}]}
 
 
 def zapper_controller():
@@ -187,3 +312,7 @@ def write_all(write, content):
     prefabs = content / "prefabs"
     write(prefabs / "PooledPartsCollectable.json", collectable_prefab())
     write(prefabs / "PooledZapperBeam.json", beam_prefab())
+    write(content / "animations" / "road.json", collectable_animations())
+    write(content / "sprites" / "beams.json", beam_sprites())
+    for name, colour, count, speed, size in BEAM_EFFECTS:
+        write(prefabs / f"{name}.json", beam_effect_prefab(name, colour, count, speed, size))

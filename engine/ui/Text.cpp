@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/animation/AnimationTargets.h"
 #include "engine/render/SpriteDrawing.h"
 #include "engine/render/SpriteLibrary.h"
 #include "engine/ui/RectTransform.h"
@@ -15,6 +16,15 @@ namespace engine::ui {
 HOPLIN_REGISTER_COMPONENT(Text);
 
 namespace {
+
+// A label's clips (a hint fading in and out) animate its colour as a sprite's would.
+const bool kTextColourAnimates = [] {
+    AnimationTargets::RegisterColor(
+        Text::kTypeName, [](const Component& c) { return static_cast<const Text&>(c).GetColor(); },
+        [](Component& c, Color colour) { static_cast<Text&>(c).SetColor(colour); });
+    return true;
+}();
+
 // Wide enough that nothing wraps when measuring the unwrapped width.
 constexpr float kUnbounded = 1.0e7f;
 

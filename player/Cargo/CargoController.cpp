@@ -7,6 +7,7 @@
 #include "economy/PartsCollectableView.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
+#include "engine/tween/TransformTweens.h"
 #include "foundation/audio/AudioController.h"
 #include "foundation/data/AssetController.h"
 #include "foundation/game/GameController.h"
@@ -24,6 +25,12 @@ HOPLIN_REGISTER_COMPONENT(CargoController);
 namespace {
 
 constexpr const char* kCargoFullGradient = "LightRed";
+// The capacity-full shake: out to the left, across to the right, back to rest, seven times.
+constexpr float kShakeReach = 0.75f;
+constexpr float kShakeOutSeconds = 0.085f;
+constexpr float kShakeAcrossSeconds = 0.17f;
+constexpr float kShakeBackSeconds = 0.025f;
+constexpr int kShakeLoops = 7;
 
 float PlanarDistance(engine::Vector3 a, engine::Vector3 b) {
     const float dx = a.x - b.x;
@@ -117,6 +124,7 @@ void CargoController::CheckDropItems(PlayerController& player) {
             ++picked;
         } else if (player.CanHint()) {
             ShowHint(player, kCargoFullTextId, kCargoFullGradient, false, false);
+            PlaySlotCapacityFullAnimation();
         }
     }
     if (picked > 0)
@@ -172,6 +180,26 @@ void CargoController::UpdatePlayerCapacityBarUI(PlayerController& player) {
         fill->SetColor(view.full ? _capacityFullSliderColor : _capacitySliderColor);
     if (engine::ui::Text* label = _capacitySliderText.Get())
         label->SetText(view.label);
+    _counters.Draw(SumCargo(slots_.Records()));
+}
+
+void CargoController::PlaySlotCapacityFullAnimation() {
+    engine::ui::Text* label = _capacitySliderText.Get();
+    if (!label)
+        return;
+    capacityShake_.Kill();
+    engine::Transform& transform = label->gameObject().transform();
+    engine::Vector3 rest = transform.LocalPosition();
+    rest.x = 0.0f;
+    transform.SetLocalPosition(rest);
+    capacityShake_ = engine::Sequence::Create();
+    capacityShake_
+        .Append(
+            engine::DOLocalMoveX(transform, -kShakeReach, kShakeOutSeconds).SetEase(engine::Ease::OutQuad))
+        .Append(
+            engine::DOLocalMoveX(transform, kShakeReach, kShakeAcrossSeconds).SetEase(engine::Ease::OutQuad))
+        .Append(engine::DOLocalMoveX(transform, 0.0f, kShakeBackSeconds).SetEase(engine::Ease::OutQuad));
+    capacityShake_.SetLoops(kShakeLoops, engine::LoopType::Restart);
 }
 
 void CargoController::ShowHint(PlayerController& player, int hintMessageId, const std::string& gradientPreset,

@@ -10,10 +10,12 @@
 #include "engine/core/ObjectReference.h"
 #include "engine/core/Singleton.h"
 #include "engine/math/Color.h"
+#include "engine/tween/Sequence.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/widgets/Slider.h"
 #include "player/Cargo/BankingScheduler.h"
+#include "player/Cargo/CargoCounters.h"
 #include "player/Cargo/CargoSlots.h"
 #include "player/PlayerConcerns.h"
 
@@ -45,6 +47,8 @@ public:
     engine::Ref<engine::ui::Image> _sliderFillImage;
     engine::Color _capacitySliderColor = engine::Color::White();
     engine::Color _capacityFullSliderColor = engine::Color::White();
+    // One counter per carried currency beside the bar.
+    CargoCounterLabels _counters;
     engine::Ref<engine::ui::Text> _hintText;
     // Triggers "ShowHint" and "ShowHintWeak".
     engine::Ref<engine::Animator> _hintAnimator;
@@ -57,6 +61,15 @@ public:
         v("_sliderFillImage", _sliderFillImage);
         v("_capacitySliderColor", _capacitySliderColor);
         v("_capacityFullSliderColor", _capacityFullSliderColor);
+        v("_acornText", _counters.acorn);
+        v("_cheeseText", _counters.cheese);
+        v("_whiteCheeseText", _counters.whiteCheese);
+        v("_diamondText", _counters.diamond);
+        v("_keyT1Text", _counters.keyT1);
+        v("_keyT2Text", _counters.keyT2);
+        v("_keyT3Text", _counters.keyT3);
+        v("_missionItemText", _counters.missionItem);
+        v("_missionItemImage", _counters.missionItemImage);
         v("_hintText", _hintText);
         v("_hintAnimator", _hintAnimator);
     }
@@ -83,6 +96,9 @@ public:
     void DropCargoOnDeath(PlayerController& player) override;
     void ShowHint(PlayerController& player, int hintMessageId, const std::string& gradientPreset,
                   bool interruptCurrentMessage, bool weak) override;
+    // Shakes the capacity label sideways; a new shake replaces one still running, so the label
+    // always comes to rest where it stood.
+    void PlaySlotCapacityFullAnimation();
 
     // What can be taken now around the character, nearest first.
     std::vector<PartsCollectableView*> ScannedCollectable(const PlayerController& player) const;
@@ -101,6 +117,7 @@ public:
 
     const CargoSlots& Slots() const { return slots_; }
     bool IsUnloading() const { return isUnloading_; }
+    bool IsShakingCapacityLabel() const { return capacityShake_.IsActive(); }
     int PendingBankings() const { return banking_.PendingCount(); }
 
 private:
@@ -108,6 +125,7 @@ private:
                         const std::vector<Currency>& load) const;
 
     CargoSlots slots_;
+    engine::Sequence capacityShake_;
     BankingScheduler banking_;
     bool isUnloading_ = false;
     // The hint label is cleared once the character's hint gate opens again.

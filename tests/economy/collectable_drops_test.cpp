@@ -8,6 +8,8 @@
 #include "economy/FurnaceView.h"
 #include "economy/PartsCollectableView.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Prefab.h"
+#include "engine/render/SpriteRenderer.h"
 #include "foundation/save/SaveGameController.h"
 #include "player/player_test_scene.h"
 #include "support/WorldFixture.h"
@@ -117,6 +119,40 @@ TEST_F(CollectableDrops, TheFurnaceSmokesInProportionToTheMeltedLoad) {
     EXPECT_FALSE(furnace->IsMelting()) << "the burst comes 0.75 s after the last piece";
     EXPECT_EQ(furnace->MeltCount(), 0);
     EXPECT_TRUE(furnace->IsActive()) << "no repairable powers it";
+}
+
+}  // namespace
+
+namespace {
+
+// The shipped piece: its sprite flashes while it blinks and is whole before.
+TEST_F(CollectableDrops, TheShippedPieceFlashesItsSpriteOnlyWhileItBlinks) {
+    engine::GameObject* object = engine::Instantiate(engine::PrefabRef{"PooledPartsCollectable"});
+    ASSERT_NE(object, nullptr);
+    object->SetActive(true);
+    auto* piece = object->GetComponent<PartsCollectableView>();
+    engine::Transform* sprite = object->transform().Find("Root/Sprite");
+    ASSERT_TRUE(piece && sprite);
+    const auto* renderer = sprite->gameObject().GetComponent<engine::SpriteRenderer>();
+    ASSERT_NE(renderer, nullptr);
+    piece->Setup(WorldTypes::ObjectType::PartsCollectable);
+    piece->InitializeCollectableDrop(Entry(CurrencyType::AcornCurrency), {0, 0, 0}, {0, 0, 0}, 8.0f, 30.0f,
+                                     true, Source::World);
+
+    float lowest = 1.0f;
+    const auto watchAlpha = [&](float seconds) {
+        lowest = 1.0f;
+        for (float t = 0.0f; t < seconds; t += 1.0f / 60.0f) {
+            StepFrames(1);
+            lowest = std::min(lowest, renderer->GetColor().a);
+        }
+    };
+    watchAlpha(20.0f);
+    EXPECT_FLOAT_EQ(lowest, 1.0f) << "steady before the last quarter";
+    StepSeconds(4.0f);
+    ASSERT_TRUE(piece->IsBlinking());
+    watchAlpha(0.6f);
+    EXPECT_LT(lowest, 0.5f) << "the sprite flashes";
 }
 
 }  // namespace

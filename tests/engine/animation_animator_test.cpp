@@ -3,6 +3,7 @@
 #include "engine/animation/AnimationLibrary.h"
 #include "engine/animation/Animator.h"
 #include "engine/core/MethodTable.h"
+#include "engine/ui/Text.h"
 #include "engine/util/LogCapture.h"
 #include "render_fixture.h"
 
@@ -230,6 +231,19 @@ TEST_F(AnimatorTest, AnEventThatDisablesItsAnimatorEndsThatUpdate) {
     EXPECT_EQ(probe_->calls, (std::vector<std::string>{"Hit"}));
     EXPECT_FALSE(animator_->Enabled());
     EXPECT_EQ(animator_->CurrentStateName(), "Attack");  // no transition after the event
+}
+
+TEST_F(AnimatorTest, ALabelsColourFadesAsASpritesWould) {
+    AnimationLibrary::LoadText(R"({"clips": {"FadeLabel": {"length": 1, "tracks": [
+        {"path": "Label", "property": "color.a", "keys": [{"t": 0, "v": 0}, {"t": 1, "v": 1}]}]}}})",
+                               "test");
+    auto* label = GameObject::Create("Label", &object_->transform())->AddComponent<ui::Text>();
+    label->SetColor({1.0f, 0.5f, 0.25f, 1.0f});
+    animator_->SetController("");
+    animator_->SetClip("FadeLabel");
+    Advance(0.5f);
+    EXPECT_NEAR(label->GetColor().a, 0.5f, 0.06f);
+    EXPECT_FLOAT_EQ(label->GetColor().g, 0.5f) << "only the animated channel changes";
 }
 
 TEST_F(AnimatorTest, RunsOnceAFrameThroughTheWorldAndScalesWithSpeed) {

@@ -11,8 +11,10 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/Singleton.h"
 #include "engine/input/Input.h"
+#include "engine/reflect/JsonText.h"
 #include "engine/runtime/Application.h"
 #include "engine/util/DataFolder.h"
+#include "engine/util/Files.h"
 #include "engine/util/MainThreadQueue.h"
 #include "engine/util/Preferences.h"
 #include "foundation/loading/LoadSceneController.h"
@@ -100,6 +102,21 @@ public:
         rooms->SetTutorialDone();
         rooms->UnlockRoom(RoomTypes::RoomType::Room1, false);
         SaveGameController::Instance()->SaveGame(true);
+    }
+
+    // The acorns the save file on disk holds, and its carried pieces.
+    void ReadSaveFile(float& acorns, std::size_t& carried) const {
+        acorns = 0.0f;
+        carried = 0;
+        std::string text;
+        ASSERT_TRUE(engine::ReadTextFile(folder_ / SaveGameController::kFileName, text));
+        std::string error;
+        const auto json = engine::ParseJsonText(text, &error);
+        ASSERT_TRUE(json.has_value()) << error;
+        for (const auto& entry : (*json)["CurrencySaveData"])
+            if (entry["CurrencyType"] == 0)
+                acorns = entry["Value"].get<float>();
+        carried = (*json)["PlayerSlotList"].size();
     }
 
 private:

@@ -4,31 +4,16 @@
 // hold the banked value after a restart.
 #include <gtest/gtest.h>
 
-#include <cmath>
-#include <cstdio>
 #include <memory>
 #include <string>
 
-#include "engine/input/Input.h"
-#include "engine/reflect/JsonText.h"
-#include "engine/util/Files.h"
 #include "engine/util/TemporaryFolder.h"
-#include "foundation/save/SaveGameController.h"
 #include "integration/banking_game.h"
+#include "integration/thumb_steering.h"
 
 namespace {
 
-// The HUD joystick's resting centre on the 540 x 960 window, and a full deflection.
-constexpr float kJoystickX = 270.0f;
-constexpr float kJoystickY = 750.0f;
-constexpr float kThumbReach = 60.0f;
-// World units per second at full deflection.
-constexpr float kWalkSpeed = 17.0f;
-
-struct Point {
-    float x = 0.0f;
-    float y = 0.0f;
-};
+using banking_test::Point;
 
 class BankingRoad : public ::testing::Test {
 protected:
@@ -38,75 +23,15 @@ protected:
     void Step(int frames) { game_.Step(frames); }
     std::string StatusField(const std::string& key) const { return game_.StatusField(key); }
 
-    // A thumb that slides to (dx, dy) pixels off the joystick's centre, holds and lifts.
-    void Drag(float dx, float dy, int holdFrames) {
-        constexpr int kSlideFrames = 4;
-        engine::Input::PushPointerDown(0, {kJoystickX, kJoystickY});
-        Step(1);
-        for (int i = 1; i <= kSlideFrames; ++i) {
-            const float t = static_cast<float>(i) / kSlideFrames;
-            engine::Input::PushPointerMove(0, {kJoystickX + dx * t, kJoystickY + dy * t});
-            Step(1);
-        }
-        Step(holdFrames);
-        engine::Input::PushPointerUp(0, {kJoystickX + dx, kJoystickY + dy});
-        Step(2);
-    }
+    void WalkTo(Point target, float tolerance = 2.0f) { thumb_.WalkTo(target, tolerance); }
+    int CarriedPieces() const { return thumb_.CarriedPieces(); }
+    float BankedAcorns() const { return thumb_.BankedAcorns(); }
 
-    // Steers towards the point in short drags, looking at where the character is after each,
-    // as a player watching the screen would.
-    void WalkTo(Point target, float tolerance = 2.0f) {
-        for (int attempt = 0; attempt < 60; ++attempt) {
-            const Point at = PlayerPosition();
-            const float dx = target.x - at.x;
-            const float dy = target.y - at.y;
-            const float distance = std::sqrt(dx * dx + dy * dy);
-            if (distance <= tolerance)
-                return;
-            const int frames = std::max(1, std::min(40, static_cast<int>(distance / kWalkSpeed * 60.0f) - 6));
-            // Screen y grows downwards.
-            Drag(dx / distance * kThumbReach, -dy / distance * kThumbReach, frames);
-        }
-    }
-
-    // The carried pieces of the status line's "cargo=N/MAX".
-    int CarriedPieces() const {
-        const std::string cargo = StatusField("cargo");
-        return cargo.empty() ? -1 : std::stoi(cargo.substr(0, cargo.find('/')));
-    }
-
-    // The acorns of the status line's "banked=AcornCurrency:V,..."; 0 when none are banked.
-    float BankedAcorns() const {
-        const std::string banked = StatusField("banked");
-        const std::string key = "AcornCurrency:";
-        const auto at = banked.find(key);
-        return at == std::string::npos ? 0.0f : std::stof(banked.substr(at + key.size()));
-    }
-
-    Point PlayerPosition() const {
-        Point p;
-        const std::string text = StatusField("player");
-        EXPECT_EQ(std::sscanf(text.c_str(), "%f,%f", &p.x, &p.y), 2) << game_.StatusLine();
-        return p;
-    }
-
-    // The acorns the save file on disk holds, and its carried pieces.
-    void ReadSaveFile(float& acorns, std::size_t& carried) const {
-        acorns = 0.0f;
-        carried = 0;
-        std::string text;
-        ASSERT_TRUE(engine::ReadTextFile(dataFolder_.Path() / SaveGameController::kFileName, text));
-        std::string error;
-        const auto json = engine::ParseJsonText(text, &error);
-        ASSERT_TRUE(json.has_value()) << error;
-        for (const auto& entry : (*json)["CurrencySaveData"])
-            if (entry["CurrencyType"] == 0)
-                acorns = entry["Value"].get<float>();
-        carried = (*json)["PlayerSlotList"].size();
-    }
+    void ReadSaveFile(float& acorns, std::size_t& carried) const { game_.ReadSaveFile(acorns, carried); }
 
     engine::TemporaryFolder dataFolder_{"hoplin-banking-road"};
     banking_test::BankingGame game_{dataFolder_.Path()};
+    banking_test::ThumbSteering thumb_{game_};
 };
 
 TEST_F(BankingRoad, RewardPiecesPickedUpOnTheWayAreBankedAtTheFurnaceAndSaved) {
@@ -126,7 +51,7 @@ TEST_F(BankingRoad, RewardPiecesPickedUpOnTheWayAreBankedAtTheFurnaceAndSaved) {
     WalkTo({0.0f, 165.0f}, 4.0f);
     EXPECT_EQ(StatusField("room"), "Room1") << game_.StatusLine();
     const int pieces = CarriedPieces();
-    WalkTo({48.0f, 176.0f});
+    WalkTo({48.0f, 172.0f});
     Step(10);
     EXPECT_EQ(CarriedPieces(), 0) << "the whole cargo went into the furnace: " << game_.StatusLine();
     const float expected = 25.0f * static_cast<float>(pieces);

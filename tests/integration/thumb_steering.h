@@ -1,0 +1,89 @@
+#pragma once
+
+// A thumb on the HUD joystick of the real game, steering the character as a player watching the
+// screen would: short drags towards a point, looking at where the character stands after each.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <string>
+
+#include "engine/input/Input.h"
+#include "integration/banking_game.h"
+
+namespace banking_test {
+
+struct Point {
+    float x = 0.0f;
+    float y = 0.0f;
+};
+
+class ThumbSteering {
+public:
+    // The HUD joystick's resting centre on the 540 x 960 window, and a full deflection.
+    static constexpr float kJoystickX = 270.0f;
+    static constexpr float kJoystickY = 750.0f;
+    static constexpr float kThumbReach = 60.0f;
+    // World units per second at full deflection.
+    static constexpr float kWalkSpeed = 17.0f;
+
+    explicit ThumbSteering(BankingGame& game) : game_(game) {}
+
+    // A thumb that slides to (dx, dy) pixels off the joystick's centre, holds and lifts.
+    void Drag(float dx, float dy, int holdFrames) {
+        constexpr int kSlideFrames = 4;
+        engine::Input::PushPointerDown(0, {kJoystickX, kJoystickY});
+        game_.Step(1);
+        for (int i = 1; i <= kSlideFrames; ++i) {
+            const float t = static_cast<float>(i) / kSlideFrames;
+            engine::Input::PushPointerMove(0, {kJoystickX + dx * t, kJoystickY + dy * t});
+            game_.Step(1);
+        }
+        game_.Step(holdFrames);
+        engine::Input::PushPointerUp(0, {kJoystickX + dx, kJoystickY + dy});
+        game_.Step(2);
+    }
+
+    // Steers towards the point in short drags; true once the character stands within tolerance.
+    bool WalkTo(Point target, float tolerance = 2.0f, int attempts = 60) {
+        for (int attempt = 0; attempt < attempts; ++attempt) {
+            const Point at = PlayerPosition();
+            const float dx = target.x - at.x;
+            const float dy = target.y - at.y;
+            const float distance = std::sqrt(dx * dx + dy * dy);
+            if (distance <= tolerance)
+                return true;
+            const int frames = std::max(1, std::min(40, static_cast<int>(distance / kWalkSpeed * 60.0f) - 6));
+            // Screen y grows downwards.
+            Drag(dx / distance * kThumbReach, -dy / distance * kThumbReach, frames);
+        }
+        return false;
+    }
+
+    Point PlayerPosition() const {
+        Point p;
+        const std::string text = game_.StatusField("player");
+        EXPECT_EQ(std::sscanf(text.c_str(), "%f,%f", &p.x, &p.y), 2) << game_.StatusLine();
+        return p;
+    }
+
+    // The carried pieces of the status line's "cargo=N/MAX"; -1 without a cargo field.
+    int CarriedPieces() const {
+        const std::string cargo = game_.StatusField("cargo");
+        return cargo.empty() ? -1 : std::stoi(cargo.substr(0, cargo.find('/')));
+    }
+
+    // The acorns of the status line's "banked=AcornCurrency:V,..."; 0 when none are banked.
+    float BankedAcorns() const {
+        const std::string banked = game_.StatusField("banked");
+        const std::string key = "AcornCurrency:";
+        const auto at = banked.find(key);
+        return at == std::string::npos ? 0.0f : std::stof(banked.substr(at + key.size()));
+    }
+
+private:
+    BankingGame& game_;
+};
+
+}  // namespace banking_test
