@@ -77,6 +77,16 @@ TEST_F(UiTextTest, MeasuresWrapsAndAligns) {
     EXPECT_NEAR(centred.glyphs.front().lineTop, (200 - centred.contentHeight) / 2, 0.01f);
 }
 
+// World-space labels are a unit or two tall; their digits must stand as close as at a
+// readable size, scaled down, not a whole pixel apart each.
+TEST_F(UiTextTest, TinySizesKeepTheProportionsOfLargeOnes) {
+    const float large = Label("20", {1000, 200}, 130.0f).PreferredWidth();
+    for (const float tiny : {1.3f, 2.2f, 6.0f}) {
+        const float width = Label("20", {1000, 200}, tiny).PreferredWidth();
+        EXPECT_NEAR(width, large * tiny / 130.0f, large * tiny / 130.0f * 0.1f) << tiny;
+    }
+}
+
 TEST_F(UiTextTest, CjkTextBreaksBetweenCharacters) {
     Text& label = Label("これは日本語の長い文章です", {200, 400});
     label.SetFont(FontLibrary::FamilyForLanguage("ja"));

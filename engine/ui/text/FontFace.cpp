@@ -12,6 +12,9 @@
 namespace engine::ui {
 namespace {
 constexpr int kLargestSize = 512;
+// Metrics of smaller sizes (world-space labels are a unit or two tall) are read at this size and
+// scaled down: whole-pixel advances at size 1 or 2 would be half a glyph too wide.
+constexpr int kSmallestMeasuredSize = 16;
 constexpr size_t kGlyphCacheLimit = 4096;
 
 bool EnsureTtf() {
@@ -50,6 +53,10 @@ FontFace::~FontFace() {
 
 int FontFace::WholeSize(float size) {
     return std::clamp(static_cast<int>(std::lround(size)), 1, kLargestSize);
+}
+
+int FontFace::MeasuredSize(float size) {
+    return std::max(WholeSize(size), kSmallestMeasuredSize);
 }
 
 TTF_Font* FontFace::FontAt(int pixelSize) {
@@ -91,7 +98,7 @@ bool FontFace::HasGlyph(char32_t cp) {
 }
 
 float FontFace::Advance(char32_t cp, float size) {
-    const int whole = WholeSize(size);
+    const int whole = MeasuredSize(size);
     const float scale = size / static_cast<float>(whole);
     const std::uint64_t key = Key(whole, cp);
     auto it = advances_.find(key);
@@ -108,7 +115,7 @@ float FontFace::Advance(char32_t cp, float size) {
 }
 
 LineMetrics FontFace::Line(float size) {
-    const int whole = WholeSize(size);
+    const int whole = MeasuredSize(size);
     const float scale = size / static_cast<float>(whole);
     TTF_Font* font = FontAt(whole);
     if (!font)

@@ -49,6 +49,7 @@ public:
 private:
     TTF_Font* FontAt(int pixelSize);
     static int WholeSize(float size);
+    static int MeasuredSize(float size);
 
     std::string path_;
     int faceIndex_;
