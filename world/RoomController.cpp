@@ -48,6 +48,7 @@ void RoomController::Awake() {
     if (!ClaimInstance())
         return;
     DropDuplicateRoomViews();
+    CollectDiscoDevices();
     entityLoadedCheckList_.assign(_areaViewList.size(), false);
     gameTutorialTextGameObject_.clear();
     for (const engine::TransformRef& text : _gameTutorialTextTransform)
@@ -82,6 +83,8 @@ void RoomController::Start() {
     if (RoomView* first = GetRoomView(RoomType::Room0); first && IsTutorialCompleted())
         first->SetAllObjectiveCompleted();
     CheckRoomUnlockStatus();
+    if (DiscoBallView* ball = _discoBallView.Get())
+        ball->EnableDisco(true);
     if (!isLaunchOnSplashScreen_)
         StartWithoutLoadingScene();
 }
