@@ -25,6 +25,7 @@ HOPLIN_METHODS(RoomController) {
     m.Add("HideTutorialText", &RoomController::HideTutorialText);
     m.Add("HideAllTutorialText", &RoomController::HideAllTutorialText);
     m.Add("SetSceneFullyLoaded", &RoomController::SetSceneFullyLoaded);
+    m.Add("OnClickStartDiscoParty", &RoomController::OnClickStartDiscoParty);
 }
 
 namespace {

@@ -200,6 +200,8 @@ public:
     // After a short wait, so that the caller's own work (a closing dialog, the tutorial's end)
     // is done first, the player gets the disco-party buff.
     void StartNewDiscoEvent();
+    // The disco-party button: offers a new party unless one is running.
+    void OnClickStartDiscoParty();
     DiscoBallView* DiscoBall() const { return _discoBall.Get(); }
     std::size_t DiscoLightCount() const { return _discoLightArray.size(); }
     std::size_t DiscoSpeakerCount() const { return _discoSpeakerViewArray.size(); }

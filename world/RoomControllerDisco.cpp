@@ -7,6 +7,8 @@
 #include "engine/core/GameObject.h"
 #include "foundation/audio/AudioController.h"
 #include "player/PlayerController.h"
+#include "ui/UIConfirm.h"
+#include "ui/UIController.h"
 #include "world/DiscoLightView.h"
 #include "world/DiscoSpeakerView.h"
 #include "world/RoomController.h"
@@ -100,4 +102,17 @@ engine::Routine RoomController::DiscoStartRoutine() {
     }
     player->AddBuff(BuffTypes::BuffType::DiscoParty);
     Debug::Log("Started Disco Buff");
+}
+
+void RoomController::OnClickStartDiscoParty() {
+    const PlayerController* player = PlayerController::Instance();
+    if (player != nullptr && player->BuffIsActive(BuffTypes::BuffType::DiscoParty))
+        return;
+    const UIController* panels = UIController::Instance();
+    UIConfirm* confirm = panels != nullptr ? panels->GetUIConfirm() : nullptr;
+    if (confirm == nullptr) {
+        Debug::LogWarning("The disco-party offer needs the confirm dialog, which this scene lacks");
+        return;
+    }
+    confirm->WatchDiscoEventAd();
 }
