@@ -23,6 +23,7 @@
 #include "player/PlayerController.h"
 #include "world/DiscoBallView.h"
 #include "world/RoomController.h"
+#include "world/TileController.h"
 #include "world/WorldController.h"
 
 namespace {
@@ -33,12 +34,19 @@ constexpr int kSettleFrames = 60;
 
 struct Returning {
     bool discoBuffRunning = false;
+    // Seconds since the party started; it runs on the wall clock, in the game or not.
+    std::int64_t partyStartedAgo = 0;
     bool freePartyGranted = false;
 };
 
 class DiscoLookRun : public ::testing::Test {
 protected:
+    static constexpr std::int64_t kNow = 1'800'000'000;
+
+    void TearDown() override { engine::WallClock::ClearFake(); }
+
     void Start(const Returning& player) {
+        engine::WallClock::SetFake(kNow);
         SaveGameData saved;
         saved.Version = std::string(kApplicationVersion);
         saved.SaveDataVersion = "1";
@@ -49,7 +57,7 @@ protected:
         if (player.discoBuffRunning) {
             BuffSaveData party;
             party.BuffType = BuffTypes::BuffType::DiscoParty;
-            party.StartUnixTime = engine::WallClock::UtcNowSeconds();
+            party.StartUnixTime = kNow - player.partyStartedAgo;
             party.LastUpdateUnixTime = party.StartUnixTime;
             saved.PlayerBuffData = {party};
         }
@@ -73,6 +81,13 @@ protected:
             app_->StepFrame(kFrameSeconds);
     }
     std::string Status() const { return app_->StatusLine(); }
+    // 0 by day; the night's blend while the disco look is on.
+    static float NightBlend() {
+        const TileController* tiles = TileController::Instance();
+        return tiles && tiles->NightMaterial()
+                   ? tiles->NightMaterial()->GetFloat(engine::Material::kGreyscaleBlend)
+                   : -1.0f;
+    }
     bool StatusHas(const std::string& field) const { return Status().find(" " + field) != std::string::npos; }
 
     static engine::GameObject* Find(const std::string& name) { return engine::World::Get().Find(name); }
@@ -99,6 +114,7 @@ protected:
 TEST_F(DiscoLookRun, WithoutThePartyTheRoomsAreInDaylightAndTheBallOnlyGlows) {
     Start({});
     EXPECT_TRUE(StatusHas("music=music_loop")) << Status();
+    EXPECT_FLOAT_EQ(NightBlend(), 0.0f);
     const RoomController* rooms = RoomController::Instance();
     ASSERT_NE(rooms, nullptr);
     ASSERT_NE(rooms->DiscoBall(), nullptr);
@@ -112,11 +128,25 @@ TEST_F(DiscoLookRun, WithoutThePartyTheRoomsAreInDaylightAndTheBallOnlyGlows) {
 TEST_F(DiscoLookRun, ARunningPartySpinsTheBallShowsTheSetAndPlaysTheDiscoMusic) {
     Start({.discoBuffRunning = true});
     EXPECT_TRUE(StatusHas("music=music_disco")) << Status();
+    EXPECT_GT(NightBlend(), 0.5f);
     const RoomController* rooms = RoomController::Instance();
     ASSERT_NE(rooms, nullptr);
     EXPECT_TRUE(rooms->DiscoBall()->IsSpinning());
     EXPECT_TRUE(Shown("Disco Light 0"));
     EXPECT_TRUE(Shown("Disco Speaker 1"));
+}
+
+TEST_F(DiscoLookRun, WhenThePartyRunsOutTheLookGoesOffAndTheDayComesBack) {
+    // The built-in party lasts three minutes.
+    Start({.discoBuffRunning = true, .partyStartedAgo = 178});
+    ASSERT_TRUE(StatusHas("music=music_disco")) << Status();
+    engine::WallClock::AdvanceFake(3.0);
+    Step(3 * 60);
+    EXPECT_TRUE(StatusHas("music=music_loop")) << Status();
+    EXPECT_FLOAT_EQ(NightBlend(), 0.0f);
+    EXPECT_FALSE(RoomController::Instance()->DiscoBall()->IsSpinning());
+    EXPECT_FALSE(Shown("Disco Speaker 0"));
+    EXPECT_FALSE(PlayerController::Instance()->BuffIsActive(BuffTypes::BuffType::DiscoParty));
 }
 
 TEST_F(DiscoLookRun, TheUnlockedPartyButtonOffersAFreePartyThatATapStarts) {
