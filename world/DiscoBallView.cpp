@@ -55,30 +55,31 @@ void DiscoBallView::LoadDiscoPartyButtonState() {
 void DiscoBallView::ActivateBall(bool active) {
     for (const engine::Ref<engine::GameObject>& lamp : _lightGameObject)
         SetActive(lamp, active);
-    engine::Transform* ball = _discoBallTransform.Get();
+    engine::Transform* ball = Ball();
     engine::ParticleSystem* glow = _discoTryGlowEffect.Get();
     if (active) {
         // The look can be switched on again while the ball already spins; two spins would fight
         // over its rotation.
-        if (ball != nullptr) {
-            engine::Tweens::Kill(ball);
-            engine::DORotate(*ball, {0.0f, 0.0f, 360.0f}, kTurnSeconds, engine::RotateMode::FastBeyond360)
-                .SetEase(engine::Ease::Linear)
-                .SetLoops(-1, engine::LoopType::Restart);
-        }
+        engine::Tweens::Kill(ball);
+        engine::DORotate(*ball, {0.0f, 0.0f, 360.0f}, kTurnSeconds, engine::RotateMode::FastBeyond360)
+            .SetEase(engine::Ease::Linear)
+            .SetLoops(-1, engine::LoopType::Restart);
         if (glow != nullptr)
             glow->StopAndClear();
         return;
     }
-    if (ball != nullptr)
-        engine::Tweens::Kill(ball);
+    engine::Tweens::Kill(ball);
     if (glow != nullptr)
         glow->Play();
 }
 
+engine::Transform* DiscoBallView::Ball() const {
+    // The look may switch before the ball has woken up (its object still hidden).
+    return _discoBallTransform ? _discoBallTransform.Get() : &transform();
+}
+
 bool DiscoBallView::IsSpinning() const {
-    const engine::Transform* ball = _discoBallTransform.Get();
-    return ball != nullptr && engine::Tweens::IsTweening(ball);
+    return engine::Tweens::IsTweening(Ball());
 }
 
 void DiscoBallView::EnableDisco(bool enable) {

@@ -52,6 +52,7 @@ public:
 
 private:
     void LoadDiscoPartyButtonState();
+    engine::Transform* Ball() const;
 
     engine::TransformRef _discoBallTransform;
 };
