@@ -11,6 +11,7 @@ import json
 from pathlib import Path
 
 import brain_content
+import disco_content
 import enemy_content
 import hud_content
 import navigation_content
@@ -217,6 +218,7 @@ def game_scene():
     objects_content.add_to_scene(objects)
     objects += pads_content.scene_objects()
     hud_content.add_to(objects)
+    disco_content.add_to_scene(objects)
     objects = worldfx_content.scene_objects(ROOM_HEIGHT) + objects
     return {"name": "Game", "objects": objects}
 
@@ -256,6 +258,7 @@ def main():
     worldfx_content.write_all(CONTENT)
     objects_content.write_all(write, CONTENT)
     pads_content.write_all(write, CONTENT)
+    disco_content.write_all(write, CONTENT)
 
 
 if __name__ == "__main__":

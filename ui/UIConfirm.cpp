@@ -19,6 +19,7 @@
 #include "ui/UIConfirmRewardedAd.h"
 #include "ui/UIController.h"
 #include "ui/UIPanelText.h"
+#include "world/RoomController.h"
 
 HOPLIN_REGISTER_COMPONENT(UIConfirm);
 
@@ -27,6 +28,7 @@ HOPLIN_METHODS(UIConfirm) {
     m.Add("ResetGame", &UIConfirm::ResetGame);
     m.Add("HardResetGame", &UIConfirm::HardResetGame);
     m.Add("WatchTerminatorAd", &UIConfirm::WatchTerminatorAd);
+    m.Add("WatchDiscoEventAd", &UIConfirm::WatchDiscoEventAd);
     m.Add("RealTimeReloadGame", &UIConfirm::RealTimeReloadGame);
     m.Add("ChangeLanguageToEN", &UIConfirm::ChangeLanguageToEN);
     m.Add("ChangeLanguageToZHTW", &UIConfirm::ChangeLanguageToZHTW);
@@ -55,6 +57,11 @@ bool AdsAreSkipped() {
 
 UIController* Stack() {
     return UIController::Instance();
+}
+
+void StartDiscoParty() {
+    if (RoomController* rooms = RoomController::Instance())
+        rooms->StartNewDiscoEvent();
 }
 
 void RunBackAction() {
@@ -175,6 +182,17 @@ void UIConfirm::WatchTerminatorAd() {
     Open(ConfirmType::WatchTerminatorAd, 199, 200, ConfirmButtonType::WatchAd);
 }
 
+void UIConfirm::WatchDiscoEventAd() {
+    PlayButtonClickSound();
+    const WorldData* world = SaveGameController::SavedWorld();
+    if (world && world->DiscoFreeOnNextLaunch) {
+        Open(ConfirmType::WatchDiscoEventAd, 201, 235, ConfirmButtonType::ClaimFree);
+        return;
+    }
+    Open(ConfirmType::WatchDiscoEventAd, 202, 203, ConfirmButtonType::WatchAd,
+         [this] { Yes(StartDiscoParty, true, TotalHideUIDuration()); });
+}
+
 void UIConfirm::RealTimeReloadGame() {
     if (reloadHeld_)
         return;
@@ -273,9 +291,21 @@ void UIConfirm::Yes() {
             RunBackAction();
             ReloadGame(kReloadDelaySeconds, kReloadHintTextId);
             break;
-        case ConfirmType::WatchProtoypeLabAd:
         case ConfirmType::WatchDiscoEventAd:
-            // Their rewards belong to the lab and the disco party, which bring their own actions.
+            // Reached only from the free form; the ad form carries its own action.
+            Hide(true);
+            RunBackAction();
+            if (AdsAreSkipped()) {
+                StartDiscoParty();
+            } else if (WorldData* world = SaveGameController::SavedWorld();
+                       world && world->DiscoFreeOnNextLaunch) {
+                world->DiscoFreeOnNextLaunch = false;
+                SaveGameController::RequestSave(false);
+                StartDiscoParty();
+            }
+            break;
+        case ConfirmType::WatchProtoypeLabAd:
+            // Its reward belongs to the lab, which brings its own action.
             Debug::LogWarning("[UI] Confirm purpose " + std::string(engine::EnumName(_confirm)) +
                               " has no default action in this build");
             Hide(true);

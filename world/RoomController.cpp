@@ -25,6 +25,7 @@ HOPLIN_METHODS(RoomController) {
     m.Add("HideTutorialText", &RoomController::HideTutorialText);
     m.Add("HideAllTutorialText", &RoomController::HideAllTutorialText);
     m.Add("SetSceneFullyLoaded", &RoomController::SetSceneFullyLoaded);
+    m.Add("OnClickStartDiscoParty", &RoomController::OnClickStartDiscoParty);
 }
 
 namespace {
@@ -48,6 +49,7 @@ void RoomController::Awake() {
     if (!ClaimInstance())
         return;
     DropDuplicateRoomViews();
+    CollectDiscoDevices();
     entityLoadedCheckList_.assign(_areaViewList.size(), false);
     gameTutorialTextGameObject_.clear();
     for (const engine::TransformRef& text : _gameTutorialTextTransform)
@@ -82,6 +84,8 @@ void RoomController::Start() {
     if (RoomView* first = GetRoomView(RoomType::Room0); first && IsTutorialCompleted())
         first->SetAllObjectiveCompleted();
     CheckRoomUnlockStatus();
+    if (DiscoBallView* ball = _discoBallView.Get())
+        ball->EnableDisco(true);
     if (!isLaunchOnSplashScreen_)
         StartWithoutLoadingScene();
 }

@@ -16,6 +16,8 @@
 #include "entities/WorldCountDownUIView.h"
 #include "foundation/data/BuffTypes.h"
 #include "foundation/data/HoplinGameDataKeys.h"
+#include "world/DiscoBallView.h"
+#include "world/GlowingFloorController.h"
 #include "world/RoomSpawnPointTypes.h"
 #include "world/RoomTypes.h"
 #include "world/RoomView.h"
@@ -25,6 +27,8 @@ class GameObject;
 class Transform;
 }  // namespace engine
 
+class DiscoLightView;
+class DiscoSpeakerView;
 class EnemyPackView;
 class EnemyView;
 struct AreaSpawnPointData;
@@ -56,6 +60,13 @@ public:
     float _safeDistance = 30.0f;
     std::vector<EnemyPackDataIDType> _excludeCheckPackID;
     engine::Ref<WorldCountDownUIView> _room2RewardCountDownView;
+    // The disco look's set: the ball enabled at start, the ball the look spins, the floor it
+    // lights and the parents of its lamps and speakers.
+    engine::Ref<DiscoBallView> _discoBallView;
+    engine::Ref<DiscoBallView> _discoBall;
+    engine::Ref<LightenGroundController> _discoGround;
+    engine::Ref<engine::GameObject> _discoLightGroupGameObject;
+    engine::Ref<engine::GameObject> _discoSpeakerGroupGameObject;
 
     template <class V>
     void Fields(V& v) {
@@ -72,6 +83,11 @@ public:
         v("_safeDistance", _safeDistance);
         v("_excludeCheckPackID", _excludeCheckPackID);
         v("_room2RewardCountDownView", _room2RewardCountDownView);
+        v("_discoBallView", _discoBallView);
+        v("_discoBall", _discoBall);
+        v("_discoGround", _discoGround);
+        v("_discoLightGroupGameObject", _discoLightGroupGameObject);
+        v("_discoSpeakerGroupGameObject", _discoSpeakerGroupGameObject);
     }
 
     void Awake() override;
@@ -176,6 +192,23 @@ public:
     void TeleportPlayer(float x, float y);
     void TeleportEnemy(EnemyView& enemy, engine::Vector2 target);
 
+    // The disco look (RoomControllerDisco.cpp). It follows the disco-party buff; the first room
+    // also shows it until the zapper is installed. The second argument is not used.
+    void UpdateDiscoAppearance(bool active, bool initialize);
+    bool DiscoAppearanceIsOn() const { return discoAppearanceOn_; }
+    void PlayDiscoMusic();
+    // After a short wait, so that the caller's own work (a closing dialog, the tutorial's end)
+    // is done first, the player gets the disco-party buff.
+    void StartNewDiscoEvent();
+    // The disco-party button: offers a new party unless one is running.
+    void OnClickStartDiscoParty();
+    DiscoBallView* DiscoBall() const { return _discoBall.Get(); }
+    std::size_t DiscoLightCount() const { return _discoLightArray.size(); }
+    std::size_t DiscoSpeakerCount() const { return _discoSpeakerViewArray.size(); }
+    static constexpr float kDiscoStartDelaySeconds = 0.1f;
+    // How far around the player the glowing floor lights up.
+    static constexpr float kDiscoFloorRadius = 100.0f;
+
     // Developer aids.
     bool GodMode() const { return godMode_; }
     void SetGodMode(bool on) { godMode_ = on; }
@@ -197,6 +230,9 @@ private:
     // Keeps one view per room type; a duplicate or empty entry is logged and left out.
     void DropDuplicateRoomViews();
     void ReportEnemyInstantiateProgress(float fraction) const;
+    void CollectDiscoDevices();
+    void ShowDiscoDevices(bool active);
+    engine::Routine DiscoStartRoutine();
 
     std::vector<bool> entityLoadedCheckList_;
     std::vector<RoomType> enemySpawnCompleteRoomList_;
@@ -212,4 +248,8 @@ private:
     // Swapped at every check, so steady checks allocate nothing.
     std::vector<engine::Ref<EnemyView>> resumedEnemies_;
     std::vector<engine::Ref<EnemyView>> foundEnemies_;
+    std::vector<engine::Ref<DiscoLightView>> _discoLightArray;
+    std::vector<engine::Ref<DiscoSpeakerView>> _discoSpeakerViewArray;
+    engine::RoutineHandle discoRoutine_;
+    bool discoAppearanceOn_ = false;
 };

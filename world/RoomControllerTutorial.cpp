@@ -123,6 +123,7 @@ void RoomController::CheckObjective() {
         return;
     SetTutorialDone();
     HideAllTutorialText();
+    StartNewDiscoEvent();
     if (first)
         first->LockGate(RoomType::Room0, RoomType::Room1);
     UnlockRoom(RoomType::Room1, false);

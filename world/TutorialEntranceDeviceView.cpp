@@ -98,10 +98,14 @@ void TutorialEntranceDeviceView::Awake() {
 
 void TutorialEntranceDeviceView::Start() {
     const PlayerController* player = PlayerController::Instance();
-    if (FirstRoomTutorialCompleted() || (player && player->ZapperInstalled()))
+    if (FirstRoomTutorialCompleted() || (player && player->ZapperInstalled())) {
         SetGateClose();
-    else
-        SetGateOpen();
+        return;
+    }
+    // A new player wakes up in the middle of a party; the disco buff ends it later.
+    if (RoomController* rooms = RoomController::Instance())
+        rooms->UpdateDiscoAppearance(true, false);
+    SetGateOpen();
 }
 
 void TutorialEntranceDeviceView::OnTriggerEnter2D(engine::Collider2D& other) {

@@ -83,8 +83,10 @@ void Start(PlayerBuffs& buffs, BuffType type) {
             buffs.ForceRemoveBuff(BuffType::SummonTerminatorAD, false);
             return;
         case BuffType::DiscoParty:
-            if (RoomController* rooms = RoomController::Instance())
+            if (RoomController* rooms = RoomController::Instance()) {
                 rooms->AddEnemiesItemDropMultiplier(type, buffs.GetBuffValue(type, 0));
+                rooms->UpdateDiscoAppearance(true, true);
+            }
             if (PlayerStats* stats = PlayerStats::Instance())
                 stats->AddSpeedMultiplier(type, buffs.GetBuffValue(type, 1));
             return;
@@ -101,8 +103,10 @@ void End(PlayerBuffs& buffs, BuffType type) {
             SetSleepBeamBoostLook(buffs, false);
             return;
         case BuffType::DiscoParty:
-            if (RoomController* rooms = RoomController::Instance())
+            if (RoomController* rooms = RoomController::Instance()) {
+                rooms->UpdateDiscoAppearance(false, false);
                 rooms->RemoveEnemiesItemDropMultiplier(type);
+            }
             if (PlayerStats* stats = PlayerStats::Instance())
                 stats->RemoveSpeedMultiplier(type);
             return;

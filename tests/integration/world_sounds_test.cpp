@@ -36,13 +36,15 @@ TEST(WorldSounds, TheRoomMusicAndTheStartingLampsFlickerPlayInTheDefaultGame) {
     const AudioController* audio = AudioController::Instance();
     ASSERT_NE(audio, nullptr);
     EXPECT_TRUE(audio->IsBackgroundMusicPlaying());
-    EXPECT_EQ(engine::Audio::Null()->PlayingCount("music_loop"), 1);
-    EXPECT_TRUE(PlayedThrough("music_loop", engine::AudioMixer::kMusicGroup));
+    // A new player starts in the first room's disco party, before the zapper is fitted.
+    EXPECT_EQ(engine::Audio::Null()->PlayingCount("music_disco"), 1);
+    EXPECT_EQ(engine::Audio::Null()->PlayingCount("music_loop"), 0);
+    EXPECT_TRUE(PlayedThrough("music_disco", engine::AudioMixer::kMusicGroup));
     EXPECT_TRUE(PlayedThrough("light_flicker", engine::AudioMixer::kEffectsGroup)) << game.app().StatusLine();
     float decibels = -1.0f;
     engine::AudioMixer::Main().GetFloat(engine::AudioMixer::kEffectsVolume, decibels);
     EXPECT_FLOAT_EQ(decibels, 0.0f) << "the saved levels were restored after the start's mute";
-    EXPECT_NE(game.app().StatusLine().find("music=music_loop"), std::string::npos);
+    EXPECT_NE(game.app().StatusLine().find("music=music_disco"), std::string::npos);
     engine::Audio::UseNull();
 }
 
