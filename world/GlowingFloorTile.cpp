@@ -156,18 +156,19 @@ void LightenGroundTileView::SetFadeGlow() {
     }
     engine::Material* material = _tileMaterial.get();
     material->SetColor(engine::Material::kColorChangeNewColor, _currentColor);
-    const engine::Ref<LightenGroundTileView> self = this;
     _tileColorTween =
         engine::DOColor(
             [material] { return material->GetColor(engine::Material::kColorChangeNewColor); },
             [material](engine::Color c) { material->SetColor(engine::Material::kColorChangeNewColor, c); },
             _defaultColor, _fadeDuration)
             .SetTarget(this)
-            .OnComplete([self] {
-                LightenGroundTileView* tile = self.Get();
-                if (tile && tile->_optimizeEnable && tile->_defaultMaterial) {
-                    if (engine::SpriteRenderer* renderer = tile->_tileSpriteRenderer.Get()) {
-                        renderer->SetSharedMaterial(tile->_defaultMaterial);
+            // The tween is aimed at this tile, so it stops without completing once the tile is
+            // destroyed; the plain pointer keeps the callback small enough to need no heap
+            // block, and tiles fade every time something walks off them.
+            .OnComplete([this] {
+                if (_optimizeEnable && _defaultMaterial) {
+                    if (engine::SpriteRenderer* renderer = _tileSpriteRenderer.Get()) {
+                        renderer->SetSharedMaterial(_defaultMaterial);
                     }
                 }
             });
