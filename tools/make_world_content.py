@@ -19,6 +19,7 @@ import pack_content
 import player_content
 import progression_content
 import road_content
+import tutorial_content
 import ui_content
 import worldfx_content
 from content_shapes import colour_of, sprite, v2, vec
@@ -212,6 +213,7 @@ def game_scene():
     objects += road_content.scene_objects()
     objects_content.add_to_scene(objects)
     hud_content.add_to(objects)
+    tutorial_content.add_to(objects)
     objects = worldfx_content.scene_objects(ROOM_HEIGHT) + objects
     return {"name": "Game", "objects": objects}
 
@@ -255,6 +257,7 @@ def main():
     hud_content.write_all(write, CONTENT)
     worldfx_content.write_all(CONTENT)
     objects_content.write_all(write, CONTENT)
+    tutorial_content.write_all(write, CONTENT)
 
 
 if __name__ == "__main__":

@@ -94,6 +94,7 @@ void RoomController::StartWithoutLoadingScene() {
         remote->SetPlayerInGame(true);
     LoadSceneCompleted(true);
     sceneIsFullyReady_ = true;
+    OfferHelpToNewPlayer();
 }
 
 void RoomController::LoadSceneCompleted(bool completed) {
@@ -104,6 +105,7 @@ void RoomController::LoadSceneCompleted(bool completed) {
 
 void RoomController::SetSceneFullyLoaded() {
     sceneIsFullyReady_ = true;
+    OfferHelpToNewPlayer();
 }
 
 void RoomController::SetRoomLoaded(RoomView& view) {

@@ -14,6 +14,7 @@
 #include "ui/RectTransformSequenceAnimator.h"
 #include "ui/TransformSequenceAnimator.h"
 #include "ui/Tutorial/UITutorialPage.h"
+#include "ui/Tutorial/UITutorialStatusField.h"
 #include "ui/UIAnimator.h"
 #include "ui/UIController.h"
 
@@ -86,6 +87,7 @@ engine::SceneEvent& UITutorial::OnTutorialUpdate() {
 
 void UITutorial::Awake() {
     UIPanel::Awake();
+    RegisterTutorialStatusField();
     CollectDirectChildPages();
     const bool paged = Paged();
     if (engine::ui::RectTransform* dots = _tutorialPageIndexContainer.Get())

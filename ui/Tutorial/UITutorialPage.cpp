@@ -38,13 +38,16 @@ void UITutorialPage::Setup() {
     _pageSetupEvents.Invoke();
     if (_dynamicTrigger)
         _dynamicTrigger->Setup();
+    objectiveTextStale_ = true;
 }
 
 void UITutorialPage::IsCheckpointComplete(UITutorial& panel) {
     if (_tutorialState == DynamicTutorialPageState::Complete)
         return;
     _tutorialState = DynamicTutorialPageState::Running;
-    UpdateObjectiveText();
+    // Only a fed label or a reset changes what the line says, so an idle page writes nothing.
+    if (objectiveTextStale_)
+        UpdateObjectiveText();
     if (!_dynamicTrigger || !_dynamicTrigger->ConditionMet())
         return;
     _checkpointReachedEvents.Invoke();
@@ -66,6 +69,7 @@ void UITutorialPage::UpdateObjectiveText() {
     }
     if (engine::ui::Text* text = _objectiveText.Get())
         text->SetText(_dynamicTrigger ? _dynamicTrigger->GetObjectiveText() : std::string());
+    objectiveTextStale_ = false;
 }
 
 std::string UITutorialPage::GetObjectiveCompleteText() const {
@@ -75,11 +79,13 @@ std::string UITutorialPage::GetObjectiveCompleteText() const {
 void UITutorialPage::AddToCheckpointCondition(const std::string& label) {
     if (_dynamicTrigger)
         _dynamicTrigger->AddToCondition(label);
+    objectiveTextStale_ = true;
 }
 
 void UITutorialPage::ResetTriggerCondition() {
     if (_dynamicTrigger)
         _dynamicTrigger->ResetCondition();
+    objectiveTextStale_ = true;
 }
 
 void UITutorialPage::DisplayUIAndHideOthers() {

@@ -88,4 +88,5 @@ private:
     engine::Color _textColor{0.0f, 1.0f, 0.0f, 1.0f};
     engine::SceneEvent _checkpointReachedEvents;
     DynamicTutorialType _previousDynamicTutorialType = DynamicTutorialType::Timer;
+    bool objectiveTextStale_ = true;
 };
