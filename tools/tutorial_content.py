@@ -11,8 +11,8 @@ make_world_content.py.
 from content_shapes import colour_of
 from ui_content import CARD, NEUTRAL, OFF_SCREEN, TITLE, YES, call, image, rect, stretch, text
 
-CARD_SIZE = (470.0, 720.0)
-PAGE_SIZE = (440.0, 500.0)
+CARD_SIZE = (440.0, 720.0)
+PAGE_SIZE = (410.0, 500.0)
 DYNAMIC = 1
 # UITutorial.TutorialConfigurationFlags: Enabled, DisplayBackground and DisplayIndex. No pause:
 # the practice timer counts game time.
@@ -102,7 +102,7 @@ def page(object_id, name, trigger, children, components=()):
 def practice_page():
     """Holding the pad counts as moving the joystick; the line under it counts down."""
     objective = node("tutorial_objective", [
-        rect(position=(0, -190), size=(420, 76)), image("Square", "#00000040")], [
+        rect(position=(0, -190), size=(390, 76)), image("Square", "#00000040")], [
         node("tutorial_objective_text", [rect((0.0, 0.0), (1.0, 1.0), size=(-16, -8)),
                                          text(TEXTS[OBJECTIVE_TEXT][0], 22, "#FFFFFF", bold=True)])])
     pad = node("tutorial_pad", [
@@ -120,15 +120,15 @@ def practice_page():
     texts = {"type": "TutorialPageTexts", "fields": {
         "_page": "tutorial_page_practice", "_objectiveTextId": OBJECTIVE_TEXT, "_objectiveCompleteTextId": DONE_TEXT}}
     return page("tutorial_page_practice", "Practice Page", trigger, [
-        caption("tutorial_pad_caption", PAD_TEXT, (0, 190), (400, 90), 26, bold=True), pad, objective], [texts])
+        caption("tutorial_pad_caption", PAD_TEXT, (0, 190), (380, 90), 26, bold=True), pad, objective], [texts])
 
 
 def picture_page(object_id, name, text_id, picture):
     """A picture page; nothing reports its label, so its objective never shows."""
     trigger = {"_dynamicTutorialType": 3, "_dynamicTrigger": {"Kind": "Action", "Fields": {"Label": "PictureRead"}}}
     return page(object_id, name, trigger,
-                [node(f"{object_id}_picture", [rect(position=(0, 50), size=(400, 300))], picture),
-                 caption(f"{object_id}_caption", text_id, (0, -170), (400, 120), 26, bold=True)], )
+                [node(f"{object_id}_picture", [rect(position=(0, 50), size=(380, 300))], picture),
+                 caption(f"{object_id}_caption", text_id, (0, -170), (380, 120), 26, bold=True)], )
 
 
 def zap_picture():
@@ -170,10 +170,10 @@ def tutorial_panel():
             picture_page("tutorial_page_bank", "Bank Page", BANK_TEXT, bank_picture()),
         ]),
         index_dots(),
-        page_button("tutorial_previous", BACK_TEXT, (-150, -316), (140, 62), NEUTRAL,
+        page_button("tutorial_previous", BACK_TEXT, (-145, -316), (130, 62), NEUTRAL,
                     "PreviousTutorialPageUsingPreviousButton"),
-        page_button("tutorial_next", NEXT_TEXT, (150, -316), (140, 62), NEUTRAL, "NextTutorialPageUsingNextButton"),
-        page_button("tutorial_play", PLAY_TEXT, (0, -316), (150, 62), YES, "EntireTutorialSuccessfullyComplete"),
+        page_button("tutorial_next", NEXT_TEXT, (145, -316), (130, 62), NEUTRAL, "NextTutorialPageUsingNextButton"),
+        page_button("tutorial_play", PLAY_TEXT, (0, -316), (130, 62), YES, "EntireTutorialSuccessfullyComplete"),
     ], name="Content")
     dot_look = {"Sprite": "Circle", "Color": colour_of("#FFFFFF60"), "Scale": {"x": 1.0, "y": 1.0}}
     selected_look = {"Sprite": "Circle", "Color": colour_of(TITLE), "Scale": {"x": 1.3, "y": 1.3}}
