@@ -189,6 +189,18 @@ TEST_F(TutorialPanel, OpensOverTheHudOnItsFirstPageWithDotsAndStartsTheTutorial)
         << "the character's physics step sees the dynamic tutorial";
 }
 
+TEST_F(TutorialPanel, PageTurnsFromSceneEventsStayWithinThePages) {
+    Load({});
+    Panel().DisplayTutorial();
+    Panel().PreviousTutorialPageUsingPreviousButton();
+    EXPECT_EQ(Panel().CurrentTutorialPageIndex(), 0) << "no page before the first";
+    for (int i = 0; i < 4; ++i)
+        Panel().NextTutorialPageUsingNextButton();
+    EXPECT_EQ(Panel().CurrentTutorialPageIndex(), 2) << "no page after the last";
+    EXPECT_TRUE(Object("Page 3").ActiveSelf());
+    EXPECT_TRUE(Shown("play"));
+}
+
 TEST_F(TutorialPanel, WithoutTheEnabledFlagNothingOpens) {
     Load({.flags = static_cast<int>(Flags::DisplayIndex)});
     Panel().DisplayTutorial();
