@@ -121,6 +121,8 @@ TEST_F(TutorialTriggers, ColourTagsGoOnlyWhereTheFormatHasARoomForThem) {
         {"not coloured", "Get {0:D}", false, false, true, "Get 2"},
         {"timer placeholder first: no room before it", "{0:F1} s left", true, true, false, "2.0 s left"},
         {"no placeholder", "Keep going!", true, true, false, "Keep going!"},
+        {"timer: the character before is multi-byte", "移動搖桿{0:F1}秒", true, true, false,
+         "移動搖<color=green>桿2.0</color>秒"},
         {"an unclosed brace", "Get {0:D more", false, true, false, "Get {0:D more"},
     };
     for (const Case& c : cases) {

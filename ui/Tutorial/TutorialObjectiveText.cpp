@@ -59,6 +59,24 @@ std::optional<std::string> Render(std::string_view inside, double value) {
     return std::nullopt;
 }
 
+bool IsContinuationByte(char c) {
+    return (static_cast<unsigned char>(c) & 0xC0) == 0x80;
+}
+
+// The byte index `count` characters (not bytes: the texts are UTF-8) before `from`; nothing when
+// the text has fewer characters before it.
+std::optional<std::size_t> CharactersBack(std::string_view text, std::size_t from, std::size_t count) {
+    std::size_t at = from;
+    for (std::size_t i = 0; i < count; ++i) {
+        if (at == 0)
+            return std::nullopt;
+        --at;
+        while (at > 0 && IsContinuationByte(text[at]))
+            --at;
+    }
+    return at;
+}
+
 }  // namespace
 
 std::string OpeningTag(bool useDifferentColor, engine::Color color) {
@@ -69,17 +87,17 @@ std::string OpeningTag(bool useDifferentColor, engine::Color color) {
 
 std::string ColourPlaceholder(std::string_view format, std::size_t charsBefore, std::string_view openingTag) {
     const std::size_t open = format.find('{');
-    if (open == std::string_view::npos || open < charsBefore)
+    if (open == std::string_view::npos)
         return std::string(format);
+    const std::optional<std::size_t> tagAt = CharactersBack(format, open, charsBefore);
     const std::size_t close = format.find('}', open);
-    if (close == std::string_view::npos)
+    if (!tagAt || close == std::string_view::npos)
         return std::string(format);
-    const std::size_t tagAt = open - charsBefore;
     std::string coloured;
     coloured.reserve(format.size() + openingTag.size() + 8);
-    coloured.append(format.substr(0, tagAt));
+    coloured.append(format.substr(0, *tagAt));
     coloured.append(openingTag);
-    coloured.append(format.substr(tagAt, close + 1 - tagAt));
+    coloured.append(format.substr(*tagAt, close + 1 - *tagAt));
     coloured.append(kCloseTag);
     coloured.append(format.substr(close + 1));
     return coloured;
