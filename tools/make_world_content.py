@@ -21,6 +21,7 @@ import pads_content
 import player_content
 import progression_content
 import road_content
+import tutorial_content
 import ui_content
 import worldfx_content
 from content_shapes import colour_of, sprite, v2, vec
@@ -219,6 +220,7 @@ def game_scene():
     objects += pads_content.scene_objects()
     hud_content.add_to(objects)
     disco_content.add_to_scene(objects)
+    tutorial_content.add_to(objects)
     objects = worldfx_content.scene_objects(ROOM_HEIGHT) + objects
     return {"name": "Game", "objects": objects}
 
@@ -259,6 +261,7 @@ def main():
     objects_content.write_all(write, CONTENT)
     pads_content.write_all(write, CONTENT)
     disco_content.write_all(write, CONTENT)
+    tutorial_content.write_all(write, CONTENT)
 
 
 if __name__ == "__main__":

@@ -20,6 +20,7 @@
 #include "player/PlayerConcerns.h"
 #include "player/PlayerController.h"
 #include "ui/ButtonClickSound.h"
+#include "ui/Tutorial/UITutorial.h"
 #include "ui/UIAdConfirm.h"
 #include "ui/UIAnimator.h"
 #include "ui/UICollect.h"
@@ -196,6 +197,9 @@ UICollect* UIController::GetUICollect() const {
 }
 UIAdConfirm* UIController::GetUIAdConfirm() const {
     return dynamic_cast<UIAdConfirm*>(Panel(UIType::AdConfirm));
+}
+UITutorial* UIController::GetUITutorial() const {
+    return dynamic_cast<UITutorial*>(Panel(UIType::Tutorial));
 }
 
 // ---------------------------------------------------------------------------------------------

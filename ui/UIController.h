@@ -23,6 +23,7 @@ class UIInfo;
 class UICustomInfo;
 class UICollect;
 class UIAdConfirm;
+class UITutorial;
 namespace PlayerConcerns {
 class Panels;
 }
@@ -69,6 +70,7 @@ public:
     UICustomInfo* GetUICustomInfo() const;
     UICollect* GetUICollect() const;
     UIAdConfirm* GetUIAdConfirm() const;
+    UITutorial* GetUITutorial() const;
 
     // Stack.
     void PushUI(UIType activeUI);

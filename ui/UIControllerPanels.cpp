@@ -1,6 +1,7 @@
 #include "ui/UIControllerPanels.h"
 
 #include "player/PlayerConcerns.h"
+#include "ui/Tutorial/UITutorial.h"
 #include "ui/UIController.h"
 #include "ui/UICustomInfo.h"
 
@@ -11,6 +12,11 @@ public:
     explicit UIControllerPanels(const UIController& controller) : controller_(controller) {}
 
     UITypes::UIType ActivePanel() const override { return controller_.ActiveUI(); }
+
+    UITutorialTypes::TutorialType ActiveTutorialType() const override {
+        const UITutorial* tutorial = controller_.GetUITutorial();
+        return tutorial ? tutorial->TutorialStyle() : UITutorialTypes::TutorialType::Static;
+    }
 
     void DisplayCustomInfo(int titleTextId, int subtitleTextId, int contentTextId, int video,
                            UICustomInfoTypes::ConfirmButtonType button) override {

@@ -20,4 +20,23 @@ struct UITutorialTypes {
         Action = 3,
     };
     HOPLIN_NESTED_ENUM(DynamicTutorialType, Timer, Proximity, Collection, Action)
+
+    // When the previous, next and play buttons show; the WhenComplete kinds wait for the current
+    // page's checkpoint.
+    enum class TutorialButtonDisplayType : int {
+        AlwaysBothButtons = 0,
+        AlwaysNextButton = 1,
+        WhenCompleteBothButtons = 2,
+        WhenCompleteNextButton = 3,
+    };
+    HOPLIN_NESTED_ENUM(TutorialButtonDisplayType, AlwaysBothButtons, AlwaysNextButton,
+                       WhenCompleteBothButtons, WhenCompleteNextButton)
+
+    // Bits of the panel's configuration, stored as their sum.
+    enum class TutorialConfigurationFlags : int {
+        Enabled = 1,
+        DisplayBackground = 2,
+        DisplayIndex = 4,
+        PauseGameplay = 8,
+    };
 };

@@ -98,6 +98,7 @@ void RoomController::StartWithoutLoadingScene() {
         remote->SetPlayerInGame(true);
     LoadSceneCompleted(true);
     sceneIsFullyReady_ = true;
+    OfferHelpToNewPlayer();
 }
 
 void RoomController::LoadSceneCompleted(bool completed) {
@@ -108,6 +109,7 @@ void RoomController::LoadSceneCompleted(bool completed) {
 
 void RoomController::SetSceneFullyLoaded() {
     sceneIsFullyReady_ = true;
+    OfferHelpToNewPlayer();
 }
 
 void RoomController::SetRoomLoaded(RoomView& view) {

@@ -130,6 +130,8 @@ public:
     void SetTutorialDone();
     bool IsTutorialCompleted() const;
     void ShowTutorialText(int index);
+    // Opens the how-to-play panel while the first room's tutorial is not completed.
+    void OfferHelpToNewPlayer();
     void HideTutorialText(int index);
     void HideAllTutorialText();
     int ShownTutorialTextIndex() const { return tutorialTextIndex_; }

@@ -10,6 +10,8 @@
 #include "entities/EnemyPackView.h"
 #include "foundation/save/SaveGameController.h"
 #include "player/PlayerController.h"
+#include "ui/Tutorial/UITutorial.h"
+#include "ui/UIController.h"
 #include "world/RoomController.h"
 #include "world/RoomView.h"
 
@@ -48,6 +50,16 @@ void RoomController::CheckTutorialStatus() {
     SetTutorialDone();
     if (RoomView* first = GetRoomView(RoomType::Room0))
         first->LockGate(RoomType::Room0, RoomType::Room1);
+}
+
+void RoomController::OfferHelpToNewPlayer() {
+    // A player who has not finished the first room gets the how-to-play panel once the scene is
+    // ready and the HUD is up.
+    if (IsTutorialCompleted())
+        return;
+    const UIController* panels = UIController::Instance();
+    if (UITutorial* help = panels ? panels->GetUITutorial() : nullptr)
+        help->DisplayTutorial();
 }
 
 void RoomController::SetTutorialDone() {

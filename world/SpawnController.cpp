@@ -13,6 +13,7 @@
 #include "foundation/extensions/RandomExtension.h"
 #include "foundation/pools/PoolController.h"
 #include "player/PlayerController.h"
+#include "ui/Tutorial/UITutorial.h"
 #include "world/ObjectAsset.h"
 #include "world/RoomController.h"
 #include "world/SpawnPlacement.h"
@@ -216,7 +217,18 @@ void SpawnController::Start() {
     SpawnBaseObjects();
 }
 
+void SpawnController::OnDestroy() {
+    for (const int listener : tutorialUpdateListeners_)
+        UITutorial::OnTutorialUpdate().RemoveListener(listener);
+    tutorialUpdateListeners_.clear();
+}
+
 void SpawnController::Setup() {
+    // Every tutorial page starts from an empty field.
+    for (const int listener : tutorialUpdateListeners_)
+        UITutorial::OnTutorialUpdate().RemoveListener(listener);
+    tutorialUpdateListeners_ = {UITutorial::OnTutorialUpdate().AddListener([this] { ClearAllObjects(); }),
+                                UITutorial::OnTutorialUpdate().AddListener([this] { SpawnBaseObjects(); })};
     if (!objectIndicatorContainer_)
         objectIndicatorContainer_ = engine::GameObject::Create("Object Indicator Container", &transform());
     activeObjectDataList_.clear();

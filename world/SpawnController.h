@@ -74,6 +74,7 @@ public:
 
     void Awake() override;
     void Start() override;
+    void OnDestroy() override;
 
     // Life cycle: Setup at start; Reset when play starts.
     void Setup();
@@ -154,6 +155,8 @@ private:
 
     std::map<EntityType, int> currentEntityCount_;
     engine::Ref<engine::GameObject> objectIndicatorContainer_;
+    // The tutorial panel's page-change listeners, removed again when the controller goes.
+    std::vector<int> tutorialUpdateListeners_;
     // The object asset's records by kind, looked up at each use: a reload of the asset replaces
     // its records, so none is held across frames.
     std::vector<ObjectType> activeObjectDataList_;

@@ -16,6 +16,7 @@
 #include "foundation/pools/PoolController.h"
 #include "foundation/pools/PoolWorldRegistry.h"
 #include "foundation/save/SaveGameController.h"
+#include "ui/UIController.h"
 #include "world/PullObjectView.h"
 #include "world/RepairObjectView.h"
 #include "world/SpawnController.h"
@@ -142,8 +143,8 @@ void WorldController::SeedCounts() {
 // ---------------------------------------------------------------- game states
 
 bool WorldController::GameTutorial() const {
-    // The panel stack arrives with the interface; until then no tutorial panel is ever on top.
-    return false;
+    const UIController* panels = UIController::Instance();
+    return panels && panels->ActiveUI() == UITypes::UIType::Tutorial && GamePlaying();
 }
 
 void WorldController::StartGame() {

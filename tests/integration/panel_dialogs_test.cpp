@@ -21,6 +21,7 @@
 #include "foundation/loading/LoadSceneController.h"
 #include "foundation/save/SaveGameController.h"
 #include "player/PlayerController.h"
+#include "support/NewPlayerHelp.h"
 #include "ui/UIConfirm.h"
 #include "ui/UIController.h"
 #include "ui/UICustomInfo.h"
@@ -40,6 +41,7 @@ protected:
         while (frames++ < kFrameLimit && !Playing())
             game_.Step();
         ASSERT_TRUE(Playing()) << game_.app().StatusLine();
+        engine::test::FinishNewPlayerHelp();
         Steps(kSettleFrames);
         ASSERT_NE(UIController::Instance(), nullptr);
     }

@@ -14,6 +14,7 @@
 #include "player/PlayerController.h"
 #include "player/SleepBeamUIView.h"
 #include "player/Stats/PlayerStats.h"
+#include "support/NewPlayerHelp.h"
 #include "world/RoomController.h"
 #include "world/WorldController.h"
 
@@ -38,6 +39,7 @@ protected:
             ++frames;
         }
         ASSERT_LT(frames, kFrameLimit) << game_.app().StatusLine();
+        engine::test::FinishNewPlayerHelp();
         RoomController* rooms = RoomController::Instance();
         rooms->SetTutorialDone();
         rooms->UnlockRoom(RoomTypes::RoomType::Room1, false);

@@ -10,6 +10,7 @@
 #include "engine/input/Input.h"
 #include "engine/runtime/Application.h"
 #include "foundation/loading/LoadSceneController.h"
+#include "support/NewPlayerHelp.h"
 #include "support/StatusField.h"
 #include "world/WorldController.h"
 
@@ -31,6 +32,7 @@ protected:
             ++frames;
         }
         ASSERT_LT(frames, kFrameLimit) << Status();
+        engine::test::FinishNewPlayerHelp();
         Step(30);
     }
     void TearDown() override { engine::Input::Reset(); }

@@ -5,6 +5,7 @@
 
 #include "engine/input/Input.h"
 #include "foundation/save/SaveGameController.h"
+#include "support/NewPlayerHelp.h"
 #include "support/RealGame.h"
 #include "world/RoomController.h"
 
@@ -28,6 +29,7 @@ protected:
 
     void Start() {
         ASSERT_TRUE(game_.Start()) << game_.app().StatusLine();
+        engine::test::FinishNewPlayerHelp();
         Step(30);
     }
 
