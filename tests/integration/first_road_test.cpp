@@ -39,6 +39,7 @@ protected:
         engine::Audio::UseNull();
         engine::AudioMixer::Main().Reset();
         game_.Start();
+        thumb_.PlayThroughHowToPlay();
     }
     void TearDown() override {
         game_.Stop();

@@ -9,7 +9,11 @@
 #include <cstdio>
 #include <string>
 
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
 #include "engine/input/Input.h"
+#include "engine/ui/RectScreen.h"
+#include "engine/ui/RectTransform.h"
 #include "integration/banking_game.h"
 
 namespace banking_test {
@@ -59,6 +63,32 @@ public:
             Drag(dx / distance * kThumbReach, -dy / distance * kThumbReach, frames);
         }
         return false;
+    }
+
+    // A finger on the middle of the named interface object, held for `holdFrames`, then lifted;
+    // half a second to settle.
+    void PressOn(const char* objectName, int holdFrames) {
+        engine::GameObject* object = engine::World::Get().Find(objectName);
+        ASSERT_NE(object, nullptr) << objectName;
+        const engine::RectF area =
+            engine::ui::ScreenRectOf(*object->GetComponent<engine::ui::RectTransform>());
+        const engine::Vector2 at{area.x + area.width / 2, area.y + area.height / 2};
+        engine::Input::PushPointerDown(0, at);
+        game_.Step(holdFrames);
+        engine::Input::PushPointerUp(0, at);
+        game_.Step(30);
+    }
+
+    // A new game opens the how-to-play panel over the HUD: hold its practice pad, turn its two
+    // picture pages and tap play, back to the HUD and its joystick.
+    void PlayThroughHowToPlay() {
+        if (game_.StatusField("panel") != "Tutorial")
+            return;
+        PressOn("tutorial_pad", 120);
+        PressOn("tutorial_next", 2);
+        PressOn("tutorial_next", 2);
+        PressOn("tutorial_play", 2);
+        EXPECT_EQ(game_.StatusField("panel"), "Game") << game_.StatusLine();
     }
 
     Point PlayerPosition() const {
