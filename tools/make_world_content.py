@@ -11,6 +11,7 @@ import json
 from pathlib import Path
 
 import brain_content
+import mission_content
 import navigation_content
 import player_content
 from content_shapes import colour_of, sprite, v2, vec
@@ -200,6 +201,7 @@ def game_scene():
         world_canvas,
     ] + player_content.scene_objects()
     objects += navigation_content.scene_objects(ROOM_COUNT, ROOM_HEIGHT)
+    objects += mission_content.scene_objects()
     return {"name": "Game", "objects": objects}
 
 

@@ -182,6 +182,7 @@ private:
     // Keeps one view per room type; a duplicate or empty entry is logged and left out.
     void DropDuplicateRoomViews();
     void ReportEnemyInstantiateProgress(float fraction) const;
+    void InitializeMissions();
 
     std::vector<bool> entityLoadedCheckList_;
     std::vector<RoomType> enemySpawnCompleteRoomList_;
