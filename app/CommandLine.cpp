@@ -57,6 +57,26 @@ std::string CheckDataFolder(const std::string& text) {
     return {};
 }
 
+// "WIDTHxHEIGHT" in pixels, each from 1 to 8192.
+std::string ReadWindowSize(const std::string& text, int& width, int& height) {
+    constexpr int kLargest = 8192;
+    const std::size_t cross = text.find('x');
+    const char* begin = text.data();
+    const char* end = begin + text.size();
+    int w = 0;
+    int h = 0;
+    if (cross == std::string::npos ||
+        std::from_chars(begin, begin + cross, w) != std::from_chars_result{begin + cross, std::errc()} ||
+        std::from_chars(begin + cross + 1, end, h) != std::from_chars_result{end, std::errc()} || w < 1 ||
+        h < 1 || w > kLargest || h > kLargest) {
+        return "WIDTHxHEIGHT with each from 1 to " + std::to_string(kLargest) + " is needed, not '" + text +
+               "'";
+    }
+    width = w;
+    height = h;
+    return {};
+}
+
 }  // namespace
 
 std::optional<CommandLine> ParseCommandLine(int argc, char** argv, int& exitCode) {
@@ -79,6 +99,19 @@ std::optional<CommandLine> ParseCommandLine(int argc, char** argv, int& exitCode
                    "Where the online services live: local (in process, the default), offline or http; "
                    "overrides services/settings.json in the data folder")
         ->check(CLI::IsMember({"local", "offline", "http"}));
+    cli.add_option_function<std::string>(
+           "--size",
+           [&line](const std::string& text) {
+               ReadWindowSize(text, line.app.windowWidth, line.app.windowHeight);
+           },
+           "Window (or headless screen) size in pixels, WIDTHxHEIGHT; 540x960 by default")
+        ->check(CLI::Validator(
+            [](const std::string& text) {
+                int width = 0;
+                int height = 0;
+                return ReadWindowSize(text, width, height);
+            },
+            "WIDTHxHEIGHT"));
     try {
         cli.parse(argc, argv);
     } catch (const CLI::ParseError& e) {

@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include "engine/audio/Audio.h"
+#include "engine/input/Input.h"
 #include "engine/input/SdlInput.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/ui/events/EventSystem.h"
@@ -48,6 +49,8 @@ DesktopDevices::DesktopDevices(engine::Application& app)
     engine::RenderSystem::Get().Install(app.world());
     if (app.Options().headless) {
         engine::RenderSystem::Get().SetBackend(&headlessBackend_);
+        // Scripted pointers are in the same pixels as the screenshot.
+        engine::Input::SetScreenSize(app.Options().windowWidth, app.Options().windowHeight);
         return;
     }
     OpenWindow(app);

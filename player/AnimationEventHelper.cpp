@@ -201,7 +201,7 @@ void AnimationEventHelper::IntroAnimationSpawnParts() {
 }
 
 void AnimationEventHelper::EnableJoystick() {
-    AnimationEventTargets::Get().AddEnableUI(UIGame::UIGameComponentsType::JoyStick);
+    AnimationEventTargets::Get().AddEnableUI(UIGameTypes::UIGameComponentsType::JoyStick);
 }
 
 void AnimationEventHelper::SetTutorialEnemyDeActivate() {

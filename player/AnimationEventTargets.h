@@ -3,7 +3,7 @@
 #include <string_view>
 
 #include "engine/math/Vector3.h"
-#include "ui/UIGame.h"
+#include "ui/UIGameTypes.h"
 #include "world/WorldTypes.h"
 
 namespace engine {
@@ -24,7 +24,7 @@ public:
     virtual void PlaySoundEffect(std::string_view /*sound*/, bool /*shop*/) {}
     virtual void PlayParticleSystemAtLocation(WorldTypes::EffectType /*effect*/,
                                               engine::Vector3 /*position*/) {}
-    virtual void AddEnableUI(UIGame::UIGameComponentsType /*part*/) {}
+    virtual void AddEnableUI(UIGameTypes::UIGameComponentsType /*part*/) {}
     virtual void SetTutorialEnemyDeActivate() {}
     virtual void SetPlayerParentAsIntroContainerTransform(engine::Vector3 /*localPosition*/) {}
     virtual void SetPlayerParentAsWorldTransform() {}

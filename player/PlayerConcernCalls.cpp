@@ -1,3 +1,5 @@
+#include <utility>
+
 #include "economy/Currency.h"
 #include "foundation/save/SaveGameController.h"
 #include "player/PlayerConcerns.h"
@@ -36,6 +38,19 @@ void PlayerController::SaveCurrency(const std::vector<Currency>& currencies,
     PlayerConcerns::GetCargo().SaveCurrency(*this, currencies, source);
 }
 
+void PlayerController::PlayerCollectCurrency(float delay, const std::vector<Currency>& currencies,
+                                             PartsCollectableTypes::CollectableSourceType source,
+                                             std::function<void()> onComplete) {
+    PlayerConcerns::GetCargo().PlayerCollectCurrency(*this, delay, currencies, source, std::move(onComplete));
+}
+void PlayerController::UnloadParts(WorldObjectView* objectView) {
+    PlayerConcerns::GetCargo().UnloadParts(*this, objectView);
+}
+void PlayerController::ShowHint(int hintMessageId, const std::string& gradientPreset,
+                                bool interruptCurrentMessage, bool weak) {
+    PlayerConcerns::GetCargo().ShowHint(*this, hintMessageId, gradientPreset, interruptCurrentMessage, weak);
+}
+
 float PlayerController::MoveSpeed() const {
     return PlayerConcerns::GetStats().MoveSpeed(*this);
 }
@@ -50,6 +65,24 @@ float PlayerController::PrimaryBeamMultiplier() const {
 }
 float PlayerController::MaxHealth() const {
     return PlayerConcerns::GetStats().MaxHealth(*this);
+}
+float PlayerController::HealthRegenSpeed() const {
+    return PlayerConcerns::GetStats().HealthRegenSpeed(*this);
+}
+int PlayerController::SideZapper() const {
+    return PlayerConcerns::GetStats().SideZapper(*this);
+}
+float PlayerController::SideZapStrength() const {
+    return PlayerConcerns::GetStats().SideZapStrength(*this);
+}
+float PlayerController::SleepBeamMultiplier() const {
+    return PlayerConcerns::GetStats().SleepBeamMultiplier(*this);
+}
+float PlayerController::PullStrength() const {
+    return PlayerConcerns::GetStats().PullStrength(*this);
+}
+float PlayerController::RepairStrength() const {
+    return PlayerConcerns::GetStats().RepairStrength(*this);
 }
 
 void PlayerController::AddBuff(BuffTypes::BuffType type) {
@@ -84,4 +117,9 @@ void PlayerController::AddExperience(int addedExp) {
 int PlayerController::PlayerLevel() const {
     const SaveGameController* save = SaveGameController::Instance();
     return save ? save->SaveGameData().PlayerLevel : 0;
+}
+void PlayerController::ShowPopUpLabel(const std::string& text, engine::Vector3 position, float delayTime,
+                                      bool enableRandomOffsetPosition) {
+    PlayerConcerns::GetExperience().ShowPopUpLabel(*this, text, position, delayTime,
+                                                   enableRandomOffsetPosition);
 }

@@ -1,11 +1,13 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "economy/EquipmentTypes.h"
 #include "economy/PartsCollectableTypes.h"
 #include "engine/math/Vector2.h"
+#include "engine/math/Vector3.h"
 #include "foundation/data/BuffTypes.h"
 #include "ui/UICustomInfoTypes.h"
 #include "ui/UITutorialTypes.h"
@@ -58,6 +60,23 @@ public:
     // Banks the currencies into the wallet with the side effects of a banking.
     virtual void SaveCurrency(PlayerController& /*player*/, const std::vector<Currency>& /*currencies*/,
                               PartsCollectableTypes::CollectableSourceType /*source*/) {}
+    // Banks the currencies after `delay` seconds of game time, then runs `onComplete` (the bots'
+    // unload at a furnace). The default has no cargo to bank into and only completes.
+    virtual void PlayerCollectCurrency(PlayerController& /*player*/, float /*delay*/,
+                                       const std::vector<Currency>& /*currencies*/,
+                                       PartsCollectableTypes::CollectableSourceType /*source*/,
+                                       std::function<void()> onComplete) {
+        if (onComplete)
+            onComplete();
+    }
+    // A furnace's area raises the unload of the whole cargo.
+    virtual void UnloadParts(PlayerController& /*player*/, WorldObjectView* /*objectView*/) {}
+    // The hint line above the character, closed for a while after each hint unless interrupted.
+    virtual void ShowHint(PlayerController& /*player*/, int /*hintMessageId*/,
+                          const std::string& /*gradientPreset*/, bool /*interruptCurrentMessage*/,
+                          bool /*weak*/) {}
+    // A knock-out loses the carried pieces, all but the diamonds.
+    virtual void DropCargoOnDeath(PlayerController& /*player*/) {}
 };
 
 // Base, upgrade and lab stats.
@@ -75,6 +94,13 @@ public:
     virtual float ZapStrength(const PlayerController& /*player*/) const { return 1.0f; }
     virtual float PrimaryBeamMultiplier(const PlayerController& /*player*/) const { return 1.0f; }
     virtual float MaxHealth(const PlayerController& /*player*/) const { return 100.0f; }
+    virtual float HealthRegenSpeed(const PlayerController& /*player*/) const { return 0.0f; }
+    // Side beams and their strength per hit, the sleep beams' factor, pull and repair strength.
+    virtual int SideZapper(const PlayerController& /*player*/) const { return 0; }
+    virtual float SideZapStrength(const PlayerController& /*player*/) const { return 0.0f; }
+    virtual float SleepBeamMultiplier(const PlayerController& /*player*/) const { return 0.0f; }
+    virtual float PullStrength(const PlayerController& /*player*/) const { return 1.0f; }
+    virtual float RepairStrength(const PlayerController& /*player*/) const { return 1.0f; }
 };
 
 // The buff runtime.
@@ -88,6 +114,9 @@ public:
     virtual void RemoveBuff(PlayerController& /*player*/, BuffTypes::BuffType /*type*/) {}
     // That value of the player's record of the buff; 0 without a record.
     virtual float GetBuffValue(BuffTypes::BuffType /*type*/, int /*index*/) const { return 0.0f; }
+    // Seconds left of the player's first record of the buff: 0 without a record or once ended,
+    // -1 for a permanent buff.
+    virtual float GetRemainDuration(BuffTypes::BuffType /*type*/) const { return 0.0f; }
 };
 
 // Health, regeneration, sleep and the animator's state.
@@ -116,6 +145,10 @@ public:
     virtual void UpdateExpBar(PlayerController& /*player*/) {}
     // Levels up at most once per call.
     virtual void AddExperience(PlayerController& /*player*/, int /*addedExp*/) {}
+    // A floating text over the world; nothing shows without a label to take.
+    virtual void ShowPopUpLabel(PlayerController& /*player*/, const std::string& /*text*/,
+                                engine::Vector3 /*position*/, float /*delayTime*/,
+                                bool /*enableRandomOffsetPosition*/) {}
 };
 
 // Mission objectives the character reports.
@@ -123,6 +156,8 @@ class Missions {
 public:
     virtual ~Missions() = default;
     virtual void CheckAndAddObjective(engine::Vector2 /*playerPosition*/) {}
+    // Re-tests the current missions after the level or an upgrade changed.
+    virtual void CheckCurrentMissionCompletion() {}
 };
 
 // The equipment table's looks.

@@ -88,6 +88,12 @@ bool PlayerController::HasAction(PlayerActionType action) const {
     return (static_cast<int>(playerCurrentAction_) & static_cast<int>(action)) != 0;
 }
 
+void PlayerController::SetAction(PlayerActionType action, bool on) {
+    const int bit = static_cast<int>(action);
+    const int flags = static_cast<int>(playerCurrentAction_);
+    playerCurrentAction_ = static_cast<PlayerActionType>(on ? flags | bit : flags & ~bit);
+}
+
 bool PlayerController::IsWalking() const {
     const engine::Rigidbody2D* body = playerRigidbody2D_.Get();
     return body && body->Velocity().Magnitude() > 0.0f;
@@ -115,6 +121,14 @@ void PlayerController::LoadPlayerData() {
 
 void PlayerController::ResetPlayer() {
     LoadPlayerData();
+}
+
+void PlayerController::SetZapperInstalled(bool installed) {
+    zapperInstalled_ = installed;
+    SetActive(_bucketRootGameObject, true);
+    SetActive(_laserAntennaRootGameObject, true);
+    SetActive(_laserTransmitterGameObject, true);
+    UpdatePlayerAppearance();
 }
 
 void PlayerController::ShowZapperParts() {

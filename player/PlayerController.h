@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -10,6 +11,7 @@
 #include "engine/core/ObjectReference.h"
 #include "engine/core/Singleton.h"
 #include "engine/math/Vector2.h"
+#include "engine/math/Vector3.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/ParticleSystem.h"
@@ -108,7 +110,8 @@ public:
     RoomType CurrentRoomType() const { return currentAreaType_; }
     RoomType PreviousRoomType() const { return previousAreaType_; }
     bool ZapperInstalled() const { return zapperInstalled_; }
-    void SetZapperInstalled(bool installed) { zapperInstalled_ = installed; }
+    // Shows the three zapper parts and refreshes the looks; every caller passes true.
+    void SetZapperInstalled(bool installed);
     bool EnableAutoDoorway() const { return _enableAutoDoorway; }
     bool EnableHalfAutoDoorway() const { return _enableHalfAutoDoorway; }
     bool MovementIsOverride() const { return movementIsOverrided_; }
@@ -116,6 +119,7 @@ public:
     PlayerFacing PlayerFacingType() const { return playerFacingType_; }
     PlayerActionType PlayerCurrentAction() const { return playerCurrentAction_; }
     bool HasAction(PlayerActionType action) const;
+    void SetAction(PlayerActionType action, bool on);
     // The rigid body moves.
     bool IsWalking() const;
     // A world object area is claimed (see SetInteractWorldObject).
@@ -123,6 +127,8 @@ public:
     bool ShowSleepAnimation() const { return showSleepAnimation_; }
     bool Initialized() const { return initialized_; }
     float IdleTimer() const { return idleTimer_; }
+    // A hit sets it below 0, keeping the character awake for longer.
+    void SetIdleTimer(float seconds) { idleTimer_ = seconds; }
     bool CanHint() const { return canHint_; }
     engine::Vector2 PlayerControlVector() const { return playerControlVector2_; }
     engine::Animator* PlayerAnimator() const { return _playerAnimator.Get(); }
@@ -178,12 +184,29 @@ public:
     int RemainSlotCapacity() const { return MaxSlotCapacity() - InSlotPartsCount(); }
     void SaveCurrency(const std::vector<Currency>& currencies,
                       PartsCollectableTypes::CollectableSourceType source);
+    void PlayerCollectCurrency(float delay, const std::vector<Currency>& currencies,
+                               PartsCollectableTypes::CollectableSourceType source,
+                               std::function<void()> onComplete);
+    void UnloadParts(WorldObjectView* objectView);
+    void ShowHint(int hintMessageId, const std::string& gradientPreset, bool interruptCurrentMessage,
+                  bool weak);
+    // A hint closes the gate; the physics step opens it again after the hint interval.
+    void CloseHintGate() {
+        canHint_ = false;
+        hintTimer_ = 0.0f;
+    }
     // Stats.
     float MoveSpeed() const;
     float ZapRadius() const;
     float ZapStrength() const;
     float PrimaryBeamMultiplier() const;
     float MaxHealth() const;
+    float HealthRegenSpeed() const;
+    int SideZapper() const;
+    float SideZapStrength() const;
+    float SleepBeamMultiplier() const;
+    float PullStrength() const;
+    float RepairStrength() const;
     // Buffs.
     void AddBuff(BuffTypes::BuffType type);
     void RemoveBuff(BuffTypes::BuffType type);
@@ -198,6 +221,8 @@ public:
     void AddExperience(int addedExp);
     // The saved player level (0 without a save).
     int PlayerLevel() const;
+    void ShowPopUpLabel(const std::string& text, engine::Vector3 position, float delayTime,
+                        bool enableRandomOffsetPosition);
 
     // One movement step (the physics step runs it after the scan and the zap).
     void MovementStep();

@@ -7,6 +7,7 @@
 #include "engine/util/Crypto.h"
 #include "engine/util/MainThreadQueue.h"
 #include "foundation/save/SaveGameController.h"
+#include "platform/Services.h"
 #include "services/RemoteConfigController.h"
 
 HOPLIN_REGISTER_COMPONENT(FirebaseController);
@@ -38,4 +39,12 @@ void FirebaseController::LogResetGame(std::string_view oldId, std::string_view n
     // Until the analytics SDK is connected, events are only written to the log.
     Debug::Log("Analytics event game_resetgame old_id=" + std::string(oldId) +
                " new_id=" + std::string(newId));
+}
+
+void FirebaseController::LogPlayerLevel(int level) {
+    Debug::Log("Analytics event player_level_up level=" + std::to_string(level));
+    if (platform::Services::IsRunning()) {
+        platform::Services::Get().analytics().LogEvent("player_level_up",
+                                                       {{"level", static_cast<std::int64_t>(level)}});
+    }
 }

@@ -20,6 +20,10 @@ public:
 
     // "game_resetgame" with "old_id" and "new_id".
     void LogResetGame(std::string_view oldId, std::string_view newId);
+    // "player_level_up" with "level".
+    void LogPlayerLevel(int level);
+    // The character fell asleep; nothing is reported for it.
+    void LogSleepBeamActivated() {}
 
 private:
     // Makes sure the save data has a user id, saves it and asks for its cloud save.

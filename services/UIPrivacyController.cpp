@@ -4,6 +4,7 @@
 #include "engine/core/MethodTable.h"
 #include "foundation/game/GameController.h"
 #include "foundation/save/SaveGameController.h"
+#include "ui/UIController.h"
 #include "ui/UIGame.h"
 
 HOPLIN_REGISTER_COMPONENT(UIPrivacyController);
@@ -41,7 +42,9 @@ void UIPrivacyController::SetupScene() {
 }
 
 void UIPrivacyController::DisplayGameHud() {
-    if (UIGame* hud = UIGame::Instance()) {
+    if (UIController* panels = UIController::Instance()) {
+        panels->DisplayUIGame();
+    } else if (UIGame* hud = UIGame::Instance()) {
         hud->Display(true);
     } else {
         Debug::LogWarning("[Privacy] No game HUD in the scene: the game does not start");

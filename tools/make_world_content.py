@@ -11,9 +11,16 @@ import json
 from pathlib import Path
 
 import brain_content
+import hud_content
 import mission_content
 import navigation_content
+import objects_content
+import pack_content
 import player_content
+import progression_content
+import road_content
+import ui_content
+import worldfx_content
 from content_shapes import colour_of, sprite, v2, vec
 
 CONTENT = Path(__file__).resolve().parent.parent / "content"
@@ -199,9 +206,14 @@ def game_scene():
         controller("UIGame", "UIGame"),
         world,
         world_canvas,
-    ] + player_content.scene_objects()
+    ] + player_content.scene_objects() + progression_content.scene_objects() + ui_content.scene_objects()
     objects += navigation_content.scene_objects(ROOM_COUNT, ROOM_HEIGHT)
+    pack_content.add_to_scene(objects)
+    objects += objects_content.scene_objects()
+    objects += road_content.scene_objects()
+    hud_content.add_to(objects)
     objects += mission_content.scene_objects()
+    objects = worldfx_content.scene_objects(ROOM_HEIGHT) + objects
     return {"name": "Game", "objects": objects}
 
 
@@ -242,15 +254,16 @@ def main():
     prefabs = CONTENT / "prefabs"
     for kind_name in ENTITY_NAMES[1:]:
         write(prefabs / f"Enemy{kind_name}.json", enemy_placeholder(kind_name))
-    write(prefabs / "PooledPartsCollectable.json",
-          object_placeholder("PooledPartsCollectable", "Diamond", "#F0C419", 1.5, "PartsCollectableView"))
-    write(prefabs / "PooledZapperBeam.json", object_placeholder("PooledZapperBeam", "Capsule", "#5BC0DE", 1.0))
-    write(prefabs / "PooledRepairProgressBar.json",
-          object_placeholder("PooledRepairProgressBar", "Square", "#5CB85C", 1.0))
     write(prefabs / "PooledMissile.json", object_placeholder("PooledMissile", "Triangle", "#F0AD4E", 1.0))
     write(prefabs / "world" / "ObjectAsset.json", object_asset())
     player_content.write_all(write, CONTENT)
+    road_content.write_all(write, CONTENT)
     brain_content.write_all(CONTENT)
+    ui_content.write_all(write, CONTENT)
+    pack_content.write_all(write, CONTENT)
+    hud_content.write_all(write, CONTENT)
+    worldfx_content.write_all(CONTENT)
+    objects_content.write_all(write, CONTENT)
 
 
 if __name__ == "__main__":

@@ -1,3 +1,9 @@
 #include "ui/ButtonClickSound.h"
 
-void PlayButtonClickSound() {}
+#include "foundation/audio/AudioController.h"
+
+void PlayButtonClickSound() {
+    if (AudioController* audio = AudioController::Instance()) {
+        audio->PlayButtonClick();
+    }
+}

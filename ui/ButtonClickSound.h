@@ -1,5 +1,4 @@
 #pragma once
 
-// The click every interface control plays. There is no audio controller to play it through yet,
-// so this does nothing; it is the one place to connect when there is.
+// The click every interface control plays, through the audio controller when there is one.
 void PlayButtonClickSound();

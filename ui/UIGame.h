@@ -1,37 +1,75 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/core/ComponentRegistry.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/ObjectReference.h"
 #include "engine/core/Singleton.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "foundation/data/BuffTypes.h"
+#include "foundation/data/HoplinGameDataKeys.h"
+#include "ui/Hud/UIBuffDescription.h"
+#include "ui/Hud/UnlockUpgradeUIView.h"
+#include "ui/UIGameTypes.h"
 
 // The game HUD: the panel under every other panel during play. Displaying it starts the game:
 // the play counter goes up and the world enters its playing state. One per game scene.
-class UIGame : public engine::Singleton<UIGame> {
+// Its parts are switched as a whole set of flags (the panel stack keeps the set); the currency
+// display has a flag but is never switched by it.
+class UIGame : public engine::Singleton<UIGame>, public UIGameTypes {
     HOPLIN_COMPONENT(UIGame)
 public:
-    // Bit flags of the HUD parts that other subsystems switch on and off. `All` has the value of
-    // `OptionsUI`, not the union of the flags: stored sets rely on that number.
-    enum class UIGameComponentsType : int {
-        None = 0,
-        All = 1,
-        OptionsUI = 1,
-        LevelUI = 2,
-        PlayerUpgradeButton = 4,
-        PremiumShopButton = 8,
-        MailUI = 16,
-        JoyStick = 32,
-        EventUI = 64,
-        ShopOfferUI = 128,
-        RewardedAdUI = 256,
-        SlotCapacityUI = 512,
-        CurrencyUI = 1024,
-        WorldIndicatorUI = 2048,
-        SkipTutorialButton = 4096,
-        MissionUI = 8192,
-        BuffUI = 16384,
+    // The HUD part objects, in the order of the flags.
+    struct GamePartObjects {
+        engine::Ref<engine::GameObject> OptionsUI;
+        engine::Ref<engine::GameObject> LevelUI;
+        engine::Ref<engine::GameObject> PlayerUpgradeButton;
+        engine::Ref<engine::GameObject> PremiumShopButton;
+        engine::Ref<engine::GameObject> MailUI;
+        engine::Ref<engine::GameObject> JoyStick;
+        engine::Ref<engine::GameObject> EventUI;
+        engine::Ref<engine::GameObject> ShopOfferUI;
+        engine::Ref<engine::GameObject> RewardedAdUI;
+        engine::Ref<engine::GameObject> SlotCapacityUI;
+        engine::Ref<engine::GameObject> CurrencyUI;
+        engine::Ref<engine::GameObject> WorldIndicatorUI;
+        engine::Ref<engine::GameObject> SkipTutorialButton;
+        engine::Ref<engine::GameObject> MissionUI;
+        engine::Ref<engine::GameObject> BuffUI;
+
+        template <class V>
+        void Fields(V& v) {
+            v("OptionsUI", OptionsUI);
+            v("LevelUI", LevelUI);
+            v("PlayerUpgradeButton", PlayerUpgradeButton);
+            v("PremiumShopButton", PremiumShopButton);
+            v("MailUI", MailUI);
+            v("JoyStick", JoyStick);
+            v("EventUI", EventUI);
+            v("ShopOfferUI", ShopOfferUI);
+            v("RewardedAdUI", RewardedAdUI);
+            v("SlotCapacityUI", SlotCapacityUI);
+            v("CurrencyUI", CurrencyUI);
+            v("WorldIndicatorUI", WorldIndicatorUI);
+            v("SkipTutorialButton", SkipTutorialButton);
+            v("MissionUI", MissionUI);
+            v("BuffUI", BuffUI);
+        }
     };
 
     template <class V>
-    void Fields(V& /*v*/) {}
+    void Fields(V& v) {
+        v("_enableGameUI", _enableGameUI);
+        v("_playerUpgradeNotify", _playerUpgradeNotify);
+        v("_uiElementsToFlipArray", _uiElementsToFlipArray);
+        v("_glowImage", _glowImage);
+        v("_warningImage", _warningImage);
+        v("_gameParts", _gameParts);
+        v("_unlockUpgradeUIView", _unlockUpgradeUIView);
+        v("BuffDescriptionUI", BuffDescriptionUI);
+    }
 
     void Awake() override;
 
@@ -39,6 +77,43 @@ public:
     void Hide(bool hideUIBackground);
     bool IsDisplayed() const { return displayed_; }
 
+    // The three ways to change the set of parts switched on; each applies the whole set.
+    void AddEnableUI(UIGameComponentsType components);
+    void DisableUI(UIGameComponentsType components);
+    void SetEnableUI(UIGameComponentsType components);
+    int EnabledGameUI() const { return _enableGameUI; }
+
+    // Applies the whole set: each switched part is shown exactly when its bit is set.
+    void UpdateGameUI(int components);
+    void UpdateGameUI(UIGameComponentsType components) { UpdateGameUI(static_cast<int>(components)); }
+
+    // Mirrors the HUD for right-hand play; twice restores it where a rectangle's anchors are equal.
+    void FlipUIOrientation();
+    void ActivatePlayerUpgradeNotify(bool onOff);
+    bool PlayerUpgradeNotifyShown() const;
+    void ShowUnlockNewUpgrade(HoplinGameDataKeys::PlayerUpgradeType upgrade);
+
+    // The damage glow over the whole screen; with vibrate the camera shakes as long.
+    void ScreenGlow(float duration, bool vibrate);
+    // The critical-health warning: on pulses without end, off fades it out.
+    void ScreenWarning(bool enable);
+
+    void ShowBuffDescription(float position_x, float position_y, BuffTypes::BuffType buffID);
+    void ShowBuffDescription(BuffTypes::BuffType buffID);
+
 private:
+    // One part's object and the flag that switches it.
+    engine::GameObject* PartObject(UIGameComponentsType part) const;
+
+    // The parts switched on, as UIGameComponentsType bits. Nothing applies it until it changes,
+    // so the scene's own states stand until then.
+    int _enableGameUI = 0;
+    engine::Ref<engine::GameObject> _playerUpgradeNotify;
+    std::vector<engine::Ref<engine::ui::RectTransform>> _uiElementsToFlipArray;
+    engine::Ref<engine::ui::Image> _glowImage;
+    engine::Ref<engine::ui::Image> _warningImage;
+    GamePartObjects _gameParts;
+    engine::Ref<UnlockUpgradeUIView> _unlockUpgradeUIView;
+    engine::Ref<UIBuffDescription> BuffDescriptionUI;
     bool displayed_ = false;
 };

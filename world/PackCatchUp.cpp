@@ -3,6 +3,19 @@
 #include <algorithm>
 
 #include "foundation/save/EnemyPackSaveData.h"
+#include "foundation/save/SaveGameController.h"
+#include "foundation/save/WorldData.h"
+
+const EnemyPackSaveData* PackCatchUp::SavedRecordOf(HoplinGameDataKeys::EnemyPackDataIDType packId) {
+    const WorldData* world = SaveGameController::SavedWorld();
+    if (!world)
+        return nullptr;
+    const auto& records = world->EnemyPackSaveDataList;
+    const auto found =
+        std::find_if(records.begin(), records.end(),
+                     [packId](const EnemyPackSaveData& record) { return record.PackId == packId; });
+    return found == records.end() ? nullptr : &*found;
+}
 
 PackCatchUp PackCatchUp::Compute(int numberOfEnemies, int spawnRateSeconds, const EnemyPackSaveData* record,
                                  std::int64_t nowUnixSeconds) {

@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+#include "foundation/data/HoplinGameDataKeys.h"
+
 struct EnemyPackSaveData;
 
 // How many enemies a pack starts with, from its saved record: the respawns that fell due while
@@ -16,6 +18,10 @@ struct PackCatchUp {
 
     // Elapsed seconds are taken between 64-bit timestamps before any floating-point division,
     // so today's timestamps keep their precision. A spawn rate of 0 or less catches nothing up.
+    // The pack's saved record, read without creating one (a pack without a record is full);
+    // null without save data.
+    static const EnemyPackSaveData* SavedRecordOf(HoplinGameDataKeys::EnemyPackDataIDType packId);
+
     static PackCatchUp Compute(int numberOfEnemies, int spawnRateSeconds, const EnemyPackSaveData* record,
                                std::int64_t nowUnixSeconds);
 };

@@ -5,6 +5,7 @@
 #include "economy/PartsCollectableView.h"
 #include "engine/core/GameObject.h"
 #include "foundation/data/RewardPackData.h"
+#include "foundation/save/SaveGameController.h"
 
 RewardPackView::RewardPackView(const RewardPackData& row, HoplinGameDataKeys::IDType packId)
     : SpawnpointType(row.Spawnpoint),
@@ -45,5 +46,17 @@ bool RewardPackView::CheckSpawn(float deltaTime) {
     if (NextSpawnTimer <= static_cast<float>(SpawnRate))
         return false;
     NextSpawnTimer = 0.0f;
+    return true;
+}
+
+bool RewardPackView::RecordPackFound(HoplinGameDataKeys::IDType packId) {
+    WorldData* world = SaveGameController::SavedWorld();
+    if (!world)
+        return false;
+    auto& found = world->RewardPackCollectedID;
+    if (std::find(found.begin(), found.end(), packId) != found.end())
+        return false;
+    found.push_back(packId);
+    SaveGameController::RequestSave(false);
     return true;
 }

@@ -38,6 +38,9 @@ public:
     // id; a piece past the end of the list is kept but carries nothing.
     void AddReward(PartsCollectableView& view, engine::GameObject& piece);
     bool CheckSpawn(float deltaTime);
+    // The first piece of a pack taken into cargo records the pack as found (and arms the save);
+    // its other pieces record nothing more. True when this call recorded it.
+    static bool RecordPackFound(HoplinGameDataKeys::IDType packId);
     void ResetNextSpawn() { NextSpawnTimer = static_cast<float>(SpawnRate) - 0.1f; }
     void RemoveReward() {}
     const std::vector<engine::Ref<engine::GameObject>>& RewardGameObjectList() const {

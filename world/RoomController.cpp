@@ -11,6 +11,7 @@
 #include "engine/core/MethodTable.h"
 #include "engine/core/Transform.h"
 #include "engine/reflect/Reflect.h"
+#include "foundation/audio/AudioController.h"
 #include "foundation/loading/LoadSceneController.h"
 #include "foundation/save/SaveGameController.h"
 #include "services/RemoteConfigController.h"
@@ -75,6 +76,8 @@ void RoomController::DropDuplicateRoomViews() {
 }
 
 void RoomController::Start() {
+    if (AudioController* audio = AudioController::Instance())
+        audio->SetAudioToNormalValue();
     isLaunchOnSplashScreen_ = LoadSceneController::Instance() != nullptr;
     HideAllTutorialText();
     if (RoomView* first = GetRoomView(RoomType::Room0); first && IsTutorialCompleted())
@@ -261,6 +264,7 @@ engine::Transform* RoomController::Room5DoorTransform() const {
     return _room5DoorTransform.Get();
 }
 
-void RoomController::CheckWorldCountDownView(EnemyPackDataIDType /*packId*/) {
-    // No count-down labels exist in the world yet.
+void RoomController::CheckWorldCountDownView(EnemyPackDataIDType packId) {
+    if (WorldCountDownUIView* label = _room2RewardCountDownView.Get())
+        label->CheckAndSetupCountDown(packId);
 }

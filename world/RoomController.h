@@ -13,6 +13,7 @@
 #include "engine/core/Singleton.h"
 #include "engine/math/Vector2.h"
 #include "engine/reflect/Json.h"
+#include "entities/WorldCountDownUIView.h"
 #include "foundation/data/BuffTypes.h"
 #include "foundation/data/HoplinGameDataKeys.h"
 #include "world/RoomSpawnPointTypes.h"
@@ -24,7 +25,7 @@ class GameObject;
 class Transform;
 }  // namespace engine
 
-class RoomEnemyPack;
+class EnemyPackView;
 struct AreaSpawnPointData;
 
 // The rooms of the world: their loading and initial spawning, reported to the loading scene;
@@ -53,6 +54,7 @@ public:
     float _optimizationCheckInterval = 1.0f;
     float _safeDistance = 30.0f;
     std::vector<EnemyPackDataIDType> _excludeCheckPackID;
+    engine::Ref<WorldCountDownUIView> _room2RewardCountDownView;
 
     template <class V>
     void Fields(V& v) {
@@ -68,6 +70,7 @@ public:
         v("_optimizationCheckInterval", _optimizationCheckInterval);
         v("_safeDistance", _safeDistance);
         v("_excludeCheckPackID", _excludeCheckPackID);
+        v("_room2RewardCountDownView", _room2RewardCountDownView);
     }
 
     void Awake() override;
@@ -120,8 +123,8 @@ public:
     void SkipTutorial();
 
     // Packs. The pack's room is the one its table row names.
-    RoomEnemyPack* FindPackView(EnemyPackDataIDType packId) const;
-    RoomEnemyPack* GetEnemyPack(EnemyPackDataIDType packId) const;
+    EnemyPackView* FindPackView(EnemyPackDataIDType packId) const;
+    EnemyPackView* GetEnemyPack(EnemyPackDataIDType packId) const;
     void SpawnEnemy(EnemyPackDataIDType packId);
     void DespawnEnemyPack(EnemyPackDataIDType packId);
     engine::Transform* GetEnemyPackTransform(EnemyPackDataIDType packId) const;
@@ -131,8 +134,8 @@ public:
     void ReloadAllEnemyPack();
     void SetAllGateActive(bool active);
     void ResetAllRoom();
-    // Refreshes the respawn count-down labels that listen to this pack after its saved record
-    // changed.
+    // Refreshes the second room's respawn count-down label after this pack's saved record
+    // changed; the label ignores packs it does not watch.
     void CheckWorldCountDownView(EnemyPackDataIDType packId);
 
     // Pack queries (RoomControllerPackQueries.cpp). "Unlocked rooms" are the rooms of the
@@ -142,13 +145,13 @@ public:
     // Every pack dropping that currency in the rooms up to the progression room (first room left
     // out), live enemies or not.
     std::vector<EnemyPackDataIDType> GetEnemyPackViewList(CurrencyTypes::CurrencyType currency) const;
-    std::vector<RoomEnemyPack*> FindElitePackViewForCurrentProgression() const;
-    std::vector<RoomEnemyPack*> FindElitePackViewForCurrentAndUnderProgression() const;
+    std::vector<EnemyPackView*> FindElitePackViewForCurrentProgression() const;
+    std::vector<EnemyPackView*> FindElitePackViewForCurrentAndUnderProgression() const;
     std::vector<EnemyPackDataIDType> FindElitePackIDForCurrentProgression() const;
     std::vector<EnemyPackDataIDType> FindElitePackIDForCurrentAndUnderProgression() const;
-    RoomEnemyPack* GetHighestValueEnemyPack() const;
+    EnemyPackView* GetHighestValueEnemyPack() const;
     // The pack with a live enemy whose spawn point is nearest; none when no pack has one.
-    RoomEnemyPack* GetNearestPack(float x, float y) const;
+    EnemyPackView* GetNearestPack(float x, float y) const;
     // On every pack outside the first room, while the buff runs.
     void AddEnemiesItemDropMultiplier(BuffTypes::BuffType buff, float multiplier);
     void RemoveEnemiesItemDropMultiplier(BuffTypes::BuffType buff);
@@ -173,7 +176,7 @@ public:
 private:
     std::vector<RoomType> UnlockedRooms() const;
     std::vector<RoomView*> UnlockedRoomViews() const;
-    std::vector<RoomEnemyPack*> ElitePacks(bool includeLowerRooms) const;
+    std::vector<EnemyPackView*> ElitePacks(bool includeLowerRooms) const;
     engine::Routine TeleportRoutine(engine::TransformRef transform, engine::Vector2 target,
                                     std::function<void()> onComplete);
     RoomView* RoomViewOfPack(EnemyPackDataIDType packId) const;

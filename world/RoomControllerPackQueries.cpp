@@ -5,9 +5,9 @@
 #include <cmath>
 
 #include "engine/core/Transform.h"
+#include "entities/EnemyPackView.h"
 #include "foundation/save/SaveGameController.h"
 #include "world/RoomController.h"
-#include "world/RoomEnemyPack.h"
 #include "world/RoomView.h"
 
 namespace {
@@ -45,7 +45,7 @@ std::vector<RoomView*> RoomController::UnlockedRoomViews() const {
 std::vector<engine::Transform*> RoomController::GetEnemyPackTransform(
     CurrencyTypes::CurrencyType currency) const {
     std::vector<engine::Transform*> transforms;
-    ForEachPack(UnlockedRoomViews(), [&](const RoomEnemyPack& pack) {
+    ForEachPack(UnlockedRoomViews(), [&](const EnemyPackView& pack) {
         if (pack.CurrentNumberOfEnemies() < 1 || !pack.DropsCurrency(currency))
             return;
         if (engine::Transform* anchor = GetEnemyPackTransform(pack.PackId))
@@ -69,14 +69,14 @@ std::vector<RoomController::EnemyPackDataIDType> RoomController::GetEnemyPackVie
         if (RoomView* view = GetRoomView(record.RoomType))
             views.push_back(view);
     }
-    ForEachPack(views, [&](const RoomEnemyPack& pack) {
+    ForEachPack(views, [&](const EnemyPackView& pack) {
         if (pack.DropsCurrency(currency))
             ids.push_back(pack.PackId);
     });
     return ids;
 }
 
-std::vector<RoomEnemyPack*> RoomController::ElitePacks(bool includeLowerRooms) const {
+std::vector<EnemyPackView*> RoomController::ElitePacks(bool includeLowerRooms) const {
     const int progression = static_cast<int>(ProgressionRoom());
     std::vector<RoomView*> views;
     for (const engine::Ref<RoomView>& view : _areaViewList) {
@@ -84,27 +84,27 @@ std::vector<RoomEnemyPack*> RoomController::ElitePacks(bool includeLowerRooms) c
         if (view && (room == progression || (includeLowerRooms && room < progression)))
             views.push_back(view.Get());
     }
-    std::vector<RoomEnemyPack*> packs;
-    ForEachPack(views, [&](RoomEnemyPack& pack) {
-        if (pack.Appearance == RoomEnemyPack::AppearanceType::Elite)
+    std::vector<EnemyPackView*> packs;
+    ForEachPack(views, [&](EnemyPackView& pack) {
+        if (pack.Appearance == EnemyPackView::AppearanceType::Elite)
             AppendOnce(packs, &pack);
     });
     return packs;
 }
 
-std::vector<RoomEnemyPack*> RoomController::FindElitePackViewForCurrentProgression() const {
+std::vector<EnemyPackView*> RoomController::FindElitePackViewForCurrentProgression() const {
     return ElitePacks(false);
 }
 
-std::vector<RoomEnemyPack*> RoomController::FindElitePackViewForCurrentAndUnderProgression() const {
+std::vector<EnemyPackView*> RoomController::FindElitePackViewForCurrentAndUnderProgression() const {
     return ElitePacks(true);
 }
 
 namespace {
 
-std::vector<HoplinGameDataKeys::EnemyPackDataIDType> IdsOf(const std::vector<RoomEnemyPack*>& packs) {
+std::vector<HoplinGameDataKeys::EnemyPackDataIDType> IdsOf(const std::vector<EnemyPackView*>& packs) {
     std::vector<HoplinGameDataKeys::EnemyPackDataIDType> ids;
-    for (const RoomEnemyPack* pack : packs)
+    for (const EnemyPackView* pack : packs)
         AppendOnce(ids, pack->PackId);
     return ids;
 }
@@ -121,10 +121,10 @@ RoomController::FindElitePackIDForCurrentAndUnderProgression() const {
     return IdsOf(ElitePacks(true));
 }
 
-RoomEnemyPack* RoomController::GetHighestValueEnemyPack() const {
-    RoomEnemyPack* best = nullptr;
+EnemyPackView* RoomController::GetHighestValueEnemyPack() const {
+    EnemyPackView* best = nullptr;
     float bestValue = 0.0f;
-    ForEachPack(UnlockedRoomViews(), [&](RoomEnemyPack& pack) {
+    ForEachPack(UnlockedRoomViews(), [&](EnemyPackView& pack) {
         const float value = pack.GetPackCurrentValue();
         if (!best || value > bestValue) {
             best = &pack;
@@ -134,8 +134,8 @@ RoomEnemyPack* RoomController::GetHighestValueEnemyPack() const {
     return best;
 }
 
-RoomEnemyPack* RoomController::GetNearestPack(float x, float y) const {
-    RoomEnemyPack* nearest = nullptr;
+EnemyPackView* RoomController::GetNearestPack(float x, float y) const {
+    EnemyPackView* nearest = nullptr;
     float nearestDistance = 0.0f;
     for (RoomView* view : UnlockedRoomViews()) {
         for (const auto& pack : view->EnemyPackViewList()) {
@@ -170,9 +170,9 @@ void ForEachPackOutsideFirstRoom(const std::vector<engine::Ref<RoomView>>& views
 
 void RoomController::AddEnemiesItemDropMultiplier(BuffTypes::BuffType buff, float multiplier) {
     ForEachPackOutsideFirstRoom(_areaViewList,
-                                [&](RoomEnemyPack& pack) { pack.AddDropMultiplier(buff, multiplier); });
+                                [&](EnemyPackView& pack) { pack.AddDropMultiplier(buff, multiplier); });
 }
 
 void RoomController::RemoveEnemiesItemDropMultiplier(BuffTypes::BuffType buff) {
-    ForEachPackOutsideFirstRoom(_areaViewList, [&](RoomEnemyPack& pack) { pack.RemoveDropMultiplier(buff); });
+    ForEachPackOutsideFirstRoom(_areaViewList, [&](EnemyPackView& pack) { pack.RemoveDropMultiplier(buff); });
 }

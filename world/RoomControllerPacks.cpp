@@ -5,10 +5,10 @@
 
 #include "devtools/logging/Debug.h"
 #include "engine/core/Transform.h"
+#include "entities/EnemyPackView.h"
 #include "foundation/data/AssetController.h"
 #include "foundation/pools/PoolController.h"
 #include "world/RoomController.h"
-#include "world/RoomEnemyPack.h"
 #include "world/RoomView.h"
 
 namespace {
@@ -37,17 +37,17 @@ RoomView* RoomController::RoomViewOfPack(EnemyPackDataIDType packId) const {
     return view;
 }
 
-RoomEnemyPack* RoomController::FindPackView(EnemyPackDataIDType packId) const {
+EnemyPackView* RoomController::FindPackView(EnemyPackDataIDType packId) const {
     for (const engine::Ref<RoomView>& view : _areaViewList) {
-        if (RoomEnemyPack* pack = view ? view->GetEnemyPackView(packId) : nullptr)
+        if (EnemyPackView* pack = view ? view->GetEnemyPackView(packId) : nullptr)
             return pack;
     }
     return nullptr;
 }
 
-RoomEnemyPack* RoomController::GetEnemyPack(EnemyPackDataIDType packId) const {
+EnemyPackView* RoomController::GetEnemyPack(EnemyPackDataIDType packId) const {
     const RoomView* view = RoomViewOfPack(packId);
-    RoomEnemyPack* pack = view ? view->GetEnemyPackView(packId) : nullptr;
+    EnemyPackView* pack = view ? view->GetEnemyPackView(packId) : nullptr;
     if (view && !pack)
         Debug::LogError("The room view of pack " + NameOf(packId) + " does not hold it");
     return pack;
@@ -60,7 +60,7 @@ void RoomController::SpawnEnemy(EnemyPackDataIDType packId) {
 }
 
 void RoomController::DespawnEnemyPack(EnemyPackDataIDType packId) {
-    if (RoomEnemyPack* pack = FindPackView(packId))
+    if (EnemyPackView* pack = FindPackView(packId))
         pack->DespawnAllEnemy();
 }
 
@@ -86,7 +86,7 @@ std::vector<engine::Transform*> RoomController::GetEnemyPackTransform(
 }
 
 std::vector<engine::Transform*> RoomController::GetEnemyTransform(EnemyPackDataIDType packId) const {
-    const RoomEnemyPack* pack = GetEnemyPack(packId);
+    const EnemyPackView* pack = GetEnemyPack(packId);
     return pack ? pack->GetAllActiveEnemyTransformList() : std::vector<engine::Transform*>{};
 }
 

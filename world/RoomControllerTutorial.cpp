@@ -7,15 +7,22 @@
 #include "engine/core/Transform.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/Tweens.h"
+#include "entities/EnemyPackView.h"
 #include "foundation/save/SaveGameController.h"
+#include "player/PlayerController.h"
 #include "world/RoomController.h"
-#include "world/RoomEnemyPack.h"
 #include "world/RoomView.h"
 
 namespace {
 
 constexpr const char* kGuardObjective = "Guard";
 constexpr float kTextShowSeconds = 0.5f;
+
+// The character has gone through the gate out of the first room.
+bool PlayerHasLeftFirstRoom() {
+    const PlayerController* player = PlayerController::Instance();
+    return player && player->CurrentRoomType() != RoomTypes::RoomType::Room0;
+}
 
 bool IsTutorialEnemyPack(HoplinGameDataKeys::EnemyPackDataIDType packId) {
     using Id = HoplinGameDataKeys::EnemyPackDataIDType;
@@ -109,9 +116,14 @@ void RoomController::CheckObjective(EnemyPackDataIDType deadEnemyPack) {
 void RoomController::CheckObjective() {
     if (IsTutorialCompleted())
         return;
+    // Its end locks the gate out of the first room, so a level-up while the character is still in
+    // there must not end it: that would shut the character in.
+    RoomView* first = GetRoomView(RoomType::Room0);
+    if (!PlayerHasLeftFirstRoom() && !(first && first->RoomObjectiveMet()))
+        return;
     SetTutorialDone();
     HideAllTutorialText();
-    if (RoomView* first = GetRoomView(RoomType::Room0))
+    if (first)
         first->LockGate(RoomType::Room0, RoomType::Room1);
     UnlockRoom(RoomType::Room1, false);
     if (WorldData* world = SaveGameController::SavedWorld())

@@ -7,11 +7,11 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/MethodTable.h"
 #include "engine/core/Transform.h"
+#include "entities/EnemyPackView.h"
 #include "foundation/save/SaveGameController.h"
 #include "world/GateView.h"
 #include "world/RewardPackView.h"
 #include "world/RoomController.h"
-#include "world/RoomEnemyPack.h"
 #include "world/SpawnController.h"
 
 HOPLIN_REGISTER_COMPONENT(RoomView);

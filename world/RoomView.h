@@ -18,7 +18,7 @@
 
 class GateView;
 class RewardPackView;
-class RoomEnemyPack;
+class EnemyPackView;
 
 // The scene component of one room: its spawn points, gates and objectives. At start it builds
 // the room's enemy and reward packs from the tables; once every room has done so it spawns the
@@ -75,12 +75,12 @@ public:
     void SpawnEnemy(EnemyPackDataIDType packId);
 
     // Packs.
-    const std::vector<std::unique_ptr<RoomEnemyPack>>& EnemyPackViewList() const {
+    const std::vector<std::unique_ptr<EnemyPackView>>& EnemyPackViewList() const {
         return enemyPackViewList_;
     }
     const std::vector<std::unique_ptr<RewardPackView>>& RewardPackList() const { return rewardPackList_; }
-    RoomEnemyPack* GetEnemyPackView(EnemyPackDataIDType packId) const;
-    RoomEnemyPack* GetHighestValuePack() const;
+    EnemyPackView* GetEnemyPackView(EnemyPackDataIDType packId) const;
+    EnemyPackView* GetHighestValuePack() const;
     float GetRespawnTimeCountDown(EnemyPackDataIDType packId) const;
     void ReloadAllEnemyPack();
     void SetEnemyDeactivate();
@@ -119,15 +119,15 @@ private:
     void SetReferencePackIds();
     void InitialEnemyPass();
     void TimedEnemyPass(float deltaTime);
-    void InitialSpawnOfPack(RoomEnemyPack& pack);
+    void InitialSpawnOfPack(EnemyPackView& pack);
     void InitialRewardPass();
     void TimedRewardPass(float deltaTime);
-    bool SpawnOneEnemy(RoomEnemyPack& pack, const AreaSpawnPointData& point, float spawnRangePercentage);
+    bool SpawnOneEnemy(EnemyPackView& pack, const AreaSpawnPointData& point, float spawnRangePercentage);
     void SpawnOneReward(RewardPackView& pack, const AreaSpawnPointData& point);
     const AreaSpawnPointData* PointOrLog(RoomSpawnPointType type, const char* what) const;
     RoomObjective* FindObjective(std::string_view label);
 
-    std::vector<std::unique_ptr<RoomEnemyPack>> enemyPackViewList_;
+    std::vector<std::unique_ptr<EnemyPackView>> enemyPackViewList_;
     std::vector<std::unique_ptr<RewardPackView>> rewardPackList_;
     bool roomIsReady_ = false;
     bool roomDataLoaded_ = false;

@@ -5,15 +5,17 @@
 
 #include "devtools/logging/Debug.h"
 #include "economy/PartsCollectableView.h"
+#include "entities/Enemy/EnemyView.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/util/WallClock.h"
+#include "entities/EnemyPackStatusField.h"
+#include "entities/EnemyPackView.h"
 #include "foundation/data/AssetController.h"
 #include "foundation/save/SaveGameController.h"
 #include "world/PackCatchUp.h"
 #include "world/RewardPackView.h"
 #include "world/RoomController.h"
-#include "world/RoomEnemyPack.h"
 #include "world/RoomView.h"
 #include "world/SpawnController.h"
 
@@ -24,18 +26,6 @@ const HoplinGameDataAsset* GameData() {
     return assets ? &assets->HoplinGameDataAsset : nullptr;
 }
 
-// Read without creating: a pack without a record starts full.
-const EnemyPackSaveData* SavedRecordOf(HoplinGameDataKeys::EnemyPackDataIDType packId) {
-    const WorldData* world = SaveGameController::SavedWorld();
-    if (!world)
-        return nullptr;
-    const auto& records = world->EnemyPackSaveDataList;
-    const auto found =
-        std::find_if(records.begin(), records.end(),
-                     [packId](const EnemyPackSaveData& record) { return record.PackId == packId; });
-    return found == records.end() ? nullptr : &*found;
-}
-
 bool RewardCollected(HoplinGameDataKeys::IDType packId) {
     const WorldData* world = SaveGameController::SavedWorld();
     if (!world)
@@ -44,7 +34,7 @@ bool RewardCollected(HoplinGameDataKeys::IDType packId) {
     return std::find(collected.begin(), collected.end(), packId) != collected.end();
 }
 
-void SavePackRecord(const RoomEnemyPack& pack) {
+void SavePackRecord(const EnemyPackView& pack) {
     if (WorldData* world = SaveGameController::SavedWorld())
         world->SaveEnemyPackSaveData(pack.PackId, pack.CurrentNumberOfEnemies(),
                                      static_cast<float>(pack.SpawnRate));
@@ -64,17 +54,18 @@ void RoomView::BuildRewardPacks() {
 }
 
 void RoomView::LoadEnemyPacks() {
+    RegisterEnemyPackStatusField();
     WorldData* world = SaveGameController::SavedWorld();
     const bool tutorialOpen = !world || !world->GetTutorialData(_roomType).TutorialCompleted;
     if (tutorialOpen) {
         enemyPackViewList_.clear();
         if (const HoplinGameDataAsset* data = GameData()) {
             for (const EnemyPackData* row : data->GetEnemyPackDataList(_roomType))
-                enemyPackViewList_.push_back(std::make_unique<RoomEnemyPack>(*row));
+                enemyPackViewList_.push_back(std::make_unique<EnemyPackView>(*row));
         }
         SetReferencePackIds();
         for (const auto& pack : enemyPackViewList_) {
-            if (const EnemyPackSaveData* record = SavedRecordOf(pack->PackId))
+            if (const EnemyPackSaveData* record = PackCatchUp::SavedRecordOf(pack->PackId))
                 maxInitialEntityToSpawn_ +=
                     std::clamp(record->CurrentNumberOfEnemies, 0, std::max(pack->NumberOfEnemies, 0));
         }
@@ -86,12 +77,12 @@ void RoomView::LoadEnemyPacks() {
 void RoomView::SetReferencePackIds() {
     for (const auto& pack : enemyPackViewList_) {
         pack->ReferencePackId = pack->PackId;
-        if (pack->Appearance != RoomEnemyPack::AppearanceType::Elite)
+        if (pack->Appearance != EnemyPackView::AppearanceType::Elite)
             continue;
         const auto normal =
             std::find_if(enemyPackViewList_.begin(), enemyPackViewList_.end(), [&](const auto& other) {
                 return other->BehaviourType == pack->BehaviourType &&
-                       other->Appearance == RoomEnemyPack::AppearanceType::Normal;
+                       other->Appearance == EnemyPackView::AppearanceType::Normal;
             });
         if (normal != enemyPackViewList_.end())
             pack->ReferencePackId = (*normal)->PackId;
@@ -100,19 +91,19 @@ void RoomView::SetReferencePackIds() {
 
 // ---------------------------------------------------------------- packs
 
-RoomEnemyPack* RoomView::GetEnemyPackView(EnemyPackDataIDType packId) const {
+EnemyPackView* RoomView::GetEnemyPackView(EnemyPackDataIDType packId) const {
     const auto found = std::find_if(enemyPackViewList_.begin(), enemyPackViewList_.end(),
                                     [packId](const auto& pack) { return pack->PackId == packId; });
     return found == enemyPackViewList_.end() ? nullptr : found->get();
 }
 
 float RoomView::GetRespawnTimeCountDown(EnemyPackDataIDType packId) const {
-    const RoomEnemyPack* pack = GetEnemyPackView(packId);
+    const EnemyPackView* pack = GetEnemyPackView(packId);
     return pack ? pack->NextSpawnTimer : 0.0f;
 }
 
-RoomEnemyPack* RoomView::GetHighestValuePack() const {
-    RoomEnemyPack* best = nullptr;
+EnemyPackView* RoomView::GetHighestValuePack() const {
+    EnemyPackView* best = nullptr;
     float bestValue = 0.0f;
     for (const auto& pack : enemyPackViewList_) {
         const float value = pack->GetPackCurrentValue();
@@ -159,7 +150,7 @@ void RoomView::Update() {
         TimedEnemyPass(engine::Time::DeltaTime());
 }
 
-bool RoomView::SpawnOneEnemy(RoomEnemyPack& pack, const AreaSpawnPointData& point,
+bool RoomView::SpawnOneEnemy(EnemyPackView& pack, const AreaSpawnPointData& point,
                              float spawnRangePercentage) {
     SpawnController* spawner = SpawnController::Instance();
     engine::GameObject* body =
@@ -168,6 +159,8 @@ bool RoomView::SpawnOneEnemy(RoomEnemyPack& pack, const AreaSpawnPointData& poin
     if (!body)
         return false;
     pack.AddEnemy(*body);
+    if (EnemyView* enemy = body->GetComponent<EnemyView>())
+        enemy->InitializeEnemy(pack, *pack.PackData);
     return true;
 }
 
@@ -179,14 +172,15 @@ void RoomView::InitialEnemyPass() {
         rooms->UpdateRoomInitializeProgress(_roomType);
 }
 
-void RoomView::InitialSpawnOfPack(RoomEnemyPack& pack) {
+void RoomView::InitialSpawnOfPack(EnemyPackView& pack) {
     const EnemyPackData& row = *pack.PackData;
     const AreaSpawnPointData* point =
         PointOrLog(row.UseDestinationPoint ? row.DestinationPoint : pack.SpawnpointType, "enemy pack");
     if (!point)
         return;
-    const PackCatchUp start = PackCatchUp::Compute(
-        pack.NumberOfEnemies, row.SpawnRate, SavedRecordOf(pack.PackId), engine::WallClock::UtcNowSeconds());
+    const PackCatchUp start =
+        PackCatchUp::Compute(pack.NumberOfEnemies, row.SpawnRate, PackCatchUp::SavedRecordOf(pack.PackId),
+                             engine::WallClock::UtcNowSeconds());
     if (start.HasNextSpawnTimer)
         pack.NextSpawnTimer = start.NextSpawnTimer;
     for (int i = 0; i < start.EnemiesToSpawn; ++i) {
@@ -216,7 +210,7 @@ void RoomView::TimedEnemyPass(float deltaTime) {
 }
 
 void RoomView::SpawnEnemy(EnemyPackDataIDType packId) {
-    RoomEnemyPack* pack = GetEnemyPackView(packId);
+    EnemyPackView* pack = GetEnemyPackView(packId);
     if (!pack)
         return;
     const EnemyPackData& row = *pack->PackData;

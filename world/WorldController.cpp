@@ -7,6 +7,7 @@
 #include "engine/core/MethodTable.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/core/World.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/physics/RaycastHit2D.h"
 #include "engine/ui/Canvas.h"
@@ -15,6 +16,8 @@
 #include "foundation/pools/PoolController.h"
 #include "foundation/pools/PoolWorldRegistry.h"
 #include "foundation/save/SaveGameController.h"
+#include "world/PullObjectView.h"
+#include "world/RepairObjectView.h"
 #include "world/SpawnController.h"
 #include "world/WorldStatusFields.h"
 
@@ -407,8 +410,8 @@ std::vector<engine::GameObject*> WorldController::ScanObject(engine::Vector2 cen
 }
 
 void WorldController::FindAllWorldObject() {
-    // Repairable objects and pull blocks are scene components of their own subsystem; until they
-    // exist the two lists stay empty.
     repairObjectList_.clear();
     pullObjectList_.clear();
+    engine::World::Get().FindObjectsOfType(repairObjectList_, true);
+    engine::World::Get().FindObjectsOfType(pullObjectList_, true);
 }

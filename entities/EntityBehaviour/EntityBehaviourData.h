@@ -13,27 +13,10 @@
 #include "entities/EntityBehaviour/Data/BehaviourBrainTypes.h"
 #include "entities/EntityBehaviour/Data/RetreatDirectionTypes.h"
 #include "world/SpawnTypes.h"
+#include "world/WaypointData.h"
 #include "world/WorldTypes.h"
 
 class EntityBehaviourStateMachine;
-
-// One point of a patrol. Checkpoint marks the points reached in the current round.
-struct WaypointData {
-    engine::TransformRef WaypointTransform;
-    engine::Vector2 WaypointVector2;
-    engine::Vector2 WaypointBuffer;
-    float WaitAtWaypointTime = 0.0f;
-    bool Checkpoint = false;
-
-    // The transform is scene data; settings files give points as vectors.
-    template <class V>
-    void Fields(V& v) {
-        v("WaypointVector2", WaypointVector2);
-        v("WaypointBuffer", WaypointBuffer);
-        v("WaitAtWaypointTime", WaitAtWaypointTime);
-        v("Checkpoint", Checkpoint);
-    }
-};
 
 // A weighted direction of a retreat leg.
 struct RetreatBehaviourData : RetreatDirectionTypes {

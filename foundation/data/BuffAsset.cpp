@@ -1,6 +1,8 @@
 #include "foundation/data/BuffAsset.h"
 
+#include <cmath>
 #include <string>
+#include <utility>
 
 #include "devtools/logging/Debug.h"
 #include "foundation/converters/CsvText.h"
@@ -14,8 +16,35 @@ bool ReadsAsTrue(std::string_view text) {
     return CsvText::EqualsIgnoreCase(CsvText::Trim(text), "true");
 }
 
+constexpr float kPermanentDuration = -1.0f;
+// The sleep-beam power-up's third value shortens the idle time as 6 / (1 + value).
+constexpr int kSleepShorteningIndex = 2;
+
+// What makes the row unusable, empty when nothing does. Durations and values feed divisions
+// and timers, so they must be finite and of the right sign.
+std::string RowProblem(BuffAsset::BuffType key, float duration, const std::vector<float>& values) {
+    if (!std::isfinite(duration) || (duration < 0.0f && duration != kPermanentDuration)) {
+        return "duration " + std::to_string(duration) + " is neither -1 nor a finite number of seconds";
+    }
+    for (const float value : values) {
+        if (!std::isfinite(value)) {
+            return "a value is not finite";
+        }
+    }
+    if (key == BuffAsset::BuffType::SleepBeamPowerUp && values.size() > kSleepShorteningIndex &&
+        values[kSleepShorteningIndex] <= -1.0f) {
+        return "the idle-time value must be above -1";
+    }
+    return {};
+}
+
 void ApplyRow(BuffAsset::BuffTable& table, const BuffDataConverter& row) {
     const BuffAsset::BuffType key = GetEnumType<BuffAsset::BuffType>(row.ID);
+    std::vector<float> values = BuffAsset::ParseValues(row.Values);
+    if (const std::string problem = RowProblem(key, row.Duration, values); !problem.empty()) {
+        Debug::LogError("Buff row " + row.ID + " is not used, the row in force stays: " + problem);
+        return;
+    }
     BuffAsset::BuffData* data = table.Find(key);
     if (data == nullptr) {
         data = &table.insert_or_assign(key, BuffAsset::BuffData{});
@@ -25,7 +54,7 @@ void ApplyRow(BuffAsset::BuffTable& table, const BuffDataConverter& row) {
     data->DescId = row.DescID;
     data->Duration = row.Duration;
     data->OffGameCountDown = ReadsAsTrue(row.OffGameCountDown);
-    data->Values = BuffAsset::ParseValues(row.Values);
+    data->Values = std::move(values);
 }
 
 }  // namespace

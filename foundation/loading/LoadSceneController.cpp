@@ -10,6 +10,7 @@
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/Tweens.h"
 #include "engine/util/DeviceInfo.h"
+#include "foundation/audio/AudioController.h"
 #include "foundation/data/AssetController.h"
 #include "foundation/loading/ComponentByName.h"
 #include "foundation/loading/GameSceneLoader.h"
@@ -336,6 +337,9 @@ void LoadSceneController::LogoOut() {
 }
 
 void LoadSceneController::OnLogoGone() {
+    if (AudioController* audio = AudioController::Instance()) {
+        audio->SetAudioToNormalValue();
+    }
     if (UIPrivacyController* privacy = UIPrivacyController::Instance()) {
         privacy->DisplayPrivacy();
     }

@@ -234,7 +234,8 @@ TEST_F(LoadingToPlayingRun, TheStatusLineShowsTheBalancesBankedInTheSave) {
     ASSERT_TRUE(engine::SceneManager::LoadSceneNow(engine::Application::kDefaultStartScene));
     ASSERT_LT(RunUntilPlaying(), kFrameLimit) << app_->StatusLine();
     const std::string status = app_->StatusLine();
-    EXPECT_NE(status.find(" banked=AcornCurrency:120,DiamondCurrency:3 "), std::string::npos) << status;
+    // The saved balances first; the HUD's counters add a zero entry for each currency they read.
+    EXPECT_NE(status.find(" banked=AcornCurrency:120,DiamondCurrency:3"), std::string::npos) << status;
 }
 
 }  // namespace

@@ -13,12 +13,12 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/World.h"
 #include "engine/util/WallClock.h"
+#include "entities/EnemyPackView.h"
 #include "foundation/data/AssetController.h"
 #include "foundation/save/SaveGameController.h"
 #include "support/WorldFixture.h"
 #include "world/RewardPackView.h"
 #include "world/RoomController.h"
-#include "world/RoomEnemyPack.h"
 #include "world/RoomView.h"
 #include "world/WorldController.h"
 
@@ -246,8 +246,8 @@ TEST_F(GameScene, ASavedGameRestoresWithPacksCaughtUpAndCollectedRewardsLeftOut)
 
     const RoomView* second = rooms->GetRoomView(RoomType::Room1);
     ASSERT_NE(second, nullptr);
-    const RoomEnemyPack* caughtUp = second->GetEnemyPackView(behindId);
-    const RoomEnemyPack* pending = second->GetEnemyPackView(waitingId);
+    const EnemyPackView* caughtUp = second->GetEnemyPackView(behindId);
+    const EnemyPackView* pending = second->GetEnemyPackView(waitingId);
     ASSERT_NE(caughtUp, nullptr);
     ASSERT_NE(pending, nullptr);
     EXPECT_EQ(caughtUp->CurrentNumberOfEnemies(), 2);

@@ -3,8 +3,8 @@
 
 #include <vector>
 
+#include "entities/EnemyPackView.h"
 #include "foundation/data/EnemyPackData.h"
-#include "world/RoomEnemyPack.h"
 
 namespace {
 
@@ -15,18 +15,18 @@ EnemyPackData Row(int spawnRate, int numberOfEnemies = 3) {
     return row;
 }
 
-TEST(RoomEnemyPack, ARateOfZeroOrLessNeverRespawns) {
+TEST(EnemyPackView, ARateOfZeroOrLessNeverRespawns) {
     for (int rate : {0, -1}) {
         const EnemyPackData row = Row(rate);
-        RoomEnemyPack pack(row);
+        EnemyPackView pack(row);
         for (int i = 0; i < 100; ++i)
             EXPECT_FALSE(pack.CheckSpawn(10.0f)) << rate;
     }
 }
 
-TEST(RoomEnemyPack, AMissingEnemyComesEverySpawnRateAndARefillComesQuickly) {
+TEST(EnemyPackView, AMissingEnemyComesEverySpawnRateAndARefillComesQuickly) {
     const EnemyPackData row = Row(2);
-    RoomEnemyPack pack(row);
+    EnemyPackView pack(row);
     EXPECT_FALSE(pack.CheckSpawn(1.5f));
     EXPECT_TRUE(pack.CheckSpawn(0.5f));
     EXPECT_FLOAT_EQ(pack.NextSpawnTimer, 2.0f);
@@ -37,23 +37,23 @@ TEST(RoomEnemyPack, AMissingEnemyComesEverySpawnRateAndARefillComesQuickly) {
     EXPECT_FLOAT_EQ(pack.NextSpawnTimer, 0.1f);
 }
 
-TEST(RoomEnemyPack, StartsWithItsRowsRateAndReferencesItself) {
+TEST(EnemyPackView, StartsWithItsRowsRateAndReferencesItself) {
     EnemyPackData row = Row(30, 5);
     row.PackId = HoplinGameDataKeys::EnemyPackDataIDType::R1ID2;
     row.CurrencyDropData = {Currency{}, Currency{}};
     row.CurrencyDropData[0].Part = 2;
     row.CurrencyDropData[1].Part = 3;
-    const RoomEnemyPack pack(row);
+    const EnemyPackView pack(row);
     EXPECT_FLOAT_EQ(pack.NextSpawnTimer, 30.0f);
     EXPECT_EQ(pack.ReferencePackId, row.PackId);
     EXPECT_EQ(pack.PartsDropped, 5);
     EXPECT_EQ(pack.CurrentNumberOfEnemies(), 0);
 }
 
-TEST(RoomEnemyPack, KeepsItsOwnRowWhenTheTableIsReplacedWhilePlaying) {
+TEST(EnemyPackView, KeepsItsOwnRowWhenTheTableIsReplacedWhilePlaying) {
     std::vector<EnemyPackData> table{Row(30, 5)};
     table[0].EnemyBehaviourData.SpawnRange = 2.5f;
-    const RoomEnemyPack pack(table[0]);
+    const EnemyPackView pack(table[0]);
     table = {Row(1, 1), Row(2, 2)};  // a remote reload: the old rows are gone
     EXPECT_EQ(pack.PackData->SpawnRate, 30);
     EXPECT_FLOAT_EQ(pack.PackData->EnemyBehaviourData.SpawnRange, 2.5f);

@@ -10,11 +10,11 @@
 #include "engine/reflect/JsonSerialize.h"
 #include "engine/util/Files.h"
 #include "engine/util/LogCapture.h"
+#include "entities/EnemyPackView.h"
 #include "foundation/data/AssetController.h"
 #include "foundation/save/SaveGameController.h"
 #include "support/WorldFixture.h"
 #include "world/RoomController.h"
-#include "world/RoomEnemyPack.h"
 #include "world/RoomView.h"
 #include "world/WorldTypes.h"
 

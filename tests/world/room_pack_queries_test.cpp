@@ -9,12 +9,12 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Transform.h"
+#include "entities/EnemyPackView.h"
 #include "foundation/pools/PoolController.h"
 #include "foundation/save/SaveGameController.h"
 #include "player/PlayerController.h"
 #include "support/WorldFixture.h"
 #include "world/RoomController.h"
-#include "world/RoomEnemyPack.h"
 #include "world/RoomView.h"
 #include "world/SpawnController.h"
 
@@ -39,7 +39,7 @@ protected:
     static void Unlock(RoomType room) { World().GetRoomData(room).RoomUnlocked = true; }
     static void ProgressTo(RoomType room) { World().ProgressionRoom = room; }
 
-    std::vector<PackId> PackIdsOf(RoomType room, bool (*keep)(const RoomEnemyPack&)) const {
+    std::vector<PackId> PackIdsOf(RoomType room, bool (*keep)(const EnemyPackView&)) const {
         std::vector<PackId> ids;
         for (const auto& pack : rooms->GetRoomView(room)->EnemyPackViewList()) {
             if (keep(*pack))
@@ -60,7 +60,7 @@ TEST_F(RoomPackQueries, PacksByCurrencyFollowTheProgressionAndTheLiveEnemies) {
     EXPECT_FALSE(rooms->GetEnemyPackViewList(CurrencyType::AcornCurrency).empty());
 
     ProgressTo(RoomType::Room2);
-    const auto yellow = [](const RoomEnemyPack& pack) {
+    const auto yellow = [](const EnemyPackView& pack) {
         return pack.DropsCurrency(CurrencyType::YellowCheeseCurrency);
     };
     const std::vector<PackId> yellowPacks = PackIdsOf(RoomType::Room2, yellow);
@@ -80,8 +80,8 @@ TEST_F(RoomPackQueries, PacksByCurrencyFollowTheProgressionAndTheLiveEnemies) {
 }
 
 TEST_F(RoomPackQueries, ElitePacksOfTheProgressionRoomAndBelow) {
-    const auto elite = [](const RoomEnemyPack& pack) {
-        return pack.Appearance == RoomEnemyPack::AppearanceType::Elite;
+    const auto elite = [](const EnemyPackView& pack) {
+        return pack.Appearance == EnemyPackView::AppearanceType::Elite;
     };
     const std::vector<PackId> room2Elites = PackIdsOf(RoomType::Room2, elite);
     const std::vector<PackId> room4Elites = PackIdsOf(RoomType::Room4, elite);
@@ -92,22 +92,31 @@ TEST_F(RoomPackQueries, ElitePacksOfTheProgressionRoomAndBelow) {
     EXPECT_EQ(rooms->FindElitePackIDForCurrentProgression(), room2Elites);
     ProgressTo(RoomType::Room4);
     EXPECT_EQ(rooms->FindElitePackIDForCurrentProgression(), room4Elites);
-    std::vector<PackId> both = room2Elites;
-    both.insert(both.end(), room4Elites.begin(), room4Elites.end());
-    EXPECT_EQ(rooms->FindElitePackIDForCurrentAndUnderProgression(), both);
-    const std::vector<RoomEnemyPack*> views = rooms->FindElitePackViewForCurrentAndUnderProgression();
-    ASSERT_EQ(views.size(), both.size());
-    EXPECT_EQ(views.front(), rooms->FindPackView(both.front()));
+    std::vector<PackId> upToRoom4;
+    for (RoomType room : {RoomType::Room1, RoomType::Room2, RoomType::Room3, RoomType::Room4}) {
+        const std::vector<PackId> elites = PackIdsOf(room, elite);
+        upToRoom4.insert(upToRoom4.end(), elites.begin(), elites.end());
+    }
+    EXPECT_EQ(rooms->FindElitePackIDForCurrentAndUnderProgression(), upToRoom4);
+    const std::vector<EnemyPackView*> views = rooms->FindElitePackViewForCurrentAndUnderProgression();
+    ASSERT_EQ(views.size(), upToRoom4.size());
+    EXPECT_EQ(views.front(), rooms->FindPackView(upToRoom4.front()));
 
-    // An elite refers to the room's first normal pack of its kind, or to itself without one.
-    for (const RoomEnemyPack* pack : views) {
-        const RoomEnemyPack* reference = rooms->FindPackView(pack->ReferencePackId);
+    // An elite refers to the room's first normal pack of its kind, or to itself without one;
+    // the default world has both.
+    int referringToAnother = 0;
+    for (const EnemyPackView* pack : views) {
+        const EnemyPackView* reference = rooms->FindPackView(pack->ReferencePackId);
         ASSERT_NE(reference, nullptr);
         if (reference != pack) {
-            EXPECT_EQ(reference->Appearance, RoomEnemyPack::AppearanceType::Normal);
+            ++referringToAnother;
+            EXPECT_EQ(reference->Appearance, EnemyPackView::AppearanceType::Normal);
             EXPECT_EQ(reference->BehaviourType, pack->BehaviourType);
+            EXPECT_EQ(reference->AreaType, pack->AreaType);
         }
     }
+    EXPECT_GT(referringToAnother, 0);
+    EXPECT_LT(referringToAnother, static_cast<int>(views.size()));
 }
 
 TEST_F(RoomPackQueries, HighestValueAndNearestPackComeFromTheUnlockedRooms) {
@@ -116,7 +125,7 @@ TEST_F(RoomPackQueries, HighestValueAndNearestPackComeFromTheUnlockedRooms) {
 
     Unlock(RoomType::Room1);
     Unlock(RoomType::Room2);
-    RoomEnemyPack* highest = rooms->GetHighestValueEnemyPack();
+    EnemyPackView* highest = rooms->GetHighestValueEnemyPack();
     ASSERT_NE(highest, nullptr);
     EXPECT_NE(highest->AreaType, RoomType::Room0);
     const float value = highest->GetPackCurrentValue();
@@ -129,13 +138,13 @@ TEST_F(RoomPackQueries, HighestValueAndNearestPackComeFromTheUnlockedRooms) {
 
     // Standing on a pack's spawn point finds that pack, until its enemies are gone.
     RoomView* room2 = rooms->GetRoomView(RoomType::Room2);
-    RoomEnemyPack& target = *room2->EnemyPackViewList().front();
+    EnemyPackView& target = *room2->EnemyPackViewList().front();
     ASSERT_GT(target.CurrentNumberOfEnemies(), 0);
     const engine::Vector3 spot =
         room2->GetAreaSpawnPointData(target.SpawnpointType)->SpawnPointTransform()->Position();
     EXPECT_EQ(rooms->GetNearestPack(spot.x, spot.y), &target);
     rooms->DespawnEnemyPack(target.PackId);
-    RoomEnemyPack* next = rooms->GetNearestPack(spot.x, spot.y);
+    EnemyPackView* next = rooms->GetNearestPack(spot.x, spot.y);
     ASSERT_NE(next, nullptr);
     EXPECT_NE(next, &target);
     EXPECT_GT(next->CurrentNumberOfEnemies(), 0);
@@ -146,8 +155,8 @@ TEST_F(RoomPackQueries, BuffDropMultipliersAddUpOnEveryPackOutsideTheFirstRoom) 
     rooms->AddEnemiesItemDropMultiplier(Buff::DiscoParty, 0.5f);
     rooms->AddEnemiesItemDropMultiplier(Buff::SpeedyBoots, 1.0f);
     rooms->AddEnemiesItemDropMultiplier(Buff::DiscoParty, 3.0f);  // the first value stays
-    const RoomEnemyPack& room1Pack = *rooms->GetRoomView(RoomType::Room1)->EnemyPackViewList().front();
-    const RoomEnemyPack& room0Pack = *rooms->GetRoomView(RoomType::Room0)->EnemyPackViewList().front();
+    const EnemyPackView& room1Pack = *rooms->GetRoomView(RoomType::Room1)->EnemyPackViewList().front();
+    const EnemyPackView& room0Pack = *rooms->GetRoomView(RoomType::Room0)->EnemyPackViewList().front();
     EXPECT_FLOAT_EQ(room1Pack.GetFinalDropMultiplier(), 2.5f);
     EXPECT_FLOAT_EQ(room0Pack.GetFinalDropMultiplier(), 1.0f);
     rooms->RemoveEnemiesItemDropMultiplier(Buff::DiscoParty);

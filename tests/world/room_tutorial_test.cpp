@@ -5,6 +5,7 @@
 
 #include "engine/core/GameObject.h"
 #include "foundation/save/SaveGameController.h"
+#include "player/PlayerController.h"
 #include "support/WorldFixture.h"
 #include "world/GateView.h"
 #include "world/RoomController.h"
@@ -91,6 +92,8 @@ TEST_F(RoomTutorial, TheGuardObjectiveCountsOnlyTheTutorialPacksWhileTheTutorial
 }
 
 TEST_F(RoomTutorial, TheTutorialEndsOnceAndOpensTheSecondRoom) {
+    first->AddObjectiveCount("Guard");
+    first->AddObjectiveCount("Guard");
     rooms->CheckObjective();
     EXPECT_TRUE(rooms->IsTutorialCompleted());
     EXPECT_EQ(World().ProgressionRoom, RoomType::Room1);
@@ -99,6 +102,26 @@ TEST_F(RoomTutorial, TheTutorialEndsOnceAndOpensTheSecondRoom) {
     World().ProgressionRoom = RoomType::Room0;
     rooms->CheckObjective();
     EXPECT_EQ(World().ProgressionRoom, RoomType::Room0);
+}
+
+// An unloading or a level-up inside the first room, before its guards are beaten, must not end
+// the tutorial: its end locks the gate out of the room.
+TEST_F(RoomTutorial, TheTutorialEndsOnlyOnceTheCharacterLeftTheFirstRoomOrItsObjectiveIsMet) {
+    rooms->CheckObjective();
+    EXPECT_FALSE(rooms->IsTutorialCompleted()) << "no character has left the first room";
+
+    engine::GameObject* character = engine::GameObject::Create("Player");
+    character->SetActive(false);
+    auto* player = character->AddComponent<PlayerController>();
+    character->SetActive(true);
+    StepFrames(1);
+    rooms->CheckObjective();
+    EXPECT_FALSE(rooms->IsTutorialCompleted()) << "the character is still in the first room";
+
+    player->SetCurrentRoomType(RoomType::Room1);
+    rooms->CheckObjective();
+    EXPECT_TRUE(rooms->IsTutorialCompleted());
+    EXPECT_EQ(World().ProgressionRoom, RoomType::Room1);
 }
 
 TEST_F(RoomTutorial, UnlockingOpensTheGatesBetweenUnlockedRoomsOnly) {

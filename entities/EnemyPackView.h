@@ -3,8 +3,11 @@
 #include <memory>
 #include <vector>
 
+#include "economy/Currency.h"
 #include "economy/CurrencyTypes.h"
+#include "economy/MissionTypes.h"
 #include "engine/core/Object.h"
+#include "engine/math/Vector2.h"
 #include "entities/EnemyAppearanceTypes.h"
 #include "foundation/data/HoplinGameDataKeys.h"
 #include "world/DropMultipliers.h"
@@ -19,17 +22,16 @@ class Transform;
 
 struct EnemyPackData;
 
-// The room's runtime state of one enemy pack: which row it follows, how many bodies it keeps
-// alive and when the next one is due. A plain object that the room view builds per pack row,
-// asks every frame whether to spawn and hands every spawned body. The enemies' own behaviour,
-// drops and mission items join it when the enemies do; its operations already carry their
-// names and meanings.
-class RoomEnemyPack {
+// The runtime state of one enemy pack: which row it follows, how many bodies it keeps alive,
+// when the next one is due, and what one kill drops. A plain object that the room view builds
+// per pack row, asks every frame whether to spawn and hands every spawned body; the enemies
+// read their stats, drops and experience from it and leave it when they return to their pool.
+class EnemyPackView {
 public:
     using EnemyPackDataIDType = HoplinGameDataKeys::EnemyPackDataIDType;
     using AppearanceType = EnemyAppearanceTypes::AppearanceType;
 
-    explicit RoomEnemyPack(const EnemyPackData& row);
+    explicit EnemyPackView(const EnemyPackData& row);
 
     RoomSpawnPointTypes::RoomSpawnPointType SpawnpointType;
     RoomTypes::RoomType AreaType;
@@ -39,13 +41,21 @@ public:
     // this. ReloadPack adopts a changed row.
     std::shared_ptr<const EnemyPackData> PackData;
     EnemyPackDataIDType PackId;
+    // An elite pack's normal pack of the same kind in its room (set by the room view), else
+    // its own id.
     EnemyPackDataIDType ReferencePackId;
     int NumberOfEnemies;
     // Seconds between spawns; 0 or less never spawns, -1 also spawns nothing at start.
     int SpawnRate;
     int PartsDropped;
+    float ExperienceProvided;
+    // What one kill drops: the row's entries as built, plus the mission items while a mission
+    // drop is on. A reload keeps it, as it keeps the size, rate and experience.
+    std::vector<Currency> CurrencyDropData;
+    std::vector<Currency> MissionDropItem;
     float NextSpawnTimer;
     bool IsInReset = false;
+    int EnemyNameTextID = -1;
 
     // Live bodies: those still active in the world.
     int CurrentNumberOfEnemies() const;
@@ -54,14 +64,24 @@ public:
     void AddEnemy(engine::GameObject& body);
     // Takes the body out and saves the pack's live count and next respawn.
     void RemoveEnemy(engine::GameObject& body);
-    void ResetNextSpawn() { NextSpawnTimer = 0.1f; }
+    void ResetNextSpawn() { NextSpawnTimer = kRefillInterval; }
     void ResetPack();
     void ReloadPack();
     void DespawnAllEnemy();
     std::vector<engine::Transform*> GetAllActiveEnemyTransformList() const;
+    // Where the pack stands in its room: its destination point when its row uses one, else its
+    // spawn point. Null (and (0, 0)) when the room or the point is missing.
+    engine::Transform* GetPackTransform() const;
+    engine::Vector2 GetPackPosition() const;
     // Acorn value of one kill times the live count.
     float GetPackCurrentValue();
     const std::vector<engine::Ref<engine::GameObject>>& Bodies() const { return bodies_; }
+
+    // Mission items join every kill's drops while a mission asks for them; the same item and
+    // amount is listed once however often it is asked for.
+    void EnableMissionDrop(CurrencyTypes::ItemType item, MissionTypes::MissionIDType mission, int amount);
+    void CancelMissionDrop();
+    bool MissionDropEnabled() const { return enableMissionDrop_; }
 
     // Drops: what one kill drops, and the multipliers running buffs put on it.
     bool DropsCurrency(CurrencyTypes::CurrencyType currency) const;
@@ -72,7 +92,11 @@ public:
     float GetFinalDropMultiplier() const { return DropMultiplierDictionary.Final(); }
     DropMultipliers DropMultiplierDictionary;
 
+    // Spawns while refilling after a reset come this many seconds apart.
+    static constexpr float kRefillInterval = 0.1f;
+
 private:
     std::vector<engine::Ref<engine::GameObject>> bodies_;
     float packCurrentValue_ = 0.0f;
+    bool enableMissionDrop_ = false;
 };

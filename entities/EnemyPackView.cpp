@@ -1,4 +1,4 @@
-#include "world/RoomEnemyPack.h"
+#include "entities/EnemyPackView.h"
 
 #include <algorithm>
 
@@ -8,6 +8,7 @@
 #include "foundation/data/AssetController.h"
 #include "foundation/data/EnemyPackData.h"
 #include "foundation/save/SaveGameController.h"
+#include "world/RoomController.h"
 #include "world/SpawnController.h"
 
 namespace {
@@ -21,7 +22,7 @@ int SumOfParts(const std::vector<Currency>& drops) {
 
 }  // namespace
 
-RoomEnemyPack::RoomEnemyPack(const EnemyPackData& row)
+EnemyPackView::EnemyPackView(const EnemyPackData& row)
     : SpawnpointType(row.Spawnpoint),
       AreaType(row.RoomType),
       Appearance(row.EnemyBehaviourData.AppearanceType),
@@ -32,22 +33,25 @@ RoomEnemyPack::RoomEnemyPack(const EnemyPackData& row)
       NumberOfEnemies(row.NumberOfEnemies),
       SpawnRate(row.SpawnRate),
       PartsDropped(SumOfParts(row.CurrencyDropData)),
-      NextSpawnTimer(static_cast<float>(row.SpawnRate)) {}
+      ExperienceProvided(row.ExperienceProvided),
+      CurrencyDropData(row.CurrencyDropData),
+      NextSpawnTimer(static_cast<float>(row.SpawnRate)),
+      EnemyNameTextID(row.EnemyNameTextID) {}
 
-int RoomEnemyPack::CurrentNumberOfEnemies() const {
+int EnemyPackView::CurrentNumberOfEnemies() const {
     return static_cast<int>(std::count_if(
         bodies_.begin(), bodies_.end(),
         [](const engine::Ref<engine::GameObject>& body) { return body && body->ActiveInHierarchy(); }));
 }
 
-bool RoomEnemyPack::CheckSpawn(float deltaTime) {
+bool EnemyPackView::CheckSpawn(float deltaTime) {
     if (SpawnRate <= 0)
         return false;
     if (CurrentNumberOfEnemies() < NumberOfEnemies) {
         NextSpawnTimer -= deltaTime;
         if (NextSpawnTimer > 0.0f)
             return false;
-        NextSpawnTimer = IsInReset ? 0.1f : static_cast<float>(SpawnRate);
+        NextSpawnTimer = IsInReset ? kRefillInterval : static_cast<float>(SpawnRate);
         return true;
     }
     if (IsInReset) {
@@ -57,13 +61,13 @@ bool RoomEnemyPack::CheckSpawn(float deltaTime) {
     return false;
 }
 
-void RoomEnemyPack::AddEnemy(engine::GameObject& body) {
+void EnemyPackView::AddEnemy(engine::GameObject& body) {
     std::erase_if(bodies_, [](const engine::Ref<engine::GameObject>& entry) { return !entry; });
     if (std::none_of(bodies_.begin(), bodies_.end(), [&](const auto& entry) { return entry.Get() == &body; }))
         bodies_.emplace_back(&body);
 }
 
-void RoomEnemyPack::RemoveEnemy(engine::GameObject& body) {
+void EnemyPackView::RemoveEnemy(engine::GameObject& body) {
     std::erase_if(bodies_, [&](const engine::Ref<engine::GameObject>& entry) {
         return !entry || entry.Get() == &body;
     });
@@ -72,14 +76,14 @@ void RoomEnemyPack::RemoveEnemy(engine::GameObject& body) {
                                                              static_cast<float>(SpawnRate));
 }
 
-void RoomEnemyPack::ResetPack() {
+void EnemyPackView::ResetPack() {
     if (CurrentNumberOfEnemies() == NumberOfEnemies)
         return;
-    NextSpawnTimer = 0.1f;
+    NextSpawnTimer = kRefillInterval;
     IsInReset = true;
 }
 
-void RoomEnemyPack::ReloadPack() {
+void EnemyPackView::ReloadPack() {
     const AssetController* assets = AssetController::Instance();
     if (!assets)
         return;
@@ -92,7 +96,7 @@ void RoomEnemyPack::ReloadPack() {
     ResetPack();
 }
 
-void RoomEnemyPack::DespawnAllEnemy() {
+void EnemyPackView::DespawnAllEnemy() {
     const std::vector<engine::Ref<engine::GameObject>> live = bodies_;
     for (const engine::Ref<engine::GameObject>& body : live) {
         if (!body || !body->ActiveInHierarchy())
@@ -103,7 +107,7 @@ void RoomEnemyPack::DespawnAllEnemy() {
     }
 }
 
-std::vector<engine::Transform*> RoomEnemyPack::GetAllActiveEnemyTransformList() const {
+std::vector<engine::Transform*> EnemyPackView::GetAllActiveEnemyTransformList() const {
     std::vector<engine::Transform*> transforms;
     for (const engine::Ref<engine::GameObject>& body : bodies_) {
         if (body && body->ActiveInHierarchy() &&
@@ -113,9 +117,22 @@ std::vector<engine::Transform*> RoomEnemyPack::GetAllActiveEnemyTransformList() 
     return transforms;
 }
 
-float RoomEnemyPack::GetPackCurrentValue() {
+engine::Transform* EnemyPackView::GetPackTransform() const {
+    const RoomController* rooms = RoomController::Instance();
+    return rooms ? rooms->GetEnemyPackTransform(PackId) : nullptr;
+}
+
+engine::Vector2 EnemyPackView::GetPackPosition() const {
+    const engine::Transform* anchor = GetPackTransform();
+    if (!anchor)
+        return {};
+    const engine::Vector3 position = anchor->Position();
+    return {position.x, position.y};
+}
+
+float EnemyPackView::GetPackCurrentValue() {
     float perKill = 0.0f;
-    for (const Currency& drop : PackData->CurrencyDropData) {
+    for (const Currency& drop : CurrencyDropData) {
         if (drop.CurrencyType == CurrencyTypes::CurrencyType::AcornCurrency)
             perKill += drop.Value;
     }
@@ -123,8 +140,34 @@ float RoomEnemyPack::GetPackCurrentValue() {
     return packCurrentValue_;
 }
 
-bool RoomEnemyPack::DropsCurrency(CurrencyTypes::CurrencyType currency) const {
-    return std::any_of(
-        PackData->CurrencyDropData.begin(), PackData->CurrencyDropData.end(),
-        [currency](const Currency& drop) { return drop.CurrencyType == currency && drop.Value > 0.0f; });
+bool EnemyPackView::DropsCurrency(CurrencyTypes::CurrencyType currency) const {
+    return std::any_of(CurrencyDropData.begin(), CurrencyDropData.end(), [currency](const Currency& drop) {
+        return drop.CurrencyType == currency && drop.Value > 0.0f;
+    });
+}
+
+void EnemyPackView::EnableMissionDrop(CurrencyTypes::ItemType item, MissionTypes::MissionIDType /*mission*/,
+                                      int amount) {
+    enableMissionDrop_ = true;
+    const bool listed =
+        std::any_of(MissionDropItem.begin(), MissionDropItem.end(),
+                    [&](const Currency& entry) { return entry.ItemType == item && entry.Part == amount; });
+    if (listed)
+        return;
+    Currency missionItem;
+    missionItem.CurrencyType = CurrencyTypes::CurrencyType::Items;
+    missionItem.ItemType = item;
+    missionItem.Value = 0.0f;
+    missionItem.Part = amount;
+    MissionDropItem.push_back(missionItem);
+    CurrencyDropData.push_back(missionItem);
+}
+
+void EnemyPackView::CancelMissionDrop() {
+    enableMissionDrop_ = false;
+    // Mission items are appended after the row's own entries and nothing else appends, so they
+    // are the list's tail.
+    const std::size_t missionCount = std::min(MissionDropItem.size(), CurrencyDropData.size());
+    CurrencyDropData.resize(CurrencyDropData.size() - missionCount);
+    MissionDropItem.clear();
 }

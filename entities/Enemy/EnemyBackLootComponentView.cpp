@@ -1,0 +1,32 @@
+#include "entities/Enemy/EnemyBackLootComponentView.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/render/SpriteRenderer.h"
+#include "entities/Enemy/OptimizeEnemyMaterialView.h"
+#include "foundation/data/AssetController.h"
+#include "foundation/pools/PoolController.h"
+
+HOPLIN_REGISTER_COMPONENT(EnemyBackLootComponentView);
+
+void EnemyBackLootComponentView::Start() {
+    if (OptimizeEnemyMaterialView* materials = _optimizeEnemyMaterialView.Get())
+        materials->SwitchToDefaultMaterial();
+}
+
+void EnemyBackLootComponentView::Initialized(bool containsDiamond) {
+    containsDiamond_ = containsDiamond;
+    engine::SpriteRenderer* first =
+        _lootContentSpriteRenderList.empty() ? nullptr : _lootContentSpriteRenderList.front().Get();
+    const AssetController* assets = AssetController::Instance();
+    if (!first || !assets)
+        return;
+    const auto list = containsDiamond ? SpriteAsset::SpriteListType::BackPackDiamondParts
+                                      : SpriteAsset::SpriteListType::BackPackMetalParts;
+    if (const std::optional<std::string> sprite = assets->SpriteAsset.GetSprite(list, 0))
+        first->SetSprite(*sprite);
+}
+
+void EnemyBackLootComponentView::ReturnToPool() {
+    if (PoolController* pools = PoolController::Instance())
+        pools->ReturnPooledObject(kind_, gameObject());
+}

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "engine/core/Transform.h"
+#include "engine/math/Vector2.h"
+#include "engine/ui/RectTransform.h"
+#include "world/SpawnController.h"
+#include "world/WorldController.h"
+
+// The world-space canvas the enemies' bars, markers and labels live under; null without one.
+inline engine::Transform* WorldCanvasTransform() {
+    const WorldController* world = WorldController::Instance();
+    engine::ui::RectTransform* canvas = world ? world->WorldCanvasRectTransform() : nullptr;
+    return canvas ? &canvas->transform() : nullptr;
+}
+
+// A pooled widget of the kind under the world canvas at a world position; null when the
+// spawner, the pool or the widget's component is missing.
+template <class T>
+T* SpawnOnWorldCanvas(WorldTypes::ObjectType kind, engine::Vector2 position) {
+    SpawnController* spawner = SpawnController::Instance();
+    return spawner ? spawner->SpawnObject<T>(kind, WorldCanvasTransform(), position,
+                                             SpawnTypes::SpawnPositionType::WorldPosition)
+                   : nullptr;
+}

@@ -1,0 +1,61 @@
+#include "player/Cargo/Banking.h"
+
+#include <algorithm>
+
+#include "devtools/logging/Debug.h"
+#include "economy/CurrencyController.h"
+#include "foundation/save/SaveGameController.h"
+#include "services/RemoteConfigController.h"
+
+namespace Banking {
+
+std::vector<Currency> GroupByCurrency(const std::vector<Currency>& records) {
+    std::vector<Currency> groups;
+    for (const Currency& record : records) {
+        auto found = std::find_if(groups.begin(), groups.end(), [&](const Currency& group) {
+            return group.CurrencyType == record.CurrencyType;
+        });
+        if (found != groups.end()) {
+            found->Value += record.Value;
+            continue;
+        }
+        Currency group;
+        group.CurrencyType = record.CurrencyType;
+        group.Value = record.Value;
+        groups.push_back(group);
+    }
+    return groups;
+}
+
+void CreditSavedCurrencies(const std::vector<Currency>& records) {
+    if (records.empty())
+        return;
+    SaveGameController* save = SaveGameController::Instance();
+    if (!save) {
+        Debug::LogWarning("Banking: no save controller, the banked currencies are not stored");
+        return;
+    }
+    auto& saved = save->SaveGameData().CurrencySaveData;
+    for (const Currency& group : GroupByCurrency(records)) {
+        auto found = std::find_if(saved.begin(), saved.end(), [&](const Currency& entry) {
+            return entry.CurrencyType == group.CurrencyType;
+        });
+        if (found != saved.end())
+            found->Value += group.Value;
+        else
+            saved.push_back(group);
+    }
+    SaveGameController::RequestSave(false);
+}
+
+void AnnounceBanked(const std::vector<Currency>& records,
+                    PartsCollectableTypes::CollectableSourceType /*source*/) {
+    if (records.empty())
+        return;
+    if (CurrencyController* wallet = CurrencyController::Instance())
+        for (const Currency& group : GroupByCurrency(records))
+            wallet->UpdateCurrencyItemTextUI(group.CurrencyType);
+    RemoteConfigController::RequestSaveCloudIfPresent(RemoteConfigController::CloudSaveType::Currency);
+}
+
+}  // namespace Banking

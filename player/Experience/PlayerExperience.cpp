@@ -1,0 +1,119 @@
+#include "player/Experience/PlayerExperience.h"
+
+#include "engine/util/Random.h"
+#include "entities/Enemy/ExperienceLabelView.h"
+#include "entities/Enemy/WorldCanvasSpawning.h"
+#include "foundation/data/AssetController.h"
+#include "foundation/extensions/FormatStringExtension.h"
+#include "foundation/save/SaveGameController.h"
+#include "player/Experience/ExperienceGain.h"
+#include "player/Experience/ProgressionStatusFields.h"
+#include "player/PlayerController.h"
+#include "player/Stats/PlayerStats.h"
+#include "services/FirebaseController.h"
+#include "world/RoomController.h"
+
+HOPLIN_REGISTER_COMPONENT(PlayerExperience);
+
+namespace {
+
+using LevelType = HoplinGameDataAsset::LevelType;
+
+const HoplinGameDataAsset::LevelTable<PlayerStatData>* StatTable() {
+    const AssetController* assets = AssetController::Instance();
+    return assets ? &assets->HoplinGameDataAsset.PlayerStatDictionary : nullptr;
+}
+
+const PlayerStatData* StatRow(int level) {
+    const auto* table = StatTable();
+    return table ? table->Find(static_cast<LevelType>(level)) : nullptr;
+}
+
+void AfterLevelUp(int newLevel) {
+    if (PlayerStats* stats = PlayerStats::Instance())
+        stats->LoadBaseStat();
+    if (RoomController* rooms = RoomController::Instance())
+        rooms->CheckObjective();
+    PlayerConcerns::GetMissions().CheckCurrentMissionCompletion();
+    if (FirebaseController* analytics = FirebaseController::Instance())
+        analytics->LogPlayerLevel(newLevel);
+}
+
+}  // namespace
+
+void PlayerExperience::Awake() {
+    if (!ClaimInstance())
+        return;
+    PlayerConcerns::InstallExperience(this);
+    installed_ = true;
+    RegisterProgressionStatusFields();
+}
+
+void PlayerExperience::OnDestroy() {
+    if (installed_)
+        PlayerConcerns::InstallExperience(nullptr);
+    installed_ = false;
+}
+
+int PlayerExperience::CurrentExperience() {
+    const SaveGameController* save = SaveGameController::Instance();
+    return save ? save->SaveGameData().PlayerExperience : 0;
+}
+
+double PlayerExperience::NextLevelExperience() {
+    const SaveGameController* save = SaveGameController::Instance();
+    const PlayerStatData* row = save ? StatRow(save->SaveGameData().PlayerLevel) : nullptr;
+    return row ? row->ExperienceNeeded : 0.0;
+}
+
+void PlayerExperience::AddExperience(PlayerController& player, int addedExp) {
+    SaveGameController* save = SaveGameController::Instance();
+    const auto* table = StatTable();
+    if (!save || !table)
+        return;
+    SaveGameData& data = save->SaveGameData();
+    const int level = data.PlayerLevel;
+    const PlayerStatData* row = StatRow(level);
+    const ExperienceGain gain =
+        GainExperience(level, data.PlayerExperience, addedExp, row ? row->ExperienceNeeded : -1.0,
+                       StatRow(level + 1) != nullptr);
+    data.PlayerExperience = gain.points;
+    // Beyond the table the points are only kept; the next save writes them.
+    if (level >= static_cast<int>(table->size()))
+        return;
+    if (gain.levelledUp) {
+        data.PlayerLevel = gain.level;
+        AfterLevelUp(gain.level);
+    }
+    UpdateExpBar(player);
+    SaveGameController::RequestSave(false);
+}
+
+void PlayerExperience::UpdateExpBar(PlayerController& /*player*/) {
+    const int level = PlayerController::Instance() ? PlayerController::Instance()->PlayerLevel() : 0;
+    const double needed = NextLevelExperience();
+    const int points = CurrentExperience();
+    if (engine::ui::Text* levelText = _levelText.Get())
+        levelText->SetText(std::to_string(level));
+    if (engine::ui::Slider* slider = _expSlider.Get()) {
+        slider->SetRange(0.0f, static_cast<float>(needed));
+        slider->SetValueWithoutNotify(static_cast<float>(points));
+    }
+    if (engine::ui::Text* text = _expSliderText.Get())
+        text->SetText(FormatStringExtension::FormatToFourCharString(points, true) + " / " +
+                      FormatStringExtension::FormatToFourCharString(needed, true));
+}
+
+void PlayerExperience::ShowPopUpLabel(PlayerController& /*player*/, const std::string& text,
+                                      engine::Vector3 position, float delayTime,
+                                      bool enableRandomOffsetPosition) {
+    constexpr float kRandomOffset = 3.0f;
+    engine::Vector2 at{position.x, position.y};
+    if (enableRandomOffsetPosition) {
+        at.x += engine::Random::Range(-kRandomOffset, kRandomOffset);
+        at.y += engine::Random::Range(-kRandomOffset, kRandomOffset);
+    }
+    if (ExperienceLabelView* label =
+            SpawnOnWorldCanvas<ExperienceLabelView>(WorldTypes::ObjectType::ExperienceLabel, at))
+        label->Initialized(text, delayTime);
+}

@@ -1,0 +1,5 @@
+#pragma once
+
+// Adds "level", "xp" and "health" to the running application's status line, once per
+// application.
+void RegisterProgressionStatusFields();

@@ -1,0 +1,266 @@
+"""The world's interactive objects: the first room's installation device, the second room's
+repairable machine with its power portal, a pull block with its floor switch, and the pooled
+progress bar and pop-up label.
+
+make_world_content.py imports this module and calls it with one line for the scene and one for
+the files.
+"""
+
+import json
+
+from content_shapes import colour_of, sprite, v2, vec
+
+ROOM_HEIGHT = 260.0
+TRIGGER_LAYER = 11
+OBJECT_POP_UP_TEXT_LABEL = 7
+
+# Off the straight walk from the spawn point to the gate, so a new player turns to it on purpose.
+DEVICE_POSITION = (-48.0, -40.0)
+DEVICE_AREA = (9.0, 9.0)
+# The second room: the machine on the left of the walk from the gate, the block and its switch on
+# the right.
+MACHINE_POSITION = (-52.0, ROOM_HEIGHT - 60.0)
+BLOCK_POSITION = (30.0, ROOM_HEIGHT - 20.0)
+SWITCH_POSITION = (62.0, ROOM_HEIGHT + 30.0)
+
+# Stable ids of the savable objects' records in the save file.
+MACHINE_ID = "3f6c2a8e-5b1d-4c7a-9e20-7d4b1f0a6c31"
+BLOCK_ID = "a91e4d02-6f3b-4e58-8c17-2b5d9e0f4a76"
+
+
+def _part(object_id, name, sprite_name, colour, order, position, scale=(1.0, 1.0), children=None,
+          components=None):
+    part = {"id": object_id, "name": name, "position": vec(*position), "scale": vec(scale[0], scale[1], 1.0),
+            "components": [sprite(sprite_name, colour, order)] + (components or [])}
+    if children:
+        part["children"] = children
+    return part
+
+
+def _sliced(object_id, name, colour, order, position, size):
+    """A sprite drawn at a size of its own, so it can stretch without scaling its children."""
+    renderer = sprite("Square", colour, order)
+    renderer["fields"].update({"DrawMode": 1, "Size": v2(*size)})
+    return {"id": object_id, "name": name, "position": vec(*position), "components": [renderer]}
+
+
+def _trigger(size):
+    return {"type": "BoxCollider2D", "fields": {"IsTrigger": True, "Size": v2(*size)}}
+
+
+def _poof(object_id):
+    return {"id": object_id, "name": "Poof", "components": [{"type": "ParticleSystem", "fields": {
+        "Duration": 0.6, "Looping": False, "PlayOnAwake": False, "MaxParticles": 30,
+        "StartLifetime": {"Min": 0.4, "Max": 0.7}, "StartSpeed": {"Min": 3.0, "Max": 6.0},
+        "StartSize": {"Min": 1.0, "Max": 2.0}, "StartColor": colour_of("#E0F7FAD0"),
+        "EndColor": colour_of("#B2EBF200"), "Bursts": [{"Time": 0.0, "Count": 14}], "ShapeRadius": 0.6,
+        "SpreadAngle": 360.0, "Sprite": "Circle", "SortingLayer": "Effects"}}]}
+
+
+# ---------------------------------------------------------------------------------------------
+# The installation device
+
+def _claw(prefix, name, position, connector_size):
+    """A claw head with its cable: the cable is the claw's child at the claw's own place."""
+    claw_id, connector_id = f"device_{prefix}_claw", f"device_{prefix}_connector"
+    connector = _sliced(connector_id, "Connector", "#78909C", 11, (0.0, 0.0), connector_size)
+    connector["children"] = [_part(f"device_{prefix}_grip", "Grip", "Triangle", "#FFCA28", 12, (0.0, -1.2),
+                                   (1.4, 1.0))]
+    return claw_id, connector_id, {"id": claw_id, "name": name, "position": vec(*position),
+                                   "children": [connector]}
+
+
+def installation_device():
+    claws = {
+        "top": ("Top Claw", (0.0, 12.0)),
+        "left": ("Left Claw", (-9.0, 2.0)),
+        "right": ("Right Claw", (9.0, 2.0)),
+        "left_holder": ("Left Holding Claw", (-5.0, 9.0)),
+        "right_holder": ("Right Holding Claw", (5.0, 9.0)),
+    }
+    fields, claw_objects = {}, []
+    field_names = {"top": "_topCrawl", "left": "_leftCrawl", "right": "_rightCrawl",
+                   "left_holder": "_leftHoplinCrawl", "right_holder": "_rightHoplinCrawl"}
+    for prefix, (name, position) in claws.items():
+        claw_id, connector_id, claw = _claw(prefix, name, position, (0.5, 2.5))
+        claw_objects.append(claw)
+        base = field_names[prefix]
+        fields[base + "Transform"] = claw_id
+        fields[base + "ConnectorTransform"] = connector_id
+        fields[base + "ConnectorSpriteRenderer"] = connector_id
+    parts = [
+        _part("device_bucket", "Bucket", "RoundedSquare", "#FF8F00", 9, (0.0, 14.5), (2.8, 3.0)),
+        _part("device_laser", "Laser", "Capsule", "#B0BEC5", 9, (-11.5, 2.0), (1.2, 3.2)),
+        _part("device_transmitter", "Laser Transmitter", "Diamond", "#4FC3F7", 9, (11.5, 2.0), (1.8, 1.8)),
+    ]
+    frame = [
+        _part("device_pad", "Pad", "RoundedSquare", "#37474F", -6, (0.0, 0.0), (18.0, 12.0)),
+        _part("device_pad_glow", "Pad Light", "Ellipse", "#26C6DA", -5, (0.0, -1.0), (10.0, 4.0)),
+        _part("device_mast_left", "Mast Left", "Square", "#546E7A", 4, (-12.5, 6.0), (1.2, 14.0)),
+        _part("device_mast_right", "Mast Right", "Square", "#546E7A", 4, (12.5, 6.0), (1.2, 14.0)),
+        _part("device_beam", "Top Beam", "Square", "#546E7A", 4, (0.0, 13.0), (26.2, 1.2)),
+    ]
+    gate_wings = [
+        _part("device_gate_left", "Gate Left", "Square", "#90A4AE", 10, (-13.0, -6.5), (6.0, 1.4)),
+        _part("device_gate_right", "Gate Right", "Square", "#90A4AE", 10, (13.0, -6.5), (6.0, 1.4)),
+    ]
+    arrow = _part("device_tutorial_text", "Tutorial Arrow", "Triangle", "#66BB6A", 12, (10.0, 22.0), (4.0, 4.0))
+    fields.update({
+        "_poofVFXParticleSystem": "device_poof",
+        "_tutorialText": "device_tutorial_text",
+        "_leftGateTransform": "device_gate_left", "_rightGateTransform": "device_gate_right",
+        "_leftGateOpenXValue": -13.0, "_leftGateCloseXVlaue": -4.5,
+        "_rightGateOpenXValue": 13.0, "_rightGateCloseXVlaue": 4.5,
+        "_bucketSpriteRenderer": "device_bucket", "_laserSpriteRenderer": "device_laser",
+        "_laserTransmitterSpriteRenderer": "device_transmitter",
+        "_connectorInitialHeight": 2.5,
+    })
+    return {"id": "tutorial_device", "name": "Tutorial Entrance Device", "layer": TRIGGER_LAYER,
+            "position": vec(*DEVICE_POSITION),
+            "components": [_trigger(DEVICE_AREA), {"type": "TutorialEntranceDeviceView", "fields": fields}],
+            "children": frame + parts + claw_objects + gate_wings + [arrow, _poof("device_poof")]}
+
+
+# ---------------------------------------------------------------------------------------------
+# The second room's machine, power portal, pull block and floor switch
+
+def repairable_machine():
+    activate = [
+        {"target": "room1_machine", "component": "PowerPortalView", "method": "SetActivate", "argument": True},
+        {"target": "power_portals", "component": "PowerPortalController", "method": "CheckMission"},
+        {"target": "room1", "component": "RoomView", "method": "AddObjectiveCount", "argument": "Repair"},
+    ]
+    deactivate = [
+        {"target": "room1_machine", "component": "PowerPortalView", "method": "SetActivate", "argument": False}]
+    portal_fx = {"id": "room1_portal_fx", "name": "Portal Sparks", "position": vec(0.0, 3.0), "components": [
+        {"type": "ParticleSystem", "fields": {
+            "Duration": 1.0, "Looping": True, "PlayOnAwake": False, "MaxParticles": 40, "EmissionRate": 24.0,
+            "StartLifetime": {"Min": 0.3, "Max": 0.6}, "StartSpeed": {"Min": 2.0, "Max": 5.0},
+            "StartSize": {"Min": 0.6, "Max": 1.2}, "StartColor": colour_of("#FFF176"),
+            "EndColor": colour_of("#4FC3F700"), "ShapeRadius": 2.0, "SpreadAngle": 360.0, "Sprite": "Spark",
+            "SortingLayer": "Effects"}}]}
+    smoke = _part("room1_machine_smoke", "Smoke", "Circle", "#42424299", 7, (2.0, 7.0), (3.0, 3.0),
+                  children=[_part("room1_machine_smoke2", "Puff", "Circle", "#42424277", 7, (0.4, 0.6), (0.7, 0.7))])
+    return {"id": "room1_machine", "name": "Repairable Machine", "position": vec(*MACHINE_POSITION),
+            "components": [
+                {"type": "BoxCollider2D", "fields": {"Size": v2(10.0, 8.0)}},
+                {"type": "RepairObjectView", "fields": {
+                    "_repairObjectBodyTransform": "room1_machine_body", "_repairObjectRootTransform": "room1_machine",
+                    "_progressBarYposition": 9.0, "_smokeFXGameObject": "room1_machine_smoke",
+                    "_repairTag": "PowerPortal", "_repairObjectType": 0, "_requiredRepairUnit": 20.0,
+                    "_hideBarOnActive": False, "_onActivateEvent": activate, "_onDeActivateEvent": deactivate}},
+                {"type": "SavableGameObjectView", "fields": {"_objectID": MACHINE_ID}},
+                {"type": "PowerPortalView", "fields": {"_electricPortalParticleSystem": "room1_portal_fx"}}],
+            "children": [
+                _part("room1_machine_base", "Base", "RoundedSquare", "#5D4037", 3, (0.0, 0.0), (10.0, 8.0)),
+                _part("room1_machine_body", "Body", "RoundedSquare", "#8D6E63", 4, (0.0, 1.5), (7.0, 4.0)),
+                _part("room1_machine_portal", "Portal Ring", "Circle", "#26C6DA", 5, (0.0, 3.0), (3.0, 3.0)),
+                smoke, portal_fx]}
+
+
+def power_portal_controller():
+    return {"id": "power_portals", "name": "PowerPortalController", "components": [
+        {"type": "PowerPortalController", "fields": {
+            "PowerPortalList": ["room1_machine"], "_checkOnMission": False, "_missionID": -1,
+            "OnActivatedEvent": []}}]}
+
+
+def pull_block():
+    return {"id": "room1_block", "name": "Pull Block", "tag": "Block", "position": vec(*BLOCK_POSITION),
+            "components": [
+                {"type": "Rigidbody2D", "fields": {"BodyType": 0, "GravityScale": 0.0, "LinearDrag": 4.0,
+                                                   "Mass": 20.0, "Constraints": 7}},
+                {"type": "BoxCollider2D", "fields": {"Size": v2(7.0, 7.0)}},
+                {"type": "PullObjectView", "fields": {
+                    "_blockBodyTransform": "room1_block_body", "_blockRootTransform": "room1_block",
+                    "_blockChargeTransform": "room1_block_body", "_initialPositionVector2": v2(*BLOCK_POSITION),
+                    "_pullCurveType": {"keys": [{"time": 0.0, "value": 0.3}, {"time": 1.0, "value": 1.0}]},
+                    "_mass": 5.0, "_pullObjectTag": "Block", "_showPopUpInterval": 3.0}},
+                {"type": "SavableGameObjectView", "fields": {"_objectID": BLOCK_ID}}],
+            "children": [
+                _part("room1_block_shadow", "Shadow", "Shadow", "#00000066", 2, (0.0, -3.6), (8.0, 2.0)),
+                _part("room1_block_body", "Body", "RoundedSquare", "#795548", 3, (0.0, 0.0), (7.0, 7.0)),
+                _part("room1_block_band", "Band", "Square", "#FFB300", 4, (0.0, 0.0), (7.0, 1.2))]}
+
+
+def floor_switch():
+    fill = sprite("Square", "#66BB6A", -3)
+    fill["fields"].update({"DrawMode": 2, "Size": v2(9.0, 9.0)})
+    return {"id": "room1_switch", "name": "Floor Switch", "layer": TRIGGER_LAYER, "position": vec(*SWITCH_POSITION),
+            "components": [
+                _trigger((9.0, 9.0)),
+                {"type": "SwitchView", "fields": {
+                    "_switchType": 1, "_activateConditionsType": 2, "_requiredNumberOfBlock": 1,
+                    "_lockBlockOnSwitch": True, "_moveBlockToCenter": True,
+                    "_onConditionsCompleteEvent": [], "_onConditionsExpireEvent": [],
+                    "_tileHorizontalSpriteRendererList": ["room1_switch_fill"],
+                    "_tileVerticalSpriteRendererList": []}}],
+            "children": [
+                _part("room1_switch_plate", "Plate", "RoundedSquare", "#455A64", -4, (0.0, 0.0), (11.0, 11.0)),
+                {"id": "room1_switch_fill", "name": "Fill", "components": [fill]}]}
+
+
+# ---------------------------------------------------------------------------------------------
+# Pooled views
+
+def _world_text(object_id, size, font_size, colour):
+    return {"type": "Text", "fields": {"Text": "", "FontSize": font_size, "Alignment": 4,
+                                       "Color": colour_of(colour)}}
+
+
+def progress_bar_prefab():
+    """A world-canvas bar: a track, the fill slider and the percentage above it."""
+    def rect(size, position=(0.0, 0.0)):
+        return {"type": "RectTransform", "fields": {"AnchoredPosition": v2(*position), "SizeDelta": v2(*size)}}
+    return {"id": "bar", "name": "PooledRepairProgressBar", "active": False, "components": [
+        rect((12.0, 4.0)),
+        {"type": "RepairProgressBarView", "fields": {"_progressText": "bar_text", "_repairProgressSlider": "bar_slider",
+                                                     "_repairingBarAnimator": None}}],
+        "children": [
+            {"id": "bar_track", "name": "Track", "components": [
+                rect((12.0, 1.6), (0.0, -1.0)), {"type": "Image", "fields": {"Sprite": "Panel",
+                                                                              "Color": colour_of("#263238")}}]},
+            {"id": "bar_slider", "name": "Slider", "components": [
+                rect((11.4, 1.0), (0.0, -1.0)),
+                {"type": "Slider", "fields": {"MinValue": 0.0, "MaxValue": 1.0, "Value": 0.0,
+                                              "FillRect": "bar_fill"}}],
+             "children": [{"id": "bar_fill", "name": "Fill", "components": [
+                 rect((11.4, 1.0)), {"type": "Image", "fields": {"Sprite": "Square", "Color": colour_of("#66BB6A")}}]}]},
+            {"id": "bar_text", "name": "Text", "components": [rect((16.0, 2.4), (0.0, 1.2)),
+                                                              _world_text("bar_text", (16.0, 2.4), 2.0, "#FFFFFF")]},
+        ]}
+
+
+def pop_up_label_prefab():
+    def rect(size):
+        return {"type": "RectTransform", "fields": {"SizeDelta": v2(*size)}}
+    return {"id": "label", "name": "PooledPopUpTextLabel", "active": False, "components": [
+        rect((14.0, 3.6)),
+        {"type": "Image", "fields": {"Sprite": "Panel", "Color": colour_of("#FF0B00")}},
+        {"type": "PopUpTextLabelView", "fields": {"_popText": "label_text", "_popUpbackgroundImage": "label",
+                                                  "_delayTime": 0.0, "_showAnimationSeconds": 1.2}}],
+        "children": [{"id": "label_text", "name": "Text", "components": [
+            rect((14.0, 3.6)), _world_text("label_text", (14.0, 3.6), 2.4, "#FFFFFF")]}]}
+
+
+def scene_objects():
+    return [installation_device(), repairable_machine(), power_portal_controller(), pull_block(), floor_switch()]
+
+
+def _add_label_spawn_record(content):
+    """The label's spawn cap, beside the other kinds' records."""
+    path = content / "prefabs" / "world" / "ObjectAsset.json"
+    asset = json.loads(path.read_text(encoding="utf-8"))
+    records = asset["ObjectDictionary"]
+    if not any(record["Key"] == OBJECT_POP_UP_TEXT_LABEL for record in records):
+        records.append({"Key": OBJECT_POP_UP_TEXT_LABEL, "Value": {
+            "ObjectType": OBJECT_POP_UP_TEXT_LABEL, "ObjectSpawnUI": 7, "TutorialPageList": [],
+            "ObjectSpawnLevelType": 0, "DefaultObjectInfoData": {"MaxAmount": 6},
+            "LevelObjectInfoDataDictionary": []}})
+    path.write_text(json.dumps(asset, indent=2, ensure_ascii=False) + "\n", encoding="utf-8")
+
+
+def write_all(write, content):
+    write(content / "prefabs" / "PooledRepairProgressBar.json", progress_bar_prefab())
+    write(content / "prefabs" / "PooledPopUpTextLabel.json", pop_up_label_prefab())
+    _add_label_spawn_record(content)

@@ -1,0 +1,167 @@
+"""The main road's content: the collectable piece, the zapper beam, the furnace with its magnets
+and lava, the cargo controller with its capacity bar and hint line.
+
+Called by make_world_content.py; returns scene objects and writes the two pooled prefabs.
+"""
+
+from content_shapes import colour_of, sprite, v2, vec
+
+COLLECTABLE_LAYER = 14
+ROOM_HEIGHT = 260.0
+# The main furnace stands in the second room, just past the gate from the first.
+FURNACE_POSITION = (48.0, ROOM_HEIGHT - 78.0)
+FURNACE_MAGNETS = ((-7.0, 13.0), (0.0, 15.5), (7.0, 13.0))
+FURNACE_AREA = (26.0, 22.0)
+GOLD = "#F0C419"
+
+
+def _rect(anchor_min, anchor_max, position, size, pivot=(0.5, 0.5)):
+    return {"type": "RectTransform", "fields": {"AnchorMin": v2(*anchor_min), "AnchorMax": v2(*anchor_max),
+                                                "AnchoredPosition": v2(*position), "SizeDelta": v2(*size),
+                                                "Pivot": v2(*pivot)}}
+
+
+def _shape(object_id, name, sprite_name, colour, order, position, scale, children=None, layer="Objects"):
+    part = {"id": object_id, "name": name, "position": vec(*position), "scale": vec(scale[0], scale[1], 1.0),
+            "components": [sprite(sprite_name, colour, order, layer)]}
+    if children:
+        part["children"] = children
+    return part
+
+
+# ---------------------------------------------------------------------------------------------
+# Pooled prefabs
+
+
+def collectable_prefab():
+    """A piece on the collectable layer: a kinematic body with a trigger circle the scans find,
+    and a visible root that scales, floats and blinks apart from the piece's position."""
+    return {
+        "name": "PooledPartsCollectable", "layer": COLLECTABLE_LAYER, "active": False,
+        "components": [
+            {"type": "Rigidbody2D", "fields": {"BodyType": 1, "GravityScale": 0.0}},
+            {"type": "CircleCollider2D", "fields": {"Radius": 1.5, "IsTrigger": True}},
+            {"type": "PartsCollectableView", "fields": {
+                "_movementDuration": 0.6, "_movementYRangeVector2": v2(6.0, 10.0),
+                "_displayDurationRangeVector2": v2(0.15, 0.35),
+                "_partsRootTransform": "parts_root", "_partsSpriteRenderer": "parts_sprite",
+                "_glowBehindGameObject": "parts_glow", "_glowTrailGameObject": None,
+                "_partsAnimator": None, "_nonDropSurfaceLayer": 1 << 9, "_sinkDuration": 0.5}},
+        ],
+        "children": [{"id": "parts_root", "name": "Root", "children": [
+            _shape("parts_glow", "Glow Behind", "Glow", "#FFF3B080", 5, (0.0, 0.0), (2.2, 2.2)),
+            _shape("parts_sprite", "Sprite", "Diamond", GOLD, 6, (0.0, 0.0), (1.0, 1.0)),
+        ]}],
+    }
+
+
+def beam_prefab():
+    """A pooled beam: a world-space line the beam rows restyle (width, curve, texture, order)."""
+    return {
+        "name": "PooledZapperBeam", "active": False,
+        "components": [
+            {"type": "LineRenderer", "fields": {
+                "SortingLayer": "Effects", "SortingOrder": 20, "UseWorldSpace": True, "WidthMultiplier": 0.35,
+                "StartColor": colour_of("#B3F5FF"), "EndColor": colour_of("#4FC3F7"), "Additive": True}},
+            {"type": "ZapperBeamView", "fields": {"_pointCount": 12, "_noiseScale": 3.0, "_noiseSpeed": 4.0}},
+        ],
+    }
+
+
+# ---------------------------------------------------------------------------------------------
+# Furnace
+
+
+def furnace():
+    """The main furnace: a body with a lava pool, three magnets above it that pull the unloaded
+    pieces in, a smoke burst and the point the camera shows."""
+    magnets = [_shape(f"furnace_magnet{i}", f"Magnet ({i})", "Circle", "#90A4AE", 4, position, (2.6, 2.6),
+                      children=[_shape(f"furnace_magnet{i}_core", "Core", "Circle", "#37474F", 5, (0.0, 0.0),
+                                       (0.5, 0.5))])
+               for i, position in enumerate(FURNACE_MAGNETS)]
+    magnet_fx = [{"id": f"furnace_magnet{i}_fx", "name": f"Magnet Fx ({i})", "position": vec(*position),
+                  "components": [{"type": "ParticleSystem", "fields": {
+                      "Duration": 0.4, "Looping": False, "PlayOnAwake": False, "MaxParticles": 24,
+                      "StartLifetime": {"Min": 0.3, "Max": 0.5}, "StartSpeed": {"Min": 3.0, "Max": 6.0},
+                      "StartSize": {"Min": 0.4, "Max": 0.8}, "StartColor": colour_of("#80DEEA"),
+                      "EndColor": colour_of("#80DEEA00"), "Bursts": [{"Time": 0.0, "Count": 10}],
+                      "ShapeRadius": 1.0, "SpreadAngle": 360.0, "Sprite": "Spark", "SortingLayer": "Effects"}}]}
+                 for i, position in enumerate(FURNACE_MAGNETS)]
+    smoke = {"id": "furnace_smoke", "name": "Smoke Burst", "position": vec(0.0, 8.0), "components": [
+        {"type": "ParticleSystem", "fields": {
+            "Duration": 1.5, "Looping": False, "PlayOnAwake": False, "MaxParticles": 60,
+            "StartLifetime": {"Min": 1.0, "Max": 1.6}, "StartSpeed": {"Min": 4.0, "Max": 7.0},
+            "StartSize": {"Min": 2.0, "Max": 3.5}, "StartColor": colour_of("#9E9E9EC0"),
+            "EndColor": colour_of("#61616100"), "EmissionRate": 0.0, "ShapeRadius": 3.0,
+            "Direction": vec(0.0, 1.0), "SpreadAngle": 30.0, "Sprite": "Circle", "SortingLayer": "Effects"}}]}
+    children = [
+        _shape("furnace_body", "Body", "RoundedSquare", "#6D4C41", 1, (0.0, 0.0), (20.0, 12.0)),
+        _shape("furnace_rim", "Rim", "Square", "#4E342E", 2, (0.0, 5.6), (21.0, 1.4)),
+        _shape("furnace_lava", "Lava", "Ellipse", "#FF7043", 3, (0.0, 3.2), (15.0, 3.6)),
+        {"id": "furnace_focus", "name": "Camera Focus", "position": vec(0.0, -6.0)},
+        smoke,
+    ] + magnets + magnet_fx
+    return {"id": "main_furnace_view", "name": "Furnace", "position": vec(*FURNACE_POSITION),
+            "components": [{"type": "FurnaceView", "fields": {
+                "_magenetTransformList": [f"furnace_magnet{i}" for i in range(len(FURNACE_MAGNETS))],
+                "_lavaTransform": "furnace_lava", "_cameraFocusTransform": "furnace_focus",
+                "_magenetFxParticleSystemArray": [f"furnace_magnet{i}_fx" for i in range(len(FURNACE_MAGNETS))],
+                "_smokeBurstParticleSystem": "furnace_smoke", "_meltThreshold": 0.75, "_miniFurnace": False,
+                "_furnaceAnimator": None}}],
+            "children": children}
+
+
+# ---------------------------------------------------------------------------------------------
+# Cargo controller and its HUD
+
+
+def cargo_canvas():
+    """The capacity bar at the top of the screen and the hint line under it."""
+    return {"id": "cargo_canvas", "name": "Cargo Canvas", "components": [
+        _rect((0, 0), (1, 1), (0, 0), (0, 0)),
+        {"type": "Canvas", "fields": {"RenderMode": 0, "SortingOrder": 45}},
+        {"type": "CanvasScaler", "fields": {"UiScaleMode": 1, "ReferenceResolution": v2(1080, 1920),
+                                            "MatchWidthOrHeight": 0.5}}],
+        "children": [
+            {"id": "cargo_bar", "name": "Capacity Bar", "components": [
+                _rect((0.5, 1.0), (0.5, 1.0), (0.0, -150.0), (620.0, 56.0)),
+                {"type": "Image", "fields": {"Sprite": "RoundedSquare", "Color": colour_of("#1B1B2FCC"),
+                                             "RaycastTarget": False}},
+                {"type": "Slider", "fields": {"FillRect": "cargo_bar_fill", "MinValue": 0.0, "MaxValue": 5.0,
+                                              "Value": 0.0}}],
+             "children": [
+                 {"id": "cargo_bar_fill", "name": "Fill", "components": [
+                     _rect((0, 0), (1, 1), (0, 0), (0, 0)),
+                     {"type": "Image", "fields": {"Sprite": "RoundedSquare", "Color": colour_of("#FFFFFF"),
+                                                  "RaycastTarget": False}}]},
+                 {"id": "cargo_bar_text", "name": "Label", "components": [
+                     _rect((0, 0), (1, 1), (0, 0), (0, 0)),
+                     {"type": "Text", "fields": {"Color": colour_of("#FFFFFF"), "RaycastTarget": False,
+                                                 "Text": "", "FontSize": 34, "Alignment": 4,
+                                                 "WordWrapping": False}}]}]},
+            {"id": "cargo_hint", "name": "Hint", "components": [
+                _rect((0.5, 1.0), (0.5, 1.0), (0.0, -230.0), (960.0, 60.0)),
+                {"type": "Text", "fields": {"Color": colour_of("#FFFFFF"), "RaycastTarget": False, "Text": "",
+                                            "FontSize": 36, "Alignment": 4, "WordWrapping": False}}]},
+        ]}
+
+
+def cargo_controller():
+    return {"id": "cargo_controller", "name": "CargoController", "components": [
+        {"type": "CargoController", "fields": {
+            "_collectableLayer": 1 << COLLECTABLE_LAYER,
+            "_capacitySlider": "cargo_bar", "_capacitySliderText": "cargo_bar_text",
+            "_sliderFillImage": "cargo_bar_fill",
+            "_capacitySliderColor": colour_of("#FFB300"), "_capacityFullSliderColor": colour_of("#E53935"),
+            "_hintText": "cargo_hint", "_hintAnimator": None}}]}
+
+
+def scene_objects():
+    """The road's objects of the game scene, after the character they serve."""
+    return [cargo_canvas(), cargo_controller(), furnace()]
+
+
+def write_all(write, content):
+    prefabs = content / "prefabs"
+    write(prefabs / "PooledPartsCollectable.json", collectable_prefab())
+    write(prefabs / "PooledZapperBeam.json", beam_prefab())

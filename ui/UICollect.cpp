@@ -1,0 +1,42 @@
+#include "ui/UICollect.h"
+
+#include <cmath>
+
+#include "devtools/logging/Debug.h"
+#include "economy/Currency.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "foundation/data/AssetController.h"
+#include "foundation/extensions/FormatStringExtension.h"
+#include "ui/UIController.h"
+
+HOPLIN_REGISTER_COMPONENT(UICollect);
+
+void UICollect::Setup(CollectType collect, const std::string& collectAmount,
+                      const std::string& collectSprite) {
+    _collectType = collect;
+    if (engine::ui::Text* text = _collectText.Get())
+        text->SetText(collectAmount);
+    if (engine::ui::Image* image = _collectImage.Get())
+        image->SetSprite(collectSprite);
+}
+
+std::string UICollect::AmountText(float value) {
+    return FormatStringExtension::FormatToFourCharString(std::trunc(static_cast<double>(value)), false);
+}
+
+void UICollect::CollectMissionReward(const std::vector<Currency>& currencyData) {
+    if (currencyData.empty()) {
+        Debug::LogWarning("[UI] A mission reward without entries; no reward card");
+        return;
+    }
+    const Currency& first = currencyData.front();
+    std::string icon;
+    if (const AssetController* assets = AssetController::Instance()) {
+        if (const GameCurrencyData* data = assets->GameCurrencyAsset.GetCurrencyData(first.CurrencyType))
+            icon = data->CurrencyImage;
+    }
+    Setup(CollectType::MissionReward, AmountText(first.Value), icon);
+    if (UIController* controller = UIController::Instance())
+        controller->DisplayUICollect();
+}

@@ -1,0 +1,62 @@
+#include "ui/UIPanel.h"
+
+#include "devtools/logging/Debug.h"
+#include "engine/core/GameObject.h"
+#include "ui/UIAnimator.h"
+#include "ui/UIController.h"
+
+void UIPanel::Awake() {
+    _uiAnimator = GetComponent<UIAnimator>();
+    if (!_uiAnimator)
+        Debug::LogWarning("[UI] Panel '" + gameObject().Name() +
+                          "' has no UIAnimator; it shows without animation");
+    if (UIController* controller = UIController::Instance())
+        controller->RegisterPanel(*this);
+}
+
+void UIPanel::OnDestroy() {
+    if (UIController* controller = UIController::Instance())
+        controller->UnregisterPanel(*this);
+}
+
+void UIPanel::Display(bool displayUIBackground) {
+    BringBackground(displayUIBackground);
+    if (UIAnimator* animator = Animator())
+        animator->DisplayAnimation();
+    PushSelf();
+    OnDisplayed();
+}
+
+void UIPanel::Hide(bool hideUIBackground) {
+    ReleaseBackground(hideUIBackground);
+    if (UIAnimator* animator = Animator())
+        animator->HideAnimation();
+    PopSelf();
+    OnHidden();
+}
+
+void UIPanel::BringBackground(bool displayUIBackground) {
+    if (!displayUIBackground)
+        return;
+    if (UIAnimator* animator = Animator())
+        animator->DisplayBackgroundAnimation();
+}
+
+void UIPanel::ReleaseBackground(bool hideUIBackground) {
+    if (hideUIBackground) {
+        if (UIAnimator* animator = Animator())
+            animator->HideBackgroundAnimation();
+    } else if (UIController* controller = UIController::Instance()) {
+        controller->SetUIBackgroundToPreviousUI();
+    }
+}
+
+void UIPanel::PushSelf() {
+    if (UIController* controller = UIController::Instance())
+        controller->PushUI(PanelType());
+}
+
+void UIPanel::PopSelf() {
+    if (UIController* controller = UIController::Instance())
+        controller->PopUI();
+}

@@ -1,0 +1,28 @@
+#include "world/RepairAndPullSupport.h"
+
+#include <algorithm>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/render/ParticleSystem.h"
+#include "foundation/pools/PoolController.h"
+#include "foundation/save/SaveGameController.h"
+
+bool IsCurrentMission(MissionTypes::MissionIDType mission) {
+    const WorldData* world = SaveGameController::SavedWorld();
+    if (!world)
+        return false;
+    const auto current = world->GetCurrentMissionIDType();
+    return current && std::find(current->begin(), current->end(), mission) != current->end();
+}
+
+void ReleaseHeldEffect(WorldTypes::EffectType kind, engine::TransformRef& held) {
+    engine::Transform* effect = held.Get();
+    held = nullptr;
+    if (!effect)
+        return;
+    if (auto* particles = effect->gameObject().GetComponent<engine::ParticleSystem>())
+        particles->Stop();
+    if (PoolController* pools = PoolController::Instance())
+        pools->ReturnPooledParticleEffect(kind, *effect);
+}
