@@ -7,6 +7,7 @@
 #include "economy/LootBoxTypes.h"
 #include "economy/Missions/MissionData.h"
 #include "engine/core/ComponentRegistry.h"
+#include "engine/core/ObjectReference.h"
 #include "engine/core/Singleton.h"
 #include "engine/math/Vector2.h"
 #include "foundation/data/HoplinGameDataKeys.h"

@@ -14,6 +14,11 @@ public:
             missions->CheckAndAddObjective(playerPosition);
         }
     }
+    void CheckCurrentMissionCompletion() override {
+        if (MissionController* missions = MissionController::Instance()) {
+            missions->CheckCurrentMissionCompletion();
+        }
+    }
 };
 
 Reports reports;

@@ -4,6 +4,7 @@
 
 #include "devtools/logging/Debug.h"
 #include "economy/CurrencyController.h"
+#include "economy/Missions/MissionController.h"
 #include "foundation/save/SaveGameController.h"
 #include "services/RemoteConfigController.h"
 
@@ -49,13 +50,16 @@ void CreditSavedCurrencies(const std::vector<Currency>& records) {
 }
 
 void AnnounceBanked(const std::vector<Currency>& records,
-                    PartsCollectableTypes::CollectableSourceType /*source*/) {
+                    PartsCollectableTypes::CollectableSourceType source) {
     if (records.empty())
         return;
     if (CurrencyController* wallet = CurrencyController::Instance())
         for (const Currency& group : GroupByCurrency(records))
             wallet->UpdateCurrencyItemTextUI(group.CurrencyType);
     RemoteConfigController::RequestSaveCloudIfPresent(RemoteConfigController::CloudSaveType::Currency);
+    if (MissionController* missions = MissionController::Instance())
+        missions->CheckAndAddObjective(records,
+                                       source == PartsCollectableTypes::CollectableSourceType::Furnace);
 }
 
 }  // namespace Banking
