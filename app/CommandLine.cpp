@@ -99,6 +99,7 @@ std::optional<CommandLine> ParseCommandLine(int argc, char** argv, int& exitCode
                    "Where the online services live: local (in process, the default), offline or http; "
                    "overrides services/settings.json in the data folder")
         ->check(CLI::IsMember({"local", "offline", "http"}));
+    cli.add_flag("--fullscreen", line.fullScreen, "Start in full screen (F11 switches in the window)");
     cli.add_option_function<std::string>(
            "--size",
            [&line](const std::string& text) {

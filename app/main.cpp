@@ -6,6 +6,7 @@
 #include "engine/input/InputScript.h"
 #include "engine/render/Screenshot.h"
 #include "engine/runtime/Application.h"
+#include "engine/runtime/Screen.h"
 #include "engine/util/DataFolder.h"
 #include "platform/Services.h"
 
@@ -31,6 +32,10 @@ int main(int argc, char** argv) {
         return 1;
 
     engine::Application app(line->app);
+    if (line->fullScreen) {
+        engine::Screen::SetFullScreenMode(engine::Screen::FullScreenMode::FullScreenWindow);
+        engine::Screen::SetFullScreen(true);
+    }
     StartServices(app, line->services);
     int code = 1;
     {

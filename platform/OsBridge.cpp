@@ -9,6 +9,7 @@
 
 #include "engine/util/DeviceInfo.h"
 #include "engine/util/Log.h"
+#include "platform/ImmersiveWindow.h"
 #include "platform/PersistentId.h"
 #include "platform/ServicePaths.h"
 
@@ -56,6 +57,9 @@ BridgeResult OsBridge::ApplyImmersiveFullScreen() {
     if (!android_.isAndroid)
         return NotAndroid("ApplyImmersiveFullScreen");
     calls_.Record("ApplyImmersiveFullScreen sdk=" + std::to_string(android_.sdkVersion));
+    for (const std::string& call :
+         ImmersiveWindow::SetUpCalls(android_.sdkVersion, android_.hasInsetsController))
+        calls_.Record("Immersive " + call);
     return BridgeResult{true, {}};
 }
 

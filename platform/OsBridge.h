@@ -17,7 +17,8 @@ struct BridgeResult {
 struct AndroidFake {
     bool isAndroid = false;
     int sdkVersion = 0;
-    std::string advertisingId;  // empty: the lookup fails, as with ad tracking limited
+    std::string advertisingId;        // empty: the lookup fails, as with ad tracking limited
+    bool hasInsetsController = true;  // API level 30 and later
 };
 
 // Calls into the operating system's own classes, and the device facts the game reads.
@@ -28,7 +29,9 @@ public:
     OsBridge(std::string localIpv4Address, bool lookUpHostAddress);
 
     bool IsAndroid() const { return android_.isAndroid; }
-    // Hides the system bars and extends into the display cutout; fails off Android.
+    // Hides the system bars and extends into the display cutout; fails off Android. The window
+    // set-up is posted to the platform's interface thread and not waited for; the call log
+    // records its steps ("Immersive ...", see ImmersiveWindow).
     BridgeResult ApplyImmersiveFullScreen();
     // The platform's share intent with a chooser; fails off Android.
     BridgeResult SendShareIntent(const ShareRequest& request);

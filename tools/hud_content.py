@@ -18,11 +18,13 @@ UPGRADE_TINTS = ("#FF9800", "#4FC3F7", "#FFEB3B", "#81D4FA", "#BA68C8", "#CE93D8
 # CurrencyType numbers in the order the counters stand: the common ones on the first row.
 CURRENCIES = ((0, "acorn", "#C8893A"), (1, "yellow_cheese", "#F6C945"), (2, "diamond", "#E57BD8"),
               (3, "blue_cheese", "#6FA8F5"), (4, "orange_cheese", "#F39A3D"), (5, "white_cheese", "#ECEFF1"))
-COUNTER_SIZE = (300.0, 72.0)
-COUNTER_GAP = 10.0
+# One row across the top, above the cargo bar (122 to 178 units down) and its hint line (200 to
+# 260 down); the side buttons start below both.
+COUNTER_SIZE = (150.0, 64.0)
+COUNTER_GAP = 6.0
 TOP_MARGIN = 24.0
 SIDE_BUTTON = 170.0
-SIDE_TOP = -(TOP_MARGIN + 2 * COUNTER_SIZE[1] + COUNTER_GAP + 40.0)
+SIDE_TOP = -280.0
 BUFF_BUTTONS = 3
 
 UPGRADES_TITLE_TEXT = 310
@@ -115,10 +117,10 @@ def currency_sprites():
 # HUD
 
 
-def currency_counter(number, name, column, row):
+def currency_counter(number, name, column):
     width, height = COUNTER_SIZE
-    x = (column - 1) * (width + COUNTER_GAP)
-    y = -(TOP_MARGIN + height / 2 + row * (height + COUNTER_GAP))
+    x = (column - (len(CURRENCIES) - 1) / 2) * (width + COUNTER_GAP)
+    y = -(TOP_MARGIN + height / 2)
     counter_id = f"hud_currency_{name}"
     return node(counter_id, f"Currency {name}", [
         rect((0.5, 1.0), (0.5, 1.0), (x, y), (width, height)),
@@ -126,15 +128,14 @@ def currency_counter(number, name, column, row):
         {"type": "CurrencyItemUIView", "fields": {
             "_currencyType": number, "_currencyImage": f"{counter_id}_icon", "_currencyText": f"{counter_id}_text",
             "_enableTopUpButton": False, "_updateImageSprite": False}}], [
-        node(f"{counter_id}_icon", "Icon", [rect((0, 0.5), (0, 0.5), (44, 0), (52, 52)), image(name, "#FFFFFF")]),
-        node(f"{counter_id}_text", "Amount", [rect((0, 0), (1, 1), (50, 0), (-110, 0)),
-                                              text("0", 40, MIDDLE_LEFT, bold=True)]),
+        node(f"{counter_id}_icon", "Icon", [rect((0, 0.5), (0, 0.5), (28, 0), (40, 40)), image(name, "#FFFFFF")]),
+        node(f"{counter_id}_text", "Amount", [stretch(52, 0, 6, 0),
+                                              text("0", 32, MIDDLE_LEFT, bold=True, auto_size=(20, 32))]),
     ])
 
 
 def currency_display():
-    counters = [currency_counter(number, name, index % 3, index // 3)
-                for index, (number, name, _) in enumerate(CURRENCIES)]
+    counters = [currency_counter(number, name, index) for index, (number, name, _) in enumerate(CURRENCIES)]
     return node("hud_currency", "Currency Display", [stretch()], counters)
 
 
@@ -148,7 +149,7 @@ def upgrade_button():
         node("hud_upgrade_label", "Label", [rect((0, 0), (1, 0), (0, 34), (-12, 50)),
                                             text("Upgrades", 28, MIDDLE_CENTER, bold=True, auto_size=(18, 28)),
                                             localised(UPGRADES_TITLE_TEXT)]),
-        node("hud_upgrade_badge", "Badge", [rect((1, 1), (1, 1), (-8, -8), (56, 56)), image("Circle", "#E53935")], [
+        node("hud_upgrade_badge", "Badge", [rect((1, 1), (1, 1), (-16, -16), (52, 52)), image("Circle", "#E53935")], [
             node("hud_upgrade_badge_text", "Mark", [stretch(), text("!", 36, MIDDLE_CENTER, bold=True)])],
              active=False),
     ])
@@ -306,12 +307,12 @@ def upgrade_row(number, kind):
         image("RoundedSquare", ROW_COLOUR),
         {"type": "UIPlayerUpgradeItem", "fields": fields}], [
         node(f"{row_id}_icon", "Icon", [rect((0, 0.5), (0, 0.5), (32, 0), (46, 46)), image("Square", UPGRADE_TINTS[number])]),
-        node(f"{row_id}_title", "Title", [band(ROW_TEXT_LEFT, ROW_TEXT_RIGHT + LEVEL_WIDTH, -17, 26, 1),
+        node(f"{row_id}_title", "Title", [band(ROW_TEXT_LEFT, ROW_TEXT_RIGHT + LEVEL_WIDTH, -15, 24, 1),
                                           text("", 19, MIDDLE_LEFT, bold=True, auto_size=(12, 19))]),
-        node(f"{row_id}_level", "Level", [rect((1, 1), (1, 1), (-ROW_TEXT_RIGHT - LEVEL_WIDTH / 2, -17),
-                                               (LEVEL_WIDTH, 26)),
+        node(f"{row_id}_level", "Level", [rect((1, 1), (1, 1), (-ROW_TEXT_RIGHT - LEVEL_WIDTH / 2, -15),
+                                               (LEVEL_WIDTH, 24)),
                                           text("", 14, MIDDLE_RIGHT, "#B0BEC5", auto_size=(10, 14))]),
-        node(f"{row_id}_description", "Description", [band(ROW_TEXT_LEFT, ROW_TEXT_RIGHT, 20, 34, 0),
+        node(f"{row_id}_description", "Description", [band(ROW_TEXT_LEFT, ROW_TEXT_RIGHT, 22, 38, 0),
                                                       text("", 14, MIDDLE_LEFT, "#CFD8DC", auto_size=(10, 14))]),
         buy,
     ])

@@ -63,7 +63,7 @@ def button(object_id, caption, position, size, colour, on_click=(), active=True,
     return {"id": object_id, "name": object_id, "active": active, "components": [
         rect(position=position, size=size), image("RoundedSquare", colour, raycast=True),
         {"type": "Button", "fields": {"TargetGraphic": object_id, "OnClick": list(on_click)}}],
-        "children": [{"id": label_id or f"{object_id}_label", "name": "Label", "components": [
+        "children": [{"id": label_id or f"{object_id}_label", "name": label_id or f"{object_id}_label", "components": [
             stretch(), text(caption, 24, "#FFFFFF", bold=True)]}]}
 
 
@@ -87,10 +87,10 @@ def panel(object_id, name, component, fields, content):
 
 
 def confirm_panel():
-    size = (460, 340)
+    size = (420, 340)
     content = card("confirm_card", size, [
-        label("confirm_title", "", (0, 118), (380, 56), 30, TITLE, bold=True),
-        label("confirm_content", "", (0, 10), (400, 150), 22),
+        label("confirm_title", "", (0, 118), (320, 56), 30, TITLE, bold=True),
+        label("confirm_content", "", (0, 10), (370, 150), 22),
         button("confirm_yes", "Yes", (0, -118), (220, 64), YES, label_id="confirm_yes_label"),
         button("confirm_watch", "Watch", (0, -118), (220, 64), WATCH, active=False, label_id="confirm_watch_label"),
         button("confirm_no", "No", (0, -118), (220, 64), NO, active=False),
@@ -103,10 +103,10 @@ def confirm_panel():
 
 
 def info_panel():
-    size = (460, 300)
+    size = (420, 300)
     content = card("info_card", size, [
-        label("info_title", "", (0, 100), (380, 56), 30, TITLE, bold=True),
-        label("info_content", "", (0, 5), (400, 120), 22),
+        label("info_title", "", (0, 100), (320, 56), 30, TITLE, bold=True),
+        label("info_content", "", (0, 5), (370, 120), 22),
         button("info_ok", "OK", (0, -100), (200, 64), YES),
     ])
     return panel("ui_info", "UIInfo", "UIInfo", {
@@ -116,34 +116,43 @@ def info_panel():
 def bordered(object_id, border_id, position, size, inner):
     """A part of the custom info dialog with its own border frame behind it."""
     return {"id": object_id, "name": object_id, "components": [rect(position=position, size=size)], "children": [
-        {"id": border_id, "name": "Border", "components": [stretch(), image("Square", BORDER)]}] + inner}
+        {"id": border_id, "name": border_id, "components": [stretch(), image("Square", BORDER)]}] + inner}
 
 
 def custom_info_panel():
-    size = (480, 600)
-    subtitle = bordered("custom_subtitle", "custom_subtitle_border", (0, 170), (420, 50), [
-        {"id": "custom_subtitle_text", "name": "Text", "components": [stretch(), text("", 22, TITLE)]}])
-    video = bordered("custom_video", "custom_video_border", (0, 60), (300, 170), [
-        {"id": "custom_video_image", "name": "Screen", "components": [
+    """Subtitle, video and content stack in the middle; a part that is hidden leaves no gap."""
+    size = (440, 600)
+    subtitle = bordered("custom_subtitle", "custom_subtitle_border", (0, 0), (400, 50), [
+        {"id": "custom_subtitle_text", "name": "custom_subtitle_text", "components": [
+            stretch(), text("", 22, TITLE)]}])
+    video = bordered("custom_video", "custom_video_border", (0, 0), (300, 170), [
+        {"id": "custom_video_image", "name": "custom_video_image", "components": [
             rect((0.0, 0.0), (1.0, 1.0), size=(-12, -12)), {"type": "RawImage"},
             {"type": "VideoPlayer", "fields": {"PlayOnAwake": False, "IsLooping": True,
                                                "TargetImage": "custom_video_image"}}]}])
-    body = bordered("custom_body", "custom_body_border", (0, -110), (420, 160), [
-        {"id": "custom_body_text", "name": "Text", "components": [
+    body = bordered("custom_body", "custom_body_border", (0, 0), (400, 170), [
+        {"id": "custom_body_text", "name": "custom_body_text", "components": [
             rect((0.0, 0.0), (1.0, 1.0), size=(-20, -12)), text("", 22)]}])
-    buttons = {"id": "custom_buttons", "name": "Buttons", "components": [
-        rect(position=(0, -248), size=(440, 64)),
+    parts = {"id": "custom_parts", "name": "custom_parts", "components": [
+        rect(position=(0, 10), size=(400, 420)),
+        {"type": "VerticalLayoutGroup", "fields": {"Spacing": 14.0, "ChildAlignment": MIDDLE_CENTER,
+                                                   "ChildControlWidth": False, "ChildControlHeight": False,
+                                                   "ChildForceExpandWidth": False,
+                                                   "ChildForceExpandHeight": False}}],
+        "children": [subtitle, video, body]}
+    buttons = {"id": "custom_buttons", "name": "custom_buttons", "components": [
+        rect(position=(0, -248), size=(400, 64)),
         {"type": "HorizontalLayoutGroup", "fields": {"Spacing": 20.0, "ChildAlignment": MIDDLE_CENTER,
                                                      "ChildControlWidth": False, "ChildControlHeight": False,
                                                      "ChildForceExpandWidth": False,
                                                      "ChildForceExpandHeight": False}}],
         "children": [
-            button("custom_confirm", "OK", (0, 0), (200, 64), YES, label_id="custom_confirm_label"),
-            button("custom_no", "No", (0, 0), (200, 64), NO, active=False, label_id="custom_no_label"),
+            button("custom_confirm", "OK", (0, 0), (180, 64), YES, label_id="custom_confirm_label"),
+            button("custom_no", "No", (0, 0), (180, 64), NO, active=False, label_id="custom_no_label"),
         ]}
     content = card("custom_card", size, [
-        label("custom_title", "", (0, 250), (400, 56), 30, TITLE, bold=True),
-        subtitle, video, body, buttons, close_button("custom_close", size)])
+        label("custom_title", "", (0, 250), (340, 56), 30, TITLE, bold=True),
+        parts, buttons, close_button("custom_close", size)])
     return panel("ui_custom_info", "UICustomInfo", "UICustomInfo", {
         "_titleText": "custom_title", "_subTitleText": "custom_subtitle_text", "_contentText": "custom_body_text",
         "_videoGameObject": "custom_video", "_subTitleGameObject": "custom_subtitle",
@@ -168,7 +177,7 @@ def collect_panel():
 
 
 def simple_panel(object_id, name, component, title, extra=()):
-    size = (440, 420)
+    size = (420, 420)
     content = card(f"{object_id}_card", size, [
         label(f"{object_id}_title", title, (0, 160), (360, 56), 30, TITLE, bold=True),
         close_button(f"{object_id}_close", size)] + list(extra))

@@ -7,3 +7,9 @@ void PlayButtonClickSound() {
         audio->PlayButtonClick();
     }
 }
+
+void PlayPanelShowSound(bool overShop) {
+    if (AudioController* audio = AudioController::Instance()) {
+        audio->PlaySoundEffect(AudioTypes::SoundEffectType::UIPanelShow, overShop);
+    }
+}

@@ -111,9 +111,8 @@ void UIAnimator::DisplayBackgroundAnimation() {
         button->SetInteractable(true);
     background->SetAnchoredPosition({0.0f, 0.0f});
     background->gameObject().SetActive(true);
-    // Killed without completing, so the put-away of a hide still fading never happens.
-    _backgroundFadeTweener.Kill(false);
     engine::ui::Image* image = background->gameObject().GetComponent<engine::ui::Image>();
+    KillBackgroundFade(image);
     if (!image)
         return;
     _backgroundFadeTweener =
@@ -129,8 +128,8 @@ void UIAnimator::HideBackgroundAnimation() {
         return;
     if (engine::ui::Button* button = BackgroundButton())
         button->SetInteractable(false);
-    _backgroundFadeTweener.Kill(false);
     engine::ui::Image* image = background->gameObject().GetComponent<engine::ui::Image>();
+    KillBackgroundFade(image);
     if (!image)
         return;
     engine::Ref<engine::ui::RectTransform> kept(background);
@@ -145,6 +144,14 @@ void UIAnimator::HideBackgroundAnimation() {
                     rect->gameObject().SetActive(false);
                 }
             });
+}
+
+// The background is shared, so the fade to stop may be another panel's: it is found by its
+// target. Killed without completing, so the put-away of a hide still fading never happens.
+void UIAnimator::KillBackgroundFade(const engine::ui::Image* image) {
+    _backgroundFadeTweener.Kill(false);
+    if (image)
+        engine::Tweens::Kill(image, false);
 }
 
 void UIAnimator::KillContentTweens() {

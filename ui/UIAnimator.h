@@ -14,6 +14,7 @@ class Animator;
 namespace engine::ui {
 class Button;
 class CanvasGroup;
+class Image;
 class RectTransform;
 }  // namespace engine::ui
 class RectTransformSequenceAnimator;
@@ -100,6 +101,7 @@ private:
     engine::ui::RectTransform* Background();
     engine::ui::Button* BackgroundButton();
     void CollectChildAnimators();
+    void KillBackgroundFade(const engine::ui::Image* image);
     void KillContentTweens();
     void SlideContentTo(float x, float y, float duration, engine::Ease ease);
     void ScaleContentTo(float x, float y, float duration, engine::Ease ease, float delay = 0.0f);

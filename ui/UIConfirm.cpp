@@ -238,6 +238,10 @@ void UIConfirm::Yes() {
             StartRoutine(TimeScene());
             break;
         case ConfirmType::HardResetGame:
+            // The way out still saves (the play session's end, a pending deferred save), so the
+            // record in memory starts over first: whatever is written then is a new game.
+            if (SaveGameController* save = SaveGameController::Instance())
+                save->EraseGame();
             DeleteSaveFiles();
             StartRoutine(CloseApp());
             break;

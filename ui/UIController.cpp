@@ -262,11 +262,11 @@ bool UIController::ActiveIsOneOf(std::initializer_list<UIType> types) const {
     return OneOf(_activeUI, types);
 }
 
-void UIController::PlaySound(PanelSound sound, bool /*overShop*/) const {
-    // The click is the one interface sound with a place to go; the panel sound joins it when the
-    // audio controller does.
+void UIController::PlaySound(PanelSound sound, bool overShop) const {
     if (sound == PanelSound::ButtonClick)
         PlayButtonClickSound();
+    else if (sound == PanelSound::UIPanelShow)
+        PlayPanelShowSound(overShop);
 }
 
 void UIController::SetPlayerVisibleFor(HidePlayerOnUI bit) {

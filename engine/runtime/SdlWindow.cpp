@@ -2,8 +2,11 @@
 
 #include <SDL.h>
 
+#include <string>
+
 #include "engine/render/RenderSystem.h"
 #include "engine/render/SdlRenderBackend.h"
+#include "engine/runtime/Screen.h"
 #include "engine/util/Log.h"
 
 namespace engine {
@@ -41,11 +44,27 @@ SdlWindow::~SdlWindow() {
     SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
 }
 
+// The screen request changes from game code, the F11 key or the command line; the window follows
+// it once a frame.
+void SdlWindow::ApplyScreenMode() {
+    if (window_ == nullptr || appliedScreenRevision_ == Screen::Revision())
+        return;
+    appliedScreenRevision_ = Screen::Revision();
+    const bool full = Screen::FullScreen() && Screen::Mode() == Screen::FullScreenMode::FullScreenWindow;
+    if (SDL_SetWindowFullscreen(window_, full ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0)
+        Log::Warning(std::string("The window cannot change its full-screen mode: ") + SDL_GetError());
+}
+
 bool SdlWindow::BeginFrame() {
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
         if (event.type == SDL_QUIT)
             return false;
+        // F11 switches between the window and full screen, as desktop games do.
+        if (event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_F11 && event.key.repeat == 0) {
+            Screen::SetFullScreenMode(Screen::FullScreenMode::FullScreenWindow);
+            Screen::ToggleFullScreen();
+        }
         for (const auto& listener : listeners_)
             listener(event);
         if (event.type == SDL_WINDOWEVENT) {
@@ -67,6 +86,7 @@ bool SdlWindow::BeginFrame() {
             }
         }
     }
+    ApplyScreenMode();
     return true;
 }
 

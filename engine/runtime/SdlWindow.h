@@ -38,11 +38,14 @@ public:
     }
 
 private:
+    void ApplyScreenMode();
+
     Application& app_;
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
     std::unique_ptr<SdlRenderBackend> backend_;
     int framesPresented_ = 0;
+    int appliedScreenRevision_ = 0;
     std::vector<std::function<void(const SDL_Event&)>> listeners_;
 };
 

@@ -18,6 +18,7 @@
 #include "foundation/audio/SoundEffect.h"
 #include "foundation/pools/PoolController.h"
 #include "foundation/save/SaveGameController.h"
+#include "ui/UIController.h"
 
 HOPLIN_REGISTER_COMPONENT(AudioController);
 
@@ -37,8 +38,11 @@ void AudioController::SetActivePanelQuery(ActivePanelQuery query) {
 }
 
 UITypes::UIType AudioController::ActivePanel() {
-    const ActivePanelQuery& query = PanelQuery();
-    return query ? query() : UITypes::UIType::Game;
+    if (const ActivePanelQuery& query = PanelQuery()) {
+        return query();
+    }
+    const UIController* panels = UIController::Instance();
+    return panels ? panels->ActiveUI() : UITypes::UIType::Game;
 }
 
 void AudioController::Awake() {

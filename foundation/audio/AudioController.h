@@ -68,7 +68,7 @@ public:
     int SoundEffectsPlayed() const { return soundEffectsPlayed_; }
     const std::string& LastSoundEffect() const { return lastSoundEffect_; }
 
-    // The panel on top of the stack; the panel stack installs it (Game until then).
+    // Replaces the panel stack as the source of the panel on top (tests); null restores it.
     using ActivePanelQuery = std::function<UITypes::UIType()>;
     static void SetActivePanelQuery(ActivePanelQuery query);
 

@@ -152,7 +152,7 @@ std::string FormatStringExtension::FormatCurrency(const Currency& currency, bool
     std::string text = FormatToFourCharString(currency.Value, resizeFont);
     if (includeUnit) {
         if (const GameCurrencyData* row = DisplayRowOf(currency.CurrencyType))
-            text += currency.Value >= 1.0f ? row->CurrencyName : row->CurrencyPluralName;
+            text += text == "1" ? row->CurrencyName : row->CurrencyPluralName;
     }
     return text;
 }

@@ -23,8 +23,8 @@ public:
     // Whole minutes rounded up, then the unit text at 80 %.
     static std::string FormatTimeInSecondsToMinute(float seconds, const std::string& prefix);
 
-    // Empty for an amount of 0 or less. The unit is the currency's name from 1 up and its plural
-    // name below 1, as the currency display rows have always been written.
+    // Empty for an amount of 0 or less. The unit is the currency's name when the amount reads
+    // exactly 1 and its plural name otherwise, so it agrees with the number shown.
     static std::string FormatCurrency(const Currency& currency, bool resizeFont, bool includeUnit);
     // The amount followed by the currency's inline sprite, optionally in its colour gradient.
     static std::string FormatCurrencyToTextSprite(const Currency& currency, bool gradient);

@@ -120,6 +120,12 @@ float PlayerBuffs::GetBuffValue(BuffType type, int index) const {
     return record && table ? BuffRules::GetValue(*record, *table, index) : 0.0f;
 }
 
+float PlayerBuffs::GetRemainDuration(BuffType type) const {
+    const BuffSaveData* record = FirstRecord(type);
+    const BuffAsset* table = Table();
+    return record && table ? static_cast<float>(BuffRules::GetRemainDuration(*record, *table, Now())) : 0.0f;
+}
+
 // --- Start and end ----------------------------------------------------------------------------
 
 void PlayerBuffs::AddBuff(PlayerController& /*player*/, BuffType type) {

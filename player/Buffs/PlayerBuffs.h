@@ -39,6 +39,7 @@ public:
     void AddBuff(PlayerController& player, BuffType type) override;
     void RemoveBuff(PlayerController& player, BuffType type) override;
     float GetBuffValue(BuffType type, int index) const override;
+    float GetRemainDuration(BuffType type) const override;
 
     // Ends the first record of the type. A display-all-time buff is only marked as ended, and
     // leaves the list when `forcedRemoveOnList`.

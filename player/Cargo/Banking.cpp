@@ -7,6 +7,7 @@
 #include "economy/Missions/MissionController.h"
 #include "foundation/save/SaveGameController.h"
 #include "services/RemoteConfigController.h"
+#include "ui/UIController.h"
 
 namespace Banking {
 
@@ -60,6 +61,9 @@ void AnnounceBanked(const std::vector<Currency>& records,
     if (MissionController* missions = MissionController::Instance())
         missions->CheckAndAddObjective(records,
                                        source == PartsCollectableTypes::CollectableSourceType::Furnace);
+    // The new balances may pay for an upgrade: the badges follow.
+    if (UIController* panels = UIController::Instance())
+        panels->CheckNotifyShow();
 }
 
 }  // namespace Banking

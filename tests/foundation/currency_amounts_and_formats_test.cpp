@@ -244,7 +244,7 @@ protected:
     AssetController* assets_ = nullptr;
 };
 
-TEST_F(CurrencyTextTest, CurrencyAmountWithItsNameFromOneUpAndThePluralBelow) {
+TEST_F(CurrencyTextTest, CurrencyAmountWithItsNameAtExactlyOneAndThePluralOtherwise) {
     const GameCurrencyData* acorn = assets_->GameCurrencyAsset.GetCurrencyData(CurrencyType::AcornCurrency);
     ASSERT_NE(acorn, nullptr);
     ASSERT_NE(acorn->CurrencyName, acorn->CurrencyPluralName);
@@ -256,9 +256,9 @@ TEST_F(CurrencyTextTest, CurrencyAmountWithItsNameFromOneUpAndThePluralBelow) {
     const Case cases[] = {
         {0, true, ""},
         {-4, true, ""},
-        {0.5f, true, "1" + acorn->CurrencyPluralName},
         {1, true, "1" + acorn->CurrencyName},
-        {5, true, "5" + acorn->CurrencyName},
+        {5, true, "5" + acorn->CurrencyPluralName},
+        {1500, true, "1500" + acorn->CurrencyPluralName},
         {5, false, "5"},
     };
     for (const Case& c : cases) {

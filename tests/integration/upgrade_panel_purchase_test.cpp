@@ -1,6 +1,6 @@
 // The upgrade panel in the running game, as a player reaches it: from a save with banked acorns,
 // a tap on the HUD's upgrade button opens the panel, a tap on a row's price buys the level (the
-// wallet, the saved level and the badge change), and the back key closes it.
+// wallet, the saved level, the character's stat and the badge change), and the back key closes it.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -20,6 +20,7 @@
 #include "foundation/save/ApplicationVersion.h"
 #include "foundation/save/SaveFileText.h"
 #include "foundation/save/SaveGameController.h"
+#include "player/PlayerController.h"
 #include "ui/UIGame.h"
 #include "ui/UIPlayerUpgrade.h"
 #include "world/WorldController.h"
@@ -111,11 +112,16 @@ TEST_F(UpgradePanelRun, ATapOpensThePanelATapBuysALevelAndTheBackKeyClosesIt) {
     EXPECT_EQ(cargo->LevelText(), "Level 0 / 10");
     ASSERT_TRUE(cargo->PurchaseClickable()) << "a balance equal to the price buys";
 
+    const PlayerController* player = PlayerController::Instance();
+    ASSERT_NE(player, nullptr);
+    const int slots = player->MaxSlotCapacity();
+
     Tap(Rect(&cargo->PurchaseButton()->gameObject()));
     EXPECT_NE(Status().find(" banked=AcornCurrency:0"), std::string::npos) << Status();
     EXPECT_EQ(SaveGameController::Instance()->SaveGameData().GetPlayerUpgrade(Kind::SlotCapacity),
               HoplinGameDataKeys::LevelType::Level1);
     EXPECT_EQ(cargo->LevelText(), "Level 1 / 10");
+    EXPECT_EQ(player->MaxSlotCapacity(), slots + 1) << "the character carries the bought slot";
     EXPECT_FALSE(cargo->PurchaseClickable());
     EXPECT_FALSE(UIGame::Instance()->PlayerUpgradeNotifyShown()) << "nothing is affordable any more";
     EXPECT_NE(Status().find(" panel=PlayerUpgrades"), std::string::npos) << Status();

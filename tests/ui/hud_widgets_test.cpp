@@ -146,7 +146,9 @@ protected:
         label = Object("Amount").GetComponent<engine::ui::Text>();
     }
 
-    static std::string Shown(double amount) { return FormatStringExtension::FormatToFourCharString(amount, true); }
+    static std::string Shown(double amount) {
+        return FormatStringExtension::FormatToFourCharString(amount, true);
+    }
 
     CurrencyController* wallet = nullptr;
     engine::ui::Text* label = nullptr;

@@ -10,6 +10,7 @@
 #include "engine/core/World.h"
 #include "foundation/data/AssetController.h"
 #include "foundation/save/SaveGameController.h"
+#include "player/Cargo/Banking.h"
 #include "support/WorldFixture.h"
 #include "ui/UIGame.h"
 #include "ui/UIPlayerUpgrade.h"
@@ -38,6 +39,7 @@ protected:
             {"name": "Wallet", "components": [{"type": "CurrencyController"}]},
             {"name": "HUD", "components": [{"type": "UIGame", "fields": {"_playerUpgradeNotify": "badge"}}]},
             {"id": "badge", "name": "Badge", "active": false},
+            {"id": "ui_controller", "name": "Panel Stack", "components": [{"type": "UIController"}]},
             {"prefab": "UIPlayerUpgrade", "id": "upgrade_panel"}]})");
         Saved().LanguageType = UIOptionsTypes::LanguageType::EN;
         StepFrames(1);
@@ -180,6 +182,19 @@ TEST_F(UpgradePanel, PricesBeyondTheFirstGoToTheSecondLineWithABreakAfterEverySe
     EXPECT_EQ(text.size() - text.rfind("<br>"), 4u) << "one break, at the end";
     EXPECT_EQ(text.find("<br>"), text.rfind("<br>"));
     EXPECT_FALSE(Row(Kind::SlotCapacity).PurchaseClickable());
+}
+
+// Banked pieces that pay for a level light the badge through the panel stack.
+TEST_F(UpgradePanel, BankingThatPaysForALevelLightsTheBadge) {
+    OnlyAcorns(0.0f);
+    panel->CheckNotifyShow();
+    ASSERT_FALSE(BadgeShown());
+    Wallet().AddPlayerCurrency(Type::AcornCurrency, 200.0f);
+    EXPECT_FALSE(BadgeShown()) << "a plain wallet change leaves the badge to its callers";
+
+    Banking::AnnounceBanked({Amount(Type::AcornCurrency, 200.0f)},
+                            PartsCollectableTypes::CollectableSourceType::Furnace);
+    EXPECT_TRUE(BadgeShown());
 }
 
 TEST(UpgradeStatText, CountsArePlainNumbersAndFractionsArePercentages) {
