@@ -5,12 +5,15 @@
 #include "engine/core/Time.h"
 #include "player/CameraController.h"
 #include "player/PlayerController.h"
+#include "world/RepairObjectView.h"
+#include "world/WorldObjectView.h"
 
 HOPLIN_REGISTER_COMPONENT(FurnaceView);
 
 HOPLIN_METHODS(FurnaceView) {
     m.Add("TriggerMagnet", &FurnaceView::TriggerMagnet);
     m.Add("CameraZoomFurnace", &FurnaceView::CameraZoomFurnace);
+    m.Add("UnloadPlayerCargo", &FurnaceView::UnloadPlayerCargo);
 }
 
 namespace {
@@ -21,8 +24,7 @@ constexpr float kReturnSeconds = 0.75f;
 }  // namespace
 
 void FurnaceView::Awake() {
-    // The powering repairable is looked up once it exists as a component of its own.
-    _repairObjectView.Reset();
+    _repairObjectView = GetComponent<RepairObjectView>();
 }
 
 void FurnaceView::Start() {
@@ -91,5 +93,11 @@ void FurnaceView::CameraZoomFurnace() {
 }
 
 bool FurnaceView::IsActive() const {
-    return _repairObjectView.Get() == nullptr;
+    const RepairObjectView* repairable = _repairObjectView.Get();
+    return !repairable || repairable->IsActivated();
+}
+
+void FurnaceView::UnloadPlayerCargo() {
+    if (PlayerController* player = PlayerController::Instance())
+        player->UnloadParts(GetComponent<WorldObjectView>());
 }

@@ -57,6 +57,8 @@ public:
     void CameraZoomFurnace();
     // No repairable powers it, or its repairable is activated.
     bool IsActive() const;
+    // The furnace's area raises this while the character stands in it: the whole cargo goes in.
+    void UnloadPlayerCargo();
 
     int MeltCount() const { return _meltCount; }
     bool IsMelting() const { return _isMelting; }

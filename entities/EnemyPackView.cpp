@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/reflect/JsonSerialize.h"
+#include "entities/Enemy/EnemyView.h"
 #include "foundation/data/AssetController.h"
 #include "foundation/data/EnemyPackData.h"
 #include "foundation/save/SaveGameController.h"
@@ -63,13 +64,24 @@ bool EnemyPackView::CheckSpawn(float deltaTime) {
 
 void EnemyPackView::AddEnemy(engine::GameObject& body) {
     std::erase_if(bodies_, [](const engine::Ref<engine::GameObject>& entry) { return !entry; });
+    std::erase_if(enemyViews_, [](const engine::Ref<EnemyView>& entry) { return !entry; });
     if (std::none_of(bodies_.begin(), bodies_.end(), [&](const auto& entry) { return entry.Get() == &body; }))
         bodies_.emplace_back(&body);
+    EnemyView* enemy = body.GetComponent<EnemyView>();
+    if (!enemy)
+        return;
+    enemy->InitializeEnemy(*this, *PackData);
+    if (std::none_of(enemyViews_.begin(), enemyViews_.end(),
+                     [&](const auto& entry) { return entry.Get() == enemy; }))
+        enemyViews_.emplace_back(enemy);
 }
 
 void EnemyPackView::RemoveEnemy(engine::GameObject& body) {
     std::erase_if(bodies_, [&](const engine::Ref<engine::GameObject>& entry) {
         return !entry || entry.Get() == &body;
+    });
+    std::erase_if(enemyViews_, [&](const engine::Ref<EnemyView>& entry) {
+        return !entry || &entry->gameObject() == &body;
     });
     if (SaveGameController* save = SaveGameController::Instance())
         save->SaveGameData().WorldData.SaveEnemyPackSaveData(PackId, CurrentNumberOfEnemies(),
@@ -161,6 +173,7 @@ void EnemyPackView::EnableMissionDrop(CurrencyTypes::ItemType item, MissionTypes
     missionItem.Part = amount;
     MissionDropItem.push_back(missionItem);
     CurrencyDropData.push_back(missionItem);
+    RefreshEnemyMissionMarkers(true);
 }
 
 void EnemyPackView::CancelMissionDrop() {
@@ -170,4 +183,16 @@ void EnemyPackView::CancelMissionDrop() {
     const std::size_t missionCount = std::min(MissionDropItem.size(), CurrencyDropData.size());
     CurrencyDropData.resize(CurrencyDropData.size() - missionCount);
     MissionDropItem.clear();
+    RefreshEnemyMissionMarkers(false);
+}
+
+void EnemyPackView::RefreshEnemyMissionMarkers(bool shown) {
+    // Missions do not say here whether they name their enemies, so the markers show no name.
+    constexpr int kNoNameText = -1;
+    for (const engine::Ref<EnemyView>& enemy : enemyViews_) {
+        if (!enemy || !enemy->gameObject().ActiveInHierarchy())
+            continue;
+        enemy->UpdateRewardCurrencyUI();
+        enemy->UpdateMissionIndicator(shown, kNoNameText);
+    }
 }

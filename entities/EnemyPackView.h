@@ -20,6 +20,7 @@ class GameObject;
 class Transform;
 }  // namespace engine
 
+class EnemyView;
 struct EnemyPackData;
 
 // The runtime state of one enemy pack: which row it follows, how many bodies it keeps alive,
@@ -76,6 +77,8 @@ public:
     // Acorn value of one kill times the live count.
     float GetPackCurrentValue();
     const std::vector<engine::Ref<engine::GameObject>>& Bodies() const { return bodies_; }
+    // The enemies of the bodies that carry one, each set up from this pack when it joined.
+    const std::vector<engine::Ref<EnemyView>>& EnemyViewList() const { return enemyViews_; }
 
     // Mission items join every kill's drops while a mission asks for them; the same item and
     // amount is listed once however often it is asked for.
@@ -96,7 +99,10 @@ public:
     static constexpr float kRefillInterval = 0.1f;
 
 private:
+    void RefreshEnemyMissionMarkers(bool shown);
+
     std::vector<engine::Ref<engine::GameObject>> bodies_;
+    std::vector<engine::Ref<EnemyView>> enemyViews_;
     float packCurrentValue_ = 0.0f;
     bool enableMissionDrop_ = false;
 };

@@ -20,8 +20,9 @@ public:
 
     // "game_resetgame" with "old_id" and "new_id".
     void LogResetGame(std::string_view oldId, std::string_view newId);
-    // "player_level_up" with "level".
-    void LogPlayerLevel(int level);
+    // "player_level_up" with "level". Needs no controller in the scene: the event carries
+    // nothing of its state.
+    static void LogPlayerLevel(int level);
     // The character fell asleep; nothing is reported for it.
     void LogSleepBeamActivated() {}
 

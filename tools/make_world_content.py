@@ -11,6 +11,7 @@ import json
 from pathlib import Path
 
 import brain_content
+import enemy_content
 import hud_content
 import mission_content
 import navigation_content
@@ -190,7 +191,7 @@ def game_scene():
         "_tutorialColliderGameObject": None,
         "_showEnemyPackId": False,
         "_optimizationCheckInterval": 1.0,
-        "_safeDistance": 30.0,
+        "_safeDistance": 120.0,
         "_excludeCheckPackID": [],
     })
     objects = [
@@ -209,18 +210,12 @@ def game_scene():
     ] + player_content.scene_objects() + progression_content.scene_objects() + ui_content.scene_objects()
     objects += navigation_content.scene_objects(ROOM_COUNT, ROOM_HEIGHT)
     pack_content.add_to_scene(objects)
-    objects += objects_content.scene_objects()
     objects += road_content.scene_objects()
+    objects_content.add_to_scene(objects)
     hud_content.add_to(objects)
     objects += mission_content.scene_objects()
     objects = worldfx_content.scene_objects(ROOM_HEIGHT) + objects
     return {"name": "Game", "objects": objects}
-
-
-def enemy_placeholder(kind_name):
-    return {"name": "Enemy" + kind_name, "tag": "Enemy", "layer": ENEMY_LAYER, "active": False,
-            "scale": vec(4.0, 4.0, 1.0),
-            "components": [sprite("Circle", "#D9534F", 5), {"type": "PlaceholderEnemy"}]}
 
 
 def object_placeholder(name, sprite_name, colour, size, view="PlaceholderPooledObject"):
@@ -241,7 +236,7 @@ def object_asset():
         object_record(OBJECT_ZAPPER_BEAM, 8),
         object_record(OBJECT_REPAIR_PROGRESS_BAR, 16),
         object_record(OBJECT_MISSILE, 32),
-    ]}
+    ] + enemy_content.object_records(object_record)}
 
 
 def write(path, data):
@@ -252,9 +247,7 @@ def write(path, data):
 def main():
     write(CONTENT / "scenes" / "Game.json", game_scene())
     prefabs = CONTENT / "prefabs"
-    for kind_name in ENTITY_NAMES[1:]:
-        write(prefabs / f"Enemy{kind_name}.json", enemy_placeholder(kind_name))
-    write(prefabs / "PooledMissile.json", object_placeholder("PooledMissile", "Triangle", "#F0AD4E", 1.0))
+    enemy_content.write_all(write, CONTENT, ENTITY_NAMES[1:])
     write(prefabs / "world" / "ObjectAsset.json", object_asset())
     player_content.write_all(write, CONTENT)
     road_content.write_all(write, CONTENT)

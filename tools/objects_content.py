@@ -2,8 +2,8 @@
 repairable machine with its power portal, a pull block with its floor switch, and the pooled
 progress bar and pop-up label.
 
-make_world_content.py imports this module and calls it with one line for the scene and one for
-the files.
+make_world_content.py imports this module and calls it with one line for the scene (after the
+furnace exists, whose interaction area this adds) and one for the files.
 """
 
 import json
@@ -19,9 +19,9 @@ DEVICE_POSITION = (-48.0, -40.0)
 DEVICE_AREA = (9.0, 9.0)
 # The second room: the machine on the left of the walk from the gate, the block and its switch on
 # the right.
-MACHINE_POSITION = (-52.0, ROOM_HEIGHT - 60.0)
-BLOCK_POSITION = (30.0, ROOM_HEIGHT - 20.0)
-SWITCH_POSITION = (62.0, ROOM_HEIGHT + 30.0)
+MACHINE_POSITION = (-26.0, ROOM_HEIGHT - 58.0)
+BLOCK_POSITION = (28.0, ROOM_HEIGHT + 4.0)
+SWITCH_POSITION = (28.0, ROOM_HEIGHT - 26.0)
 
 # Stable ids of the savable objects' records in the save file.
 MACHINE_ID = "3f6c2a8e-5b1d-4c7a-9e20-7d4b1f0a6c31"
@@ -243,8 +243,43 @@ def pop_up_label_prefab():
             rect((14.0, 3.6)), _world_text("label_text", (14.0, 3.6), 2.4, "#FFFFFF")]}]}
 
 
-def scene_objects():
-    return [installation_device(), repairable_machine(), power_portal_controller(), pull_block(), floor_switch()]
+# ---------------------------------------------------------------------------------------------
+# World object areas
+
+FURNACE_ID = "main_furnace_view"
+FURNACE_AREA = (26.0, 22.0)
+# The player stays in the area for many physics steps; one unload request per half second is plenty.
+FURNACE_TRIGGER_SECONDS = 0.5
+OBJECT_TYPE_FURNACE = 0
+
+
+def _find(objects, object_id):
+    for scene_object in objects:
+        if scene_object.get("id") == object_id:
+            return scene_object
+        found = _find(scene_object.get("children", []), object_id)
+        if found:
+            return found
+    return None
+
+
+def add_furnace_area(furnace):
+    """The furnace's interaction area: the player standing in it unloads the cargo into it."""
+    furnace["layer"] = TRIGGER_LAYER
+    furnace["components"] += [_trigger(FURNACE_AREA), {"type": "WorldObjectView", "fields": {
+        "_worldObjectType": OBJECT_TYPE_FURNACE, "_playerCanInteract": True, "_playerBotCanInteract": False,
+        "_requiredTutorialComplete": False, "_roomTutorialType": 0,
+        "_triggerPerTime": True, "_triggerTime": FURNACE_TRIGGER_SECONDS,
+        "onEnterArea": [{"target": FURNACE_ID, "component": "WorldObjectView", "method": "UnloadPlayerParts"}],
+        "onExitArea": []}}]
+
+
+def add_to_scene(objects):
+    objects += [installation_device(), repairable_machine(), power_portal_controller(), pull_block(),
+                floor_switch()]
+    furnace = _find(objects, FURNACE_ID)
+    if furnace:
+        add_furnace_area(furnace)
 
 
 def _add_label_spawn_record(content):

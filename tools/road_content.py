@@ -7,6 +7,8 @@ Called by make_world_content.py; returns scene objects and writes the two pooled
 from content_shapes import colour_of, sprite, v2, vec
 
 COLLECTABLE_LAYER = 14
+ENEMY_LAYER = 8
+TRIGGER_LAYER = 11
 ROOM_HEIGHT = 260.0
 # The main furnace stands in the second room, just past the gate from the first.
 FURNACE_POSITION = (48.0, ROOM_HEIGHT - 78.0)
@@ -101,14 +103,22 @@ def furnace():
         {"id": "furnace_focus", "name": "Camera Focus", "position": vec(0.0, -6.0)},
         smoke,
     ] + magnets + magnet_fx
-    return {"id": "main_furnace_view", "name": "Furnace", "position": vec(*FURNACE_POSITION),
-            "components": [{"type": "FurnaceView", "fields": {
-                "_magenetTransformList": [f"furnace_magnet{i}" for i in range(len(FURNACE_MAGNETS))],
-                "_lavaTransform": "furnace_lava", "_cameraFocusTransform": "furnace_focus",
-                "_magenetFxParticleSystemArray": [f"furnace_magnet{i}_fx" for i in range(len(FURNACE_MAGNETS))],
-                "_smokeBurstParticleSystem": "furnace_smoke", "_meltThreshold": 0.75, "_miniFurnace": False,
-                "_furnaceAnimator": None}}],
-            "children": children}
+    area = {"type": "WorldObjectView", "fields": {
+        "_worldObjectType": 0, "_playerCanInteract": True, "_playerBotCanInteract": False,
+        "_requiredTutorialComplete": False, "_triggerPerTime": False, "_triggerTime": 0.0,
+        "onEnterArea": [{"target": "main_furnace_view", "component": "FurnaceView", "method": "UnloadPlayerCargo"}],
+        "onExitArea": []}}
+    view = {"type": "FurnaceView", "fields": {
+        "_magenetTransformList": [f"furnace_magnet{i}" for i in range(len(FURNACE_MAGNETS))],
+        "_lavaTransform": "furnace_lava", "_cameraFocusTransform": "furnace_focus",
+        "_magenetFxParticleSystemArray": [f"furnace_magnet{i}_fx" for i in range(len(FURNACE_MAGNETS))],
+        "_smokeBurstParticleSystem": "furnace_smoke", "_meltThreshold": 0.75, "_miniFurnace": False,
+        "_furnaceAnimator": None}}
+    # The area sits in front of the furnace, where the character walks up to it.
+    trigger = {"type": "BoxCollider2D", "fields": {"IsTrigger": True, "Size": v2(*FURNACE_AREA),
+                                                   "Offset": v2(0.0, -4.0)}}
+    return {"id": "main_furnace_view", "name": "Furnace", "layer": TRIGGER_LAYER, "position": vec(*FURNACE_POSITION),
+            "components": [view, trigger, area], "children": children}
 
 
 # ---------------------------------------------------------------------------------------------
@@ -124,7 +134,7 @@ def cargo_canvas():
                                             "MatchWidthOrHeight": 0.5}}],
         "children": [
             {"id": "cargo_bar", "name": "Capacity Bar", "components": [
-                _rect((0.5, 1.0), (0.5, 1.0), (0.0, -150.0), (620.0, 56.0)),
+                _rect((0.5, 1.0), (0.5, 1.0), (0.0, -250.0), (620.0, 56.0)),
                 {"type": "Image", "fields": {"Sprite": "RoundedSquare", "Color": colour_of("#1B1B2FCC"),
                                              "RaycastTarget": False}},
                 {"type": "Slider", "fields": {"FillRect": "cargo_bar_fill", "MinValue": 0.0, "MaxValue": 5.0,
@@ -140,7 +150,7 @@ def cargo_canvas():
                                                  "Text": "", "FontSize": 34, "Alignment": 4,
                                                  "WordWrapping": False}}]}]},
             {"id": "cargo_hint", "name": "Hint", "components": [
-                _rect((0.5, 1.0), (0.5, 1.0), (0.0, -230.0), (960.0, 60.0)),
+                _rect((0.5, 1.0), (0.5, 1.0), (0.0, -320.0), (960.0, 60.0)),
                 {"type": "Text", "fields": {"Color": colour_of("#FFFFFF"), "RaycastTarget": False, "Text": "",
                                             "FontSize": 36, "Alignment": 4, "WordWrapping": False}}]},
         ]}
@@ -156,9 +166,21 @@ def cargo_controller():
             "_hintText": "cargo_hint", "_hintAnimator": None}}]}
 
 
+def zapper_controller():
+    """The zapper: enemies and the pull blocks and repairables on the default layer are its
+    targets; the radius ring shows around the character while it holds any."""
+    return {"id": "zapper_controller", "name": "ZapperController", "components": [
+        {"type": "ZapperController", "fields": {
+            "_zappableLayer": (1 << ENEMY_LAYER) | 1, "_instantKill": False, "_onlyAttackElite": False,
+            "_stopAttack": False, "_buffSideZapPowerMultiplier": 1.0,
+            "_attackRadiusIndicatorTransform": "zap_radius_ring"}}],
+        "children": [{"id": "zap_radius_ring", "name": "Zap Radius", "active": False,
+                      "components": [sprite("Circle", "#4FC3F714", -5, "Floor")]}]}
+
+
 def scene_objects():
     """The road's objects of the game scene, after the character they serve."""
-    return [cargo_canvas(), cargo_controller(), furnace()]
+    return [cargo_canvas(), cargo_controller(), zapper_controller(), furnace()]
 
 
 def write_all(write, content):

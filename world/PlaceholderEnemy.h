@@ -3,23 +3,6 @@
 #include "engine/core/ComponentRegistry.h"
 #include "foundation/pools/PooledBases.h"
 
-// The pooled body of an enemy that stands where it spawned. It stands in for the enemy view
-// until enemies get their behaviour, so that packs fill and the pools work with the real
-// content.
-class PlaceholderEnemy : public PooledEntity {
-    HOPLIN_COMPONENT(PlaceholderEnemy)
-public:
-    template <class V>
-    void Fields(V& /*v*/) {}
-
-    void Setup(WorldTypes::EntityType kind) override { kind_ = kind; }
-    void ReturnToPool() override;
-    WorldTypes::EntityType Kind() const { return kind_; }
-
-private:
-    WorldTypes::EntityType kind_ = WorldTypes::EntityType::Any;
-};
-
 // The pooled copy of a world object kind without a view of its own yet (reward pieces, bars,
 // labels), so that its pool can be filled and spawned from.
 class PlaceholderPooledObject : public PooledObject {

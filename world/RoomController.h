@@ -26,6 +26,7 @@ class Transform;
 }  // namespace engine
 
 class EnemyPackView;
+class EnemyView;
 struct AreaSpawnPointData;
 
 // The rooms of the world: their loading and initial spawning, reported to the loading scene;
@@ -155,6 +156,16 @@ public:
     // On every pack outside the first room, while the buff runs.
     void AddEnemiesItemDropMultiplier(BuffTypes::BuffType buff, float multiplier);
     void RemoveEnemiesItemDropMultiplier(BuffTypes::BuffType buff);
+    void UpdateEnemiesEventSpeedMultiplier(float multiplier);
+
+    // Enemies far from the camera (RoomControllerOptimization.cpp): once every check interval,
+    // the enemies within the safe distance of the camera are resumed, and those resumed at the
+    // previous check that have left it are paused unless busy (fighting, avoiding a wall) or of
+    // an excluded pack.
+    void LateUpdate() override;
+    void OptimizationCheck(float deltaTime);
+    int OptimizedEnemyCount() const { return static_cast<int>(resumedEnemies_.size()); }
+    static constexpr int kEnemyLayer = 8;
 
     // Teleports (RoomControllerTeleport.cpp): a short routine with a spark where the thing left
     // and where it lands, 0.4 s in all; onComplete runs once it has landed.
@@ -163,6 +174,7 @@ public:
     // At once, behind a black-screen fade: the missiles go back to their pool, the character
     // is put back under the world and moved, and its position is saved.
     void TeleportPlayer(float x, float y);
+    void TeleportEnemy(EnemyView& enemy, engine::Vector2 target);
 
     // Developer aids.
     bool GodMode() const { return godMode_; }
@@ -197,4 +209,8 @@ private:
     bool sceneIsFullyReady_ = false;
     bool godMode_ = false;
     bool initialSpawnStarted_ = false;
+    float optimizationCheckTimer_ = 0.0f;
+    // Swapped at every check, so steady checks allocate nothing.
+    std::vector<engine::Ref<EnemyView>> resumedEnemies_;
+    std::vector<engine::Ref<EnemyView>> foundEnemies_;
 };

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "engine/core/Transform.h"
+#include "entities/Enemy/EnemyView.h"
 #include "entities/EnemyPackView.h"
 #include "foundation/save/SaveGameController.h"
 #include "world/RoomController.h"
@@ -175,4 +176,13 @@ void RoomController::AddEnemiesItemDropMultiplier(BuffTypes::BuffType buff, floa
 
 void RoomController::RemoveEnemiesItemDropMultiplier(BuffTypes::BuffType buff) {
     ForEachPackOutsideFirstRoom(_areaViewList, [&](EnemyPackView& pack) { pack.RemoveDropMultiplier(buff); });
+}
+
+void RoomController::UpdateEnemiesEventSpeedMultiplier(float multiplier) {
+    ForEachPackOutsideFirstRoom(_areaViewList, [&](EnemyPackView& pack) {
+        for (const engine::Ref<EnemyView>& enemy : pack.EnemyViewList()) {
+            if (enemy)
+                enemy->UpdateEnemyMovementSpeedMultiplier(multiplier);
+        }
+    });
 }

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "engine/core/Transform.h"
+#include "entities/Enemy/EnemyView.h"
 #include "foundation/pools/PoolController.h"
 #include "player/CameraController.h"
 #include "player/PlayerController.h"
@@ -56,4 +57,8 @@ void RoomController::TeleportPlayer(float x, float y) {
     player->PlaceAt({x, y});
     body.SetPosition({x, y, 0.0f});
     player->SavePlayerCurrentPosition();
+}
+
+void RoomController::TeleportEnemy(EnemyView& enemy, engine::Vector2 target) {
+    TeleportToPosition(enemy.EnemyTransform(), target);
 }

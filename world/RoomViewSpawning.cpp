@@ -5,11 +5,11 @@
 
 #include "devtools/logging/Debug.h"
 #include "economy/PartsCollectableView.h"
-#include "entities/Enemy/EnemyView.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/util/WallClock.h"
-#include "entities/EnemyPackStatusField.h"
+#include "entities/Enemy/EnemyView.h"
+#include "entities/Enemy/EnemyStatusField.h"
 #include "entities/EnemyPackView.h"
 #include "foundation/data/AssetController.h"
 #include "foundation/save/SaveGameController.h"
@@ -54,7 +54,7 @@ void RoomView::BuildRewardPacks() {
 }
 
 void RoomView::LoadEnemyPacks() {
-    RegisterEnemyPackStatusField();
+    RegisterEnemyStatusField();
     WorldData* world = SaveGameController::SavedWorld();
     const bool tutorialOpen = !world || !world->GetTutorialData(_roomType).TutorialCompleted;
     if (tutorialOpen) {
@@ -121,7 +121,12 @@ void RoomView::ReloadAllEnemyPack() {
 }
 
 void RoomView::SetEnemyDeactivate() {
-    // The enemies' behaviour graph, which this would interrupt, comes with the enemies.
+    for (const auto& pack : enemyPackViewList_) {
+        for (const engine::Ref<EnemyView>& enemy : pack->EnemyViewList()) {
+            if (enemy)
+                enemy->SetDeActivate();
+        }
+    }
 }
 
 // ---------------------------------------------------------------- spawning

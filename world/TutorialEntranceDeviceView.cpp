@@ -12,8 +12,10 @@
 #include "player/AnimationEventTargets.h"
 #include "player/CameraController.h"
 #include "player/PlayerController.h"
-#include "ui/UIGame.h"
+#include "ui/UIGameTypes.h"
+#include "world/LightView.h"
 #include "world/RoomController.h"
+#include "world/TutorialDeviceStatusField.h"
 
 HOPLIN_REGISTER_COMPONENT(TutorialEntranceDeviceView);
 
@@ -23,6 +25,7 @@ HOPLIN_METHODS(TutorialEntranceDeviceView) {
     m.Add("OpenGateWithAnimation", &TutorialEntranceDeviceView::OpenGateWithAnimation);
     m.Add("CloseGateWithAnimation", &TutorialEntranceDeviceView::CloseGateWithAnimation);
     m.Add("CheckDoorClosingState", &TutorialEntranceDeviceView::CheckDoorClosingState);
+    m.Add("ChangeLightColorToRed", &TutorialEntranceDeviceView::ChangeLightColorToRed);
 }
 
 namespace {
@@ -57,6 +60,7 @@ engine::Tween ConnectorMove(engine::Transform& connector, float localY, float se
 }  // namespace
 
 void TutorialEntranceDeviceView::Awake() {
+    RegisterTutorialDeviceStatusField();
     arms_[kTop] = {_topCrawlTransform.Get(),
                    _topCrawlConnectorTransform.Get(),
                    _topCrawlConnectorSpriteRenderer.Get(),
@@ -266,7 +270,7 @@ void TutorialEntranceDeviceView::OnEndInstallZapper() {
     }
     if (CameraController* camera = CameraController::Instance())
         camera->SetCameraPlayingCinematic(false);
-    AnimationEventTargets::Get().AddEnableUI(UIGame::UIGameComponentsType::SlotCapacityUI);
+    AnimationEventTargets::Get().AddEnableUI(UIGameTypes::UIGameComponentsType::SlotCapacityUI);
     StopRoutine(_unlockPlayerMovementRoutine);
     _unlockPlayerMovementRoutine = StartRoutine(UnlockPlayerMovement(kUnlockDelaySeconds));
     if (engine::GameObject* text = _tutorialText.Get())
@@ -343,4 +347,11 @@ void TutorialEntranceDeviceView::PlayPoofFXAtPosition(float x, float y) {
     }
     if (AudioController* audio = AudioController::Instance())
         audio->PlaySoundEffect(AudioTypes::SoundEffectType::Gas);
+}
+
+void TutorialEntranceDeviceView::ChangeLightColorToRed() {
+    constexpr float kBlendSeconds = 0.1f;
+    for (const engine::Ref<LightView>& light : _lightViewTypeArray)
+        if (LightView* view = light.Get())
+            view->ChangeLightColor({1.0f, 0.0f, 0.0f, 1.0f}, kBlendSeconds, LightView::LightModeType::Normal);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <vector>
 
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/ObjectReference.h"
@@ -10,6 +11,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/tween/Sequence.h"
 #include "engine/tween/Tween.h"
+#include "world/LightView.h"
 
 class PlayerController;
 
@@ -21,6 +23,7 @@ class TutorialEntranceDeviceView : public engine::Component {
     HOPLIN_COMPONENT(TutorialEntranceDeviceView)
 public:
     // Editor-set fields.
+    std::vector<engine::Ref<LightView>> _lightViewTypeArray;
     engine::Ref<engine::ParticleSystem> _poofVFXParticleSystem;
     engine::Ref<engine::GameObject> _tutorialText;
     engine::TransformRef _leftGateTransform;
@@ -51,6 +54,7 @@ public:
 
     template <class V>
     void Fields(V& v) {
+        v("_lightViewTypeArray", _lightViewTypeArray);
         v("_poofVFXParticleSystem", _poofVFXParticleSystem);
         v("_tutorialText", _tutorialText);
         v("_leftGateTransform", _leftGateTransform);
@@ -92,6 +96,7 @@ public:
     void OpenGateWithAnimation();
     void CloseGateWithAnimation();
     void CheckDoorClosingState();
+    void ChangeLightColorToRed();
     void PlayPoofFXAtPosition(float x, float y);
 
     bool IsInstalling() const { return _isInstalling; }

@@ -1,6 +1,8 @@
 #include "world/WorldObjectView.h"
 
+#include "economy/FurnaceView.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/MethodTable.h"
 #include "engine/core/Time.h"
 #include "engine/physics/Collider2D.h"
 #include "foundation/save/SaveGameController.h"
@@ -9,6 +11,10 @@
 #include "world/WorldController.h"
 
 HOPLIN_REGISTER_COMPONENT(WorldObjectView);
+
+HOPLIN_METHODS(WorldObjectView) {
+    m.Add("UnloadPlayerParts", &WorldObjectView::UnloadPlayerParts);
+}
 
 namespace {
 
@@ -20,6 +26,8 @@ constexpr const char* kPlayerBotTag = "PlayerBot";
 void WorldObjectView::Awake() {
     if (_worldObjectType == ObjectType::Switch)
         switch_ = gameObject().GetComponent<SwitchView>();
+    if (_worldObjectType == ObjectType::Furance)
+        furnace_ = gameObject().GetComponent<FurnaceView>();
     _triggerTimer = _triggerTime;
 }
 
@@ -32,6 +40,10 @@ void WorldObjectView::Update() {
         _canTrigger = true;
         _triggerTimer = 0.0f;
     }
+}
+
+FurnaceView* WorldObjectView::FurnaceType() const {
+    return furnace_.Get();
 }
 
 bool WorldObjectView::Serves(const engine::Collider2D& other) const {
@@ -76,4 +88,11 @@ void WorldObjectView::OnTriggerExit2D(engine::Collider2D& other) {
             player->SetInteractWorldObject(this, false);
     }
     onExitArea.Invoke();
+}
+
+void WorldObjectView::UnloadPlayerParts() {
+    if (!_playerInArea)
+        return;
+    if (PlayerController* player = PlayerController::Instance())
+        player->UnloadParts(this);
 }

@@ -7,6 +7,7 @@
 #include "world/RoomTypes.h"
 
 class FurnaceView;
+
 class SwitchView;
 
 // The interaction area of a furnace, the black market, a gate or a switch: tells the player which
@@ -56,9 +57,11 @@ public:
 
     engine::Transform& WorldObjectTransform() const { return transform(); }
     ObjectType WorldObjectType() const { return _worldObjectType; }
-    FurnaceView* FurnaceType() const { return furnace_; }
+    FurnaceView* FurnaceType() const;
     SwitchView* SwitchType() const { return switch_.Get(); }
     bool PlayerInArea() const { return _playerInArea; }
+    // Meant for the area's enter event: the player standing in it unloads its cargo here.
+    void UnloadPlayerParts();
     bool CanTrigger() const { return _canTrigger; }
 
 private:
@@ -66,7 +69,7 @@ private:
     bool Serves(const engine::Collider2D& other) const;
     bool TutorialAllows() const;
 
-    FurnaceView* furnace_ = nullptr;
+    engine::Ref<FurnaceView> furnace_;
     engine::Ref<SwitchView> switch_;
     bool _playerInArea = false;
     bool _canTrigger = true;

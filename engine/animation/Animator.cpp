@@ -213,7 +213,13 @@ void Animator::ApplyPose(const AnimationClip& clip, float time) {
 }
 
 void Animator::SendEvent(const AnimationEvent& event) {
-    std::vector<Component*> components;
+    // The kept list serves every event but one sent from inside a receiver, so that steady
+    // frames with events allocate nothing.
+    std::vector<Component*> nested;
+    std::vector<Component*>& components = sendingEvent_ ? nested : eventReceivers_;
+    const bool outermost = !sendingEvent_;
+    sendingEvent_ = true;
+    components.clear();
     gameObject().GetComponents<Component>(components);
     bool received = false;
     for (Component* component : components) {
@@ -224,6 +230,8 @@ void Animator::SendEvent(const AnimationEvent& event) {
             received = true;
         }
     }
+    if (outermost)
+        sendingEvent_ = false;
     if (!received && reportedEvents_.emplace(event.function).second)
         Log::Warning("Animation event '" + event.function + "' on '" + gameObject().Name() +
                      "' has no receiver among its components");

@@ -126,6 +126,8 @@ private:
     std::string resolvedController_;
     std::string resolvedClip_;
     AnimatorParameters parameters_;
+    std::vector<Component*> eventReceivers_;
+    bool sendingEvent_ = false;
     const AnimatorState* state_ = nullptr;
     float time_ = 0.0f;
     bool freshState_ = true;  // events at the state's start time are still due

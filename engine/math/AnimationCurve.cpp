@@ -73,15 +73,23 @@ void AnimationCurve::RemoveKey(int index) {
 }
 
 AnimationCurve AnimationCurve::Reverse() const {
-    std::vector<Keyframe> reversed;
-    reversed.reserve(keys_.size());
+    AnimationCurve reversed;
+    reversed.keys_.reserve(keys_.size());
+    ReverseInto(reversed);
+    return reversed;
+}
+
+void AnimationCurve::ReverseInto(AnimationCurve& out) const {
+    out.keys_.clear();
     for (const Keyframe& key : keys_) {
         Keyframe r{key.value, key.time, 1.0f / key.inTangent, 1.0f / key.outTangent};
         if (key.inTangent < 0.0f)
             std::swap(r.inTangent, r.outTangent);
-        reversed.push_back(r);
+        out.keys_.push_back(r);
     }
-    return AnimationCurve(std::move(reversed));
+    const auto byTime = [](const Keyframe& a, const Keyframe& b) { return a.time < b.time; };
+    if (!std::is_sorted(out.keys_.begin(), out.keys_.end(), byTime))
+        out.SortKeys();
 }
 
 // ---------------------------------------------------------------- JSON

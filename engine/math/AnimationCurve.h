@@ -43,6 +43,8 @@ public:
     // tangents inverted (1 / slope; a key whose in-tangent is negative also swaps in and out).
     // This curve is left as it is.
     [[nodiscard]] AnimationCurve Reverse() const;
+    // The same into a curve the caller keeps: once its key list is large enough, no allocation.
+    void ReverseInto(AnimationCurve& out) const;
 
     bool operator==(const AnimationCurve&) const = default;
 

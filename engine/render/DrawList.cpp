@@ -293,4 +293,22 @@ void DrawList::DrawOrder(std::vector<std::uint32_t>& out) const {
     });
 }
 
+namespace {
+
+template <class T>
+void AssignWithRoom(std::vector<T>& to, const std::vector<T>& from) {
+    if (to.capacity() < from.size())
+        to.reserve(from.size() + from.size() / 2);
+    to.assign(from.begin(), from.end());
+}
+
+}  // namespace
+
+void DrawList::CopyDrawnFrom(const DrawList& other) {
+    AssignWithRoom(commands_, other.commands_);
+    AssignWithRoom(vertices_, other.vertices_);
+    AssignWithRoom(indices_, other.indices_);
+    AssignWithRoom(clips_, other.clips_);
+}
+
 }  // namespace engine

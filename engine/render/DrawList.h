@@ -114,6 +114,10 @@ public:
     // Command indices in drawing order (stable by sort key). Reuses `out`'s capacity.
     void DrawOrder(std::vector<std::uint32_t>& out) const;
     bool IsEmpty() const { return commands_.empty(); }
+    // Copies what was drawn (commands, triangles, clip rectangles) for a later capture. The
+    // buffers grow with room to spare, so a copy made every frame allocates only when a frame
+    // draws far more than any before it.
+    void CopyDrawnFrom(const DrawList& other);
 
 private:
     void AppendTriangles(TextureId texture, std::span<const DrawVertex> localVertices,

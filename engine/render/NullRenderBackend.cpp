@@ -10,7 +10,7 @@ NullRenderBackend::NullRenderBackend(int width, int height)
     : width_(std::max(1, width)), height_(std::max(1, height)) {}
 
 void NullRenderBackend::Draw(const DrawList& list, Color clear) {
-    lastFrame_ = list;
+    lastFrame_.CopyDrawnFrom(list);
     lastClear_ = clear;
     ++framesDrawn_;
 }

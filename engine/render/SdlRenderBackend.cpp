@@ -72,7 +72,7 @@ SDL_Texture* SdlRenderBackend::TextureFor(TextureId id) {
 }
 
 void SdlRenderBackend::Draw(const DrawList& list, Color clear) {
-    lastFrame_ = list;
+    lastFrame_.CopyDrawnFrom(list);
     lastClear_ = clear;
     ++framesDrawn_;
     DrawCommands(list, clear);

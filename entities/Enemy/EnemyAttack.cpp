@@ -11,11 +11,11 @@
 #include "engine/math/AnimationCurve.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/util/Random.h"
-#include "entities/Enemy/EnemyTrace.h"
 #include "entities/Enemy/EnemyView.h"
 #include "entities/Enemy/MissileView.h"
 #include "entities/Enemy/TurretAnimationView.h"
 #include "entities/EntityBehaviour/EntityBehaviour.h"
+#include "entities/EntityTrace.h"
 #include "entities/Navigation/NavigationController.h"
 #include "foundation/data/AssetController.h"
 #include "foundation/pools/PoolController.h"
@@ -198,14 +198,14 @@ bool EnemyView::ChaseTarget(engine::Transform& target) {
         return PerformAttack(*player);
     if (_enemyBehaviourBrainType == Brain::AtkTurret || !_canScanTarget)
         return false;
-    EnemyTrace::Write("Chase ", target.gameObject().Name(), gameObject().Name());
+    EntityTrace::Write("Chase ", target.gameObject().Name(), gameObject().Name());
     NavigationController* navigation = NavigationController::Instance();
     const engine::Vector2 next = navigation ? navigation->GetNextNodePosition(own, to) : to;
     EntityBehaviour* driver = Driver();
     if (!driver)
         return false;
-    EnemyTrace::Write("Entity Behaviour target Chase Speed:", driver->CurrentMovementSpeed(),
-                      gameObject().Name());
+    EntityTrace::Write("Entity Behaviour target Chase Speed:", driver->CurrentMovementSpeed(),
+                       gameObject().Name());
     const float goal = _enemyChaseSpeed * (1.0f + _eventSpeedMultiplier);
     const float current = driver->CurrentMovementSpeed();
     if (current > goal)

@@ -191,12 +191,7 @@ void EnemyView::DropItems() {
     for (const Currency& entry : _enemyPackView->PackData->CurrencyDropData) {
         if (entry.Part <= 0)
             continue;
-        Currency piece;
-        piece.CurrencyType = entry.CurrencyType;
-        piece.Value = std::nearbyint(multiplier * entry.Value / static_cast<float>(entry.Part));
-        piece.Part = 1;
-        if (entry.CurrencyType == CurrencyTypes::CurrencyType::Items)
-            piece.ItemType = entry.ItemType;
+        const Currency piece = DropPieceOf(entry, multiplier);
         for (int i = 0; i < entry.Part; ++i) {
             PartsCollectableView* view = spawner->SpawnObject<PartsCollectableView>(
                 ObjectType::PartsCollectable, engine::Vector2{start.x, start.y});
@@ -206,6 +201,18 @@ void EnemyView::DropItems() {
                                                 PartsCollectableView::CollectableSourceType::World);
         }
     }
+}
+
+Currency EnemyView::DropPieceOf(const Currency& entry, float multiplier) {
+    Currency piece;
+    piece.CurrencyType = entry.CurrencyType;
+    // nearbyint rounds in the default mode: to nearest, halves to the even neighbour.
+    piece.Value =
+        entry.Part > 0 ? std::nearbyint(multiplier * entry.Value / static_cast<float>(entry.Part)) : 0.0f;
+    piece.Part = 1;
+    if (entry.CurrencyType == CurrencyTypes::CurrencyType::Items)
+        piece.ItemType = entry.ItemType;
+    return piece;
 }
 
 void EnemyView::SwitchToAttackMaterial() {

@@ -9,11 +9,13 @@
 #include "engine/core/MethodTable.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/Collider2D.h"
+#include "engine/physics/Physics2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/SortingGroup.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/util/Random.h"
 #include "entities/Enemy/EnemyBackLootComponentView.h"
+#include "entities/Enemy/EnemyStatusField.h"
 #include "entities/Enemy/OptimizeEnemyMaterialView.h"
 #include "entities/Enemy/TurretAnimationView.h"
 #include "entities/EnemyPackView.h"
@@ -57,6 +59,11 @@ float Range(float stat) {
 }  // namespace
 
 void EnemyView::Awake() {
+    RegisterEnemyStatusField();
+    // Robots of a pack spawn on top of each other and walk through each other and through the
+    // character (their blows reach it by range, not by contact); they meet walls and gates.
+    engine::Physics2D::SetLayerCollision(kEnemyLayer, kEnemyLayer, false);
+    engine::Physics2D::SetLayerCollision(kEnemyLayer, kPlayerLayer, false);
     entityBehaviour_ = gameObject().GetComponent<EntityBehaviour>();
     rigidbody_ = gameObject().GetComponent<engine::Rigidbody2D>();
     _optimizeEnemyMaterialView = gameObject().GetComponentInChildren<OptimizeEnemyMaterialView>(true);
@@ -106,6 +113,7 @@ void EnemyView::InitializeEnemy(EnemyPackView& pack, const EnemyPackData& row) {
     ComputeStats(row);
     LoadAggressiveCombatRange();
     SetupAppearance();
+    SwitchToDefaultMaterial();
 
     _isInWall = false;
     _isRetreating = false;
@@ -119,7 +127,8 @@ void EnemyView::InitializeEnemy(EnemyPackView& pack, const EnemyPackData& row) {
     const AreaSpawnPointData* spawnPoint =
         rooms ? rooms->GetSpawnPointData(row.RoomType, row.Spawnpoint) : nullptr;
     const AreaSpawnPointData* destination =
-        rooms ? rooms->GetDestiantionPointData(row.RoomType, row.DestinationPoint) : nullptr;
+        rooms && row.UseDestinationPoint ? rooms->GetDestiantionPointData(row.RoomType, row.DestinationPoint)
+                                         : nullptr;
     if (EntityBehaviour* driver = Driver()) {
         driver->SetupEntityBehaviour(row.EnemyBehaviourData.BehaviourType, _enemyBehaviourBrainType,
                                      row.EnemyBehaviourData, spawnPoint, row.UseDestinationPoint, destination,
@@ -157,16 +166,14 @@ void EnemyView::ComputeStats(const EnemyPackData& row) {
     const EnemyBehaviourData& stats = row.EnemyBehaviourData;
     _enemyBehaviourBrainType = stats.BehaviourBrainType;
     _enemyAppearanceType = stats.AppearanceType;
-    _enemyHealth = static_cast<int>((stats.Health * 20.0f + 1.0f) * 15.0f);
+    _enemyHealth = MaxHealthOf(stats.Health);
     if (_enemyAppearanceType == AppearanceType::Elite) {
         RoomController* rooms = RoomController::Instance();
         RoomView* room = rooms ? rooms->GetRoomView(row.RoomType) : nullptr;
         const EnemyPackView* reference =
             room && _enemyPackView ? room->GetEnemyPackView(_enemyPackView->ReferencePackId) : nullptr;
         if (reference && reference->PackData) {
-            const float r = reference->PackData->EnemyBehaviourData.Health;
-            _enemyHealth =
-                static_cast<int>((((r * 20.0f + 1.0f) * (stats.Health + 1.0f)) - 1.0f + 1.0f) * 15.0f);
+            _enemyHealth = EliteMaxHealthOf(reference->PackData->EnemyBehaviourData.Health, stats.Health);
         }
     }
     _enemyDamage = stats.AttackDamage > 0.0f ? std::trunc((stats.AttackDamage + 1.0f) * 10.0f) : 0.0f;
@@ -223,7 +230,8 @@ void EnemyView::SetupAppearance() {
 void EnemyView::SetupDestination(const EnemyPackData& row) {
     RoomController* rooms = RoomController::Instance();
     const AreaSpawnPointData* destination =
-        rooms ? rooms->GetDestiantionPointData(row.RoomType, row.DestinationPoint) : nullptr;
+        rooms && row.UseDestinationPoint ? rooms->GetDestiantionPointData(row.RoomType, row.DestinationPoint)
+                                         : nullptr;
     engine::Collider2D* foot = _footCollider2D.Get();
     if (row.UseDestinationPoint) {
         if (foot && _avoidWallToDestinationPoint)
@@ -331,6 +339,15 @@ engine::Vector2 EnemyView::Position2D() const {
 
 int EnemyView::GetSlotSpace() const {
     return _enemyPackView ? _enemyPackView->PartsDropped : 0;
+}
+
+int EnemyView::MaxHealthOf(float health) {
+    return static_cast<int>((health * 20.0f + 1.0f) * 15.0f);
+}
+
+int EnemyView::EliteMaxHealthOf(float referenceHealth, float eliteHealth) {
+    return static_cast<int>((((referenceHealth * 20.0f + 1.0f) * (eliteHealth + 1.0f)) - 1.0f + 1.0f) *
+                            15.0f);
 }
 
 float EnemyView::CalculateRadius(float angleDegrees, float width, float height) {

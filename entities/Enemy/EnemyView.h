@@ -7,6 +7,7 @@
 #include "engine/physics/Collider2D.h"
 #include "engine/render/SortingGroup.h"
 
+#include "economy/Currency.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/ObjectReference.h"
 #include "engine/math/Vector2.h"
@@ -63,7 +64,9 @@ public:
     // Added to the attack clip's length before a missing end event is given up on.
     static constexpr float kAttackEndMargin = 0.5f;
     // Physics layers the contacts and casts name.
+    static constexpr int kEnemyLayer = 8;
     static constexpr int kUnwalkableLayer = 9;
+    static constexpr int kPlayerLayer = 10;
     static constexpr int kLandableSpotLayer = 12;
     static constexpr int kFlyOverLayer = 13;
 
@@ -212,6 +215,11 @@ public:
     // The pack's parts per kill; nothing in the game asks.
     int GetSlotSpace() const;
     static float CalculateRadius(float angleDegrees, float width, float height);
+    // Maximum health of a row's Health, and of an elite whose reference pack has its own.
+    static int MaxHealthOf(float health);
+    static int EliteMaxHealthOf(float referenceHealth, float eliteHealth);
+    // One collectable piece of a drop entry: its value shared by its pieces, halves to even.
+    static Currency DropPieceOf(const Currency& entry, float multiplier);
     static engine::Vector2 CalculateDirection(float angleDegrees, float width, float height);
 
     // The named interrupt ids the enemy sends its graph.

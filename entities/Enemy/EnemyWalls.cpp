@@ -2,7 +2,6 @@
 // pack's anchor when a wall or a gate turned it away.
 #include <cmath>
 
-#include "devtools/logging/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/Collider2D.h"
@@ -13,6 +12,7 @@
 #include "entities/Enemy/EnemyView.h"
 #include "entities/Enemy/TurretAnimationView.h"
 #include "entities/EntityBehaviour/EntityBehaviour.h"
+#include "entities/EntityTrace.h"
 #include "entities/Navigation/NavigationController.h"
 #include "player/PlayerController.h"
 #include "world/RoomController.h"
@@ -60,7 +60,7 @@ void EnemyView::SetAvoidingWall() {
     _collisionWallsPositionVector2 = Position2D();
     _currentPathFindingIndex = 0;
     if (NavigationController* navigation = NavigationController::Instance())
-        _pathFindingPathVector2 = navigation->FindPath(Position2D(), PackAnchor());
+        navigation->FindPath(Position2D(), PackAnchor(), _pathFindingPathVector2);
     else
         _pathFindingPathVector2.clear();
 }
@@ -81,10 +81,11 @@ bool EnemyView::OnPathFinding() {
     engine::RaycastHit2D hit;
     if (distance > 0.0f && engine::Physics2D::Raycast(own, (point - own) / distance, distance,
                                                       engine::LayerMask::Of(kUnwalkableLayer), hit)) {
-        Debug::Log("Stuck " + gameObject().Name() + " Recalculate path");
+        // A stuck enemy recalculates every frame: a debug line, not one for the log file.
+        EntityTrace::Write("Stuck ", gameObject().Name(), " Recalculate path");
         _currentPathFindingIndex = 0;
         if (NavigationController* navigation = NavigationController::Instance())
-            _pathFindingPathVector2 = navigation->FindPath(own, PackAnchor());
+            navigation->FindPath(own, PackAnchor(), _pathFindingPathVector2);
         return false;
     }
     MoveTowards(point, _enemyRetreatSpeed * (1.0f + _eventSpeedMultiplier), false);

@@ -335,7 +335,8 @@ void EntityBehaviour::SetWorldObectEffect(engine::Collider2D* collider, float sp
 
 float EntityBehaviour::InverseCurveAt(const engine::AnimationCurve& curve, float value) {
     if (reversedCurveSource_ != &curve) {
-        reversedCurve_ = curve.Reverse();
+        // Into the kept curve: ramps switch curves often, and a steady frame allocates nothing.
+        curve.ReverseInto(reversedCurve_);
         reversedCurveSource_ = &curve;
     }
     return reversedCurve_.Evaluate(value);

@@ -9,6 +9,7 @@
 #include "engine/physics/Physics2D.h"
 #include "engine/util/Random.h"
 #include "entities/EntityBehaviour/EntityBehaviour.h"
+#include "entities/EntityTrace.h"
 #include "entities/PlayerTarget.h"
 #include "foundation/extensions/RandomExtension.h"
 
@@ -114,10 +115,12 @@ void EntityBehaviour::ResetTargetDirectionToRestrictedPosition(engine::Vector2 r
 void EntityBehaviour::SetDirection(float angle) {
     const engine::Vector2 before = _currentDirection;
     _currentDirection = Rotated(before, angle).Normalized();
+    if (!EntityTrace::Enabled())
+        return;
     char text[160];
     std::snprintf(text, sizeof text, "Angle:%g \nCurrent: X%g, Y%g \nNEW:  X%g, Y%g ", angle, before.x,
                   before.y, _currentDirection.x, _currentDirection.y);
-    Debug::Log(text + gameObject().Name());
+    EntityTrace::Write(text, gameObject().Name());
 }
 
 void EntityBehaviour::AvoidanceMovement(float avoidanceCheckDistance, int layerMask) {
@@ -218,8 +221,8 @@ void EntityBehaviour::SelectRetreatDirection() {
         if (_currentDirection.SqrMagnitude() < kRestSquared) {
             ResetTargetDirectionToTarget();
         }
-        Debug::Log("Use First Direction: " + std::string(engine::EnumName(_firstRetreatDirection)) + " " +
-                   gameObject().Name());
+        EntityTrace::Write("Use First Direction: ", engine::EnumName(_firstRetreatDirection), " ",
+                           gameObject().Name());
         _useFirstRetreatDirection = false;
         _selectedRetreatDirection = _firstRetreatDirection;
         return;
@@ -232,8 +235,8 @@ void EntityBehaviour::SelectRetreatDirection() {
         RandomExtension::FitnessProportionateSelection(
             _retreatBehaviourDataList, [](const RetreatBehaviourData& d) { return d.Probability; })
             .RetreatDirection;
-    Debug::Log("SelectedDirection: " + std::string(engine::EnumName(_selectedRetreatDirection)) +
-               gameObject().Name());
+    EntityTrace::Write("SelectedDirection: ", engine::EnumName(_selectedRetreatDirection),
+                       gameObject().Name());
 }
 
 void EntityBehaviour::StartRetreating() {

@@ -49,17 +49,20 @@ void NavigationController::Rebuild() {
         positions.push_back(points_[i]->Position());
     }
     std::vector<std::vector<int>> neighbours(points_.size());
+    int edges = 0;
     for (std::size_t i = 0; i < points_.size(); ++i) {
         for (const auto& neighbour : points_[i]->NeighbourList()) {
             const int index = IndexOf(neighbour.Get());
             if (index >= 0) {
                 neighbours[i].push_back(index);
+                ++edges;
             }
         }
     }
     graph_.Build(positions, neighbours);
     _candidates.reserve(points_.size());
     pathScratch_.reserve(points_.size());
+    search_.Reserve(static_cast<int>(points_.size()), edges);
 }
 
 NavigationPointView* NavigationController::PointAt(int index) const {
@@ -170,23 +173,31 @@ engine::Vector2 NavigationController::GetNextNodePosition(engine::Vector2 curren
 
 std::vector<engine::Vector2> NavigationController::FindPath(engine::Vector2 currentPosition,
                                                             engine::Vector2 destinationPosition) {
+    std::vector<engine::Vector2> route;
+    FindPath(currentPosition, destinationPosition, route);
+    return route;
+}
+
+void NavigationController::FindPath(engine::Vector2 currentPosition, engine::Vector2 destinationPosition,
+                                    std::vector<engine::Vector2>& route) {
+    route.clear();
     const engine::Vector2 way = destinationPosition - currentPosition;
     engine::RaycastHit2D hit;
     if (!engine::Physics2D::CircleCast(currentPosition, kRouteCircleRadius, way, way.Magnitude(),
                                        engine::LayerMask::Of(_unwalkableLayer), hit)) {
-        return {currentPosition, destinationPosition};
+        route.push_back(currentPosition);
+        route.push_back(destinationPosition);
+        return;
     }
     const NavigationPointView* start = GetNearestNavPoint(currentPosition, false);
     const NavigationPointView* goal = GetNearestNavPoint(destinationPosition, false);
-    std::vector<engine::Vector2> route;
     if (start == nullptr || goal == nullptr || !FindPathOptimized(start, goal, pathScratch_)) {
-        return route;
+        return;
     }
     for (const int index : pathScratch_) {
         route.push_back(graph_.PositionOf(index));
     }
     route.push_back(destinationPosition);
-    return route;
 }
 
 // ---------------------------------------------------------------- scripted paths

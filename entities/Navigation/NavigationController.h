@@ -64,6 +64,9 @@ public:
     // straight way, when clear, is the two ends).
     std::vector<engine::Vector2> FindPath(engine::Vector2 currentPosition,
                                           engine::Vector2 destinationPosition);
+    // The same into a list the caller keeps, so repeated routes allocate nothing.
+    void FindPath(engine::Vector2 currentPosition, engine::Vector2 destinationPosition,
+                  std::vector<engine::Vector2>& route);
     NavigationPointView* GetNearestNavPoint(engine::Vector2 targetPosition, bool ignoreBlock);
     NavigationPointView* GetNearestNavPoint(const engine::Transform& target) {
         const engine::Vector3 p = target.Position();

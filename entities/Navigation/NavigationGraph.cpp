@@ -15,6 +15,11 @@ void NavigationGraph::Build(std::span<const engine::Vector2> positions,
     }
 }
 
+void AStarSearch::Reserve(int pointCount, int edgeCount) {
+    Prepare(pointCount);
+    open_.Reserve(static_cast<std::size_t>(pointCount + edgeCount));
+}
+
 void AStarSearch::Prepare(int pointCount) {
     const auto count = static_cast<std::size_t>(pointCount);
     if (cost_.size() < count) {

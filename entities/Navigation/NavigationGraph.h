@@ -36,6 +36,9 @@ public:
     bool FindPath(const NavigationGraph& graph, int start, int goal, std::vector<int>& path);
 
     static float HeuristicSqr(engine::Vector2 a, engine::Vector2 b) { return (a - b).SqrMagnitude(); }
+    // Sizes the scratch state for a graph of this many points and edges, so that even the first
+    // search allocates nothing.
+    void Reserve(int pointCount, int edgeCount);
 
 private:
     void Prepare(int pointCount);

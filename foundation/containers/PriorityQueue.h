@@ -36,6 +36,7 @@ public:
 
     // Keeps the capacity, so a queue reused for every search allocates only while it grows.
     void Clear() { elements_.clear(); }
+    void Reserve(std::size_t count) { elements_.reserve(count); }
 
 private:
     using Entry = std::pair<T, float>;

@@ -17,6 +17,7 @@
 #include "world/RoomController.h"
 #include "world/SpawnController.h"
 #include "world/WorldController.h"
+#include "world/WorldObjectView.h"
 
 HOPLIN_REGISTER_COMPONENT(CargoController);
 
@@ -60,6 +61,12 @@ void CargoController::OnDestroy() {
 
 void CargoController::Update() {
     banking_.Advance(engine::Time::DeltaTime());
+    const PlayerController* player = PlayerController::Instance();
+    if (hintShown_ && player && player->CanHint()) {
+        hintShown_ = false;
+        if (engine::ui::Text* label = _hintText.Get())
+            label->SetText("");
+    }
 }
 
 // ---------------------------------------------------------------- pick-up
@@ -141,7 +148,7 @@ void CargoController::LoadCargo(PlayerController& /*player*/) {
     slots_.Replace({saved.begin(), saved.end()});
 }
 
-void CargoController::DropPartsFormSlotWithoutDiamond(PlayerController& player) {
+void CargoController::DropCargoOnDeath(PlayerController& player) {
     slots_.DropAllButDiamonds();
     SavePlayerSlot();
     UpdatePlayerCapacityBarUI(player);
@@ -172,6 +179,7 @@ void CargoController::ShowHint(PlayerController& player, int hintMessageId, cons
     if (!player.CanHint() && !interruptCurrentMessage)
         return;
     player.CloseHintGate();
+    hintShown_ = true;
     if (engine::ui::Text* label = _hintText.Get()) {
         if (const AssetController* assets = AssetController::Instance())
             assets->HoplinGameDataAsset.SetText(*label, hintMessageId);
@@ -199,6 +207,11 @@ bool CargoController::IsInteracting(const PlayerController& /*player*/) const {
 }
 
 // ---------------------------------------------------------------- unload and banking
+
+void CargoController::UnloadParts(PlayerController& player, WorldObjectView* objectView) {
+    if (FurnaceView* furnace = objectView ? objectView->FurnaceType() : nullptr)
+        UnloadAtFurnace(player, *furnace);
+}
 
 bool CargoController::UnloadAtFurnace(PlayerController& player, FurnaceView& furnace) {
     if (isUnloading_ || slots_.Empty() || !furnace.IsActive())
@@ -240,13 +253,17 @@ void CargoController::FlyIntoFurnace(PlayerController& player, FurnaceView& furn
                                                                  engine::Vector2{from.x, from.y});
         if (!piece)
             continue;
-        magnet = magnets.empty() || magnet + 1 >= magnets.size() ? 0 : magnet + 1;
+        magnet = NextMagnet(magnet, magnets.size());
         delay += kUnloadStaggerSeconds;
         engine::Transform* magnetTransform = magnets.empty() ? nullptr : magnets[magnet].Get();
         piece->InitializeCollectableUnloadFurnace(*record, bucket, player.LaserTransmitterTransform(),
                                                   magnetTransform, &furnace, delay,
                                                   CollectableSourceType::Furnace);
     }
+}
+
+std::size_t CargoController::NextMagnet(std::size_t current, std::size_t count) {
+    return current + 1 < count ? current + 1 : 0;
 }
 
 void CargoController::SaveCurrency(PlayerController& /*player*/, const std::vector<Currency>& currencies,

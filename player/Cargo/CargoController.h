@@ -77,8 +77,10 @@ public:
                       CollectableSourceType source) override;
     void PlayerCollectCurrency(PlayerController& player, float delay, const std::vector<Currency>& currencies,
                                CollectableSourceType source, std::function<void()> onComplete) override;
+    // Only a furnace's area unloads.
+    void UnloadParts(PlayerController& player, WorldObjectView* objectView) override;
     // A knocked-out character keeps only its diamonds.
-    void DropPartsFormSlotWithoutDiamond(PlayerController& player);
+    void DropCargoOnDeath(PlayerController& player) override;
     void ShowHint(PlayerController& player, int hintMessageId, const std::string& gradientPreset,
                   bool interruptCurrentMessage, bool weak) override;
 
@@ -93,6 +95,10 @@ public:
     // empty cargo, or a furnace not yet powered.
     bool UnloadAtFurnace(PlayerController& player, FurnaceView& furnace);
 
+    // The magnet after `current` of `count`, wrapping to the first; so the first piece of an
+    // unload, which starts from magnet 0, goes to magnet 1.
+    static std::size_t NextMagnet(std::size_t current, std::size_t count);
+
     const CargoSlots& Slots() const { return slots_; }
     bool IsUnloading() const { return isUnloading_; }
     int PendingBankings() const { return banking_.PendingCount(); }
@@ -104,6 +110,8 @@ private:
     CargoSlots slots_;
     BankingScheduler banking_;
     bool isUnloading_ = false;
+    // The hint label is cleared once the character's hint gate opens again.
+    bool hintShown_ = false;
     // Compared only, never followed: the trigger that claimed it releases it.
     const WorldObjectView* interactingWorldObject_ = nullptr;
 };

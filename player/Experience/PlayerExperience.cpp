@@ -35,8 +35,7 @@ void AfterLevelUp(int newLevel) {
     if (RoomController* rooms = RoomController::Instance())
         rooms->CheckObjective();
     PlayerConcerns::GetMissions().CheckCurrentMissionCompletion();
-    if (FirebaseController* analytics = FirebaseController::Instance())
-        analytics->LogPlayerLevel(newLevel);
+    FirebaseController::LogPlayerLevel(newLevel);
 }
 
 }  // namespace

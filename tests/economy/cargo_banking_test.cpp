@@ -174,10 +174,22 @@ TEST_F(CargoBanking, TheSavedCargoComesBackWithTheCharacterAndDeathKeepsOnlyDiam
     player->LoadPlayerData();
     EXPECT_EQ(player->InSlotPartsCount(), 3);
 
-    cargo->DropPartsFormSlotWithoutDiamond(*player);
+    cargo->DropCargoOnDeath(*player);
     ASSERT_EQ(player->InSlotPartsCount(), 1);
     EXPECT_EQ(cargo->Slots().Records()[0].CurrencyType, CurrencyType::DiamondCurrency);
     ASSERT_EQ(save->SaveGameData().PlayerSlotList.size(), 1u);
+}
+
+TEST(CargoSlots, UnloadedPiecesTakeTheMagnetsInTurnStartingWithTheSecond) {
+    std::vector<std::size_t> used;
+    std::size_t magnet = 0;
+    for (int piece = 0; piece < 4; ++piece) {
+        magnet = CargoController::NextMagnet(magnet, 3);
+        used.push_back(magnet);
+    }
+    EXPECT_EQ(used, (std::vector<std::size_t>{1, 2, 0, 1}));
+    EXPECT_EQ(CargoController::NextMagnet(0, 1), 0u) << "one magnet takes every piece";
+    EXPECT_EQ(CargoController::NextMagnet(0, 0), 0u);
 }
 
 TEST(CargoSlots, TheCollectorTakesMissionItemsThenCheeseFromTheFront) {

@@ -6,6 +6,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/util/WallClock.h"
+#include "entities/Enemy/EnemyView.h"
 #include "entities/EnemyPackView.h"
 #include "foundation/data/EnemyPackData.h"
 #include "foundation/save/SaveGameController.h"
@@ -138,6 +139,25 @@ TEST_F(EnemyPackBodies, ADespawnReturnsEveryEnemyOfThePackToItsPool) {
     for (const engine::GameObject* body : bodies)
         EXPECT_FALSE(body->ActiveInHierarchy());
     EXPECT_EQ(Record(row.PackId)->CurrentNumberOfEnemies, 0);
+}
+
+TEST_F(EnemyPackBodies, AnEnemyJoiningIsSetUpFromThePackAndLeavesItsListWithItsBody) {
+    EnemyPackData row = Row(3, 10);
+    EnemyPackView pack(row);
+    engine::GameObject* body = engine::GameObject::Create("Enemy");
+    EnemyView* enemy = body->AddComponent<EnemyView>();
+    pack.AddEnemy(*body);
+    pack.AddEnemy(*body);
+    ASSERT_EQ(pack.EnemyViewList().size(), 1u);
+    EXPECT_EQ(enemy->Pack(), &pack);
+    EXPECT_EQ(enemy->EnemyPackID(), row.PackId);
+    EXPECT_EQ(pack.CurrentNumberOfEnemies(), 1);
+
+    pack.EnableMissionDrop(CurrencyTypes::ItemType::MetalParts, MissionTypes::MissionIDType::ID1, 1);
+    pack.CancelMissionDrop();
+    pack.RemoveEnemy(*body);
+    EXPECT_TRUE(pack.EnemyViewList().empty());
+    EXPECT_TRUE(pack.Bodies().empty());
 }
 
 Currency Drop(CurrencyTypes::CurrencyType type, float value, int parts) {

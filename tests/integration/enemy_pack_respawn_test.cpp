@@ -4,37 +4,23 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <memory>
 #include <string>
 
 #include "engine/core/GameObject.h"
-#include "engine/core/SceneManager.h"
-#include "engine/core/Singleton.h"
-#include "engine/input/Input.h"
-#include "engine/runtime/Application.h"
 #include "engine/ui/Text.h"
-#include "engine/util/DataFolder.h"
-#include "engine/util/MainThreadQueue.h"
-#include "engine/util/Preferences.h"
-#include "engine/util/TemporaryFolder.h"
 #include "engine/util/WallClock.h"
 #include "entities/EnemyPackView.h"
 #include "entities/WorldCountDownUIView.h"
 #include "foundation/data/EnemyPackData.h"
-#include "foundation/loading/LoadSceneController.h"
 #include "foundation/save/SaveGameController.h"
-#include "platform/Services.h"
-#include "player/PlayerConcerns.h"
+#include "support/RealGame.h"
 #include "world/PackCatchUp.h"
 #include "world/RoomController.h"
 #include "world/SpawnController.h"
-#include "world/WorldController.h"
 
 namespace {
 
 using PackId = HoplinGameDataKeys::EnemyPackDataIDType;
-constexpr float kFrameSeconds = 1.0f / 60.0f;
-constexpr int kFrameLimit = 60 * 60;
 constexpr std::int64_t kFirstDay = 1'800'000'000;
 // A first-room-after-the-tutorial pack of 3 with a 25 s rate, and the second room's elite
 // (one enemy, 300 s), which the room's count-down label watches.
@@ -51,59 +37,19 @@ protected:
     }
     void TearDown() override {
         Stop();
-        engine::Preferences::ResetForTests();
         engine::WallClock::ClearFake();
     }
 
     void Start() {
-        engine::DataFolder::SetPath(dataFolder_.Path());
-        engine::Preferences::ResetForTests();
-        engine::SingletonRegistry::ResetAll();
-        engine::SceneManager::Reset();
-        PlayerConcerns::ResetAll();
-        engine::ApplicationOptions options;
-        options.headless = true;
-        options.seed = 1;
-        options.seedSet = true;
-        app_ = std::make_unique<engine::Application>(options);
-        platform::Services::Start(platform::ServiceSettings{});
-        ASSERT_TRUE(engine::SceneManager::LoadSceneNow(engine::Application::kDefaultStartScene));
-        int frames = 0;
-        while (frames < kFrameLimit && !Playing()) {
-            app_->StepFrame(kFrameSeconds);
-            ++frames;
-        }
-        ASSERT_LT(frames, kFrameLimit) << app_->StatusLine();
-        StepSeconds(3.0f);  // past the label's first look at the records
+        ASSERT_TRUE(game_.Start()) << game_.app().StatusLine();
+        game_.StepSeconds(3.0f);  // past the label's first look at the records
     }
-
-    // Quits as the application would (pending saves are written), then forgets everything.
-    void Stop() {
-        if (!app_)
-            return;
-        app_->Shutdown();
-        app_.reset();
-        platform::Services::Stop();
-        engine::SingletonRegistry::ResetAll();
-        engine::SceneManager::Reset();
-        engine::MainThread::Drain();
-        engine::Input::Reset();
-    }
-
+    void Stop() { game_.Stop(); }
     void Restart() {
         Stop();
         Start();
     }
-
-    static bool Playing() {
-        const WorldController* world = WorldController::Instance();
-        return world && world->GamePlaying() && !LoadSceneController::Instance();
-    }
-
-    void StepSeconds(float seconds) {
-        for (float t = 0.0f; t < seconds; t += kFrameSeconds)
-            app_->StepFrame(kFrameSeconds);
-    }
+    void StepSeconds(float seconds) { game_.StepSeconds(seconds); }
 
     static void CompleteFirstRoomTutorial() {
         RoomController* rooms = RoomController::Instance();
@@ -114,10 +60,9 @@ protected:
     }
 
     int StatusEnemies() const {
-        const std::string status = app_->StatusLine();
-        const auto start = status.find(" enemies=");
-        EXPECT_NE(start, std::string::npos) << status;
-        return start == std::string::npos ? -1 : std::stoi(status.substr(start + 9));
+        const std::string enemies = game_.StatusField("enemies");
+        EXPECT_FALSE(enemies.empty());
+        return enemies.empty() ? -1 : std::stoi(enemies);
     }
 
     static EnemyPackView& Pack(PackId id) {
@@ -156,8 +101,7 @@ protected:
     static std::string LabelText() { return Label()._countDownText->GetText(); }
     static bool LabelShown() { return Label()._rootGameObject->ActiveSelf(); }
 
-    engine::TemporaryFolder dataFolder_{"hoplin-pack-respawn"};
-    std::unique_ptr<engine::Application> app_;
+    engine::test::RealGame game_{"hoplin-pack-respawn"};
 };
 
 TEST_F(EnemyPackRespawn, AKillIsRefilledOnThePacksTimerAndTheRecordFollows) {

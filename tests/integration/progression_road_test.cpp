@@ -3,10 +3,12 @@
 #include <string>
 
 #include "bench/support/HeadlessGame.h"
+#include "economy/Currency.h"
 #include "engine/input/Input.h"
 #include "foundation/data/HoplinGameDataKeys.h"
 #include "foundation/loading/LoadSceneController.h"
 #include "foundation/save/SaveGameController.h"
+#include "platform/LocalAnalytics.h"
 #include "player/Health/PlayerHealth.h"
 #include "player/PlayerConcerns.h"
 #include "player/PlayerController.h"
@@ -88,6 +90,17 @@ TEST_F(ProgressionRoad, ExperienceRaisesTheLevelAndTheStatRowFollows) {
     EXPECT_EQ(StatusField("xp"), "10") << "the content asks 50 points of level 1";
     EXPECT_GT(player->ZapStrength(), zapStrength) << "level 2's row zaps harder";
     EXPECT_EQ(SaveGameController::Instance()->SaveGameData().PlayerLevel, 2);
+
+    int levelUps = 0;
+    for (const platform::RecordedEvent& event : platform::Services::Get().localAnalytics()->Events()) {
+        if (event.name != "player_level_up")
+            continue;
+        ++levelUps;
+        ASSERT_EQ(event.parameters.size(), 1u);
+        EXPECT_EQ(event.parameters[0].name, "level");
+        EXPECT_EQ(std::get<std::int64_t>(event.parameters[0].value), 2);
+    }
+    EXPECT_EQ(levelUps, 1);
 }
 
 TEST_F(ProgressionRoad, IdleTheCharacterFallsAsleepAndRegeneratesUntilItWalks) {
@@ -115,9 +128,26 @@ TEST_F(ProgressionRoad, AKnockOutWakesTheCharacterInTheFurnaceRoomAtFullHealth) 
     WalkUp(60);
     ASSERT_EQ(StatusField("room"), "Room0");
     PlayerController* player = PlayerController::Instance();
+    // Carrying two acorn pieces and a diamond, as the save keeps them.
+    auto& cargo = SaveGameController::Instance()->SaveGameData().PlayerSlotList;
+    for (const CurrencyTypes::CurrencyType kind :
+         {CurrencyTypes::CurrencyType::AcornCurrency, CurrencyTypes::CurrencyType::DiamondCurrency,
+          CurrencyTypes::CurrencyType::AcornCurrency}) {
+        Currency piece;
+        piece.CurrencyType = kind;
+        piece.Value = 1.0f;
+        piece.Part = 1;
+        cargo.push_back(piece);
+    }
+    PlayerConcerns::GetCargo().LoadCargo(*player);
+    ASSERT_EQ(StatusField("cargo").substr(0, 2), "3/");
     const int full = Health();
     player->TakeDamage(static_cast<float>(full) + 10.0f);
     Step(60);
+    EXPECT_EQ(StatusField("cargo").substr(0, 2), "1/") << "only the diamond is kept";
+    ASSERT_EQ(SaveGameController::Instance()->SaveGameData().PlayerSlotList.size(), 1u);
+    EXPECT_EQ(SaveGameController::Instance()->SaveGameData().PlayerSlotList.front().CurrencyType,
+              CurrencyTypes::CurrencyType::DiamondCurrency);
     EXPECT_EQ(StatusField("room"), "Room1");
     EXPECT_EQ(player->PreviousRoomType(), RoomTypes::RoomType::Room0) << "where it was knocked out";
     EXPECT_EQ(Health(), full);

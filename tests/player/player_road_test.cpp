@@ -1,28 +1,15 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
-#include <memory>
 #include <string>
 
-#include "engine/core/SceneManager.h"
-#include "engine/core/Singleton.h"
 #include "engine/input/Input.h"
-#include "engine/runtime/Application.h"
-#include "engine/util/DataFolder.h"
-#include "engine/util/MainThreadQueue.h"
-#include "engine/util/Preferences.h"
-#include "engine/util/TemporaryFolder.h"
-#include "foundation/loading/LoadSceneController.h"
 #include "foundation/save/SaveGameController.h"
-#include "platform/Services.h"
-#include "player/PlayerConcerns.h"
+#include "support/RealGame.h"
 #include "world/RoomController.h"
-#include "world/WorldController.h"
 
 namespace {
 
-constexpr float kFrameSeconds = 1.0f / 60.0f;
-constexpr int kFrameLimit = 60 * 60;
 // The HUD joystick's resting centre on the 540 x 960 window.
 constexpr float kJoystickX = 270.0f;
 constexpr float kJoystickY = 750.0f;
@@ -37,60 +24,19 @@ struct Point {
 class PlayerRoad : public ::testing::Test {
 protected:
     void SetUp() override { Start(); }
-    void TearDown() override {
-        Stop();
-        engine::Preferences::ResetForTests();
-    }
+    void TearDown() override { game_.Stop(); }
 
     void Start() {
-        engine::DataFolder::SetPath(dataFolder_.Path());
-        engine::Preferences::ResetForTests();
-        engine::SingletonRegistry::ResetAll();
-        engine::SceneManager::Reset();
-        PlayerConcerns::ResetAll();
-        engine::ApplicationOptions options;
-        options.headless = true;
-        options.seed = 1;
-        options.seedSet = true;
-        app_ = std::make_unique<engine::Application>(options);
-        platform::Services::Start(platform::ServiceSettings{});
-        ASSERT_TRUE(engine::SceneManager::LoadSceneNow(engine::Application::kDefaultStartScene));
-        int frames = 0;
-        while (frames < kFrameLimit && !Playing()) {
-            app_->StepFrame(kFrameSeconds);
-            ++frames;
-        }
-        ASSERT_LT(frames, kFrameLimit) << app_->StatusLine();
+        ASSERT_TRUE(game_.Start()) << game_.app().StatusLine();
         Step(30);
     }
 
-    // Quits as the application would (pending saves are written), then forgets everything.
-    void Stop() {
-        if (!app_)
-            return;
-        app_->Shutdown();
-        app_.reset();
-        platform::Services::Stop();
-        engine::SingletonRegistry::ResetAll();
-        engine::SceneManager::Reset();
-        engine::MainThread::Drain();
-        engine::Input::Reset();
-    }
-
     void Restart() {
-        Stop();
+        game_.Stop();
         Start();
     }
 
-    static bool Playing() {
-        const WorldController* world = WorldController::Instance();
-        return world && world->GamePlaying() && !LoadSceneController::Instance();
-    }
-
-    void Step(int frames) {
-        for (int i = 0; i < frames; ++i)
-            app_->StepFrame(kFrameSeconds);
-    }
+    void Step(int frames) { game_.Step(frames); }
 
     // A thumb on the joystick that slides `distance` pixels in (dx, dy), holds for `holdFrames`
     // and lifts.
@@ -108,20 +54,12 @@ protected:
         Step(2);
     }
 
-    std::string StatusField(const std::string& key) const {
-        const std::string status = app_->StatusLine();
-        const std::string prefix = " " + key + "=";
-        const auto start = status.find(prefix);
-        if (start == std::string::npos)
-            return {};
-        const auto from = start + prefix.size();
-        return status.substr(from, status.find(' ', from) - from);
-    }
+    std::string StatusField(const std::string& key) const { return game_.StatusField(key); }
 
     Point PlayerPosition() const {
         Point p;
         const std::string text = StatusField("player");
-        EXPECT_EQ(std::sscanf(text.c_str(), "%f,%f", &p.x, &p.y), 2) << app_->StatusLine();
+        EXPECT_EQ(std::sscanf(text.c_str(), "%f,%f", &p.x, &p.y), 2) << game_.app().StatusLine();
         return p;
     }
 
@@ -134,8 +72,7 @@ protected:
         SaveGameController::Instance()->SaveGame(true);
     }
 
-    engine::TemporaryFolder dataFolder_{"hoplin-player-road"};
-    std::unique_ptr<engine::Application> app_;
+    engine::test::RealGame game_{"hoplin-player-road"};
 };
 
 TEST_F(PlayerRoad, FromAFreshDataFolderTheJoystickWalksTheCharacterAroundTheFirstRoom) {
@@ -166,7 +103,7 @@ TEST_F(PlayerRoad, AfterTheTutorialTheCharacterWalksThroughTheGateAndIsFoundTher
 
     // From the first room's spawn point straight up through the gate in its top wall.
     Drag(0.0f, -60.0f, 60 * 14);
-    EXPECT_EQ(StatusField("room"), "Room1") << app_->StatusLine();
+    EXPECT_EQ(StatusField("room"), "Room1") << game_.app().StatusLine();
     const Point beyond = PlayerPosition();
     EXPECT_GT(beyond.y, 130.0f + 22.0f) << "past the gate's own area, in the second room";
 

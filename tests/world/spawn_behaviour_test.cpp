@@ -75,7 +75,7 @@ void ProvideTables(int pieceCap) {
             {"type": "PlaceholderPooledObject"}, {"type": "TestMover"}]})"));
     engine::PrefabLibrary::Register("TestWalker",
                                     engine::Json::parse(R"({"name": "TestWalker", "components": [
-            {"type": "PlaceholderEnemy"}, {"type": "TestWalker"}]})"));
+            {"type": "EnemyView"}, {"type": "TestWalker"}]})"));
     engine::PrefabLibrary::Register(
         "TestPiece",
         engine::Json::parse(R"({"name": "TestPiece", "components": [{"type": "PlaceholderPooledObject"}]})"));

@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "economy/FurnaceView.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "player/PlayerConcerns.h"
@@ -26,11 +27,15 @@ public:
                                 bool interacting) override {
         claims.push_back({objectView, interacting});
     }
+    void UnloadParts(PlayerController& /*player*/, WorldObjectView* objectView) override {
+        unloads.push_back(objectView);
+    }
     struct Claim {
         WorldObjectView* area;
         bool interacting;
     };
     std::vector<Claim> claims;
+    std::vector<WorldObjectView*> unloads;
 };
 
 class WorldObjectArea : public engine::test::WorldFixture {
@@ -132,6 +137,20 @@ TEST_F(WorldObjectArea, AnAreaWaitingForARoomsTutorialDoesNothingBeforeIt) {
     SavedWorld().SaveTutorialData(RoomTypes::RoomType::Room0, done);
     area->OnTriggerStay2D(player);
     EXPECT_EQ(enters, 1);
+}
+
+TEST_F(WorldObjectArea, AFurnaceAreaFindsItsFurnaceAndUnloadsOnlyThePlayerStandingInIt) {
+    WorldObjectView* area = Area([](WorldObjectView& a) {
+        a.gameObject().AddComponent<FurnaceView>();
+        a.onEnterArea.AddListener([&a] { a.UnloadPlayerParts(); });
+    });
+    ASSERT_NE(area->FurnaceType(), nullptr);
+    area->UnloadPlayerParts();
+    EXPECT_TRUE(claimLog.unloads.empty()) << "nobody stands in the area";
+
+    area->OnTriggerStay2D(Thing("Player"));
+    ASSERT_EQ(claimLog.unloads.size(), 1u);
+    EXPECT_EQ(claimLog.unloads[0], area);
 }
 
 TEST_F(WorldObjectArea, ALabelWithoutDelayPlaysOnTheFirstFrameWithTimeAndGoesBackWhenDone) {

@@ -29,8 +29,7 @@ struct PoolRows {
 
 inline void RegisterPlaceholderPrefabs() {
     engine::PrefabLibrary::Register(
-        "TestEnemy",
-        engine::Json::parse(R"({"name": "TestEnemy", "components": [{"type": "PlaceholderEnemy"}]})"));
+        "TestEnemy", engine::Json::parse(R"({"name": "TestEnemy", "components": [{"type": "EnemyView"}]})"));
     engine::PrefabLibrary::Register(
         "TestPiece",
         engine::Json::parse(R"({"name": "TestPiece", "components": [{"type": "PlaceholderPooledObject"}]})"));

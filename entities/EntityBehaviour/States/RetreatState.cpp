@@ -1,12 +1,11 @@
 #include "entities/EntityBehaviour/States/RetreatState.h"
 
 #include <algorithm>
-#include <cstdio>
 
-#include "devtools/logging/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/util/Random.h"
 #include "entities/EntityBehaviour/States/MovementSpeeds.h"
+#include "entities/EntityTrace.h"
 
 namespace {
 
@@ -39,9 +38,7 @@ void RetreatState::OnStart(EntityBehaviour& entity) {
         case RetreatDirectionType::RetreatFromTarget:
             break;
     }
-    char speed[32];
-    std::snprintf(speed, sizeof speed, "%g", _targetedSpeed);
-    Debug::Log("Retreat Targeted Speed " + std::string(speed) + " " + entity.gameObject().Name());
+    EntityTrace::Write("Retreat Targeted Speed ", _targetedSpeed, " ", entity.gameObject().Name());
     _targetedSpeed = MovementSpeeds::RetreatSpeed(row, entity.EventSpeedMulitplier());
     _enterStateSpeed = std::clamp(entity.CurrentMovementSpeed(), 0.0f, _targetedSpeed);
     BasicState::OnStart(entity);
@@ -93,7 +90,7 @@ StateNode* RetreatState::SteerByTuning(EntityBehaviour& entity, float dt) {
             return nullptr;
         }
         if (StateNode* done = Children().Get(NodeTransitionType::StateDuration)) {
-            Debug::Log("Retreat Done " + entity.gameObject().Name());
+            EntityTrace::Write("Retreat Done ", entity.gameObject().Name());
             entity.EnableUseFirstRetreatDirection(true);
             return done;
         }
@@ -119,7 +116,7 @@ StateNode* RetreatState::SteerByTuning(EntityBehaviour& entity, float dt) {
 
 StateNode* RetreatState::FinishOrNewLeg(EntityBehaviour& entity) {
     if (StateNode* done = Children().Get(NodeTransitionType::StateDuration)) {
-        Debug::Log("Retreat Done " + entity.gameObject().Name());
+        EntityTrace::Write("Retreat Done ", entity.gameObject().Name());
         entity.EnableUseFirstRetreatDirection(true);
         return done;
     }

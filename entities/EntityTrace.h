@@ -3,10 +3,10 @@
 #include <sstream>
 #include <string_view>
 
-// The enemies' per-frame chase and turn lines. They are debug output: they go to the engine's
+// The entities' per-frame chase and turn lines. They are debug output: they go to the engine's
 // log only while a developer switches them on, never into the rolling on-device log file, and
 // cost nothing (no text is built) while off.
-class EnemyTrace {
+class EntityTrace {
 public:
     static bool Enabled() { return enabled_; }
     static void SetEnabled(bool enabled) { enabled_ = enabled; }

@@ -1,0 +1,31 @@
+#include "entities/Enemy/EnemyStatusField.h"
+
+#include <string>
+
+#include "engine/runtime/Application.h"
+#include "entities/EnemyPackView.h"
+#include "world/RoomController.h"
+#include "world/RoomView.h"
+
+int LiveEnemyCount() {
+    const RoomController* rooms = RoomController::Instance();
+    if (!rooms)
+        return 0;
+    int live = 0;
+    for (const engine::Ref<RoomView>& view : rooms->_areaViewList) {
+        if (!view)
+            continue;
+        for (const auto& pack : view->EnemyPackViewList())
+            live += pack->CurrentNumberOfEnemies();
+    }
+    return live;
+}
+
+void RegisterEnemyStatusField() {
+    static const engine::Application* registeredWith = nullptr;
+    engine::Application* application = engine::Application::Current();
+    if (!application || application == registeredWith)
+        return;
+    registeredWith = application;
+    application->AddStatusField("enemies", [] { return std::to_string(LiveEnemyCount()); });
+}

@@ -1,0 +1,210 @@
+// The enemy's own arithmetic and its life with its pack: stats from the row, damage and death,
+// the drop pieces' rounding, the widgets' timing and the missile's flight.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "engine/core/GameObject.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "entities/Enemy/EnemyUIBar.h"
+#include "entities/Enemy/EnemyView.h"
+#include "entities/Enemy/ExperienceLabelView.h"
+#include "entities/Enemy/MissileView.h"
+#include "entities/EnemyPackView.h"
+#include "foundation/data/EnemyPackData.h"
+#include "support/WorldFixture.h"
+
+namespace {
+
+using Brain = BehaviourBrainTypes::BehaviourBrainType;
+
+class EnemyTest : public engine::test::WorldFixture {
+protected:
+    static EnemyPackData Row(float health, Brain brain = Brain::Normal) {
+        EnemyPackData row;
+        row.NumberOfEnemies = 3;
+        row.SpawnRate = 10;
+        row.EnemyBehaviourData.Health = health;
+        row.EnemyBehaviourData.BehaviourBrainType = brain;
+        row.EnemyBehaviourData.AttackDamage = 1.0f;
+        row.EnemyBehaviourData.AttackRange = 1.0f;
+        row.EnemyBehaviourData.SpawnRange = 3.0f;
+        row.EnemyBehaviourData.WanderRange = 2.0f;
+        row.EnemyBehaviourData.IdleSpeed = 0.6f;
+        row.EnemyBehaviourData.ChasePlayerSpeed = 1.2f;
+        row.EnemyBehaviourData.RetreatSpeed = 1.4f;
+        row.EnemyBehaviourData.TurnSpeed = 180.0f;
+        return row;
+    }
+
+    // An enemy body (no driver, no animator) initialised by a pack of the row.
+    EnemyView* MakeEnemy(const EnemyPackData& row) {
+        pack_ = std::make_unique<EnemyPackView>(row);
+        engine::GameObject* body = engine::GameObject::Create("Enemy");
+        body->AddComponent<engine::Rigidbody2D>()->SetGravityScale(0.0f);
+        EnemyView* enemy = body->AddComponent<EnemyView>();
+        enemy->Setup(WorldTypes::EntityType::TinkerRobotT0);
+        pack_->AddEnemy(*body);
+        enemy->InitializeEnemy(*pack_, *pack_->PackData);
+        return enemy;
+    }
+
+    std::unique_ptr<EnemyPackView> pack_;
+};
+
+TEST_F(EnemyTest, TheRowBecomesHealthDamageRangesAndSpeeds) {
+    EnemyView* enemy = MakeEnemy(Row(1.0f, Brain::AtkGuard));
+    EXPECT_FLOAT_EQ(enemy->MaxHealth(), 315.0f);
+    EXPECT_FLOAT_EQ(enemy->CurrentHealth(), 315.0f);
+    EXPECT_FLOAT_EQ(enemy->Damage(), 20.0f) << "AttackDamage 1";
+    EXPECT_FLOAT_EQ(enemy->SpawnRange(), 40.0f);
+    EXPECT_FLOAT_EQ(enemy->WanderRange(), 80.0f);
+    EXPECT_FLOAT_EQ(enemy->AttackRange(), 20.0f);
+    EXPECT_FLOAT_EQ(enemy->GuardRange(), 80.0f) << "a guard watches its wander range";
+    EXPECT_FLOAT_EQ(enemy->IdleSpeed(), (0.6f * 15.0f + 1.0f) * 2.0f);
+    EXPECT_FLOAT_EQ(enemy->ChaseSpeed(), (1.2f * 15.0f + 1.0f) * 2.0f);
+    EXPECT_FLOAT_EQ(enemy->RetreatSpeed(), (1.4f * 15.0f + 1.0f) * 2.0f);
+    EXPECT_FLOAT_EQ(enemy->TurnSpeed(), 362.0f);
+    EXPECT_TRUE(enemy->IsAggressiveEnemy());
+    EXPECT_TRUE(enemy->_canAttackByPlayer) << "a pack without a destination is attackable at once";
+    EXPECT_FLOAT_EQ(enemy->SizeScaleModifier(), 1.05f);
+}
+
+TEST_F(EnemyTest, HealthFormulasForNormalAndEliteEnemies) {
+    EXPECT_EQ(EnemyView::MaxHealthOf(1.0f), 315);
+    EXPECT_EQ(EnemyView::EliteMaxHealthOf(1.0f, 1.0f), 630) << "(21 x 2 - 1 + 1) x 15";
+    EXPECT_EQ(EnemyView::MaxHealthOf(0.0f), 15);
+}
+
+TEST_F(EnemyTest, GuardRangesFollowTheBrain) {
+    struct Case {
+        Brain brain;
+        bool aggressive;
+        float guardRange;
+    };
+    const Case cases[] = {{Brain::Normal, false, 0.0f},
+                          {Brain::AtkAdvance, true, 0.0f},
+                          {Brain::AtkTurret, true, 20.0f},
+                          {Brain::AtkPath, true, 20.0f}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.brain));
+        EnemyView* enemy = MakeEnemy(Row(1.0f, c.brain));
+        EXPECT_EQ(enemy->IsAggressiveEnemy(), c.aggressive);
+        EXPECT_FLOAT_EQ(enemy->GuardRange(), c.guardRange);
+    }
+}
+
+TEST_F(EnemyTest, DamageBeyondTheHealthLeavesExactlyZeroAndADeadEnemyIgnoresMore) {
+    EnemyView* enemy = MakeEnemy(Row(1.0f));
+    enemy->TakeDamage(100.0f, ZapperBeamTypes::ZapperBeamType::PrimaryAttack, true);
+    EXPECT_FLOAT_EQ(enemy->CurrentHealth(), 215.0f);
+    EXPECT_TRUE(enemy->IsInCombat());
+    EXPECT_TRUE(enemy->IsBeingAttack());
+    EXPECT_TRUE(enemy->IsRetreating()) << "a passive enemy hit by the player flees";
+
+    enemy->TakeDamage(1000.0f, ZapperBeamTypes::ZapperBeamType::PrimaryAttack, true);
+    EXPECT_FLOAT_EQ(enemy->CurrentHealth(), 0.0f);
+    EXPECT_TRUE(enemy->IsDead());
+    EXPECT_EQ(pack_->CurrentNumberOfEnemies(), 0) << "without an animator the body goes back at once";
+
+    enemy->TakeDamage(5.0f, ZapperBeamTypes::ZapperBeamType::PrimaryAttack, true);
+    EXPECT_FLOAT_EQ(enemy->CurrentHealth(), 0.0f);
+}
+
+TEST_F(EnemyTest, AHurtEnemyRecoversToFullAfterItsDelay) {
+    EnemyView* enemy = MakeEnemy(Row(1.0f));
+    enemy->SetResume();
+    enemy->TakeDamage(150.0f, ZapperBeamTypes::ZapperBeamType::PrimaryAttack, false);
+    StepSeconds(0.2f);
+    EXPECT_FALSE(enemy->IsRecovering());
+    StepSeconds(0.3f);
+    EXPECT_TRUE(enemy->IsRecovering());
+    StepSeconds(1.5f);
+    EXPECT_FLOAT_EQ(enemy->CurrentHealth(), enemy->MaxHealth());
+    EXPECT_FALSE(enemy->IsRecovering());
+}
+
+TEST_F(EnemyTest, DropPiecesShareTheEntryValueWithHalvesToEven) {
+    struct Case {
+        float value;
+        int parts;
+        float multiplier;
+        float piece;
+    };
+    const Case cases[] = {{5.0f, 2, 1.0f, 2.0f},
+                          {7.0f, 2, 1.0f, 4.0f},
+                          {3.0f, 2, 1.0f, 2.0f},
+                          {10.0f, 1, 2.5f, 25.0f},
+                          {1.0f, 2, 1.0f, 0.0f}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.value);
+        Currency entry;
+        entry.CurrencyType = CurrencyTypes::CurrencyType::AcornCurrency;
+        entry.Value = c.value;
+        entry.Part = c.parts;
+        const Currency piece = EnemyView::DropPieceOf(entry, c.multiplier);
+        EXPECT_FLOAT_EQ(piece.Value, c.piece);
+        EXPECT_EQ(piece.Part, 1);
+    }
+}
+
+TEST_F(EnemyTest, TheHealthBarSlidesShowsWhileHurtAndHidesAtFullHealth) {
+    engine::GameObject* holder = engine::GameObject::Create("Bar");
+    EnemyUIBar* bar = holder->AddComponent<EnemyUIBar>();
+    bar->_healthSliderBufferDuration = 0.2f;
+    bar->_bufferSliderBufferDuration = 0.6f;
+    bar->SetHealthBarUI(1.0f, "0");
+    EXPECT_FALSE(bar->IsShowing());
+
+    bar->UpdateHealthBarUI(0.6f, "0");
+    StepSeconds(0.25f);
+    EXPECT_NEAR(bar->HealthValue(), 0.6f, 1e-4f);
+    EXPECT_FALSE(bar->IsHealthSliding());
+    EXPECT_NEAR(bar->BufferTarget(), 0.635f, 1e-4f) << "the trailing slider aims a little above";
+    EXPECT_TRUE(bar->IsShowing());
+
+    bar->UpdateHealthBarUI(1.0f, "0");
+    StepSeconds(1.0f);
+    EXPECT_FALSE(bar->IsShowing()) << "full health hides the bar";
+}
+
+TEST_F(EnemyTest, TheExperienceLabelRoundsAndWaitsItsDelay) {
+    EXPECT_EQ(ExperienceLabelView::ExperienceText(12.6, " EXP"), "+13 EXP");
+    engine::GameObject* holder = engine::GameObject::Create("Label");
+    ExperienceLabelView* label = holder->AddComponent<ExperienceLabelView>();
+    label->Initialized(12.6);
+    EXPECT_FLOAT_EQ(label->Delay(), 0.75f);
+    StepSeconds(0.7f);
+    EXPECT_FALSE(label->HasPlayed());
+    StepSeconds(0.1f);
+    EXPECT_TRUE(label->HasPlayed());
+}
+
+TEST_F(EnemyTest, AMissileArcsFifteenUpHalfwayAndLandsOnAMovingTargetAfterItsFlight) {
+    engine::GameObject* target = engine::GameObject::Create("Target");
+    target->transform().SetPosition({20.0f, 0.0f, 0.0f});
+    engine::GameObject* holder = engine::GameObject::Create("Missile");
+    MissileView* missile = holder->AddComponent<MissileView>();
+    missile->Setup(WorldTypes::ObjectType::Missile);
+    missile->InitializeMissile({0.0f, 0.0f}, &target->transform(), 10.0f, true, std::nullopt);
+
+    float highest = 0.0f;
+    int frames = 0;
+    while (missile->Progress() < 0.5f) {
+        StepFrames(1);
+        ++frames;
+        highest = std::max(highest, holder->transform().Position().y);
+    }
+    EXPECT_NEAR(highest, 15.0f, 0.2f);
+    target->transform().SetPosition({30.0f, 5.0f, 0.0f});
+    while (missile->Progress() < 1.0f) {
+        StepFrames(1);
+        ++frames;
+    }
+    EXPECT_NEAR(frames / 60.0f, MissileView::kFlightSeconds, 0.05f);
+    EXPECT_NEAR(missile->TargetPosition().x, 30.0f, 1e-4f) << "the end point followed the target";
+    EXPECT_NEAR(holder->transform().Position().x, 30.0f, 1e-3f);
+    EXPECT_NEAR(holder->transform().Position().y, 5.0f, 1e-3f);
+}
+
+}  // namespace

@@ -1,0 +1,147 @@
+// The main road from outside: the real game from the start scene, headless, steered only by a
+// thumb on the joystick. With the first room done, the character picks up the reward pieces on
+// its way, walks through the gate to the furnace and banks them; the wallet and the save file
+// hold the banked value after a restart.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <memory>
+#include <string>
+
+#include "engine/input/Input.h"
+#include "engine/reflect/JsonText.h"
+#include "engine/util/Files.h"
+#include "engine/util/TemporaryFolder.h"
+#include "foundation/save/SaveGameController.h"
+#include "integration/banking_game.h"
+
+namespace {
+
+// The HUD joystick's resting centre on the 540 x 960 window, and a full deflection.
+constexpr float kJoystickX = 270.0f;
+constexpr float kJoystickY = 750.0f;
+constexpr float kThumbReach = 60.0f;
+// World units per second at full deflection.
+constexpr float kWalkSpeed = 17.0f;
+
+struct Point {
+    float x = 0.0f;
+    float y = 0.0f;
+};
+
+class BankingRoad : public ::testing::Test {
+protected:
+    void SetUp() override { game_.Start(); }
+
+    void Restart() { game_.Restart(); }
+    void Step(int frames) { game_.Step(frames); }
+    std::string StatusField(const std::string& key) const { return game_.StatusField(key); }
+
+    // A thumb that slides to (dx, dy) pixels off the joystick's centre, holds and lifts.
+    void Drag(float dx, float dy, int holdFrames) {
+        constexpr int kSlideFrames = 4;
+        engine::Input::PushPointerDown(0, {kJoystickX, kJoystickY});
+        Step(1);
+        for (int i = 1; i <= kSlideFrames; ++i) {
+            const float t = static_cast<float>(i) / kSlideFrames;
+            engine::Input::PushPointerMove(0, {kJoystickX + dx * t, kJoystickY + dy * t});
+            Step(1);
+        }
+        Step(holdFrames);
+        engine::Input::PushPointerUp(0, {kJoystickX + dx, kJoystickY + dy});
+        Step(2);
+    }
+
+    // Steers towards the point in short drags, looking at where the character is after each,
+    // as a player watching the screen would.
+    void WalkTo(Point target, float tolerance = 2.0f) {
+        for (int attempt = 0; attempt < 60; ++attempt) {
+            const Point at = PlayerPosition();
+            const float dx = target.x - at.x;
+            const float dy = target.y - at.y;
+            const float distance = std::sqrt(dx * dx + dy * dy);
+            if (distance <= tolerance)
+                return;
+            const int frames = std::max(1, std::min(40, static_cast<int>(distance / kWalkSpeed * 60.0f) - 6));
+            // Screen y grows downwards.
+            Drag(dx / distance * kThumbReach, -dy / distance * kThumbReach, frames);
+        }
+    }
+
+    // The carried pieces of the status line's "cargo=N/MAX".
+    int CarriedPieces() const {
+        const std::string cargo = StatusField("cargo");
+        return cargo.empty() ? -1 : std::stoi(cargo.substr(0, cargo.find('/')));
+    }
+
+    // The acorns of the status line's "banked=AcornCurrency:V,..."; 0 when none are banked.
+    float BankedAcorns() const {
+        const std::string banked = StatusField("banked");
+        const std::string key = "AcornCurrency:";
+        const auto at = banked.find(key);
+        return at == std::string::npos ? 0.0f : std::stof(banked.substr(at + key.size()));
+    }
+
+    Point PlayerPosition() const {
+        Point p;
+        const std::string text = StatusField("player");
+        EXPECT_EQ(std::sscanf(text.c_str(), "%f,%f", &p.x, &p.y), 2) << game_.StatusLine();
+        return p;
+    }
+
+    // The acorns the save file on disk holds, and its carried pieces.
+    void ReadSaveFile(float& acorns, std::size_t& carried) const {
+        acorns = 0.0f;
+        carried = 0;
+        std::string text;
+        ASSERT_TRUE(engine::ReadTextFile(dataFolder_.Path() / SaveGameController::kFileName, text));
+        std::string error;
+        const auto json = engine::ParseJsonText(text, &error);
+        ASSERT_TRUE(json.has_value()) << error;
+        for (const auto& entry : (*json)["CurrencySaveData"])
+            if (entry["CurrencyType"] == 0)
+                acorns = entry["Value"].get<float>();
+        carried = (*json)["PlayerSlotList"].size();
+    }
+
+    engine::TemporaryFolder dataFolder_{"hoplin-banking-road"};
+    banking_test::BankingGame game_{dataFolder_.Path()};
+};
+
+TEST_F(BankingRoad, RewardPiecesPickedUpOnTheWayAreBankedAtTheFurnaceAndSaved) {
+    banking_test::BankingGame::CompleteFirstRoomTutorial();
+    Restart();
+    ASSERT_EQ(CarriedPieces(), 0) << game_.StatusLine();
+    ASSERT_EQ(BankedAcorns(), 0.0f) << game_.StatusLine();
+
+    // The first room's reward pieces stand on its upper rows; walking along them fills the cargo.
+    WalkTo({20.0f, 80.0f});
+    WalkTo({20.0f, 96.0f});
+    Step(30);
+    ASSERT_GT(CarriedPieces(), 0) << "a reward piece beside the path is taken: " << game_.StatusLine();
+
+    // Through the gate to the furnace in the second room.
+    WalkTo({0.0f, 110.0f});
+    WalkTo({0.0f, 165.0f}, 4.0f);
+    EXPECT_EQ(StatusField("room"), "Room1") << game_.StatusLine();
+    const int pieces = CarriedPieces();
+    WalkTo({48.0f, 176.0f});
+    Step(10);
+    EXPECT_EQ(CarriedPieces(), 0) << "the whole cargo went into the furnace: " << game_.StatusLine();
+    const float expected = 25.0f * static_cast<float>(pieces);
+    EXPECT_FLOAT_EQ(BankedAcorns(), expected) << game_.StatusLine();
+
+    Step(60 * 5);  // the banking wait and the deferred write
+    float savedAcorns = 0.0f;
+    std::size_t savedCargo = 0;
+    ReadSaveFile(savedAcorns, savedCargo);
+    EXPECT_FLOAT_EQ(savedAcorns, expected);
+    EXPECT_EQ(savedCargo, 0u);
+
+    Restart();
+    EXPECT_FLOAT_EQ(BankedAcorns(), expected) << game_.StatusLine();
+    EXPECT_EQ(CarriedPieces(), 0);
+}
+
+}  // namespace

@@ -1,0 +1,137 @@
+// The enemies of the real content, from a saved game whose first-room tutorial is done: they
+// walk about, and an aggressive guard that sees the character chases it and lands its blows.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <string>
+
+#include "bench/support/HeadlessGame.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Transform.h"
+#include "engine/runtime/Application.h"
+#include "engine/util/DataFolder.h"
+#include "entities/Enemy/EnemyStatusField.h"
+#include "entities/Enemy/EnemyView.h"
+#include "entities/EnemyPackView.h"
+#include "foundation/save/SaveGameController.h"
+#include "player/PlayerConcerns.h"
+#include "player/PlayerController.h"
+#include "world/RoomController.h"
+#include "world/RoomView.h"
+
+namespace {
+
+using Brain = BehaviourBrainTypes::BehaviourBrainType;
+
+// Counts the blows the character takes.
+struct CountingHealth : PlayerConcerns::Health {
+    int blows = 0;
+    float damage = 0.0f;
+    void TakeDamage(PlayerController& /*player*/, float amount) override {
+        ++blows;
+        damage += amount;
+    }
+};
+
+constexpr int kSecondsToPlay = 8;
+// A guard pack of the fifth room stands around its first spawn point.
+constexpr float kGuardRoomY = 4 * 260.0f;
+const engine::Vector3 kNextToTheGuards{-40.0f, kGuardRoomY - 96.0f, 0.0f};
+
+std::string ReadFile(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+void StepUntilGame(bench::HeadlessGame& game) {
+    for (int frame = 0; frame < 60 * 20 && engine::SceneManager::ActiveSceneName() != "Game"; ++frame)
+        game.Step();
+    for (int frame = 0; frame < 60; ++frame)
+        game.Step();
+}
+
+// A first run of the game that ends with the first room's tutorial done and the character
+// saved next to the guards; the save file's text.
+std::string SaveWithTheTutorialDone() {
+    bench::HeadlessGame game;
+    EXPECT_TRUE(engine::SceneManager::LoadSceneNow(engine::Application::kDefaultStartScene));
+    StepUntilGame(game);
+    SaveGameController* save = SaveGameController::Instance();
+    EXPECT_NE(save, nullptr);
+    if (!save)
+        return {};
+    TutorialSaveData done;
+    done.TutorialCompleted = true;
+    save->SaveGameData().WorldData.SaveTutorialData(RoomTypes::RoomType::Room0, done);
+    save->SaveGameData().PlayerPosition = kNextToTheGuards;
+    save->SaveGameData().PlayerRoomPosition = RoomTypes::RoomType::Room4;
+    EXPECT_TRUE(save->WriteGameToFile());
+    return ReadFile(engine::DataFolder::Path() / SaveGameController::kFileName);
+}
+
+std::vector<EnemyView*> LiveEnemies() {
+    std::vector<EnemyView*> enemies;
+    for (const engine::Ref<RoomView>& view : RoomController::Instance()->_areaViewList) {
+        for (const auto& pack : view->EnemyPackViewList())
+            for (const engine::Ref<engine::GameObject>& body : pack->Bodies())
+                if (EnemyView* enemy =
+                        body && body->ActiveInHierarchy() ? body->GetComponent<EnemyView>() : nullptr)
+                    enemies.push_back(enemy);
+    }
+    return enemies;
+}
+
+TEST(EnemiesInTheRealGame, TheyWalkAndAGuardChasesAndHitsTheCharacter) {
+    const std::string saved = SaveWithTheTutorialDone();
+    ASSERT_FALSE(saved.empty());
+
+    bench::HeadlessGame game;
+    {
+        std::ofstream out(engine::DataFolder::Path() / SaveGameController::kFileName, std::ios::binary);
+        out << saved;
+    }
+    ASSERT_TRUE(engine::SceneManager::LoadSceneNow(engine::Application::kDefaultStartScene));
+    StepUntilGame(game);
+    // After the character's own health has installed itself.
+    CountingHealth health;
+    PlayerConcerns::InstallHealth(&health);
+    ASSERT_EQ(engine::SceneManager::ActiveSceneName(), "Game");
+    ASSERT_TRUE(RoomController::Instance()->IsTutorialCompleted());
+    const PlayerController* player = PlayerController::Instance();
+    ASSERT_NE(player, nullptr);
+    EXPECT_NEAR(player->transform().Position().y, kNextToTheGuards.y, 1.0f) << "the saved position";
+
+    const std::vector<EnemyView*> enemies = LiveEnemies();
+    ASSERT_FALSE(enemies.empty());
+    EXPECT_EQ(LiveEnemyCount(), static_cast<int>(enemies.size()));
+    EXPECT_NE(game.app().StatusLine().find("enemies=" + std::to_string(enemies.size())), std::string::npos)
+        << game.app().StatusLine();
+    std::map<EnemyView*, engine::Vector3> start;
+    for (EnemyView* enemy : enemies)
+        start[enemy] = enemy->EnemyTransform().Position();
+
+    bool guardChased = false;
+    for (int frame = 0; frame < 60 * kSecondsToPlay; ++frame) {
+        game.Step();
+        for (EnemyView* enemy : enemies)
+            guardChased = guardChased || (enemy->BrainType() == Brain::AtkGuard && enemy->IsInAttackState());
+    }
+
+    int walked = 0;
+    for (EnemyView* enemy : enemies) {
+        const engine::Vector3 now = enemy->EnemyTransform().Position();
+        if ((now - start[enemy]).Magnitude() > 2.0f)
+            ++walked;
+    }
+    EXPECT_GE(walked, 3) << "enemies near the character walk about";
+    EXPECT_TRUE(guardChased) << "a guard saw the character and entered its attack state";
+    EXPECT_GE(health.blows, 1) << "the guard's blow reached the character";
+    EXPECT_GT(health.damage, 0.0f);
+    PlayerConcerns::InstallHealth(nullptr);
+}
+
+}  // namespace
