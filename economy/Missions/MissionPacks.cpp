@@ -59,17 +59,54 @@ void MissionController::ClearPacks(const std::vector<EnemyPackDataIDType>& packs
     }
     for (const EnemyPackDataIDType packId : packs) {
         if (EnemyPackView* pack = rooms->FindPackView(packId)) {
+            pack->CancelMissionDrop();
             pack->DespawnAllEnemy();
         }
     }
 }
 
+namespace {
+
+// The packs a collect mission's item drops from: the elite packs of the progression room for the
+// elite backpack, otherwise the listed packs the rooms hold.
+std::vector<EnemyPackView*> DropPacks(const MissionCompleteCondition& condition) {
+    std::vector<EnemyPackView*> packs;
+    RoomController* rooms = RoomController::Instance();
+    if (!rooms) {
+        return packs;
+    }
+    if (condition.ConditionParts == CurrencyTypes::ItemType::MissionEliteBackpack) {
+        return rooms->FindElitePackViewForCurrentProgression();
+    }
+    for (const MissionCompleteCondition::EnemyPackDataIDType packId : condition.ConditionEnemyIDList) {
+        if (EnemyPackView* pack = rooms->FindPackView(packId)) {
+            packs.push_back(pack);
+        }
+    }
+    return packs;
+}
+
+}  // namespace
+
 // Mission items drop from the packs while the mission is current.
-void MissionController::EnableMissionDrops(const MissionCompleteCondition& /*condition*/,
-                                           MissionIDType /*missionID*/) {}
+void MissionController::EnableMissionDrops(const MissionCompleteCondition& condition,
+                                           MissionIDType missionID) {
+    constexpr int kPartsPerDrop = 1;
+    for (EnemyPackView* pack : DropPacks(condition)) {
+        if (pack) {
+            pack->EnableMissionDrop(condition.ConditionParts, missionID, kPartsPerDrop);
+        }
+    }
+}
 
 void MissionController::CancelMissionDrops(const MissionCompleteCondition& condition) {
-    if (condition.SpawnOnMission) {
+    for (EnemyPackView* pack : DropPacks(condition)) {
+        if (pack) {
+            pack->CancelMissionDrop();
+        }
+    }
+    if (condition.SpawnOnMission &&
+        condition.ConditionParts != CurrencyTypes::ItemType::MissionEliteBackpack) {
         ClearPacks(condition.ConditionEnemyIDList);
     }
 }
