@@ -214,6 +214,7 @@ def game_scene():
     objects_content.add_to_scene(objects)
     hud_content.add_to(objects)
     objects += mission_content.scene_objects()
+    mission_content.add_to(objects)
     objects = worldfx_content.scene_objects(ROOM_HEIGHT) + objects
     return {"name": "Game", "objects": objects}
 
@@ -236,7 +237,7 @@ def object_asset():
         object_record(OBJECT_ZAPPER_BEAM, 8),
         object_record(OBJECT_REPAIR_PROGRESS_BAR, 16),
         object_record(OBJECT_MISSILE, 32),
-    ] + enemy_content.object_records(object_record)}
+    ] + enemy_content.object_records(object_record) + mission_content.object_records(object_record)}
 
 
 def write(path, data):
@@ -257,6 +258,7 @@ def main():
     hud_content.write_all(write, CONTENT)
     worldfx_content.write_all(CONTENT)
     objects_content.write_all(write, CONTENT)
+    mission_content.write_all(write, CONTENT)
 
 
 if __name__ == "__main__":

@@ -121,6 +121,7 @@ void MissionController::CompleteMission(MissionIDType id, MissionData& row) {
         world->SetCurrentMissionCompleted(id);
         ArmSave();
     }
+    RefreshPanelNotify();
 }
 
 void MissionController::CheckCurrentMissionCompletion() {

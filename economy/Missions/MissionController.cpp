@@ -269,7 +269,3 @@ void MissionController::CheckStartWorldChange(MissionIDType missionID) {
         ChangeWorld(change, &row->MissionOnStartUnlockRoomList);
     }
 }
-
-// The panel and the target indicator follow the current missions; until they are in the scene
-// the status line is what shows them.
-void MissionController::UpdateMissionUI() {}

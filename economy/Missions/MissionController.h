@@ -13,7 +13,10 @@
 #include "foundation/data/HoplinGameDataKeys.h"
 
 class MissionAsset;
+class MissionUIItemView;
+class MissionUIPanelView;
 class PullObjectView;
+class TargetIndicator;
 class RepairObjectView;
 struct MissionSaveData;
 struct WorldData;
@@ -30,10 +33,16 @@ public:
     using EnemyPackDataIDType = HoplinGameDataKeys::EnemyPackDataIDType;
 
     engine::Ref<engine::GameObject> _missionSkipButton;
+    // The objects that carry the HUD's mission panel and the mission target indicator; held by
+    // object so that this header stays free of the interface's headers.
+    engine::Ref<engine::GameObject> _missionUIPanelView;
+    engine::Ref<engine::GameObject> _missionIndicator;
 
     template <class V>
     void Fields(V& v) {
         v("_missionSkipButton", _missionSkipButton);
+        v("_missionUIPanelView", _missionUIPanelView);
+        v("_missionIndicator", _missionIndicator);
     }
 
     void Awake() override;
@@ -42,6 +51,10 @@ public:
     const std::vector<MissionIDType>& CurrentMissionType() const { return currentMissionTypeList_; }
     const std::vector<MissionData*>& CurrentMissionData() const { return currentMissionData_; }
     bool Initialized() const { return initialized_; }
+    MissionUIPanelView* GetMissionUIPanelView() const;
+    TargetIndicator* MissionIndicator() const;
+    // The panel row of a current mission; null when it has none.
+    MissionUIItemView* MissionRow(MissionIDType id) const;
 
     // After the game scene has loaded and once every room has initialised; safe to repeat.
     void InitializeMissionController();
@@ -90,6 +103,11 @@ private:
     // Completes the uncompleted current missions the predicate picks.
     template <class Picks>
     void SetCurrentMissionComplete(Picks picks);
+    // The panel rows and the indicator (MissionUI.cpp).
+    void RemoveRowsOfPastMissions();
+    void AddOrRefreshRow(MissionIDType id);
+    void PointIndicatorAtFirstMission();
+    void RefreshPanelNotify();
     void FocusCameraOnPack(EnemyPackDataIDType pack, MissionSaveData& record);
     std::vector<Current> CurrentMissions() const;
     MissionAsset* Table() const;
@@ -101,6 +119,8 @@ private:
     std::vector<const PullObjectView*> pullObjectObjectiveCompletetionList_;
     std::vector<const RepairObjectView*> repairObjectObjectiveCompletetiondList_;
     std::set<MissionIDType> reportedMissingRows_;
+    std::vector<std::pair<MissionIDType, engine::Ref<MissionUIItemView>>> _missionUIDictionary;
+    bool updatingUI_ = false;
     bool initialized_ = false;
     bool hasPositionObjective_ = false;
 };

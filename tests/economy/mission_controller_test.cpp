@@ -12,6 +12,7 @@
 #include "engine/core/GameObject.h"
 #include "foundation/data/AssetController.h"
 #include "foundation/save/SaveGameController.h"
+#include "mission_rows.h"
 #include "support/WorldFixture.h"
 
 namespace {
@@ -21,22 +22,8 @@ using Kind = MissionCompleteCondition::ConditionType;
 using CurrencyType = CurrencyTypes::CurrencyType;
 using ItemType = CurrencyTypes::ItemType;
 
-Currency Amount(CurrencyType type, float value, ItemType item = ItemType::None) {
-    Currency currency;
-    currency.CurrencyType = type;
-    currency.ItemType = item;
-    currency.Value = value;
-    return currency;
-}
-
-MissionData Row(Kind kind, int count = 1) {
-    MissionData row;
-    row.CompleteCondition.CompleteConditionType = kind;
-    row.CompleteCondition.ConditionCount = count;
-    row.RewardType = MissionData::MissionRewardType::Currency;
-    row.RewardCurrency = {Amount(CurrencyType::AcornCurrency, 25)};
-    return row;
-}
+using mission_test::Amount;
+using mission_test::Row;
 
 class MissionChainTest : public engine::test::WorldFixture {
 protected:

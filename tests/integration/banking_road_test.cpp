@@ -4,8 +4,6 @@
 // hold the banked value after a restart.
 #include <gtest/gtest.h>
 
-#include <cmath>
-#include <cstdio>
 #include <memory>
 #include <string>
 
@@ -18,17 +16,7 @@
 
 namespace {
 
-// The HUD joystick's resting centre on the 540 x 960 window, and a full deflection.
-constexpr float kJoystickX = 270.0f;
-constexpr float kJoystickY = 750.0f;
-constexpr float kThumbReach = 60.0f;
-// World units per second at full deflection.
-constexpr float kWalkSpeed = 17.0f;
-
-struct Point {
-    float x = 0.0f;
-    float y = 0.0f;
-};
+using banking_test::Point;
 
 class BankingRoad : public ::testing::Test {
 protected:
@@ -38,36 +26,7 @@ protected:
     void Step(int frames) { game_.Step(frames); }
     std::string StatusField(const std::string& key) const { return game_.StatusField(key); }
 
-    // A thumb that slides to (dx, dy) pixels off the joystick's centre, holds and lifts.
-    void Drag(float dx, float dy, int holdFrames) {
-        constexpr int kSlideFrames = 4;
-        engine::Input::PushPointerDown(0, {kJoystickX, kJoystickY});
-        Step(1);
-        for (int i = 1; i <= kSlideFrames; ++i) {
-            const float t = static_cast<float>(i) / kSlideFrames;
-            engine::Input::PushPointerMove(0, {kJoystickX + dx * t, kJoystickY + dy * t});
-            Step(1);
-        }
-        Step(holdFrames);
-        engine::Input::PushPointerUp(0, {kJoystickX + dx, kJoystickY + dy});
-        Step(2);
-    }
-
-    // Steers towards the point in short drags, looking at where the character is after each,
-    // as a player watching the screen would.
-    void WalkTo(Point target, float tolerance = 2.0f) {
-        for (int attempt = 0; attempt < 60; ++attempt) {
-            const Point at = PlayerPosition();
-            const float dx = target.x - at.x;
-            const float dy = target.y - at.y;
-            const float distance = std::sqrt(dx * dx + dy * dy);
-            if (distance <= tolerance)
-                return;
-            const int frames = std::max(1, std::min(40, static_cast<int>(distance / kWalkSpeed * 60.0f) - 6));
-            // Screen y grows downwards.
-            Drag(dx / distance * kThumbReach, -dy / distance * kThumbReach, frames);
-        }
-    }
+    void WalkTo(Point target, float tolerance = 2.0f) { game_.WalkTo(target, tolerance); }
 
     // The carried pieces of the status line's "cargo=N/MAX".
     int CarriedPieces() const {
@@ -81,13 +40,6 @@ protected:
         const std::string key = "AcornCurrency:";
         const auto at = banked.find(key);
         return at == std::string::npos ? 0.0f : std::stof(banked.substr(at + key.size()));
-    }
-
-    Point PlayerPosition() const {
-        Point p;
-        const std::string text = StatusField("player");
-        EXPECT_EQ(std::sscanf(text.c_str(), "%f,%f", &p.x, &p.y), 2) << game_.StatusLine();
-        return p;
     }
 
     // The acorns the save file on disk holds, and its carried pieces.
