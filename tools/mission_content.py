@@ -145,10 +145,11 @@ def mission_row():
 
 def indicator():
     """The pointer round the character: every direct child is a part it shows and hides."""
-    distance_canvas = {"id": "mission_indicator_distance", "name": "Distance", "position": vec(0.0, -4.2),
-                       "components": [rect((0.5, 0.5), (0.5, 0.5), size=(12.0, 3.0)), {"type": "Canvas", "fields": {"RenderMode": 2}}],
+    distance_canvas = {"id": "mission_indicator_distance", "name": "Distance",
+                       "components": [rect((0.5, 0.5), (0.5, 0.5), (0.0, -4.6), (12.0, 3.0)),
+                                      {"type": "Canvas", "fields": {"RenderMode": 2, "SortingOrder": 42}}],
                        "children": [{"id": "mission_indicator_distance_text", "name": "Label", "components": [
-                           stretch(), text("", 2.2, MIDDLE_CENTER, bold=True)]}]}
+                           stretch(), text("", 2.6, MIDDLE_CENTER, bold=True)]}]}
     return {"id": "mission_indicator", "name": "Mission Target Indicator", "active": False, "components": [
         {"type": "TargetIndicator", "fields": {
             "_playerTransform": "player", "_radius": INDICATOR_RADIUS, "_distanceToHide": INDICATOR_HIDE_DISTANCE,

@@ -103,13 +103,9 @@ void TargetIndicator::SetTarget(const std::vector<EnemyPackDataIDType>& packs,
     ClearSources();
     _enemyPackIDList = packs;
     _traceEnemyPack = traceEnemyPack;
-    const RoomController* rooms = RoomController::Instance();
+    // By id, looked up every frame; a pack the rooms do not hold is passed over then.
     for (const EnemyPackDataIDType id : packs) {
-        // A pack the rooms do not hold is left out, so it cannot stop the others being found.
-        const EnemyPackView* pack = rooms ? rooms->GetEnemyPack(id) : nullptr;
-        const bool present =
-            std::find(_enemyPackViewList.begin(), _enemyPackViewList.end(), id) != _enemyPackViewList.end();
-        if (pack && !present) {
+        if (std::find(_enemyPackViewList.begin(), _enemyPackViewList.end(), id) == _enemyPackViewList.end()) {
             _enemyPackViewList.push_back(id);
         }
     }
@@ -171,9 +167,10 @@ bool TargetIndicator::ChooseFromPacks() {
     EnemyPackView* best = nullptr;
     float bestValue = -1.0f;
     for (const EnemyPackDataIDType id : _enemyPackViewList) {
-        EnemyPackView* pack = rooms->GetEnemyPack(id);
+        // A pack the rooms do not hold is passed over, so it cannot hide the others.
+        EnemyPackView* pack = rooms->FindPackView(id);
         if (!pack) {
-            return false;
+            continue;
         }
         const float value = pack->GetPackCurrentValue();
         if (value > bestValue) {
