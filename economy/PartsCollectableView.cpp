@@ -6,6 +6,7 @@
 
 #include "economy/CurrencyController.h"
 #include "economy/FurnaceView.h"
+#include "economy/Missions/MissionController.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/physics/Physics2D.h"
@@ -238,6 +239,8 @@ void PartsCollectableView::SetPartsCollectByPlayer(engine::Transform* transmitte
     floating_ = false;
     SetRootLocalHeight(0.0f);
     SetGlow(false, true);
+    if (MissionController* missions = MissionController::Instance())
+        missions->CheckAndAddObjective(_currentCollectableType, false);
     _currentState = StateType::CollectingToTransmitter;
 }
 
@@ -255,12 +258,14 @@ void PartsCollectableView::SetItemCollectByPlayer() {
     _currentState = StateType::CollectingToPlayerBody;
 }
 
-void PartsCollectableView::AddCurrencyToPlayer(CollectableSourceType /*source*/) {
+void PartsCollectableView::AddCurrencyToPlayer(CollectableSourceType source) {
     if (!_haveAddedCurrency) {
         _haveAddedCurrency = true;
         PlayPayoutSound(_currentCollectableType);
         if (CurrencyController* wallet = CurrencyController::Instance())
             wallet->AddPlayerCurrency(_currencyValueType);
+        if (MissionController* missions = MissionController::Instance())
+            missions->CheckAndAddObjective(_currencyValueType, source == CollectableSourceType::Furnace);
     }
     ReturnToPool();
 }

@@ -14,6 +14,7 @@ import brain_content
 import disco_content
 import enemy_content
 import hud_content
+import mission_content
 import navigation_content
 import objects_content
 import pack_content
@@ -221,6 +222,8 @@ def game_scene():
     hud_content.add_to(objects)
     disco_content.add_to_scene(objects)
     tutorial_content.add_to(objects)
+    objects += mission_content.scene_objects()
+    mission_content.add_to(objects)
     objects = worldfx_content.scene_objects(ROOM_HEIGHT) + objects
     return {"name": "Game", "objects": objects}
 
@@ -238,7 +241,7 @@ def object_asset():
         object_record(OBJECT_ZAPPER_BEAM, 8),
         object_record(OBJECT_REPAIR_PROGRESS_BAR, 16),
         object_record(OBJECT_MISSILE, 32),
-    ] + enemy_content.object_records(object_record)}
+    ] + enemy_content.object_records(object_record) + mission_content.object_records(object_record)}
 
 
 def write(path, data):
@@ -262,6 +265,7 @@ def main():
     pads_content.write_all(write, CONTENT)
     disco_content.write_all(write, CONTENT)
     tutorial_content.write_all(write, CONTENT)
+    mission_content.write_all(write, CONTENT)
 
 
 if __name__ == "__main__":

@@ -1,6 +1,7 @@
 #include "ui/UIPlayerUpgradeItem.h"
 
 #include "economy/CurrencyController.h"
+#include "economy/Missions/MissionController.h"
 #include "engine/core/MethodTable.h"
 #include "foundation/data/AssetController.h"
 #include "foundation/save/SaveGameController.h"
@@ -161,5 +162,9 @@ void UIPlayerUpgradeItem::PurchaseUpgrade() {
     if (UIPlayerUpgrade* panel = _uiPlayerUpgrade.Get()) {
         panel->UpdateUI();
         panel->CheckNotifyShow();
+    }
+    if (MissionController* missions = MissionController::Instance()) {
+        missions->CheckCurrentMissionCompletion();
+        missions->CheckAndAddObjective(MissionCompleteCondition::ConditionType::AnyPlayerUpgrade);
     }
 }

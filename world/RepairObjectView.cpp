@@ -1,5 +1,6 @@
 #include "world/RepairObjectView.h"
 
+#include "economy/Missions/MissionController.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
@@ -111,6 +112,8 @@ void RepairObjectView::Repair(float repairStrength) {
         return;
     }
     _repairProgress = _requiredRepairUnit;
+    if (MissionController* missions = MissionController::Instance())
+        missions->CheckAndAddObjective(*this);
     OnActivate();
     PlayRepairedEffect();
 }

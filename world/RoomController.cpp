@@ -5,6 +5,7 @@
 #include <string>
 
 #include "devtools/logging/Debug.h"
+#include "economy/Missions/MissionController.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/MethodTable.h"
@@ -103,8 +104,15 @@ void RoomController::StartWithoutLoadingScene() {
 
 void RoomController::LoadSceneCompleted(bool completed) {
     loadSceneCompleted_ = completed;
-    if (completed)
+    if (completed) {
         CheckTutorialStatus();
+        InitializeMissions();
+    }
+}
+
+void RoomController::InitializeMissions() {
+    if (MissionController* missions = MissionController::Instance())
+        missions->InitializeMissionController();
 }
 
 void RoomController::SetSceneFullyLoaded() {
@@ -157,8 +165,10 @@ void RoomController::UpdateRoomInitializeProgress(RoomType room) {
     Debug::Log("Room Initialize:" + std::to_string(enemySpawnCompleteRoomList_.size()) + " / " +
                std::to_string(_areaViewList.size()) + " (" + PercentText(fraction) + "%)");
     ReportEnemyInstantiateProgress(fraction);
-    if (fraction >= 1.0f)
+    if (fraction >= 1.0f) {
+        InitializeMissions();
         CheckRoomUnlockStatus();
+    }
 }
 
 void RoomController::ReportEnemyInstantiateProgress(float fraction) const {

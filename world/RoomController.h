@@ -235,6 +235,7 @@ private:
     void CollectDiscoDevices();
     void ShowDiscoDevices(bool active);
     engine::Routine DiscoStartRoutine();
+    void InitializeMissions();
 
     std::vector<bool> entityLoadedCheckList_;
     std::vector<RoomType> enemySpawnCompleteRoomList_;

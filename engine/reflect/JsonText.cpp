@@ -11,30 +11,13 @@ namespace {
 // overflow the stack must never be built. Invalid text is left to the parser to refuse.
 bool NestsDeeperThan(std::string_view text, int limit) {
     int depth = 0;
-    bool inString = false;
-    bool escaped = false;
-    for (const char c : text) {
-        if (inString) {
-            if (escaped) {
-                escaped = false;
-            } else if (c == '\\') {
-                escaped = true;
-            } else if (c == '"') {
-                inString = false;
-            }
-            continue;
-        }
-        if (c == '"') {
-            inString = true;
-        } else if (c == '[' || c == '{') {
-            if (++depth > limit) {
-                return true;
-            }
-        } else if (c == ']' || c == '}') {
-            --depth;
-        }
-    }
-    return false;
+    bool tooDeep = false;
+    VisitJsonBrackets(text, [&](char bracket, std::size_t /*offset*/) {
+        depth += (bracket == '[' || bracket == '{') ? 1 : -1;
+        tooDeep = depth > limit;
+        return !tooDeep;
+    });
+    return tooDeep;
 }
 
 }  // namespace

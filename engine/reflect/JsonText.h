@@ -22,6 +22,32 @@ std::string DumpCompactJson(const Json& json);
 // values nest (indenting every level grows with the square of the depth).
 std::string DumpMembersPerLine(const Json& json);
 
+// Calls visit(bracket, offset) for every bracket ([ ] { }) outside strings, in text order, until
+// visit returns false. Invalid text is walked as far as it goes.
+template <class Visit>
+void VisitJsonBrackets(std::string_view text, Visit&& visit) {
+    bool inString = false;
+    bool escaped = false;
+    for (std::size_t offset = 0; offset < text.size(); ++offset) {
+        const char c = text[offset];
+        if (inString) {
+            if (escaped) {
+                escaped = false;
+            } else if (c == '\\') {
+                escaped = true;
+            } else if (c == '"') {
+                inString = false;
+            }
+            continue;
+        }
+        if (c == '"') {
+            inString = true;
+        } else if ((c == '[' || c == '{' || c == ']' || c == '}') && !visit(c, offset)) {
+            return;
+        }
+    }
+}
+
 // Nothing when the text is not JSON or nests deeper than kMaxJsonNestingDepth (logged as an
 // error); `error`, when given, then receives the reason.
 std::optional<Json> ParseJsonText(std::string_view text, std::string* error);

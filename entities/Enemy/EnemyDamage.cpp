@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "economy/Missions/MissionController.h"
 #include "economy/PartsCollectableView.h"
 #include "engine/animation/Animator.h"
 #include "engine/core/GameObject.h"
@@ -140,6 +141,8 @@ void EnemyView::OnDeath() {
         rewardsGiven_ = true;
         if (RoomController* rooms = RoomController::Instance())
             rooms->CheckObjective(_enemyPackID);
+        if (MissionController* missions = MissionController::Instance())
+            missions->CheckAndAddObjective(_enemyPackID);
         AddPlayerExp();
         DropItems();
         if (GameController* game = GameController::Instance())

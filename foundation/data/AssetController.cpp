@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "devtools/logging/Debug.h"
+#include "economy/Missions/MissionAsset.h"
+#include "economy/Missions/MissionTableStep.h"
 #include "engine/util/Crypto.h"
 #include "foundation/converters/LanguageTableReader.h"
 #include "foundation/data/BuiltInContent.h"
@@ -56,6 +58,7 @@ void AssetController::Start() {
 
 bool AssetController::LoadBuiltInContent() {
     dataVersion_ = kBuiltInDataVersion;
+    ProvideMissionTable();
     return BuiltInContent::LoadInto(*this);
 }
 
@@ -102,6 +105,21 @@ bool AssetController::LoadAsset(const RemoteDataTexts& texts) {
         equipmentStep_->Commit();
     }
     return true;
+}
+
+::MissionAsset* AssetController::MissionAsset() const {
+    return FindAsset<::MissionAsset>();
+}
+
+// The mission table is built from the built-in mission text in the remote layout, so it joins the
+// remote step before the built-in content is read.
+void AssetController::ProvideMissionTable() {
+    if (MissionAsset() != nullptr) {
+        return;
+    }
+    auto table = std::make_shared<::MissionAsset>();
+    ProvideAsset(table);
+    SetRemoteTableStep(OwnedElsewhere::Missions, std::make_unique<MissionTableStep>(table));
 }
 
 bool AssetController::PrepareStepsOwnedElsewhere(const RemoteDataTexts& texts) {

@@ -25,6 +25,8 @@
 #include "services/AdPopUpRewardAsset.h"
 #include "ui/UIOptionsTypes.h"
 
+class MissionAsset;
+
 // The one place through which every part reaches the data assets. It lives for the whole run:
 // the first instance survives scene loads and later copies destroy themselves. At creation it
 // fills the assets from the built-in content (content/data), read through the same converters
@@ -105,6 +107,9 @@ public:
     void ProvideAsset(std::shared_ptr<T> asset) {
         otherAssets_[std::type_index(typeid(T))] = std::move(asset);
     }
+    // The mission table (its owner, economy, provides it with the built-in content).
+    ::MissionAsset* MissionAsset() const;
+
     template <class T>
     T* FindAsset() const {
         const auto found = otherAssets_.find(std::type_index(typeid(T)));
@@ -112,6 +117,7 @@ public:
     }
 
 private:
+    void ProvideMissionTable();
     RemoteTableStep* StepOf(OwnedElsewhere table) const;
     bool PrepareStepsOwnedElsewhere(const RemoteDataTexts& texts);
     void DiscardStepsOwnedElsewhere();

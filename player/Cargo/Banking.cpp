@@ -4,6 +4,7 @@
 
 #include "devtools/logging/Debug.h"
 #include "economy/CurrencyController.h"
+#include "economy/Missions/MissionController.h"
 #include "foundation/save/SaveGameController.h"
 #include "services/RemoteConfigController.h"
 #include "ui/UIController.h"
@@ -50,13 +51,16 @@ void CreditSavedCurrencies(const std::vector<Currency>& records) {
 }
 
 void AnnounceBanked(const std::vector<Currency>& records,
-                    PartsCollectableTypes::CollectableSourceType /*source*/) {
+                    PartsCollectableTypes::CollectableSourceType source) {
     if (records.empty())
         return;
     if (CurrencyController* wallet = CurrencyController::Instance())
         for (const Currency& group : GroupByCurrency(records))
             wallet->UpdateCurrencyItemTextUI(group.CurrencyType);
     RemoteConfigController::RequestSaveCloudIfPresent(RemoteConfigController::CloudSaveType::Currency);
+    if (MissionController* missions = MissionController::Instance())
+        missions->CheckAndAddObjective(records,
+                                       source == PartsCollectableTypes::CollectableSourceType::Furnace);
     // The new balances may pay for an upgrade: the badges follow.
     if (UIController* panels = UIController::Instance())
         panels->CheckNotifyShow();

@@ -1,0 +1,271 @@
+#include "economy/Missions/MissionController.h"
+
+#include <algorithm>
+#include <string>
+
+#include "devtools/logging/Debug.h"
+#include "economy/CurrencyController.h"
+#include "economy/MissionSaveData.h"
+#include "economy/Missions/MissionAsset.h"
+#include "economy/Missions/MissionStatusField.h"
+#include "economy/Missions/PlayerMissionReports.h"
+#include "foundation/data/AssetController.h"
+#include "foundation/game/GameController.h"
+#include "foundation/save/SaveGameController.h"
+#include "player/PlayerController.h"
+#include "world/RoomController.h"
+
+HOPLIN_REGISTER_COMPONENT(MissionController);
+
+namespace {
+
+std::string IdText(MissionTypes::MissionIDType id) {
+    return std::string(engine::EnumName(id));
+}
+
+}  // namespace
+
+void MissionController::Awake() {
+    if (!ClaimInstance()) {
+        return;
+    }
+    RegisterMissionStatusField();
+    PlayerMissionReports::Install();
+}
+
+void MissionController::OnDestroy() {
+    if (Instance() == this) {
+        PlayerMissionReports::Uninstall();
+    }
+}
+
+MissionAsset* MissionController::Table() const {
+    const AssetController* assets = AssetController::Instance();
+    return assets ? assets->MissionAsset() : nullptr;
+}
+
+WorldData* MissionController::World() {
+    return SaveGameController::SavedWorld();
+}
+
+// ---------------------------------------------------------------- start-up
+
+void MissionController::ArmSave() {
+    SaveGameController::RequestSave(false);
+}
+
+void MissionController::ReadCurrentMissions() {
+    currentMissionTypeList_.clear();
+    currentMissionData_.clear();
+    hasPositionObjective_ = false;
+    WorldData* world = World();
+    MissionAsset* table = Table();
+    if (!world || !table) {
+        return;
+    }
+    for (const MissionSaveData& record : world->CurrentMissionSaveDataList) {
+        if (record.MissionID == MissionIDType::None) {
+            continue;
+        }
+        MissionData* row = table->GetMissionData(record.MissionID);
+        if (!row) {
+            continue;
+        }
+        currentMissionTypeList_.push_back(record.MissionID);
+        currentMissionData_.push_back(row);
+        hasPositionObjective_ = hasPositionObjective_ || row->CompleteCondition.CompleteConditionType ==
+                                                             ConditionType::PlayerMoveToPosition;
+    }
+}
+
+void MissionController::InitializeMissionController() {
+    if (_missionSkipButton) {
+        _missionSkipButton->SetActive(false);
+    }
+    WorldData* world = World();
+    if (!world || !Table()) {
+        Debug::LogWarning("Missions: no save data or mission table; the chain waits");
+        return;
+    }
+    ReadCurrentMissions();
+    for (MissionSaveData& record : world->CurrentMissionSaveDataList) {
+        if (record.MissionID == MissionIDType::WAITFORNEXTUPDATE) {
+            record.IsCompleted = false;
+            break;
+        }
+    }
+    ReplaceArchivedMission();
+    initialized_ = true;
+    if (!currentMissionTypeList_.empty()) {
+        CheckCurrentMissionCompletion();
+        return;
+    }
+    MissionSaveData first;
+    first.MissionID = MissionIDType::ID1;
+    world->CurrentMissionSaveDataList.push_back(first);
+    ReadCurrentMissions();
+    CheckStartWorldChange(MissionIDType::ID1);
+    CheckCurrentMissionCompletion();
+}
+
+// An archived current mission gives way to the next mission of the latest completed one whose
+// own row and next row are live and whose next mission is not done yet; one per start-up.
+void MissionController::ReplaceArchivedMission() {
+    WorldData& world = *World();
+    MissionAsset& table = *Table();
+    for (const Current& current : CurrentMissions()) {
+        if (!current.row->Archive) {
+            continue;
+        }
+        Debug::Log("Archive Mission Found: " + IdText(current.id));
+        std::optional<MissionIDType> candidate;
+        const auto& completed = world.CompletedMissionList;
+        for (auto it = completed.rbegin(); it != completed.rend() && !candidate; ++it) {
+            const MissionData* completedRow = table.GetMissionData(*it);
+            if (!completedRow) {
+                continue;
+            }
+            const MissionIDType next = completedRow->FollowingMission(*it);
+            const MissionData* nextRow = table.GetMissionData(next);
+            const bool nextDone = std::find(completed.begin(), completed.end(), next) != completed.end();
+            if (nextRow && !completedRow->Archive && !nextRow->Archive && !nextDone) {
+                candidate = next;
+            }
+        }
+        if (!candidate) {
+            continue;
+        }
+        Debug::Log("New Mission Found: " + IdText(*candidate));
+        auto& records = world.CurrentMissionSaveDataList;
+        const auto archived =
+            std::find_if(records.begin(), records.end(),
+                         [&](const MissionSaveData& record) { return record.MissionID == current.id; });
+        if (archived == records.end()) {
+            continue;
+        }
+        records.erase(archived);
+        MissionSaveData replacement;
+        replacement.MissionID = *candidate;
+        records.push_back(replacement);
+        Debug::Log("Replaced Mission: " + IdText(current.id) + " to " + IdText(*candidate) + "!");
+        ReadCurrentMissions();
+        return;
+    }
+}
+
+std::vector<MissionController::Current> MissionController::CurrentMissions() const {
+    std::vector<Current> missions;
+    for (std::size_t i = 0; i < currentMissionTypeList_.size() && i < currentMissionData_.size(); ++i) {
+        missions.push_back({currentMissionTypeList_[i], currentMissionData_[i]});
+    }
+    return missions;
+}
+
+// ---------------------------------------------------------------- claiming
+
+void MissionController::ClaimMissionReward(MissionIDType missionID) {
+    WorldData* world = World();
+    MissionAsset* table = Table();
+    MissionData* row = table ? table->GetMissionData(missionID) : nullptr;
+    MissionSaveData* record = world ? world->GetCurrentMissionSaveData(missionID) : nullptr;
+    if (!row || !record || !record->IsCompleted || record->RewardClaimed) {
+        return;
+    }
+    if (row->RewardType == MissionData::MissionRewardType::Currency) {
+        if (CurrencyController* wallet = CurrencyController::Instance()) {
+            wallet->AddPlayerCurrency(row->RewardCurrency);
+        }
+    }
+    for (const WorldChangeType change : row->MissionOnCompleteWorldChangeTypeList) {
+        ChangeWorld(change, &row->MissionOnCompleteUnlockRoomList);
+    }
+    if (GameController* game = GameController::Instance()) {
+        game->CompleteMissionPlaySession(missionID);
+        game->StartMissionPlaySession();
+    }
+    const ConditionType kind = row->CompleteCondition.CompleteConditionType;
+    if (kind == ConditionType::RepairObject) {
+        repairObjectObjectiveCompletetiondList_.clear();
+    } else if (kind == ConditionType::MoveObject) {
+        pullObjectObjectiveCompletetionList_.clear();
+    }
+    MissionIDType nextId = row->FollowingMission(missionID);
+    MissionData* nextRow = table->GetMissionData(nextId);
+    if (!nextRow && nextId != MissionIDType::WAITFORNEXTUPDATE) {
+        Debug::LogError("Mission " + IdText(missionID) + " names next mission " + IdText(nextId) +
+                        ", which has no row; the chain waits for the next update");
+        nextId = MissionIDType::WAITFORNEXTUPDATE;
+        nextRow = table->GetMissionData(nextId);
+    }
+    if (nextRow && nextRow->MissionRoom != row->MissionRoom) {
+        if (GameController* game = GameController::Instance()) {
+            game->CheckCompleteRoomPlaySession(missionID, RoomType::None);
+            if (nextId != MissionIDType::End) {
+                game->StartRoomPlaySession();
+            }
+        }
+    }
+    if (nextRow && nextRow->CompleteCondition.CompleteConditionType == ConditionType::CollectItems &&
+        nextRow->CompleteCondition.DropFromPacks) {
+        EnableMissionDrops(nextRow->CompleteCondition, nextId);
+    }
+    world->SetCurrentMissionRewardClaimedAndCompleted(missionID, nextId);
+    ArmSave();
+    ReadCurrentMissions();
+    CheckCurrentMissionCompletion();
+}
+
+// ---------------------------------------------------------------- world changes
+
+void MissionController::ChangeWorld(WorldChangeType worldChangeType,
+                                    const std::vector<RoomType>* unlockRooms) {
+    switch (worldChangeType) {
+        case WorldChangeType::UnlockRoom: {
+            if (!unlockRooms) {
+                return;
+            }
+            WorldData* world = World();
+            for (const RoomType room : *unlockRooms) {
+                if (world && static_cast<int>(world->ProgressionRoom) < static_cast<int>(room)) {
+                    world->ProgressionRoom = room;
+                    ArmSave();
+                }
+                if (RoomController* rooms = RoomController::Instance()) {
+                    rooms->UnlockRoom(room, true);
+                }
+            }
+            return;
+        }
+        case WorldChangeType::UnlockDiscoPartyUI:
+            if (PlayerController* player = PlayerController::Instance()) {
+                player->RemoveBuff(BuffTypes::BuffType::DiscoParty);
+            }
+            Debug::LogWarning("Mission world change " + std::string(engine::EnumName(worldChangeType)) +
+                              ": the disco ball is not in this world yet");
+            return;
+        case WorldChangeType::UnlockCollector:
+        case WorldChangeType::UnlockHelper:
+        case WorldChangeType::UnlockAcornFarm:
+        case WorldChangeType::UnlockTerminatorUI:
+            Debug::LogWarning("Mission world change " + std::string(engine::EnumName(worldChangeType)) +
+                              " is not available in this world yet");
+            return;
+        case WorldChangeType::None:
+        case WorldChangeType::UnlockTerminator:
+        case WorldChangeType::UnlockPrototypeLab:
+            return;
+    }
+}
+
+void MissionController::CheckStartWorldChange(MissionIDType missionID) {
+    WorldData* world = World();
+    MissionAsset* table = Table();
+    const MissionSaveData* record = world ? world->GetCurrentMissionSaveData(missionID) : nullptr;
+    MissionData* row = table ? table->GetMissionData(missionID) : nullptr;
+    if (!row || (record && record->IsCompleted)) {
+        return;
+    }
+    for (const WorldChangeType change : row->MissionOnStartWorldChangeTypeList) {
+        ChangeWorld(change, &row->MissionOnStartUnlockRoomList);
+    }
+}

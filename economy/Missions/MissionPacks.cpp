@@ -1,0 +1,112 @@
+#include "economy/MissionSaveData.h"
+#include "economy/Missions/MissionController.h"
+#include "entities/EnemyPackView.h"
+#include "player/CameraController.h"
+#include "world/RoomController.h"
+
+// The enemy packs a mission keeps at strength while it is current and clears when it is met.
+
+namespace {
+
+constexpr float kFocusDuration = 2.5f;
+constexpr float kReturnDuration = 1.5f;
+constexpr float kFocusVerticalOffset = 15.0f;
+
+// A request is ignored while the camera already focuses on something.
+void FocusCameraOn(engine::Transform& target) {
+    if (CameraController* camera = CameraController::Instance()) {
+        camera->StartCameraFocusFollowAndReturn(&target, CameraTypes::CameraZoomTarget::Player_Inactive,
+                                                kFocusDuration, kReturnDuration, 0.0f, true, true, 0.0f,
+                                                kFocusVerticalOffset, engine::Ease::InOutSine);
+    }
+}
+
+}  // namespace
+
+bool MissionController::KeepPacksAtStrength(const std::vector<EnemyPackDataIDType>& packs,
+                                            MissionSaveData* record) {
+    RoomController* rooms = RoomController::Instance();
+    if (!rooms) {
+        return false;
+    }
+    bool spawnedAny = false;
+    for (const EnemyPackDataIDType packId : packs) {
+        EnemyPackView* pack = rooms->FindPackView(packId);
+        if (!pack) {
+            continue;
+        }
+        bool spawnedHere = false;
+        for (int missing = pack->NumberOfEnemies - pack->CurrentNumberOfEnemies(); missing > 0; --missing) {
+            rooms->SpawnEnemy(packId);
+            spawnedHere = true;
+        }
+        spawnedAny = spawnedAny || spawnedHere;
+        if (spawnedHere && record && !record->CinematicCameraPlayed) {
+            const std::vector<engine::Transform*> enemies = pack->GetAllActiveEnemyTransformList();
+            if (!enemies.empty() && enemies.front()) {
+                record->CinematicCameraPlayed = true;
+                FocusCameraOn(*enemies.front());
+            }
+        }
+    }
+    return spawnedAny;
+}
+
+void MissionController::ClearPacks(const std::vector<EnemyPackDataIDType>& packs) {
+    RoomController* rooms = RoomController::Instance();
+    if (!rooms) {
+        return;
+    }
+    for (const EnemyPackDataIDType packId : packs) {
+        if (EnemyPackView* pack = rooms->FindPackView(packId)) {
+            pack->CancelMissionDrop();
+            pack->DespawnAllEnemy();
+        }
+    }
+}
+
+namespace {
+
+// The packs a collect mission's item drops from: the elite packs of the progression room for the
+// elite backpack, otherwise the listed packs the rooms hold.
+std::vector<EnemyPackView*> DropPacks(const MissionCompleteCondition& condition) {
+    std::vector<EnemyPackView*> packs;
+    RoomController* rooms = RoomController::Instance();
+    if (!rooms) {
+        return packs;
+    }
+    if (condition.ConditionParts == CurrencyTypes::ItemType::MissionEliteBackpack) {
+        return rooms->FindElitePackViewForCurrentProgression();
+    }
+    for (const MissionCompleteCondition::EnemyPackDataIDType packId : condition.ConditionEnemyIDList) {
+        if (EnemyPackView* pack = rooms->FindPackView(packId)) {
+            packs.push_back(pack);
+        }
+    }
+    return packs;
+}
+
+}  // namespace
+
+// Mission items drop from the packs while the mission is current.
+void MissionController::EnableMissionDrops(const MissionCompleteCondition& condition,
+                                           MissionIDType missionID) {
+    constexpr int kPartsPerDrop = 1;
+    for (EnemyPackView* pack : DropPacks(condition)) {
+        if (pack) {
+            pack->EnableMissionDrop(condition.ConditionParts, missionID, kPartsPerDrop);
+        }
+    }
+}
+
+void MissionController::CancelMissionDrops(const MissionCompleteCondition& condition) {
+    for (EnemyPackView* pack : DropPacks(condition)) {
+        if (pack) {
+            pack->CancelMissionDrop();
+        }
+    }
+    if (condition.SpawnOnMission &&
+        condition.ConditionParts != CurrencyTypes::ItemType::MissionEliteBackpack) {
+        ClearPacks(condition.ConditionEnemyIDList);
+    }
+}

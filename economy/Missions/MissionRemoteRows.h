@@ -1,0 +1,25 @@
+#pragma once
+
+#include <string_view>
+#include <vector>
+
+#include "economy/Missions/MissionData.h"
+#include "foundation/converters/RemoteJsonRowRecords.h"
+#include "foundation/converters/TableReadError.h"
+
+// Reading one row of the remote mission text into a mission row.
+namespace MissionRemoteRows {
+
+// Writes the remote row's fields into row (which holds what the table had); the reason when a
+// field is malformed.
+std::optional<std::string> ApplyRow(const MissionDataConverter& remote, MissionData& row);
+
+// The mission after the row at index: the first row that is not archived whose Order is the
+// row's Order + k, for the smallest k; WAITFORNEXTUPDATE when there is none.
+MissionTypes::MissionIDType NextMissionOf(const std::vector<MissionDataConverter>& rows, std::size_t index);
+
+// The line (counted from 1 among the non-empty lines) on which each top-level array element
+// of a JSON text starts, for error messages.
+std::vector<int> ElementLines(std::string_view text);
+
+}  // namespace MissionRemoteRows

@@ -1,0 +1,3 @@
+#include "economy/Missions/NotifyDotView.h"
+
+HOPLIN_REGISTER_COMPONENT(NotifyDotView);

@@ -1,0 +1,24 @@
+#include "ui/TitleGroupItemView.h"
+
+#include "engine/core/GameObject.h"
+#include "foundation/data/AssetController.h"
+#include "foundation/pools/PoolController.h"
+
+HOPLIN_REGISTER_COMPONENT(TitleGroupItemView);
+
+void TitleGroupItemView::Awake() {
+    _transform = gameObject().GetComponent<engine::ui::RectTransform>();
+}
+
+void TitleGroupItemView::SetText(std::string_view title) {
+    const AssetController* assets = AssetController::Instance();
+    if (engine::ui::Text* label = _titleText.Get(); label && assets) {
+        assets->HoplinGameDataAsset.SetText(*label, title, true);
+    }
+}
+
+void TitleGroupItemView::ReturnToPool() {
+    if (PoolController* pools = PoolController::Instance()) {
+        pools->ReturnPooledObject(WorldTypes::ObjectType::UITitleGroupItem, gameObject());
+    }
+}
