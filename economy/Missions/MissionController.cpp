@@ -5,6 +5,7 @@
 
 #include "devtools/logging/Debug.h"
 #include "economy/CurrencyController.h"
+#include "economy/MissionConditionQuery.h"
 #include "economy/MissionSaveData.h"
 #include "economy/Missions/MissionAsset.h"
 #include "economy/Missions/MissionStatusField.h"
@@ -13,6 +14,7 @@
 #include "foundation/game/GameController.h"
 #include "foundation/save/SaveGameController.h"
 #include "player/PlayerController.h"
+#include "world/DiscoBallView.h"
 #include "world/RoomController.h"
 
 HOPLIN_REGISTER_COMPONENT(MissionController);
@@ -31,11 +33,22 @@ void MissionController::Awake() {
     }
     RegisterMissionStatusField();
     PlayerMissionReports::Install();
+    // Devices that only need to know a mission's kind of objective (the disco ball's party
+    // button) ask the table through this, without depending on the mission code.
+    MissionConditionQuery::SetSource([](MissionIDType id) -> std::optional<ConditionType> {
+        const AssetController* assets = AssetController::Instance();
+        const MissionAsset* table = assets ? assets->MissionAsset() : nullptr;
+        const MissionData* row = table ? table->GetMissionData(id) : nullptr;
+        if (!row)
+            return std::nullopt;
+        return row->CompleteCondition.CompleteConditionType;
+    });
 }
 
 void MissionController::OnDestroy() {
     if (Instance() == this) {
         PlayerMissionReports::Uninstall();
+        MissionConditionQuery::SetSource({});
     }
 }
 
@@ -240,8 +253,12 @@ void MissionController::ChangeWorld(WorldChangeType worldChangeType,
             if (PlayerController* player = PlayerController::Instance()) {
                 player->RemoveBuff(BuffTypes::BuffType::DiscoParty);
             }
-            Debug::LogWarning("Mission world change " + std::string(engine::EnumName(worldChangeType)) +
-                              ": the disco ball is not in this world yet");
+            if (const RoomController* rooms = RoomController::Instance(); rooms && rooms->DiscoBall()) {
+                rooms->DiscoBall()->EnableDiscoPartyUIButton(true);
+            } else {
+                Debug::LogWarning("Mission world change " + std::string(engine::EnumName(worldChangeType)) +
+                                  ": the world has no disco ball");
+            }
             return;
         case WorldChangeType::UnlockCollector:
         case WorldChangeType::UnlockHelper:
