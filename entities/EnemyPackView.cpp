@@ -104,6 +104,9 @@ void EnemyPackView::ReloadPack() {
     if (!row || engine::ToJson(*row) == engine::ToJson(*PackData))
         return;
     PackData = std::make_shared<const EnemyPackData>(*row);
+    // The new row's drops, and the mission items a mission still asks of this pack.
+    CurrencyDropData = PackData->CurrencyDropData;
+    CurrencyDropData.insert(CurrencyDropData.end(), MissionDropItem.begin(), MissionDropItem.end());
     DespawnAllEnemy();
     ResetPack();
 }

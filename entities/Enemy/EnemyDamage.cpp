@@ -188,7 +188,8 @@ void EnemyView::DropItems() {
     const float multiplier = _enemyPackView->GetFinalDropMultiplier();
     const engine::Vector3 start = EnemyBodyTransform()->Position();
     const engine::Vector3 ground = gameObject().transform().Position();
-    for (const Currency& entry : _enemyPackView->PackData->CurrencyDropData) {
+    // The pack's own list: the row's drops and, while a mission asks, its items.
+    for (const Currency& entry : _enemyPackView->CurrencyDropData) {
         if (entry.Part <= 0)
             continue;
         const Currency piece = DropPieceOf(entry, multiplier);

@@ -160,7 +160,7 @@ void EnemyUIBar::UpdateRewardCurrencyUI() {
     const float multiplier = pack->GetFinalDropMultiplier();
     const PlayerController* player = PlayerController::Instance();
     const bool disco = player && player->BuffIsActive(BuffTypes::BuffType::DiscoParty);
-    const std::vector<Currency>& drops = pack->PackData->CurrencyDropData;
+    const std::vector<Currency>& drops = pack->CurrencyDropData;
     for (std::size_t i = 0; i < drops.size() && i < rewardTexts_.size(); ++i) {
         const Currency& drop = drops[i];
         const bool items = drop.CurrencyType == CurrencyTypes::CurrencyType::Items;

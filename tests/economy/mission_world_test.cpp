@@ -3,14 +3,19 @@
 // is switched for the first mission's kind.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
 #include <vector>
 
 #include "economy/MissionSaveData.h"
 #include "economy/Missions/MissionAsset.h"
 #include "economy/Missions/MissionController.h"
 #include "economy/Missions/MissionUIItemView.h"
+#include "economy/PartsCollectableView.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
+#include "entities/Enemy/EnemyView.h"
 #include "entities/EnemyPackView.h"
 #include "foundation/data/AssetController.h"
 #include "foundation/save/SaveGameController.h"
@@ -52,6 +57,27 @@ protected:
     }
     bool IndicatorOn() const { return missions->MissionIndicator()->gameObject().ActiveSelf(); }
 
+    void KillOneEnemyOf(EnemyPackView& pack) {
+        for (const engine::Ref<engine::GameObject>& body : pack.Bodies()) {
+            EnemyView* enemy = body && body->ActiveInHierarchy() ? body->GetComponent<EnemyView>() : nullptr;
+            if (!enemy)
+                continue;
+            enemy->TakeDamage(1.0e6f, ZapperBeamTypes::ZapperBeamType::PrimaryAttack, true);
+            StepFrames(5);
+            return;
+        }
+        ADD_FAILURE() << "the pack has no live enemy";
+    }
+    static int HatsOnTheFloor() {
+        std::vector<PartsCollectableView*> pieces;
+        engine::World::Get().FindObjectsOfType(pieces);
+        return static_cast<int>(
+            std::count_if(pieces.begin(), pieces.end(), [](const PartsCollectableView* piece) {
+                return piece->gameObject().ActiveInHierarchy() &&
+                       piece->CurrencyValue().ItemType == ItemType::MissionGuardHat;
+            }));
+    }
+
     MissionController* missions = nullptr;
     RoomController* rooms = nullptr;
     MissionAsset* table = nullptr;
@@ -76,6 +102,9 @@ TEST_F(MissionWorld, TheNamedPacksDropTheMissionItemOnlyWhileTheMissionIsOpen) {
     EXPECT_EQ(first->CurrencyDropData.size(), ownDrops + 1)
         << "the item is listed once, however often it is checked";
     EXPECT_TRUE(IndicatorOn()) << "the indicator points at the packs";
+    EXPECT_EQ(HatsOnTheFloor(), 0);
+    KillOneEnemyOf(*first);
+    EXPECT_EQ(HatsOnTheFloor(), 1) << "a kill of a named pack drops the mission item";
 
     missions->CheckAndAddObjective(ItemType::MissionGuardHat, false);
     missions->CheckAndAddObjective(ItemType::MissionGuardHat, false);
