@@ -84,15 +84,7 @@ protected:
 
     WorldData& World() { return save->SaveGameData().WorldData; }
     MissionSaveData* Record(ID id) { return World().GetCurrentMissionSaveData(id); }
-    void MakeCurrent(std::initializer_list<ID> ids) {
-        World().CurrentMissionSaveDataList.clear();
-        for (const ID id : ids) {
-            MissionSaveData record;
-            record.MissionID = id;
-            World().CurrentMissionSaveDataList.push_back(record);
-        }
-        missions->InitializeMissionController();
-    }
+    void MakeCurrent(std::initializer_list<ID> ids) { mission_test::MakeCurrent(World(), *missions, ids); }
     std::string Text(int id) const { return assets->HoplinGameDataAsset.GetText(id); }
     // What a label shows of the text, sized for the language.
     std::string Shown(const std::string& text) const {

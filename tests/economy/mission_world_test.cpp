@@ -46,15 +46,7 @@ protected:
     }
 
     static WorldData& World() { return *SaveGameController::SavedWorld(); }
-    void MakeCurrent(std::initializer_list<ID> ids) {
-        World().CurrentMissionSaveDataList.clear();
-        for (const ID id : ids) {
-            MissionSaveData record;
-            record.MissionID = id;
-            World().CurrentMissionSaveDataList.push_back(record);
-        }
-        missions->InitializeMissionController();
-    }
+    void MakeCurrent(std::initializer_list<ID> ids) { mission_test::MakeCurrent(World(), *missions, ids); }
     bool IndicatorOn() const { return missions->MissionIndicator()->gameObject().ActiveSelf(); }
 
     void KillOneEnemyOf(EnemyPackView& pack) {
