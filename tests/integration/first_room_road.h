@@ -52,9 +52,9 @@ public:
 
     // Stands among the guards, stepping back whenever one shoves the character away, until the
     // bucket is full: the zapper picks its targets and the drops fly in by themselves.
-    void HuntGuardsUntilTheBucketIsFull() {
+    void HuntGuardsUntilTheBucketIsFull(Point ground = kGuardGround) {
         for (int round = 0; round < 120 && game_.StatusField("cargo") != "3/3"; ++round) {
-            thumb_.WalkTo(kGuardGround, 3.0f, 3);
+            thumb_.WalkTo(ground, 3.0f, 3);
             game_.Step(kFramesPerSecond / 2);
         }
         ASSERT_EQ(game_.StatusField("cargo"), "3/3") << game_.StatusLine();

@@ -1,7 +1,8 @@
 // The mission chain from a new player's first minute: the real game from a fresh data folder,
 // steered only by a thumb on the joystick and a finger on the HUD. The tutorial's own guards are
-// the first mission's tinker bots; its reward is claimed by a tap on its row of the mission panel,
-// the next mission asks for banked acorns, and a restart carries the chain on from there.
+// the first mission's tinker bots; a tap on its row of the mission panel claims the reward and the
+// next mission asks for banked acorns, which the second room's robots pay; its claim
+// moves the chain on again, and a restart carries the chain on from there.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -21,7 +22,10 @@ using banking_test::FirstRoomRoad;
 using ID = MissionTypes::MissionIDType;
 
 constexpr int kFramesPerSecond = FirstRoomRoad::kFramesPerSecond;
+// The first mission's reward, the acorns the second asks to bank and its reward.
 constexpr float kFirstReward = 50.0f;
+constexpr float kSecondGoal = 100.0f;
+constexpr float kSecondReward = 80.0f;
 
 class MissionRoad : public banking_test::FreshGameTest {
 protected:
@@ -43,6 +47,17 @@ protected:
         Step(kFramesPerSecond);
     }
 
+    // The second room's robots roam by the doorway beyond the gate: a bucket of theirs, carried
+    // to the furnace next to it.
+    void BankABucket() {
+        ASSERT_NO_FATAL_FAILURE(road_.HuntGuardsUntilTheBucketIsFull(FirstRoomRoad::kBeyondGate));
+        const float before = thumb_.BankedAcorns();
+        thumb_.WalkTo(FirstRoomRoad::kFurnaceFront);
+        Step(kFramesPerSecond);
+        EXPECT_EQ(thumb_.CarriedPieces(), 0) << Status();
+        EXPECT_GT(thumb_.BankedAcorns(), before) << Status();
+    }
+
     // Steps until the row shows its mission done; false when it never did within the limit.
     bool StepUntilCompleted(const MissionUIItemView& row, int limitFrames) {
         for (int frame = 0; frame < limitFrames && !row.HasCompleted(); ++frame)
@@ -51,7 +66,7 @@ protected:
     }
 };
 
-TEST_F(MissionRoad, TheTutorialGuardsCompleteTheFirstMissionATapClaimsItAndTheChainSurvivesARestart) {
+TEST_F(MissionRoad, TheTutorialGuardsAndABankedBucketCompleteTheFirstMissionsTapsClaimThemAndARestartGoesOn) {
     ASSERT_EQ(Field("mission"), "ID1") << "a new player starts the chain: " << Status();
     ASSERT_EQ(thumb_.BankedAcorns(), 0.0f);
     MissionUIItemView* first = Row(ID::ID1);
@@ -79,11 +94,30 @@ TEST_F(MissionRoad, TheTutorialGuardsCompleteTheFirstMissionATapClaimsItAndTheCh
     EXPECT_FALSE(second->HasCompleted()) << "the claim itself is no banking at the furnace";
     Step(kFramesPerSecond);
 
+    // Buckets banked at the furnace until the second mission is done; its world change opens the
+    // second room, which the tutorial's end already opened.
+    for (int trip = 0; trip < 3 && !second->HasCompleted(); ++trip) {
+        ASSERT_NO_FATAL_FAILURE(BankABucket()) << "trip " << trip;
+    }
+    ASSERT_TRUE(second->HasCompleted()) << Status();
+    const float bankedBeforeSecondClaim = thumb_.BankedAcorns();
+    EXPECT_GE(bankedBeforeSecondClaim, bankedBeforeClaim + kFirstReward + kSecondGoal) << Status();
+
+    Tap(*second);
+    EXPECT_FLOAT_EQ(thumb_.BankedAcorns(), bankedBeforeSecondClaim + kSecondReward) << Status();
+    ASSERT_EQ(Field("mission"), "ID3") << Status();
+    EXPECT_EQ(Row(ID::ID2), nullptr);
+    const float bankedBeforeQuit = thumb_.BankedAcorns();
+    Step(kFramesPerSecond);
+
     game_.Restart();
-    EXPECT_EQ(Field("mission"), "ID2") << Status();
-    EXPECT_FLOAT_EQ(thumb_.BankedAcorns(), bankedBeforeClaim + kFirstReward) << Status();
+    EXPECT_EQ(Field("mission"), "ID3") << "the chain goes on where it was left: " << Status();
+    EXPECT_FLOAT_EQ(thumb_.BankedAcorns(), bankedBeforeQuit) << Status();
     EXPECT_EQ(Row(ID::ID1), nullptr);
-    EXPECT_NE(Row(ID::ID2), nullptr);
+    EXPECT_EQ(Row(ID::ID2), nullptr);
+    MissionUIItemView* third = Row(ID::ID3);
+    ASSERT_NE(third, nullptr);
+    EXPECT_FALSE(third->HasCompleted());
 }
 
 }  // namespace
