@@ -12,84 +12,22 @@
 #include "engine/audio/Audio.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/audio/NullAudio.h"
-#include "engine/input/Input.h"
-#include "engine/util/TemporaryFolder.h"
 #include "integration/banking_game.h"
+#include "integration/first_room_road.h"
 #include "integration/thumb_steering.h"
 
 namespace {
 
-using banking_test::Point;
-using banking_test::ThumbSteering;
+using banking_test::FirstRoomRoad;
 
-constexpr int kFramesPerSecond = 60;
-// Where the first room's two guard packs wander, below the spawn point.
-constexpr Point kGuardGround{-40.0f, -85.0f};
-// The gate in the first room's top wall, the doorway beyond it and the front of the furnace.
-constexpr Point kBeforeGate{0.0f, 110.0f};
-constexpr Point kBeyondGate{0.0f, 165.0f};
-constexpr Point kFurnaceFront{48.0f, 172.0f};
+constexpr int kFramesPerSecond = FirstRoomRoad::kFramesPerSecond;
 // A guard of the first packs drops one piece worth 8 or 9 acorns.
 constexpr float kLeastPieceValue = 8.0f;
 constexpr float kMostPieceValue = 9.0f;
 
-class FirstRoad : public ::testing::Test {
+class FirstRoad : public banking_test::FreshGameTest {
 protected:
-    void SetUp() override {
-        engine::Audio::UseNull();
-        engine::AudioMixer::Main().Reset();
-        game_.Start();
-        thumb_.PlayThroughHowToPlay();
-    }
-    void TearDown() override {
-        game_.Stop();
-        engine::Audio::UseNull();
-    }
-
-    void Step(int frames) { game_.Step(frames); }
-    std::string Field(const std::string& key) const { return game_.StatusField(key); }
-    std::string Status() const { return game_.StatusLine(); }
-
-    // Steps until the field shows the value; false when it never did within the limit.
-    bool StepUntil(const std::string& key, const std::string& value, int limitFrames) {
-        for (int frame = 0; frame < limitFrames && Field(key) != value; ++frame)
-            Step(1);
-        return Field(key) == value;
-    }
-
-    // The device stands to the left of the spawn point: the thumb pushes left until the device
-    // takes hold, lifts, and the character waits out the fitting and the lock after it.
-    void FitZapperAtTheDevice() {
-        const float x = ThumbSteering::kJoystickX;
-        const float y = ThumbSteering::kJoystickY;
-        engine::Input::PushPointerDown(0, {x, y});
-        Step(1);
-        engine::Input::PushPointerMove(0, {x - ThumbSteering::kThumbReach, y});
-        ASSERT_TRUE(StepUntil("zapper", "installing", 5 * kFramesPerSecond)) << Status();
-        engine::Input::PushPointerUp(0, {x - ThumbSteering::kThumbReach, y});
-        ASSERT_TRUE(StepUntil("zapper", "fitted", 8 * kFramesPerSecond)) << Status();
-        Step(2 * kFramesPerSecond);
-    }
-
-    // Stands among the guards, stepping back whenever one shoves the character away, until the
-    // bucket is full: the zapper picks its targets and the drops fly in by themselves.
-    void HuntGuardsUntilTheBucketIsFull() {
-        for (int round = 0; round < 120 && Field("cargo") != "3/3"; ++round) {
-            thumb_.WalkTo(kGuardGround, 3.0f, 3);
-            Step(kFramesPerSecond / 2);
-        }
-        ASSERT_EQ(Field("cargo"), "3/3") << Status();
-    }
-
-    // Through the gate the met guard objective opened, to the furnace; the pieces carried there.
-    int WalkToTheFurnace() {
-        thumb_.WalkTo(kBeforeGate);
-        thumb_.WalkTo(kBeyondGate, 4.0f);
-        EXPECT_EQ(Field("room"), "Room1") << "the gate opened once the guards fell: " << Status();
-        const int carried = thumb_.CarriedPieces();
-        thumb_.WalkTo(kFurnaceFront);
-        return carried;
-    }
+    FirstRoad() : FreshGameTest("hoplin-first-road") {}
 
     // Where the clip was first played through the effects group; -1 when it never was.
     static long FirstPlayed(const std::vector<std::string>& clips) {
@@ -100,10 +38,6 @@ protected:
                 return static_cast<long>(i);
         return -1;
     }
-
-    engine::TemporaryFolder dataFolder_{"hoplin-first-road"};
-    banking_test::BankingGame game_{dataFolder_.Path()};
-    ThumbSteering thumb_{game_};
 };
 
 TEST_F(FirstRoad, TheGuardsDropsAreBankedAtTheFurnaceEndTheTutorialAndSurviveARestart) {
@@ -111,9 +45,9 @@ TEST_F(FirstRoad, TheGuardsDropsAreBankedAtTheFurnaceEndTheTutorialAndSurviveARe
     ASSERT_EQ(Field("tutorial"), "open");
     ASSERT_EQ(thumb_.BankedAcorns(), 0.0f);
 
-    FitZapperAtTheDevice();
-    HuntGuardsUntilTheBucketIsFull();
-    const int carried = WalkToTheFurnace();
+    road_.FitZapperAtTheDevice();
+    road_.HuntGuardsUntilTheBucketIsFull();
+    const int carried = road_.WalkToTheFurnace();
     ASSERT_GT(carried, 0) << Status();
     Step(10);
     EXPECT_EQ(thumb_.CarriedPieces(), 0) << "the whole cargo went into the furnace: " << Status();
@@ -122,7 +56,7 @@ TEST_F(FirstRoad, TheGuardsDropsAreBankedAtTheFurnaceEndTheTutorialAndSurviveARe
     EXPECT_LE(banked, kMostPieceValue * static_cast<float>(carried)) << Status();
 
     // The banking wait ends the tutorial, which forces a save.
-    ASSERT_TRUE(StepUntil("tutorial", "done", 5 * kFramesPerSecond)) << Status();
+    ASSERT_TRUE(road_.StepUntil("tutorial", "done", 5 * kFramesPerSecond)) << Status();
     Step(kFramesPerSecond);
     float savedAcorns = 0.0f;
     std::size_t savedCargo = 0;
@@ -138,9 +72,9 @@ TEST_F(FirstRoad, TheGuardsDropsAreBankedAtTheFurnaceEndTheTutorialAndSurviveARe
 }
 
 TEST_F(FirstRoad, ZapsPickupsAndTheBankingAreHeardInTheOrderTheyHappen) {
-    FitZapperAtTheDevice();
-    HuntGuardsUntilTheBucketIsFull();
-    WalkToTheFurnace();
+    road_.FitZapperAtTheDevice();
+    road_.HuntGuardsUntilTheBucketIsFull();
+    road_.WalkToTheFurnace();
     Step(5 * kFramesPerSecond);
 
     const long zap = FirstPlayed({"zap", "laser2", "laser3", "laser4"});
