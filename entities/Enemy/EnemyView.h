@@ -23,7 +23,7 @@
 namespace engine {
 class Animator;
 class Collider2D;
-class Collision2D;
+struct Collision2D;
 class ParticleSystem;
 class Rigidbody2D;
 class SortingGroup;
