@@ -26,8 +26,10 @@ bool MissionController::EarnedEnough(MissionIDType id, const MissionCompleteCond
     }
     const CurrencyValueMap earned = world->GetCurrentCurrencyCount(id);
     for (const auto& [currency, required] : condition.ConditionCurrencyValue) {
+        // Clang 14 cannot capture a structured binding in a lambda, so the lambda takes a copy.
+        const auto wanted = currency;
         const auto found = std::find_if(earned.begin(), earned.end(),
-                                        [&](const auto& entry) { return entry.first == currency; });
+                                        [wanted](const auto& entry) { return entry.first == wanted; });
         if (found == earned.end() || found->second < required) {
             return false;
         }
