@@ -23,4 +23,12 @@ fi
 build_dir=$1
 shift
 cmake -S . -B "$build_dir" -DHOPLIN_WERROR=ON "$@"
-cmake --build "$build_dir" -j"$(nproc)"
+# Every program links the three layers whole, and a link takes far more memory than a compile
+# (most of all with the sanitizers' debug information): the layers build on every core, then the
+# programs a few at a time, as many as the free memory allows at about 6 GB each.
+jobs=$(nproc)
+available_kb=$(awk '/^MemAvailable:/ {print $2}' /proc/meminfo)
+link_jobs=$(( available_kb / (6 * 1024 * 1024) ))
+link_jobs=$(( link_jobs < 1 ? 1 : (link_jobs > jobs ? jobs : link_jobs) ))
+cmake --build "$build_dir" -j"$jobs" --target engine platform game
+cmake --build "$build_dir" -j"${HOPLIN_LINK_JOBS:-$link_jobs}"
