@@ -4,7 +4,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-packages=(build-essential cmake pkg-config
+packages=(build-essential cmake ninja-build pkg-config
     libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev libsdl2-image-dev
     nlohmann-json3-dev libssl-dev libcli11-dev libbox2d-dev libcurl4-openssl-dev
     libgtest-dev libgmock-dev libbenchmark-dev libboost-graph-dev clang libclang-rt-14-dev
@@ -22,13 +22,20 @@ fi
 
 build_dir=$1
 shift
-cmake -S . -B "$build_dir" -DHOPLIN_WERROR=ON "$@"
 # Every program links the three layers whole, and a link takes far more memory than a compile
-# (most of all with the sanitizers' debug information): the layers build on every core, then the
-# programs a few at a time, as many as the free memory allows at about 6 GB each.
+# (most of all with the sanitizers' debug information): compiles run on every core, links only
+# as many at a time as the free memory allows at about 6 GB each. Ninja's job pools limit the
+# links alone; a build folder made earlier with another generator is made anew.
+if [ -f "$build_dir/CMakeCache.txt" ] && ! grep -q '^CMAKE_GENERATOR:INTERNAL=Ninja$' "$build_dir/CMakeCache.txt"; then
+    echo "Re-creating $build_dir for the Ninja generator"
+    rm -rf "$build_dir"
+fi
 jobs=$(nproc)
 available_kb=$(awk '/^MemAvailable:/ {print $2}' /proc/meminfo)
 link_jobs=$(( available_kb / (6 * 1024 * 1024) ))
 link_jobs=$(( link_jobs < 1 ? 1 : (link_jobs > jobs ? jobs : link_jobs) ))
-cmake --build "$build_dir" -j"$jobs" --target engine platform game
-cmake --build "$build_dir" -j"${HOPLIN_LINK_JOBS:-$link_jobs}"
+link_jobs=${HOPLIN_LINK_JOBS:-$link_jobs}
+compile_jobs=${HOPLIN_COMPILE_JOBS:-$jobs}
+cmake -S . -B "$build_dir" -G Ninja -DHOPLIN_WERROR=ON \
+    -DCMAKE_JOB_POOLS="link=$link_jobs" -DCMAKE_JOB_POOL_LINK=link "$@"
+cmake --build "$build_dir" -j"$compile_jobs"
