@@ -1,5 +1,7 @@
 #include "economy/Missions/MissionAsset.h"
 
+#include <unordered_map>
+
 #include "economy/Missions/MissionRemoteRows.h"
 #include "foundation/converters/RemoteJsonRows.h"
 
@@ -48,26 +50,27 @@ Converted<MissionAsset::StagedRows> MissionAsset::StageUpdate(std::string_view t
     }
     const std::vector<MissionDataConverter>& rows = read.Value();
     const std::vector<int> lines = MissionRemoteRows::ElementLines(text);
+    const std::vector<MissionIDType> nextMissions = MissionRemoteRows::NextMissions(rows);
     StagedRows staged;
+    // Where each id's row is staged: a later row with the same id builds on what the earlier one
+    // staged.
+    std::unordered_map<MissionIDType, std::size_t> stagedIndexOf;
     for (std::size_t index = 0; index < rows.size(); ++index) {
         const MissionDataConverter& remote = rows[index];
         const auto id = static_cast<MissionIDType>(remote.ID);
-        // A later row with the same id builds on what the earlier one staged.
-        auto found =
-            std::find_if(staged.begin(), staged.end(), [id](const auto& entry) { return entry.first == id; });
-        if (found == staged.end()) {
+        const auto [found, added] = stagedIndexOf.try_emplace(id, staged.size());
+        if (added) {
             const MissionData* existing = GetMissionData(id);
             staged.emplace_back(id, existing ? *existing : MissionData{});
-            found = std::prev(staged.end());
         }
-        MissionData& row = found->second;
+        MissionData& row = staged[found->second].second;
         if (std::optional<std::string> error = MissionRemoteRows::ApplyRow(remote, row)) {
             const int line = index < lines.size() ? lines[index] : 0;
             return TableReadError{std::string(kMissionKey), line,
                                   "mission " + std::to_string(remote.ID) + ": " + *error};
         }
         if (!row.Archive) {
-            row.NextMission = MissionRemoteRows::NextMissionOf(rows, index);
+            row.NextMission = nextMissions[index];
         }
     }
     return staged;

@@ -1,6 +1,7 @@
 #include "economy/Missions/MissionRemoteRows.h"
 
 #include <algorithm>
+#include <map>
 #include <string>
 
 #include "engine/reflect/JsonText.h"
@@ -17,6 +18,7 @@ using WorldChange = MissionData::MissionWorldChangeType;
 using RoomType = MissionData::RoomType;
 
 constexpr std::string_view kUnlockRoom = "UnlockRoom";
+constexpr int kLeastCount = 1;
 
 std::vector<std::string_view> SplitAt(std::string_view text, char separator) {
     std::vector<std::string_view> pieces;
@@ -181,6 +183,10 @@ std::optional<std::string> ApplyRow(const MissionDataConverter& remote, MissionD
     if (row.Archive) {
         return std::nullopt;
     }
+    // A missing or mistyped count reads as 0, which would complete the mission at once.
+    if (remote.Count < kLeastCount) {
+        return "Count must be a whole number of at least " + std::to_string(kLeastCount);
+    }
     if (auto error = ApplyCondition(remote, row.CompleteCondition)) {
         return error;
     }
@@ -206,17 +212,25 @@ std::optional<std::string> ApplyRow(const MissionDataConverter& remote, MissionD
     return std::nullopt;
 }
 
-MissionTypes::MissionIDType NextMissionOf(const std::vector<MissionDataConverter>& rows, std::size_t index) {
-    const int order = rows[index].Order;
-    for (std::size_t k = 1; k <= rows.size(); ++k) {
-        for (const MissionDataConverter& candidate : rows) {
-            if (!candidate.Archive &&
-                static_cast<long long>(candidate.Order) == order + static_cast<long long>(k)) {
-                return static_cast<MissionTypes::MissionIDType>(candidate.ID);
-            }
+std::vector<MissionTypes::MissionIDType> NextMissions(const std::vector<MissionDataConverter>& rows) {
+    // The first row of each Order that is not archived; the map keeps the orders sorted.
+    std::map<long long, int> firstIdOfOrder;
+    for (const MissionDataConverter& row : rows) {
+        if (!row.Archive) {
+            firstIdOfOrder.emplace(row.Order, row.ID);
         }
     }
-    return MissionTypes::MissionIDType::WAITFORNEXTUPDATE;
+    const auto farthestStep = static_cast<long long>(rows.size());
+    std::vector<MissionTypes::MissionIDType> next;
+    next.reserve(rows.size());
+    for (const MissionDataConverter& row : rows) {
+        const long long order = row.Order;
+        const auto after = firstIdOfOrder.upper_bound(order);
+        const bool found = after != firstIdOfOrder.end() && after->first - order <= farthestStep;
+        next.push_back(found ? static_cast<MissionTypes::MissionIDType>(after->second)
+                             : MissionTypes::MissionIDType::WAITFORNEXTUPDATE);
+    }
+    return next;
 }
 
 std::vector<int> ElementLines(std::string_view text) {

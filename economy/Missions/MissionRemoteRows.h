@@ -14,9 +14,10 @@ namespace MissionRemoteRows {
 // field is malformed.
 std::optional<std::string> ApplyRow(const MissionDataConverter& remote, MissionData& row);
 
-// The mission after the row at index: the first row that is not archived whose Order is the
-// row's Order + k, for the smallest k; WAITFORNEXTUPDATE when there is none.
-MissionTypes::MissionIDType NextMissionOf(const std::vector<MissionDataConverter>& rows, std::size_t index);
+// The mission after each row, by index: the first row that is not archived whose Order is the
+// row's Order + k, for the smallest k from 1 to the number of rows; WAITFORNEXTUPDATE when there
+// is none. The rows are indexed by Order once, so a table that does not chain costs n log n.
+std::vector<MissionTypes::MissionIDType> NextMissions(const std::vector<MissionDataConverter>& rows);
 
 // The line (counted from 1 among the non-empty lines) on which each top-level array element
 // of a JSON text starts, for error messages.

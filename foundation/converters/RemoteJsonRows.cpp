@@ -3,6 +3,7 @@
 #include "devtools/logging/Debug.h"
 #include "engine/reflect/JsonText.h"
 #include "foundation/converters/CsvText.h"
+#include "foundation/converters/RemoteTableLimits.h"
 
 Converted<engine::Json> ParseRemoteJsonArray(std::string_view key, std::string_view text) {
     if (CsvText::IsBlank(text)) {
@@ -15,6 +16,17 @@ Converted<engine::Json> ParseRemoteJsonArray(std::string_view key, std::string_v
     }
     if (!json->is_array()) {
         return TableReadError{std::string(key), 0, "not a JSON array"};
+    }
+    if (json->size() > kMaxRemoteTableRows) {
+        return TableReadError{std::string(key), 0,
+                              "more than " + std::to_string(kMaxRemoteTableRows) + " rows (" +
+                                  std::to_string(json->size()) + ")"};
+    }
+    for (std::size_t index = 0; index < json->size(); ++index) {
+        if (!(*json)[index].is_object()) {
+            return TableReadError{std::string(key), 0,
+                                  "row " + std::to_string(index + 1) + " is not an object"};
+        }
     }
     return std::move(*json);
 }

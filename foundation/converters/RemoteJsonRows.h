@@ -10,7 +10,7 @@
 
 // Reads a remote JSON array of row records (the buff, mission, shop and equipment texts). An
 // empty text is an empty array, as an absent remote key delivers it; anything but a JSON array
-// fails with the reader's message.
+// of at most kMaxRemoteTableRows objects fails with the reader's message.
 Converted<engine::Json> ParseRemoteJsonArray(std::string_view key, std::string_view text);
 
 // Values that did not fit their fields are kept at their defaults and reported as warnings.

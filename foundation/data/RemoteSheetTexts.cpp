@@ -1,6 +1,7 @@
 #include "foundation/data/RemoteSheetTexts.h"
 
 #include "foundation/converters/EnemyPackConverter.h"
+#include "foundation/converters/RemoteTableLimits.h"
 #include "foundation/converters/UpgradeSheetConverter.h"
 
 std::string RemoteSheetTexts::ChecksumText() const {
@@ -27,7 +28,23 @@ const std::array<RemoteSheetTexts::Source, 12>& RemoteSheetTexts::Sources() {
     return sources;
 }
 
+namespace {
+
+bool IsSheet(const RemoteSheetTexts::Source& source) {
+    return std::string_view(source.builtInFile).ends_with(".csv");
+}
+
+}  // namespace
+
 Converted<RemoteDataTexts> ConvertForLoadAsset(const RemoteSheetTexts& sheets) {
+    for (const RemoteSheetTexts::Source& source : RemoteSheetTexts::Sources()) {
+        if (IsSheet(source)) {
+            if (std::optional<TableReadError> tooLong =
+                    CheckSheetRowCount(source.remoteKey, sheets.*source.text)) {
+                return *tooLong;
+            }
+        }
+    }
     Converted<std::string> player = UpgradeSheetConverter::PlayerUpgradeCsvToJson(sheets.playerUpgradeCSV);
     if (!player) {
         return player.Error();

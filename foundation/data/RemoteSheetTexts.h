@@ -45,5 +45,7 @@ struct RemoteSheetTexts {
     }
 };
 
-// Turns the four sheets into their intermediate JSON and orders the texts for LoadAsset.
+// Turns the four sheets into their intermediate JSON and orders the texts for LoadAsset. A sheet
+// of more than kMaxRemoteTableRows rows is an error (the JSON tables are checked where they are
+// read).
 Converted<RemoteDataTexts> ConvertForLoadAsset(const RemoteSheetTexts& sheets);

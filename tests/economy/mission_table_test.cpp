@@ -6,6 +6,7 @@
 
 #include "economy/Missions/MissionAsset.h"
 #include "engine/util/Files.h"
+#include "foundation/converters/RemoteTableLimits.h"
 #include "foundation/data/AssetController.h"
 
 namespace {
@@ -22,6 +23,11 @@ std::string Row(int order, int id, const std::string& condition, const std::stri
            ", \"Room\": 1, \"Description\": \"d\", \"DescID\": 900, \"ConditionType\": \"" + condition +
            "\", \"ConditionValue\": \"" + value + "\", \"Count\": " + std::to_string(count) +
            ", \"Reward\": \"AcornCurrency\", \"RewardValue\": 50" + extra + "}";
+}
+
+std::string ReplaceCount(std::string row, const std::string& count) {
+    const std::string key = "\"Count\": 1";
+    return row.replace(row.find(key), key.size(), "\"Count\": " + count);
 }
 
 std::string Array(std::initializer_list<std::string> rows) {
@@ -125,6 +131,35 @@ TEST(MissionTable, NextMissionsFollowTheOrderSkippingGapsAndArchivedRows) {
     EXPECT_TRUE(table.GetMissionData(ID::ID10)->CustomNextMission);
 }
 
+TEST(MissionTable, ANextMissionFartherThanTheRowCountIsNotLookedFor) {
+    MissionAsset table;
+    ASSERT_FALSE(table.UpdateData(
+        Array({Row(1, 10, "KillEnemies"), Row(3, 11, "KillEnemies"), Row(7, 12, "KillEnemies")})));
+    EXPECT_EQ(table.GetMissionData(ID::ID10)->NextMission, ID::ID11) << "2 orders on, within 3 rows";
+    EXPECT_EQ(table.GetMissionData(ID::ID11)->NextMission, ID::WAITFORNEXTUPDATE) << "4 orders on";
+}
+
+// Rows that do not chain once made every start search the table for each order up to the row
+// count, for each row: a table at the row cap is read in one pass now.
+TEST(MissionTable, ATableAtTheRowCapThatDoesNotChainIsReadWhole) {
+    const auto rows = static_cast<int>(kMaxRemoteTableRows);
+    std::string text = "[";
+    for (int index = 0; index < rows; ++index) {
+        text += (index ? "," : "") + Row((index + 1) * (rows + 1), 1000 + index, "KillEnemies");
+    }
+    text += "]";
+    MissionAsset table;
+    ASSERT_FALSE(table.UpdateData(text));
+    EXPECT_EQ(table.Count(), kMaxRemoteTableRows);
+    EXPECT_EQ(table.GetMissionData(static_cast<ID>(1000))->NextMission, ID::WAITFORNEXTUPDATE);
+
+    const auto error =
+        table.UpdateData(text.substr(0, text.size() - 1) + "," + Row(1, 1, "KillEnemies") + "]");
+    ASSERT_TRUE(error) << "one row more than the cap";
+    EXPECT_NE(error->message.find("rows"), std::string::npos) << error->message;
+    EXPECT_EQ(table.GetMissionData(ID::ID1), nullptr);
+}
+
 TEST(MissionTable, AnArchivedRowKeepsItsConditionAndReward) {
     MissionAsset table;
     MissionData authored;
@@ -151,6 +186,15 @@ TEST(MissionTable, AMalformedTextIsRejectedWholeWithItsLine) {
         {"upgrade without comma", Row(2, 2, "PlayerUpgrade", "MoveSpeed")},
         {"upgrade level", Row(2, 2, "FarmUpgrade", "AcornSpeed,two")},
         {"position without colon", Row(2, 2, "PlayerMoveToPosition", "12.5,-3")},
+        // A count that does not read would be 0: the mission would be completed at once.
+        {"count missing", "{\"Order\": 2, \"ID\": 2, \"ConditionType\": \"KillEnemies\"}"},
+        {"count a word", ReplaceCount(Row(2, 2, "KillEnemies"), "\"three\"")},
+        {"count a fraction", ReplaceCount(Row(2, 2, "KillEnemies"), "2.5")},
+        {"count null", ReplaceCount(Row(2, 2, "KillEnemies"), "null")},
+        {"count zero", Row(2, 2, "KillEnemies", "", 0)},
+        {"count negative", Row(2, 2, "EarnCurrency", "AcornCurrency", -100)},
+        {"a row that is a number", "7"},
+        {"a row that is a list", "[1, 2]"},
     };
     for (const Case& c : cases) {
         MissionAsset table;
@@ -159,7 +203,9 @@ TEST(MissionTable, AMalformedTextIsRejectedWholeWithItsLine) {
         table.SetMissionData(ID::ID1, authored);
         const auto error = table.UpdateData(Array({Row(1, 1, "KillEnemies"), c.badRow}));
         ASSERT_TRUE(error) << c.name;
-        EXPECT_EQ(error->line, 3) << c.name;
+        if (c.badRow.front() == '{') {
+            EXPECT_EQ(error->line, 3) << c.name;
+        }
         EXPECT_EQ(table.GetMissionData(ID::ID1)->Description, "authored") << c.name;
         EXPECT_EQ(table.GetMissionData(ID::ID2), nullptr) << c.name;
     }
