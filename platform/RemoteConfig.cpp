@@ -74,7 +74,13 @@ void RemoteConfig::Fetch(const Task<FetchResponse>& task) {
 void RemoteConfig::Apply(const engine::Json& values) {
     values_ = values;
     origin_ = ConfigOrigin::Remote;
-    WriteJsonFile(ServicePaths::RemoteCache(), engine::Json{{"values", values_}});
+    kept_ = false;
+}
+
+void RemoteConfig::KeepForLaterRuns() {
+    if (origin_ != ConfigOrigin::Remote || kept_)
+        return;
+    kept_ = WriteJsonFile(ServicePaths::RemoteCache(), engine::Json{{"values", values_}});
 }
 
 const engine::Json* RemoteConfig::Find(std::string_view key) const {

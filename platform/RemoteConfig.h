@@ -32,8 +32,9 @@ struct FetchResponse {
 
 // The online services suite's remote configuration: string-keyed values fetched from a source.
 // Reads give the values of the last successful fetch, else those cached by an earlier run
-// (services/remote_cache.json, written after every successful fetch), else the caller's
-// default. A key that is present with an empty text reads as "", not as the default.
+// (services/remote_cache.json), else the caller's default. A key that is present with an empty
+// text reads as "", not as the default. Fetched values reach the cache only when the game has
+// accepted them (KeepForLaterRuns), so values it refused never come back at a later start.
 class RemoteConfig {
 public:
     struct Scripts {
@@ -51,6 +52,10 @@ public:
     // they were. The task fails with the reason of a failed fetch.
     Task<FetchResponse> FetchConfigs();
     Event<FetchResponse> FetchCompleted;
+
+    // Caches the values of this run's fetch for later runs; nothing to do for values that came
+    // from the cache or once they are kept.
+    void KeepForLaterRuns();
 
     bool HasKey(std::string_view key) const;
     // Texts as they are; other JSON values as their JSON text ("7", "true"); null and absent
@@ -77,6 +82,7 @@ private:
     std::unique_ptr<RemoteConfigSource> source_;
     engine::Json values_ = engine::Json::object();
     ConfigOrigin origin_ = ConfigOrigin::Default;
+    bool kept_ = false;
     Scripts scripts_;
     CallLog calls_;
     MainThreadTimers timers_;

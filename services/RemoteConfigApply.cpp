@@ -52,6 +52,21 @@ bool ApplyTables(const RemoteValues& remote, const RemoteSheetTexts& sheets) {
     return true;
 }
 
+// Refused texts change nothing that is kept: not the stored version, not the checksum, not the
+// version the tables came from. Nothing of them is in play, so there is nothing to verify either.
+void KeepTheTablesInUse() {
+    const AssetController* assets = AssetController::Instance();
+    const std::string inUse =
+        assets != nullptr ? assets->DataVersion() : AssetController::kBuiltInDataVersion;
+    if (inUse == AssetController::kBuiltInDataVersion) {
+        ShowDebugText("Loaded Default Data");
+        FinishLoadingStep("default");
+    } else {
+        ShowDebugText("Use Old Data (" + inUse + ")");
+        FinishLoadingStep(inUse);
+    }
+}
+
 void StoreNewChecksum(const std::string& checksumText) {
     Debug::Log("[Anti-Cheat] Assign New Hash...");
     const std::string hash = AssetController::GetHash(checksumText);
@@ -95,6 +110,10 @@ RemoteDataApplyResult LoadAndSaveSettingJSONString(const RemoteValues& remote) {
     const RemoteSheetTexts sheets = ReadRemoteSheets(remote);
     result.newData = engine::Device::Info().reachability != engine::NetworkReachability::NotReachable;
     result.remoteTablesApplied = ApplyTables(remote, sheets);
+    if (!result.remoteTablesApplied) {
+        KeepTheTablesInUse();
+        return result;
+    }
     if (result.newData) {
         ShowDebugText("Use New Data (" + result.cloudVersion + ")");
         engine::Preferences::SetString(kLocalVersionKey, result.cloudVersion);
@@ -105,9 +124,7 @@ RemoteDataApplyResult LoadAndSaveSettingJSONString(const RemoteValues& remote) {
         result.hacked = VerifyChecksum(sheets.ChecksumText());
     }
     const std::string& version = result.newData ? result.cloudVersion : result.clientVersion;
-    if (result.remoteTablesApplied) {
-        AssetController::Instance()->SetDataVersion(version);
-    }
+    AssetController::Instance()->SetDataVersion(version);
     FinishLoadingStep(version);
     return result;
 }

@@ -9,8 +9,9 @@
 // data tables from the remote texts, then either stores the data checksum in the save data and
 // saves at once (online: new data) or checks the stored checksum and raises the save
 // controller's hacked flag when it differs (offline: cached data). In every case the loading
-// screen's asset progress reaches 1, also when a remote text does not read: the built-in tables
-// stay then and the error is logged.
+// screen's asset progress reaches 1, also when a remote text does not read: the tables in use
+// stay then, the error is logged, and neither the version nor the checksum of the refused texts
+// is stored.
 
 // The remote values by key, with a default for absent keys; the client passes its remote
 // configuration service through this.

@@ -112,11 +112,16 @@ void RemoteConfigController::CheckAndApplyUpdatedGameSettings() {
 }
 
 void RemoteConfigController::LoadAndSaveSettingJSONString() {
-    const platform::RemoteConfig& remoteConfig = platform::Services::Get().remoteConfig();
+    platform::RemoteConfig& remoteConfig = platform::Services::Get().remoteConfig();
     const FunctionRemoteValues remote([&remoteConfig](std::string_view key, std::string_view defaultValue) {
         return remoteConfig.GetString(key, defaultValue);
     });
     const RemoteDataApplyResult result = RemoteConfigApply::LoadAndSaveSettingJSONString(remote);
+    // Values whose tables were refused stay out of the cache, so a later start (offline too)
+    // goes back to what was last accepted instead of refusing them again.
+    if (result.cloudVersion == kDefaultVersion || result.remoteTablesApplied) {
+        remoteConfig.KeepForLaterRuns();
+    }
     _cloudVersion = result.cloudVersion;
     _clientVersion = result.clientVersion;
     _dataInitialized = true;

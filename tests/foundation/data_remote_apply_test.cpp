@@ -135,6 +135,41 @@ TEST_F(RemoteApplyTest, ABadRemoteTextLeavesEveryBuiltInTableInUse) {
     }
 }
 
+// Refused texts must not pass for the client's own: the next start would take the cloud version
+// as known and an edited cache as checked.
+TEST_F(RemoteApplyTest, RefusedTablesStoreNeitherTheirVersionNorTheirChecksum) {
+    for (const bool online : {true, false}) {
+        SCOPED_TRACE(online ? "online" : "offline");
+        engine::Device::SetReachability(online ? engine::NetworkReachability::ReachableViaLocalAreaNetwork
+                                               : engine::NetworkReachability::NotReachable);
+        MapRemoteValues refused = BuiltInAsRemote("9");
+        refused.values["MissionDataJSONString"] = "[{\"Order\": 1, \"ID\": 1, \"Count\": \"three\"}]";
+        const engine::LogCapture firstLog;
+        RemoteDataApplyResult result = RemoteConfigApply::LoadAndSaveSettingJSONString(refused);
+        EXPECT_FALSE(result.remoteTablesApplied);
+        EXPECT_FALSE(firstLog.Contains(LogType::Log, "Use New Data"));
+        EXPECT_TRUE(firstLog.Contains(LogType::Log, "Loaded Default Data"));
+        EXPECT_EQ(engine::Preferences::GetString("ConfigVersion", "absent"), "absent");
+        EXPECT_TRUE(save_->SaveGameData().HashOfGameData.empty());
+        EXPECT_EQ(assets_->DataVersion(), AssetController::kBuiltInDataVersion);
+        EXPECT_FLOAT_EQ(loading_->AssetProgress(), 1.0f);
+    }
+
+    engine::Device::SetReachability(engine::NetworkReachability::ReachableViaLocalAreaNetwork);
+    ASSERT_TRUE(RemoteConfigApply::LoadAndSaveSettingJSONString(BuiltInAsRemote("7")).remoteTablesApplied);
+    const std::string appliedHash = save_->SaveGameData().HashOfGameData;
+    MapRemoteValues refused = BuiltInAsRemote("9");
+    refused.values["ShopDataJSONString"] = "[1, 2, 3]";
+    const engine::LogCapture log;
+    EXPECT_FALSE(RemoteConfigApply::LoadAndSaveSettingJSONString(refused).remoteTablesApplied);
+    EXPECT_FALSE(log.Contains(LogType::Log, "Use New Data"));
+    EXPECT_TRUE(log.Contains(LogType::Log, "Use Old Data (7)"));
+    EXPECT_EQ(engine::Preferences::GetString("ConfigVersion"), "7");
+    EXPECT_EQ(save_->SaveGameData().HashOfGameData, appliedHash);
+    EXPECT_EQ(assets_->DataVersion(), "7");
+    EXPECT_FALSE(save_->Hacked());
+}
+
 TEST_F(RemoteApplyTest, AVersionWithoutATableItReplacesWholeIsRefused) {
     const char* required[] = {"PlayerUpgradeCSVString", "EnemyPackCSVString",
                               "PrototypeLabCSVString",  "FarmCSVString",

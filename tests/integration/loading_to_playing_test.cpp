@@ -13,6 +13,7 @@
 #include "engine/runtime/Application.h"
 #include "engine/util/Files.h"
 #include "engine/util/LogCapture.h"
+#include "foundation/converters/RemoteTableLimits.h"
 #include "foundation/data/AssetController.h"
 #include "foundation/data/BuiltInContent.h"
 #include "foundation/game/GameController.h"
@@ -21,6 +22,7 @@
 #include "foundation/save/SaveFileText.h"
 #include "foundation/save/SaveGameController.h"
 #include "platform/ServicePaths.h"
+#include "platform/Services.h"
 #include "ui/UIGame.h"
 #include "world/RoomController.h"
 #include "world/WorldController.h"
@@ -184,7 +186,74 @@ TEST_F(LoadingToPlayingRun, RemoteTablesFromTheDataFolderReplaceTheBuiltInOnes) 
     EXPECT_EQ(assets->DataVersion(), "7");
     const std::string status = app_->StatusLine();
     EXPECT_NE(status.find("state=GamePlaying rooms=9/9 data=7"), std::string::npos) << status;
+    std::string cache;
+    ASSERT_TRUE(engine::ReadTextFile(platform::ServicePaths::RemoteCache(), cache)) << "applied, so kept";
+    EXPECT_NE(cache.find("Freight"), std::string::npos);
 }
+
+// Mission rows that never chain: each Order lies farther from the next than the table has rows.
+std::string UnchainedMissionRows(int count) {
+    engine::Json rows = engine::Json::array();
+    for (int index = 0; index < count; ++index) {
+        rows.push_back({{"Order", (index + 1) * (count + 1)},
+                        {"ID", 1000 + index},
+                        {"Room", 1},
+                        {"ConditionType", "KillEnemies"},
+                        {"Count", 1},
+                        {"Reward", "AcornCurrency"},
+                        {"RewardValue", 1}});
+    }
+    return rows.dump();
+}
+
+TEST_F(LoadingToPlayingRun, AMissionTableAtTheRowCapThatDoesNotChainIsAppliedAndPlays) {
+    engine::Json values = RemoteValuesWithChangedCargoText("12");
+    values["MissionDataJSONString"] = UnchainedMissionRows(static_cast<int>(kMaxRemoteTableRows));
+    WriteRemoteSource(values.dump());
+    ASSERT_TRUE(engine::SceneManager::LoadSceneNow(engine::Application::kDefaultStartScene));
+    ASSERT_LT(RunUntilPlaying(), kFrameLimit) << app_->StatusLine();
+    const std::string status = app_->StatusLine();
+    EXPECT_NE(status.find("state=GamePlaying rooms=9/9 data=12"), std::string::npos) << status;
+}
+
+// Ten thousand rows are refused online and never reach the cache; a cache that holds them (from
+// an earlier build) is refused offline too. Either way the built-in tables play.
+class TenThousandMissionRowsRun : public LoadingToPlayingRun, public ::testing::WithParamInterface<bool> {
+protected:
+    static engine::Json Values() {
+        engine::Json values = RemoteValuesWithChangedCargoText("13");
+        values["MissionDataJSONString"] = UnchainedMissionRows(10000);
+        return values;
+    }
+};
+
+TEST_P(TenThousandMissionRowsRun, AreRefusedAndNeverCached) {
+    const bool online = GetParam();
+    if (online) {
+        WriteRemoteSource(Values().dump());
+    } else {
+        ASSERT_TRUE(engine::WriteTextFile(platform::ServicePaths::RemoteCache(),
+                                          engine::Json{{"values", Values()}}.dump()));
+        platform::Services::Stop();
+        platform::ServiceSettings settings;
+        settings.services = "offline";
+        platform::Services::Start(settings);
+    }
+    ASSERT_TRUE(engine::SceneManager::LoadSceneNow(engine::Application::kDefaultStartScene));
+    ASSERT_LT(RunUntilPlaying(), kFrameLimit) << app_->StatusLine();
+
+    EXPECT_EQ(AssetController::Instance()->HoplinGameDataAsset.GetText(5), "Cargo");
+    const std::string status = app_->StatusLine();
+    EXPECT_NE(status.find("state=GamePlaying rooms=9/9 data=builtin"), std::string::npos) << status;
+    if (online) {
+        EXPECT_FALSE(engine::FileExists(platform::ServicePaths::RemoteCache()));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(RemoteSource, TenThousandMissionRowsRun, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool>& run) {
+                             return std::string(run.param ? "Online" : "OfflineFromTheCache");
+                         });
 
 struct BrokenRemoteSource {
     const char* name;
@@ -210,6 +279,7 @@ TEST_P(BrokenRemoteSourceRun, KeepsTheBuiltInTables) {
     EXPECT_EQ(assets->HoplinGameDataAsset.GetText(5), "Cargo");
     const std::string status = app_->StatusLine();
     EXPECT_NE(status.find("state=GamePlaying rooms=9/9 data=builtin"), std::string::npos) << status;
+    EXPECT_FALSE(engine::FileExists(platform::ServicePaths::RemoteCache())) << "nothing was accepted";
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -71,10 +71,11 @@ TEST_F(RemoteConfigLocal, FetchCompletedIsRaisedAfterEveryFetchWithItsStatus) {
     EXPECT_EQ(responses[2].origin, ConfigOrigin::Remote) << "the values of the earlier fetch stay";
 }
 
-TEST_F(RemoteConfigLocal, AFetchedValueIsCachedForLaterRunsAndReadableOffline) {
+TEST_F(RemoteConfigLocal, AKeptValueIsCachedForLaterRunsAndReadableOffline) {
     WriteSource(R"({"ConfigVersion": "7", "MissionDataJSONString": "[1,2]"})");
     SignIn();
     ASSERT_TRUE(Fetch().Succeeded());
+    services().remoteConfig().KeepForLaterRuns();
 
     settings().services = "offline";
     RestartServices();
@@ -84,6 +85,20 @@ TEST_F(RemoteConfigLocal, AFetchedValueIsCachedForLaterRunsAndReadableOffline) {
     const Task<FetchResponse> offline = Fetch();
     EXPECT_TRUE(offline.Failed());
     EXPECT_EQ(services().remoteConfig().GetString("MissionDataJSONString"), "[1,2]");
+}
+
+TEST_F(RemoteConfigLocal, FetchedValuesThatAreNotKeptNeverReachTheCache) {
+    WriteSource(R"({"ConfigVersion": "7"})");
+    SignIn();
+    ASSERT_TRUE(Fetch().Succeeded());
+    services().remoteConfig().KeepForLaterRuns();
+    WriteSource(R"({"ConfigVersion": "8"})");
+    ASSERT_TRUE(Fetch().Succeeded());
+    EXPECT_EQ(services().remoteConfig().GetString("ConfigVersion"), "8") << "read in this run";
+
+    RestartServices();
+    EXPECT_EQ(services().remoteConfig().Origin(), ConfigOrigin::Cached);
+    EXPECT_EQ(services().remoteConfig().GetString("ConfigVersion"), "7") << "the last kept values";
 }
 
 TEST_F(RemoteConfigLocal, AMalformedOverrideFailsTheFetchAndKeepsTheValues) {
