@@ -43,12 +43,16 @@ std::string CheckFrameCount(const std::string& text) {
 }
 
 // An empty result accepts the folder: it exists (made now if need be) and can be written, so
-// the run's progress has somewhere to go.
+// the run's progress has somewhere to go. A path that cannot even be looked at (a loop of
+// symbolic links) is refused like any other.
 std::string CheckDataFolder(const std::string& text) {
     const std::filesystem::path folder(text);
     std::error_code error;
     std::filesystem::create_directories(folder, error);
-    if (!std::filesystem::is_directory(folder)) {
+    std::error_code lookError;
+    if (!std::filesystem::is_directory(folder, lookError)) {
+        if (!error)
+            error = lookError;
         return "'" + text + "' is not a folder and cannot be made one" +
                (error ? " (" + error.message() + ")" : std::string());
     }
@@ -87,6 +91,7 @@ std::optional<CommandLine> ParseCommandLine(int argc, char** argv, int& exitCode
     cli.add_option("--frames", line.app.frames, "Stop after N frames, then quit as the application would")
         ->check(CLI::Validator(CheckFrameCount, "1 or more"));
     cli.add_option("--data-dir", line.dataDir, "The persistent data folder itself")
+        ->envname("HOPLIN_DATA_DIR")
         ->check(CLI::Validator(CheckDataFolder, "FOLDER"));
     auto* seed = cli.add_option("--seed", line.app.seed, "Seed of the game's random source");
     cli.add_option("--scene", line.app.scene, "Scene to start instead of the content's start scene")

@@ -7,6 +7,7 @@ hoplin=$1
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 touch "$scratch/a-file"
+ln -s "$scratch/loop" "$scratch/loop"
 mkdir -p "$scratch/locked" && chmod 0500 "$scratch/locked"
 
 failures=0
@@ -28,9 +29,21 @@ done <<CASES
 --frames|--frames many
 --data-dir|--frames 1 --data-dir $scratch/a-file
 --data-dir|--frames 1 --data-dir $scratch/a-file/below
+--data-dir|--frames 1 --data-dir $scratch/loop
+--data-dir|--frames 1 --data-dir $scratch/loop/below
 --scene|--frames 1 --data-dir $scratch/data --scene ../remote/remote_config
 --scene|--frames 1 --data-dir $scratch/data --scene NoSuchScene
 CASES
+# HOPLIN_DATA_DIR is checked as --data-dir is, with the same refusal (code 105).
+for folder in "$scratch/a-file" "$scratch/loop" "$scratch/loop/below"; do
+    output=$(HOPLIN_DATA_DIR="$folder" timeout 20 "$hoplin" --headless --frames 1 2>&1 </dev/null)
+    code=$?
+    if [ "$code" -ne 105 ] || ! grep -q -- "HOPLIN_DATA_DIR\|--data-dir" <<<"$output"; then
+        echo "FAILED: HOPLIN_DATA_DIR=$folder exited $code, expected the --data-dir refusal (105):"
+        echo "$output" | head -5
+        failures=$((failures + 1))
+    fi
+done
 # Root writes anywhere, so a read-only folder only counts for other users.
 if [ "$(id -u)" -ne 0 ]; then
     output=$(timeout 20 "$hoplin" --headless --frames 1 --data-dir "$scratch/locked" 2>&1 </dev/null) &&
