@@ -1,4 +1,5 @@
 // The play, room, mission and sleep sessions of GameController.
+#include <algorithm>
 #include <optional>
 
 #include "devtools/logging/Debug.h"
@@ -26,8 +27,9 @@ double GameController::LocalClockSeconds() {
            static_cast<double>(engine::WallClock::LocalUtcOffsetSeconds());
 }
 
+// A clock set back during the session counts as no time played, never as time taken back.
 double GameController::SecondsSince(double startSeconds) {
-    return LocalClockSeconds() - startSeconds;
+    return std::max(LocalClockSeconds() - startSeconds, 0.0);
 }
 
 void GameController::StartPlaySession() {

@@ -60,6 +60,17 @@ void ClampWorld(WorldData& world, Clamper& clamper) {
     }
 }
 
+// The ended mark of a display-all-time buff is the one negative time kept.
+void ClampBuffs(SaveList<BuffSaveData>& buffs, Clamper& clamper) {
+    for (BuffSaveData& buff : buffs) {
+        clamper.Time(buff.StartUnixTime);
+        clamper.Time(buff.LastUpdateUnixTime);
+        if (buff.ElapseDuration != BuffSaveData::kEndedDisplayAllTime) {
+            clamper.ClampReal(buff.ElapseDuration, 0.0f, std::numeric_limits<float>::max());
+        }
+    }
+}
+
 }  // namespace
 
 int ClampToValidRanges(SaveGameData& data) {
@@ -78,6 +89,7 @@ int ClampToValidRanges(SaveGameData& data) {
     clamper.Time(data.UIRateGameNextShowTime);
     clamper.Time(data.LastDisplayAdsTime);
     clamper.Time(data.PreviousGameTime);
+    ClampBuffs(data.PlayerBuffData, clamper);
     ClampWorld(data.WorldData, clamper);
     return clamper.Changed();
 }

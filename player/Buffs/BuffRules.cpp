@@ -1,6 +1,7 @@
 #include "player/Buffs/BuffRules.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "foundation/data/BuffAsset.h"
 
@@ -9,8 +10,13 @@ namespace {
 
 constexpr float kPermanentDuration = -1.0f;
 
-std::int64_t RealTimeEnd(const BuffSaveData& record, const BuffAsset::BuffData& definition) {
-    return record.StartUnixTime + static_cast<std::int64_t>(definition.Duration);
+// Whole seconds of real time left, from 0 to the duration cut to whole seconds. A clock behind
+// the start (it was set back) counts as no time gone, never as time gained. Worked in doubles,
+// which hold every saved time exactly, so no start or duration can overflow the sum.
+double RealTimeLeft(const BuffSaveData& record, const BuffAsset::BuffData& definition, std::int64_t now) {
+    const double duration = std::trunc(static_cast<double>(definition.Duration));
+    const double gone = std::max(static_cast<double>(now) - static_cast<double>(record.StartUnixTime), 0.0);
+    return std::clamp(duration - gone, 0.0, std::max(duration, 0.0));
 }
 
 }  // namespace
@@ -24,7 +30,7 @@ bool IsActive(const BuffSaveData& record, const BuffAsset& table, std::int64_t n
     if (record.ElapseDuration == BuffSaveData::kEndedDisplayAllTime)
         return false;
     if (definition->OffGameCountDown)
-        return now < RealTimeEnd(record, *definition);
+        return RealTimeLeft(record, *definition, now) > 0.0;
     return record.ElapseDuration < definition->Duration;
 }
 
@@ -44,10 +50,18 @@ double GetRemainDuration(const BuffSaveData& record, const BuffAsset& table, std
         return 0.0;
     if (definition->Duration == kPermanentDuration)
         return -1.0;
-    const double left = definition->OffGameCountDown
-                            ? static_cast<double>(RealTimeEnd(record, *definition) - now)
-                            : static_cast<double>(definition->Duration - record.ElapseDuration);
-    return std::max(left, 0.0);
+    if (definition->OffGameCountDown)
+        return RealTimeLeft(record, *definition, now);
+    return std::max(static_cast<double>(definition->Duration - record.ElapseDuration), 0.0);
+}
+
+bool RestartAtClockIfSetBack(BuffSaveData& record, const BuffAsset& table, std::int64_t now) {
+    const BuffAsset::BuffData* definition = table.GetBuff(record.BuffType);
+    if (!definition || !definition->OffGameCountDown || record.StartUnixTime <= now)
+        return false;
+    record.StartUnixTime = now;
+    record.LastUpdateUnixTime = now;
+    return true;
 }
 
 float GetValue(const BuffSaveData& record, const BuffAsset& table, int index) {

@@ -215,9 +215,11 @@ void PlayerBuffs::LoadBuff(PlayerController& /*player*/) {
     if (!table || !list)
         return;
     for (const BuffType type : TypesLastToFirst(*list)) {
-        const BuffSaveData* record = FirstRecord(type);
+        BuffSaveData* record = FirstRecord(type);
         if (!record)
             continue;
+        if (BuffRules::RestartAtClockIfSetBack(*record, *table, Now()))
+            SaveGameController::RequestSave(false);
         if (BuffRules::IsActive(*record, *table, Now()))
             OnBuffStart(type);
         else if (BuffRules::IsBuffDisplayAllTime(*record, *table))
@@ -233,20 +235,21 @@ void PlayerBuffs::UpdateBuff(PlayerController& player) {
     if (!player.Initialized() || !table || !list || list->empty())
         return;
     const float frameTime = engine::Time::DeltaTime();
-    bool removed = false;
+    bool saveNeeded = false;
     for (const BuffType type : TypesLastToFirst(*list)) {
         BuffSaveData* record = FirstRecord(type);
         if (!record)
             continue;
+        saveNeeded |= BuffRules::RestartAtClockIfSetBack(*record, *table, Now());
         if (!BuffRules::IsActive(*record, *table, Now())) {
             // An ended display-all-time record stays and asks for its own save once.
             const bool displayAllTime = BuffRules::IsBuffDisplayAllTime(*record, *table);
             EndRecord(type, true, false);
-            removed |= !displayAllTime;
+            saveNeeded |= !displayAllTime;
         } else if (!BuffRules::IsBuffDurationPermanent(*record, *table)) {
             record->ElapseDuration += frameTime;
         }
     }
-    if (removed)
+    if (saveNeeded)
         SaveGameController::RequestSave(false);
 }

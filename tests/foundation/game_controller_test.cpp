@@ -162,6 +162,18 @@ TEST_F(GameControllerTest, QuitWithoutPauseEndsThePlaySession) {
     EXPECT_DOUBLE_EQ(Data().TotalPlayTime, 7.0);
 }
 
+TEST_F(GameControllerTest, AClockThatJumpsBackDuringASessionAddsNoNegativeTime) {
+    GameController& game = CreateGame();
+    Data().TotalPlayTime = 100.0;
+    Data().CurrentRoomPlayTime = 40.0;
+    Advance(-3600);
+    EXPECT_DOUBLE_EQ(game.GetCurrentRoomPlaySession(), 40.0);
+    world().SendApplicationQuit();
+    EXPECT_DOUBLE_EQ(Data().TotalPlayTime, 100.0);
+    EXPECT_DOUBLE_EQ(Data().CurrentRoomPlayTime, 40.0);
+    EXPECT_DOUBLE_EQ(Data().CurrentMissionPlayTime, 0.0);
+}
+
 TEST_F(GameControllerTest, RoomCompletionAddsTheRoomTimeAndClearsIt) {
     GameController& game = CreateGame();
     Data().CurrentRoomPlayTime = 40.0;

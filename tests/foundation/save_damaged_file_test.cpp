@@ -153,6 +153,10 @@ TEST_F(DamagedSaveTest, CountsAndTimesOutOfRangeAreClampedWhenLoaded) {
     pack.CurrentNumberOfEnemies = INT_MIN;
     saved.WorldData.EnemyPackSaveDataList.push_back(pack);
     saved.WorldData.GameEventSaveDataList.push_back({.EventStartTimeList = {-1, 5, LLONG_MAX}});
+    saved.PlayerBuffData.push_back(
+        {.StartUnixTime = LLONG_MAX - 10, .LastUpdateUnixTime = LLONG_MIN, .ElapseDuration = -5.0f});
+    saved.PlayerBuffData.push_back(
+        {.StartUnixTime = 5, .ElapseDuration = BuffSaveData::kEndedDisplayAllTime});
     ASSERT_TRUE(engine::WriteTextFile(SaveFile(), ValidText(saved)));
     const engine::LogCapture log;
 
@@ -173,6 +177,12 @@ TEST_F(DamagedSaveTest, CountsAndTimesOutOfRangeAreClampedWhenLoaded) {
     EXPECT_EQ(packs[1].CurrentNumberOfEnemies, 0);
     EXPECT_EQ(loaded.WorldData.GameEventSaveDataList[0].EventStartTimeList,
               (std::vector<std::int64_t>{0, 5, kLatestSavedTime}));
+    const auto& buffs = loaded.PlayerBuffData;
+    ASSERT_EQ(buffs.size(), 2u);
+    EXPECT_EQ(buffs[0].StartUnixTime, kLatestSavedTime);
+    EXPECT_EQ(buffs[0].LastUpdateUnixTime, 0);
+    EXPECT_EQ(buffs[0].ElapseDuration, 0.0f);
+    EXPECT_EQ(buffs[1].ElapseDuration, BuffSaveData::kEndedDisplayAllTime) << "the ended mark is kept";
     EXPECT_TRUE(log.Contains(engine::LogType::Warning, "out of range"));
 }
 

@@ -117,6 +117,12 @@ TEST_F(BuffsTest, RecordsRunByTheirKindOfTime) {
         {"play time used up", Record(Buff::SpeedyBoots, kStart, 60.0f), kStart, false, 0.0},
         {"display-all-time that ended", Record(Buff::DiscoParty, kStart, -99.0f), kStart, false, 180.0},
         {"without a definition", Record(Buff::NoAd, kStart), kStart, false, 0.0},
+        {"real time, clock set back a year: no more than its duration",
+         Record(Buff::SleepBeamPowerUp, kStart), kStart - 365 * 86400, true, 60.0},
+        {"real time, started at the latest saved time", Record(Buff::SleepBeamPowerUp, 253402300799),
+         253402300799 + 30, true, 30.0},
+        {"real time, started at the 64-bit limit",
+         Record(Buff::SleepBeamPowerUp, std::numeric_limits<std::int64_t>::max()), kStart, true, 60.0},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(BuffRules::IsActive(c.record, Table(), c.now), c.active) << c.name;
@@ -190,6 +196,24 @@ TEST_F(BuffsTest, LoadingStartsRunningBuffsAndDropsEndedOnes) {
     ASSERT_EQ(List().size(), 2u) << "the used-up play-time buff left the list";
     EXPECT_EQ(List().back().BuffType, Buff::SummonTerminatorAD) << "display-all-time stays";
     EXPECT_EQ(List().back().ElapseDuration, -99.0f) << "and is marked as ended";
+}
+
+TEST_F(BuffsTest, AClockSetBackRestartsARealTimeBuffAtTheClockSoItEndsOneDurationLater) {
+    const std::int64_t yearAgo = kStart - 365 * 86400;
+    List().push_back(Record(Buff::SleepBeamPowerUp, kStart));
+    List().push_back(Record(Buff::SpeedyBoots, kStart, 10.0f));
+    engine::WallClock::SetFake(yearAgo);
+    PlayerController* player = StartPlayer();
+    EXPECT_EQ(List().front().StartUnixTime, yearAgo) << "loaded with its start ahead of the clock";
+    EXPECT_EQ(List().back().StartUnixTime, kStart) << "a play-time buff does not read the clock";
+
+    List().front().StartUnixTime = kStart;
+    StepFrames(1);
+    EXPECT_EQ(List().front().StartUnixTime, yearAgo) << "the clock went back while playing";
+    EXPECT_FLOAT_EQ(buffs_->GetRemainDuration(Buff::SleepBeamPowerUp), 60.0f);
+    engine::WallClock::AdvanceFake(61.0);
+    StepFrames(1);
+    EXPECT_FALSE(player->BuffIsActive(Buff::SleepBeamPowerUp));
 }
 
 TEST_F(BuffsTest, OwningTheTerminatorDropsItsRentalWithoutStartingIt) {
