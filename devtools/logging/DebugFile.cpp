@@ -63,7 +63,8 @@ void DebugFile::Save() {
         return;
     }
     unsaved_ = false;
-    if (!engine::WriteTextFile(FilePath(), lines_.Text())) {
+    // By replacement, so a full disk leaves the earlier lines in place rather than an empty file.
+    if (!engine::WriteTextFileAtomic(FilePath(), lines_.Text(), engine::WriteDurability::Unsynced)) {
         engine::Log::Info("DebugFile - cannot write " + FilePath());
     }
 }

@@ -4,7 +4,9 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <string>
 
+#include "engine/util/Files.h"
 #include "engine/util/Log.h"
 
 namespace engine {
@@ -30,6 +32,93 @@ bool ReadImageFile(const std::filesystem::path& path, PixelImage& out) {
     return true;
 }
 
+namespace {
+
+// An SDL stream that collects what is written into a text of bytes, so the PNG can be written
+// to its file by the file helpers, which report a short write (a full disk) as a failure.
+struct MemorySink {
+    std::string bytes;
+    std::size_t position = 0;
+};
+
+MemorySink& SinkOf(SDL_RWops* stream) {
+    return *static_cast<MemorySink*>(stream->hidden.unknown.data1);
+}
+
+Sint64 SinkSize(SDL_RWops* stream) {
+    return static_cast<Sint64>(SinkOf(stream).bytes.size());
+}
+
+Sint64 SinkSeek(SDL_RWops* stream, Sint64 offset, int whence) {
+    MemorySink& sink = SinkOf(stream);
+    const Sint64 base = whence == RW_SEEK_SET   ? 0
+                        : whence == RW_SEEK_CUR ? static_cast<Sint64>(sink.position)
+                                                : static_cast<Sint64>(sink.bytes.size());
+    if (base + offset < 0) {
+        return SDL_SetError("seek before the start");
+    }
+    sink.position = static_cast<std::size_t>(base + offset);
+    return static_cast<Sint64>(sink.position);
+}
+
+size_t SinkRead(SDL_RWops* /*stream*/, void* /*data*/, size_t /*size*/, size_t /*count*/) {
+    return 0;
+}
+
+size_t SinkWrite(SDL_RWops* stream, const void* data, size_t size, size_t count) {
+    MemorySink& sink = SinkOf(stream);
+    const std::size_t length = size * count;
+    if (sink.bytes.size() < sink.position + length) {
+        sink.bytes.resize(sink.position + length);
+    }
+    std::copy_n(static_cast<const char*>(data), length,
+                sink.bytes.begin() + static_cast<std::ptrdiff_t>(sink.position));
+    sink.position += length;
+    return count;
+}
+
+int SinkClose(SDL_RWops* stream) {
+    SDL_FreeRW(stream);
+    return 0;
+}
+
+SDL_RWops* OpenSink(MemorySink& sink) {
+    SDL_RWops* stream = SDL_AllocRW();
+    if (stream) {
+        stream->size = SinkSize;
+        stream->seek = SinkSeek;
+        stream->read = SinkRead;
+        stream->write = SinkWrite;
+        stream->close = SinkClose;
+        stream->type = SDL_RWOPS_UNKNOWN;
+        stream->hidden.unknown.data1 = &sink;
+    }
+    return stream;
+}
+
+// The PNG bytes of the image; false (logged) when it cannot be encoded.
+bool EncodePng(const PixelImage& image, std::string& png) {
+    SDL_Surface* surface =
+        SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(image.rgba.data()), image.width,
+                                           image.height, 32, image.width * 4, SDL_PIXELFORMAT_RGBA32);
+    if (!surface) {
+        Log::Error(std::string("Cannot prepare the image for writing: ") + SDL_GetError());
+        return false;
+    }
+    MemorySink sink;
+    SDL_RWops* stream = OpenSink(sink);
+    const bool encoded = stream != nullptr && IMG_SavePNG_RW(surface, stream, 1) == 0;
+    SDL_FreeSurface(surface);
+    if (!encoded) {
+        Log::Error(std::string("Cannot encode the image as PNG: ") + IMG_GetError());
+        return false;
+    }
+    png = std::move(sink.bytes);
+    return true;
+}
+
+}  // namespace
+
 bool WritePngFile(const PixelImage& image, const std::filesystem::path& path) {
     if (image.IsEmpty()) {
         Log::Error("No pixels to write to '" + path.string() + "'");
@@ -38,18 +127,13 @@ bool WritePngFile(const PixelImage& image, const std::filesystem::path& path) {
     std::error_code error;
     if (path.has_parent_path())
         std::filesystem::create_directories(path.parent_path(), error);
-    SDL_Surface* surface =
-        SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(image.rgba.data()), image.width,
-                                           image.height, 32, image.width * 4, SDL_PIXELFORMAT_RGBA32);
-    if (!surface) {
-        Log::Error(std::string("Cannot prepare the image for writing: ") + SDL_GetError());
+    std::string png;
+    if (!EncodePng(image, png)) {
         return false;
     }
-    const bool written = IMG_SavePNG(surface, path.string().c_str()) == 0;
-    SDL_FreeSurface(surface);
-    if (!written)
-        Log::Error("Cannot write '" + path.string() + "': " + IMG_GetError());
-    return written;
+    // Written in place, not by replacement: the path may be a device or a pipe that a rename
+    // would replace.
+    return WriteTextFile(path, png);
 }
 
 }  // namespace engine

@@ -9,7 +9,8 @@ namespace engine {
 // Reads PNG and the other formats of SDL2_image into straight RGBA pixels. Logs and returns
 // false when the file is missing or unreadable.
 bool ReadImageFile(const std::filesystem::path& path, PixelImage& out);
-// Writes a PNG (the folder is created). Logs and returns false on failure.
+// Writes a PNG (the folder is created). Logs and returns false on failure, a file that could
+// not be written whole (a full disk) included.
 bool WritePngFile(const PixelImage& image, const std::filesystem::path& path);
 
 }  // namespace engine

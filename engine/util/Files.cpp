@@ -105,8 +105,10 @@ std::filesystem::path TemporaryPathFor(const std::filesystem::path& target) {
     return FolderOf(target) / (target.filename().string() + suffix);
 }
 
-bool WriteSyncAndClose(FileDescriptor& file, std::string_view text, std::string& error) {
-    return WriteAll(file.Get(), text, error) && SyncToDisk(file.Get(), error) && file.Close(error);
+bool WriteSyncAndClose(FileDescriptor& file, std::string_view text, WriteDurability durability,
+                       std::string& error) {
+    return WriteAll(file.Get(), text, error) &&
+           (durability == WriteDurability::Unsynced || SyncToDisk(file.Get(), error)) && file.Close(error);
 }
 
 bool RenameOver(const std::filesystem::path& from, const std::filesystem::path& to, std::string& error) {
@@ -199,7 +201,8 @@ bool WriteTextFile(const std::filesystem::path& path, std::string_view text) {
     return true;
 }
 
-bool WriteTextFileAtomic(const std::filesystem::path& path, std::string_view text) {
+bool WriteTextFileAtomic(const std::filesystem::path& path, std::string_view text,
+                         WriteDurability durability) {
     const std::filesystem::path temporary = TemporaryPathFor(path);
     FileDescriptor file(::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644));
     if (!file.IsOpen()) {
@@ -209,12 +212,14 @@ bool WriteTextFileAtomic(const std::filesystem::path& path, std::string_view tex
     }
     KeepPermissionsOf(path, file.Get());
     std::string error;
-    if (!WriteSyncAndClose(file, text, error) || !RenameOver(temporary, path, error)) {
+    if (!WriteSyncAndClose(file, text, durability, error) || !RenameOver(temporary, path, error)) {
         ::unlink(temporary.c_str());
         LogWriteFailure(path, error + "; the previous file is unchanged");
         return false;
     }
-    SyncFolder(FolderOf(path));
+    if (durability == WriteDurability::Synced) {
+        SyncFolder(FolderOf(path));
+    }
     return true;
 }
 

@@ -27,8 +27,12 @@ bool WriteTextFile(const std::filesystem::path& path, std::string_view text);
 // Either the whole new text is in place or the old file is untouched: the text goes to a
 // temporary file in the same folder, which is synced and renamed over the target, then the
 // folder is synced. On failure the temporary is removed. An existing target's permissions are
-// kept.
-bool WriteTextFileAtomic(const std::filesystem::path& path, std::string_view text);
+// kept. `Unsynced` skips both syncs: a full disk or a failed write still leaves the old file
+// whole, only a power cut may lose the newest text; for files rewritten often whose newest text
+// is not worth a wait for the disk (the developer log).
+enum class WriteDurability { Synced, Unsynced };
+bool WriteTextFileAtomic(const std::filesystem::path& path, std::string_view text,
+                         WriteDurability durability = WriteDurability::Synced);
 
 // True only for regular files (or links to them), not folders.
 bool FileExists(const std::filesystem::path& path);

@@ -1,8 +1,8 @@
 #include "engine/util/WallClock.h"
 
-#include <chrono>
 #include <cmath>
 #include <mutex>
+#include <optional>
 
 #include "engine/util/Log.h"
 
@@ -24,9 +24,29 @@ FakeClock CurrentFake() {
     return fake;
 }
 
+std::optional<std::timespec> systemReadingForTests;
+
+// Whole seconds and the nanoseconds into the next one, as the system keeps them: a count of
+// nanoseconds in 64 bits (the standard clock's) would wrap in the year 2262.
+std::timespec ReadSystemClock() {
+    {
+        const std::lock_guard lock(fakeMutex);
+        if (systemReadingForTests) {
+            return *systemReadingForTests;
+        }
+    }
+    std::timespec now{};
+    ::clock_gettime(CLOCK_REALTIME, &now);
+    return now;
+}
+
+std::int64_t SystemUtcSeconds() {
+    return static_cast<std::int64_t>(ReadSystemClock().tv_sec);
+}
+
 double SystemUtcSecondsPrecise() {
-    const auto sinceEpoch = std::chrono::system_clock::now().time_since_epoch();
-    return std::chrono::duration<double>(sinceEpoch).count();
+    const std::timespec now = ReadSystemClock();
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
 }
 
 std::tm SystemLocalTime(std::time_t when) {
@@ -38,7 +58,8 @@ std::tm SystemLocalTime(std::time_t when) {
 }  // namespace
 
 std::int64_t WallClock::UtcNowSeconds() {
-    return static_cast<std::int64_t>(std::floor(UtcNowSecondsPrecise()));
+    const FakeClock current = CurrentFake();
+    return current.active ? static_cast<std::int64_t>(std::floor(current.utcSeconds)) : SystemUtcSeconds();
 }
 
 double WallClock::UtcNowSecondsPrecise() {
@@ -49,7 +70,7 @@ double WallClock::UtcNowSecondsPrecise() {
 std::tm WallClock::LocalNow() {
     const FakeClock current = CurrentFake();
     if (!current.active) {
-        return SystemLocalTime(std::time(nullptr));
+        return SystemLocalTime(static_cast<std::time_t>(SystemUtcSeconds()));
     }
     const auto shifted = static_cast<std::time_t>(std::floor(current.utcSeconds) +
                                                   static_cast<double>(current.localOffsetSeconds));
@@ -64,7 +85,7 @@ std::int64_t WallClock::LocalUtcOffsetSeconds() {
     if (current.active) {
         return current.localOffsetSeconds;
     }
-    return SystemLocalTime(std::time(nullptr)).tm_gmtoff;
+    return SystemLocalTime(static_cast<std::time_t>(SystemUtcSeconds())).tm_gmtoff;
 }
 
 void WallClock::SetFake(std::int64_t utcSeconds, std::int64_t localOffsetSeconds) {
@@ -81,6 +102,11 @@ void WallClock::AdvanceFake(double seconds) {
         }
     }
     Log::Warning("WallClock::AdvanceFake called without a fake clock; the system clock cannot be moved");
+}
+
+void WallClock::SetSystemReadingForTests(const std::timespec* reading) {
+    const std::lock_guard lock(fakeMutex);
+    systemReadingForTests = reading ? std::optional<std::timespec>(*reading) : std::nullopt;
 }
 
 void WallClock::ClearFake() {

@@ -9,7 +9,8 @@ namespace engine {
 // it. Play-time durations belong to the frame clock, not here.
 class WallClock {
 public:
-    // Unix seconds, rounded down.
+    // Unix seconds, rounded down. The system clock is read in whole seconds and the fraction
+    // apart, so no date wraps.
     static std::int64_t UtcNowSeconds();
     static double UtcNowSecondsPrecise();
     // Broken-down local time; under a fake clock it is the fake UTC time shifted by the fake
@@ -24,6 +25,9 @@ public:
     // Ignored, with a warning, when no fake clock is set.
     static void AdvanceFake(double seconds);
     static void ClearFake();
+    // Makes the system clock read `reading` (null: the system again), for tests of the system
+    // path itself; the fake clock, when set, still comes first.
+    static void SetSystemReadingForTests(const std::timespec* reading);
 };
 
 }  // namespace engine

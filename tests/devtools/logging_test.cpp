@@ -154,6 +154,20 @@ TEST_F(LoggingTest, TheFileIsReadOnceAndWrittenOnceAFrameKeepingTheLastRunsNewes
         << "a frame without messages writes nothing";
 }
 
+TEST_F(LoggingTest, AFullDiskLeavesTheEarlierLinesInTheFile) {
+    ASSERT_TRUE(engine::WriteTextFile(DebugFile::FilePath(), Lines(1, 3)));
+    CreateLogObject();
+    Debug::Log("message 1");
+    engine::FilesTestHooks::FailNextWriteAfterBytes(0);
+    EXPECT_EQ(SavedLines(), (std::vector<std::string>{"line 1", "line 2", "line 3"}));
+    engine::FilesTestHooks::ClearFailure();
+
+    Debug::Log("message 2");
+    const std::vector<std::string> lines = SavedLines();
+    ASSERT_EQ(lines.size(), 5u) << "the next write has every line";
+    EXPECT_TRUE(EndsWith(lines[4], " - Log: message 2")) << lines[4];
+}
+
 TEST_F(LoggingTest, WithoutALogFileAtTheFirstMessageTheFileIsNeverWritten) {
     const engine::LogCapture log;
     Debug::Log("early");

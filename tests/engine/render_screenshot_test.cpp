@@ -4,6 +4,7 @@
 
 #include "engine/render/ImageFiles.h"
 #include "engine/render/Screenshot.h"
+#include "engine/util/Files.h"
 #include "render_fixture.h"
 
 namespace engine::test {
@@ -50,6 +51,21 @@ TEST_F(RenderScreenshot, HeadlessScreenshotOfASmallSceneHasTheSceneInIt) {
     for (size_t i = 0; i < pixels.rgba.size(); i += 4)
         colours.insert(pixels.rgba[i] << 16 | pixels.rgba[i + 1] << 8 | pixels.rgba[i + 2]);
     EXPECT_GE(colours.size(), 4u);
+}
+
+TEST_F(RenderScreenshot, AScreenshotThatCannotBeWrittenWholeIsAFailure) {
+    AddSprite("Box", {0, 0, 0}, {0.3f, 0.9f, 0.4f, 1});
+    StepFrames(1);
+    const auto path = dataFolder() / "cut.png";
+    FilesTestHooks::FailNextWriteAfterBytes(40);
+    EXPECT_FALSE(WriteScreenshot(path)) << "a disk that fills up part-way";
+    FilesTestHooks::ClearFailure();
+    if (std::filesystem::exists("/dev/full")) {
+        EXPECT_FALSE(WriteScreenshot("/dev/full"));
+    }
+    EXPECT_TRUE(WriteScreenshot(path));
+    PixelImage pixels;
+    EXPECT_TRUE(ReadImageFile(path, pixels));
 }
 
 TEST_F(RenderScreenshot, FailsCleanlyWithoutAFrameOrABackEnd) {

@@ -12,7 +12,10 @@ constexpr std::int64_t kTuesday22h13m20sUtc = 1'700'000'000;  // 2023-11-14 22:1
 
 class WallClockTest : public ::testing::Test {
 protected:
-    void TearDown() override { WallClock::ClearFake(); }
+    void TearDown() override {
+        WallClock::ClearFake();
+        WallClock::SetSystemReadingForTests(nullptr);
+    }
 };
 
 TEST_F(WallClockTest, FakeClockStandsStillUntilAdvanced) {
@@ -23,6 +26,32 @@ TEST_F(WallClockTest, FakeClockStandsStillUntilAdvanced) {
     WallClock::AdvanceFake(1.75);
     EXPECT_DOUBLE_EQ(WallClock::UtcNowSecondsPrecise(), kTuesday22h13m20sUtc + 1.75);
     EXPECT_EQ(WallClock::UtcNowSeconds(), kTuesday22h13m20sUtc + 1) << "whole seconds round down";
+}
+
+TEST_F(WallClockTest, TheSystemClockIsReadInWholeSecondsSoNoDateWraps) {
+    const std::time_t before = std::time(nullptr);
+    const std::int64_t now = WallClock::UtcNowSeconds();
+    EXPECT_GE(now, before);
+    EXPECT_LE(now, std::time(nullptr));
+
+    struct Case {
+        const char* name;
+        std::timespec reading;
+    };
+    const Case cases[] = {
+        {"2023", {kTuesday22h13m20sUtc, 250'000'000}},
+        {"2262, where 64-bit nanoseconds end", {9'223'372'037, 0}},
+        {"2286", {10'000'000'000, 999'999'999}},
+    };
+    for (const Case& c : cases) {
+        WallClock::SetSystemReadingForTests(&c.reading);
+        EXPECT_EQ(WallClock::UtcNowSeconds(), c.reading.tv_sec) << c.name;
+        EXPECT_NEAR(WallClock::UtcNowSecondsPrecise(),
+                    static_cast<double>(c.reading.tv_sec) + static_cast<double>(c.reading.tv_nsec) * 1e-9,
+                    1e-5)
+            << c.name;
+    }
+    WallClock::SetSystemReadingForTests(nullptr);
 }
 
 TEST_F(WallClockTest, WholeSecondsRoundDownBeforeTheEpochToo) {
