@@ -1,8 +1,12 @@
 #include "services/RemoteConfigApply.h"
 
+#include <utility>
+#include <vector>
+
 #include "devtools/logging/Debug.h"
 #include "engine/util/DeviceInfo.h"
 #include "engine/util/Preferences.h"
+#include "foundation/converters/RemoteTableLimits.h"
 #include "foundation/data/AssetController.h"
 #include "foundation/data/RemoteSheetTexts.h"
 #include "foundation/loading/LoadSceneController.h"
@@ -29,6 +33,21 @@ RemoteSheetTexts ReadRemoteSheets(const RemoteValues& remote) {
         [&remote](const RemoteSheetTexts::Source& source) { return remote.GetString(source.remoteKey, ""); });
 }
 
+// The per-language texts by language, each bounded as a table is; the reason when one is not.
+Converted<std::vector<std::pair<UIOptionsTypes::LanguageType, std::string>>> ReadLanguageTexts(
+    const RemoteValues& remote) {
+    std::vector<std::pair<UIOptionsTypes::LanguageType, std::string>> texts;
+    for (const auto& language : engine::EnumEntries<UIOptionsTypes::LanguageType>()) {
+        const std::string key = "LanguageCSVString_" + std::string(language.name);
+        std::string text = remote.GetString(key, "");
+        if (std::optional<TableReadError> tooLong = CheckSheetRowCount(key, text)) {
+            return *tooLong;
+        }
+        texts.emplace_back(language.value, std::move(text));
+    }
+    return texts;
+}
+
 // All of the tables or none: the per-language texts are added only to a text table that was
 // replaced.
 bool ApplyTables(const RemoteValues& remote, const RemoteSheetTexts& sheets) {
@@ -42,12 +61,17 @@ bool ApplyTables(const RemoteValues& remote, const RemoteSheetTexts& sheets) {
         Debug::LogError("Remote data not applied, the tables stay as they were: " + texts.Error().Describe());
         return false;
     }
+    const auto languages = ReadLanguageTexts(remote);
+    if (!languages) {
+        Debug::LogError("Remote data not applied, the tables stay as they were: " +
+                        languages.Error().Describe());
+        return false;
+    }
     if (!assets->LoadAsset(texts.Value())) {
         return false;
     }
-    for (const auto& language : engine::EnumEntries<UIOptionsTypes::LanguageType>()) {
-        assets->LoadLanguageAsset(language.value,
-                                  remote.GetString("LanguageCSVString_" + std::string(language.name), ""));
+    for (const auto& [language, text] : languages.Value()) {
+        assets->LoadLanguageAsset(language, text);
     }
     return true;
 }

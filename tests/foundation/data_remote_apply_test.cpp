@@ -11,6 +11,7 @@
 #include "engine/util/Files.h"
 #include "engine/util/LogCapture.h"
 #include "engine/util/Preferences.h"
+#include "foundation/converters/RemoteTableLimits.h"
 #include "foundation/data/AssetController.h"
 #include "foundation/data/BuiltInContent.h"
 #include "foundation/loading/LoadSceneController.h"
@@ -110,11 +111,22 @@ TEST_F(RemoteApplyTest, RemoteSheetsEqualToTheBuiltInOnesGiveTheSameTablesAndANe
 TEST_F(RemoteApplyTest, ABadRemoteTextLeavesEveryBuiltInTableInUse) {
     struct Case {
         const char* key;
-        const char* text;
+        std::string text;
         const char* named;
     };
+    std::string tooManyLines = "id,text\n";
+    std::string tooManyRows = "[{}";
+    for (std::size_t line = 0; line < kMaxRemoteTableRows; ++line) {
+        tooManyLines += std::to_string(line + 1) + ",t\n";
+        tooManyRows += ",{}";
+    }
+    tooManyLines += "0,t\n";
+    tooManyRows += "]";
     const Case cases[] = {
         {"BuffDataJSONString", "[{\"ID\": ", "BuffDataJSONString"},
+        {"LanguageCSVString", tooManyLines, "LanguageCSVString: more than 2000 rows (2001)"},
+        {"LanguageCSVString_FR", tooManyLines, "LanguageCSVString_FR: more than 2000 rows"},
+        {"BuffDataJSONString", tooManyRows, "BuffDataJSONString: more than 2000 rows (2001)"},
         {"PlayerUpgradeCSVString", "MoveSpeed,,x,,,,,\nt\n0,1,1,0,0,0,0,0", "PlayerUpgradeCSVString line 1"},
         {"AdEnticementTierMultiplierString", "t\n1,much,2", "AdEnticementTierMultiplierString line 2"},
         {"EquipmentJSONString", "{\"ID\": \"ID1\"}", "EquipmentJSONString"},
