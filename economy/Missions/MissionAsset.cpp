@@ -1,5 +1,6 @@
 #include "economy/Missions/MissionAsset.h"
 
+#include "economy/Missions/MissionObjectTargets.h"
 #include "economy/Missions/MissionRemoteRows.h"
 #include "foundation/converters/RemoteJsonRows.h"
 
@@ -61,7 +62,11 @@ Converted<MissionAsset::StagedRows> MissionAsset::StageUpdate(std::string_view t
             found = std::prev(staged.end());
         }
         MissionData& row = found->second;
-        if (std::optional<std::string> error = MissionRemoteRows::ApplyRow(remote, row)) {
+        std::optional<std::string> error = MissionRemoteRows::ApplyRow(remote, row);
+        if (!error && !row.Archive) {
+            error = MissionObjectTargets::Read(remote, row.CompleteCondition);
+        }
+        if (error) {
             const int line = index < lines.size() ? lines[index] : 0;
             return TableReadError{std::string(kMissionKey), line,
                                   "mission " + std::to_string(remote.ID) + ": " + *error};
