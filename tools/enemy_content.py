@@ -88,11 +88,25 @@ def visual(kind_name, elite):
     ] + pips
     if elite:
         children.append(part("crown", "Crown", "Triangle", "#FFD700", 9, (0.0, size * 1.15), (size * 0.5, size * 0.35)))
-    return {"id": "root", "name": "Root", "components": [{"type": "OptimizeEnemyMaterialView"}], "children": children}
+    return {"id": "root", "name": "Root", "components": visual_root_components(), "children": children}
+
+
+# TransformSequenceAnimator flags: repeat the steps, and play them whenever the driver enables it.
+IDLE_STEPS_REPEAT = 1
+IDLE_STEPS_PLAY_WHEN_ENABLED = 2
+
+
+def visual_root_components():
+    """The visual root carries the idle action's scale steps (the brains' "Punch" and "Scale"),
+    which the entity driver builds at run time and plays by enabling the component; the body's
+    physics stays on the enemy's own object."""
+    return [{"type": "OptimizeEnemyMaterialView"},
+            {"type": "TransformSequenceAnimator", "enabled": False,
+             "fields": {"_configurationFlags": IDLE_STEPS_REPEAT | IDLE_STEPS_PLAY_WHEN_ENABLED}}]
 
 
 def turret_visual():
-    return {"id": "root", "name": "Root", "components": [{"type": "OptimizeEnemyMaterialView"}], "children": [
+    return {"id": "root", "name": "Root", "components": visual_root_components(), "children": [
         part("turret_base", "Base", "Circle", "#5D6D7E", 4, (0.0, 0.0), (6.0, 6.0)),
         part("turret_shadow", "Launcher Shadow", "Circle", "#00000066", 5, (0.0, -0.4), (3.0, 3.0)),
         part("turret_barrel", "Launcher Barrel", "RoundedSquare", "#C0392B", 6, (0.0, 0.0), (2.6, 2.6)),

@@ -13,6 +13,7 @@ from pathlib import Path
 import brain_content
 import disco_content
 import enemy_content
+import first_room_texts_content
 import hud_content
 import mission_content
 import navigation_content
@@ -24,6 +25,7 @@ import progression_content
 import road_content
 import tutorial_content
 import ui_content
+import world_map
 import worldfx_content
 from content_shapes import colour_of, sprite, v2, vec
 
@@ -112,14 +114,6 @@ def gate(room):
     return player_content.gate(room, ROOM_HEIGHT / 2, GATE_WIDTH, WALL_THICKNESS, WALL_LAYER)
 
 
-def objectives(room):
-    if room == 0:
-        return [{"RoomObjectiveLabel": "Guard", "ObjectiveDescription": "Defeat the guards",
-                 "TotalObjective": 2, "ObjectiveMetCount": 0}]
-    return [{"RoomObjectiveLabel": "Repair", "ObjectiveDescription": "Repair the room's machine",
-             "TotalObjective": 1, "ObjectiveMetCount": 0}]
-
-
 def room_object(room):
     points, point_objects = spawn_points(room)
     children = [{"name": "Floor", "scale": vec(ROOM_WIDTH, ROOM_HEIGHT, 1.0),
@@ -137,7 +131,7 @@ def room_object(room):
                 "_spawnPointDataList": points,
                 "_doorObjectViewList": gates,
                 "_roomType": room,
-                "_roomObjectivesList": objectives(room),
+                "_roomObjectivesList": world_map.objectives(room),
                 "OnRoomObjectivesMet": player_content.objectives_met_events(gates),
                 "OnRoomObjectiveExpired": []}}],
             "children": children}
@@ -193,7 +187,7 @@ def game_scene():
         "_worldTransform": "world",
         "_mainFurnaceTransform": "main_furnace",
         "_room5DoorTransform": "room5_gate",
-        "_gameTutorialTextTransform": [],
+        "_gameTutorialTextTransform": [],  # the first room's signs, filled by first_room_texts_content
         "_tutorialColliderGameObject": None,
         "_showEnemyPackId": False,
         "_optimizationCheckInterval": 1.0,
@@ -211,6 +205,7 @@ def game_scene():
         room_controller,
         controller("UIPrivacyController", "UIPrivacyController"),
         controller("UIGame", "UIGame"),
+        controller("AnimationEventTargets", "GameAnimationEventTargets"),
         world,
         world_canvas,
     ] + player_content.scene_objects() + progression_content.scene_objects() + ui_content.scene_objects()
@@ -222,6 +217,7 @@ def game_scene():
     hud_content.add_to(objects)
     disco_content.add_to_scene(objects)
     tutorial_content.add_to(objects)
+    first_room_texts_content.add_to(objects)
     objects += mission_content.scene_objects()
     mission_content.add_to(objects)
     objects = worldfx_content.scene_objects(ROOM_HEIGHT) + objects
@@ -242,6 +238,21 @@ def object_asset():
         object_record(OBJECT_REPAIR_PROGRESS_BAR, 16),
         object_record(OBJECT_MISSILE, 32),
     ] + enemy_content.object_records(object_record) + mission_content.object_records(object_record)}
+
+
+def pack_lines():
+    """One line per room: its enemy packs (kind and number) and its reward packs."""
+    import csv
+    with open(CONTENT / "data" / "EnemyPack.csv", newline="", encoding="utf-8") as table:
+        packs = [row for row in csv.DictReader(table) if row.get("Archived", "FALSE").upper() != "TRUE"]
+    rewards = json.loads((CONTENT / "data" / "HoplinGameDataAsset.json").read_text(encoding="utf-8"))
+    lines = []
+    for room in range(ROOM_COUNT):
+        mine = [row for row in packs if row["Room"] == str(room)]
+        kinds = ", ".join(f"R{room}ID{row['ID']} {row['EnemyType']} x{row['NumOfEnemy']}" for row in mine)
+        reward_count = sum(1 for row in rewards["RewardPackDictionary"] if row["Value"]["AreaType"] == room)
+        lines.append(f"- Room{room}: {kinds}; {reward_count} reward packs")
+    return lines
 
 
 def write(path, data):
@@ -265,7 +276,10 @@ def main():
     pads_content.write_all(write, CONTENT)
     disco_content.write_all(write, CONTENT)
     tutorial_content.write_all(write, CONTENT)
+    first_room_texts_content.write_all(tutorial_content.write_texts, CONTENT)
     mission_content.write_all(write, CONTENT)
+    world_map.write_mission_table(CONTENT, tutorial_content.write_texts)
+    (CONTENT / "README.md").write_text(world_map.readme(pack_lines()), encoding="utf-8")
 
 
 if __name__ == "__main__":

@@ -1,6 +1,6 @@
-"""The world's interactive objects: the first room's installation device, the second room's
-repairable machine with its power portal, a pull block with its floor switch, and the pooled
-progress bar and pop-up label.
+"""The world's interactive objects: the first room's installation device, the rooms' repairable
+machines (the second room's is the power portal), the pull blocks with their floor switches, and
+the pooled progress bar and pop-up label. Where the machines and blocks stand is world_map.py's.
 
 make_world_content.py imports this module and calls it with one line for the scene (after the
 furnace exists, whose interaction area this adds) and one for the files.
@@ -8,6 +8,7 @@ furnace exists, whose interaction area this adds) and one for the files.
 
 import json
 
+import world_map
 from content_shapes import colour_of, sprite, v2, vec
 from content_shapes import part as _part, sliced as _sliced, trigger as _trigger
 
@@ -18,15 +19,6 @@ OBJECT_POP_UP_TEXT_LABEL = 7
 # Off the straight walk from the spawn point to the gate, so a new player turns to it on purpose.
 DEVICE_POSITION = (-48.0, -40.0)
 DEVICE_AREA = (9.0, 9.0)
-# The second room: the machine on the left of the walk from the gate, the block and its switch on
-# the right.
-MACHINE_POSITION = (-26.0, ROOM_HEIGHT - 58.0)
-BLOCK_POSITION = (28.0, ROOM_HEIGHT + 4.0)
-SWITCH_POSITION = (28.0, ROOM_HEIGHT - 26.0)
-
-# Stable ids of the savable objects' records in the save file.
-MACHINE_ID = "3f6c2a8e-5b1d-4c7a-9e20-7d4b1f0a6c31"
-BLOCK_ID = "a91e4d02-6f3b-4e58-8c17-2b5d9e0f4a76"
 
 
 def _poof(object_id):
@@ -103,85 +95,109 @@ def installation_device():
 
 
 # ---------------------------------------------------------------------------------------------
-# The second room's machine, power portal, pull block and floor switch
+# The rooms' machines, the power portal, pull blocks and floor switches (placed by world_map.py)
 
-def repairable_machine():
-    activate = [
-        {"target": "room1_machine", "component": "PowerPortalView", "method": "SetActivate", "argument": True},
-        {"target": "power_portals", "component": "PowerPortalController", "method": "CheckMission"},
-        {"target": "room1", "component": "RoomView", "method": "AddObjectiveCount", "argument": "Repair"},
-    ]
-    deactivate = [
-        {"target": "room1_machine", "component": "PowerPortalView", "method": "SetActivate", "argument": False}]
-    portal_fx = {"id": "room1_portal_fx", "name": "Portal Sparks", "position": vec(0.0, 3.0), "components": [
+MACHINE_COLOURS = {"PowerPortal": "#8D6E63", "Generator": "#78909C", "Pump": "#4DB6AC", "Crane": "#FFB74D",
+                   "Beacon": "#BA68C8", "Core": "#E57373"}
+
+
+def repairable_machine(spec):
+    """A broken machine: the repair beam runs it, and running it counts for its room's "Repair"
+    objective. The second room's machine is also the power portal."""
+    object_id, room = spec["id"], spec["room"]
+    portal = spec["tag"] == "PowerPortal"
+    activate = [{"target": f"room{room}", "component": "RoomView", "method": "AddObjectiveCount",
+                 "argument": "Repair"}]
+    deactivate = []
+    if portal:
+        activate = [
+            {"target": object_id, "component": "PowerPortalView", "method": "SetActivate", "argument": True},
+            {"target": "power_portals", "component": "PowerPortalController", "method": "CheckMission"},
+        ] + activate
+        deactivate = [{"target": object_id, "component": "PowerPortalView", "method": "SetActivate",
+                       "argument": False}]
+    fx_id = f"room{room}_portal_fx" if portal else f"{object_id}_fx"
+    portal_fx = {"id": fx_id, "name": "Portal Sparks", "position": vec(0.0, 3.0), "components": [
         {"type": "ParticleSystem", "fields": {
             "Duration": 1.0, "Looping": True, "PlayOnAwake": False, "MaxParticles": 40, "EmissionRate": 24.0,
             "StartLifetime": {"Min": 0.3, "Max": 0.6}, "StartSpeed": {"Min": 2.0, "Max": 5.0},
             "StartSize": {"Min": 0.6, "Max": 1.2}, "StartColor": colour_of("#FFF176"),
             "EndColor": colour_of("#4FC3F700"), "ShapeRadius": 2.0, "SpreadAngle": 360.0, "Sprite": "Spark",
             "SortingLayer": "Effects"}}]}
-    smoke = _part("room1_machine_smoke", "Smoke", "Circle", "#42424299", 7, (2.0, 7.0), (3.0, 3.0),
-                  children=[_part("room1_machine_smoke2", "Puff", "Circle", "#42424277", 7, (0.4, 0.6), (0.7, 0.7))])
-    return {"id": "room1_machine", "name": "Repairable Machine", "position": vec(*MACHINE_POSITION),
-            "components": [
-                # The zapper's scan keeps only hits with a body: a static one makes the machine a
-                # repair target without letting anything push it.
-                {"type": "Rigidbody2D", "fields": {"BodyType": 2, "GravityScale": 0.0}},
-                {"type": "BoxCollider2D", "fields": {"Size": v2(10.0, 8.0)}},
-                {"type": "RepairObjectView", "fields": {
-                    "_repairObjectBodyTransform": "room1_machine_body", "_repairObjectRootTransform": "room1_machine",
-                    "_progressBarYposition": 9.0, "_smokeFXGameObject": "room1_machine_smoke",
-                    "_repairTag": "PowerPortal", "_repairObjectType": 0, "_requiredRepairUnit": 20.0,
-                    "_hideBarOnActive": False, "_onActivateEvent": activate, "_onDeActivateEvent": deactivate}},
-                {"type": "SavableGameObjectView", "fields": {"_objectID": MACHINE_ID}},
-                {"type": "PowerPortalView", "fields": {"_electricPortalParticleSystem": "room1_portal_fx"}}],
+    smoke = _part(f"{object_id}_smoke", "Smoke", "Circle", "#42424299", 7, (2.0, 7.0), (3.0, 3.0),
+                  children=[_part(f"{object_id}_smoke2", "Puff", "Circle", "#42424277", 7, (0.4, 0.6), (0.7, 0.7))])
+    components = [
+        # The zapper's scan keeps only hits with a body: a static one makes the machine a
+        # repair target without letting anything push it.
+        {"type": "Rigidbody2D", "fields": {"BodyType": 2, "GravityScale": 0.0}},
+        {"type": "BoxCollider2D", "fields": {"Size": v2(10.0, 8.0)}},
+        {"type": "RepairObjectView", "fields": {
+            "_repairObjectBodyTransform": f"{object_id}_body", "_repairObjectRootTransform": object_id,
+            "_progressBarYposition": 9.0, "_smokeFXGameObject": f"{object_id}_smoke",
+            "_repairTag": spec["tag"], "_repairObjectType": 0, "_requiredRepairUnit": spec["units"],
+            "_hideBarOnActive": False, "_onActivateEvent": activate, "_onDeActivateEvent": deactivate}},
+        {"type": "SavableGameObjectView", "fields": {"_objectID": spec["save_id"]}}]
+    if portal:
+        components.append({"type": "PowerPortalView", "fields": {"_electricPortalParticleSystem": fx_id}})
+    ring = "room1_machine_portal" if portal else f"{object_id}_ring"
+    return {"id": object_id, "name": f"Repairable Machine ({spec['name']})", "position": vec(*spec["position"]),
+            "components": components,
             "children": [
-                _part("room1_machine_base", "Base", "RoundedSquare", "#5D4037", 3, (0.0, 0.0), (10.0, 8.0)),
-                _part("room1_machine_body", "Body", "RoundedSquare", "#8D6E63", 4, (0.0, 1.5), (7.0, 4.0)),
-                _part("room1_machine_portal", "Portal Ring", "Circle", "#26C6DA", 5, (0.0, 3.0), (3.0, 3.0)),
+                _part(f"{object_id}_base", "Base", "RoundedSquare", "#5D4037", 3, (0.0, 0.0), (10.0, 8.0)),
+                _part(f"{object_id}_body", "Body", "RoundedSquare", MACHINE_COLOURS.get(spec["tag"], "#8D6E63"), 4,
+                      (0.0, 1.5), (7.0, 4.0)),
+                _part(ring, "Portal Ring", "Circle", "#26C6DA", 5, (0.0, 3.0), (3.0, 3.0)),
                 smoke, portal_fx]}
 
 
 def power_portal_controller():
+    portals = [m["id"] for m in world_map.MACHINES if m["tag"] == "PowerPortal"]
     return {"id": "power_portals", "name": "PowerPortalController", "components": [
         {"type": "PowerPortalController", "fields": {
-            "PowerPortalList": ["room1_machine"], "_checkOnMission": False, "_missionID": -1,
+            "PowerPortalList": portals, "_checkOnMission": False, "_missionID": -1,
             "OnActivatedEvent": []}}]}
 
 
-def pull_block():
-    return {"id": "room1_block", "name": "Pull Block", "tag": "Block", "position": vec(*BLOCK_POSITION),
+def pull_block(spec):
+    block_id = spec["id"]
+    return {"id": block_id, "name": "Pull Block", "tag": "Block", "position": vec(*spec["position"]),
             "components": [
                 {"type": "Rigidbody2D", "fields": {"BodyType": 0, "GravityScale": 0.0, "LinearDrag": 4.0,
                                                    "Mass": 20.0, "Constraints": 7}},
                 {"type": "BoxCollider2D", "fields": {"Size": v2(7.0, 7.0)}},
                 {"type": "PullObjectView", "fields": {
-                    "_blockBodyTransform": "room1_block_body", "_blockRootTransform": "room1_block",
-                    "_blockChargeTransform": "room1_block_body", "_initialPositionVector2": v2(*BLOCK_POSITION),
+                    "_blockBodyTransform": f"{block_id}_body", "_blockRootTransform": block_id,
+                    "_blockChargeTransform": f"{block_id}_body", "_initialPositionVector2": v2(*spec["position"]),
                     "_pullCurveType": {"keys": [{"time": 0.0, "value": 0.3}, {"time": 1.0, "value": 1.0}]},
                     "_mass": 5.0, "_pullObjectTag": "Block", "_showPopUpInterval": 3.0}},
-                {"type": "SavableGameObjectView", "fields": {"_objectID": BLOCK_ID}}],
+                {"type": "SavableGameObjectView", "fields": {"_objectID": spec["save_id"]}}],
             "children": [
-                _part("room1_block_shadow", "Shadow", "Shadow", "#00000066", 2, (0.0, -3.6), (8.0, 2.0)),
-                _part("room1_block_body", "Body", "RoundedSquare", "#795548", 3, (0.0, 0.0), (7.0, 7.0)),
-                _part("room1_block_band", "Band", "Square", "#FFB300", 4, (0.0, 0.0), (7.0, 1.2))]}
+                _part(f"{block_id}_shadow", "Shadow", "Shadow", "#00000066", 2, (0.0, -3.6), (8.0, 2.0)),
+                _part(f"{block_id}_body", "Body", "RoundedSquare", "#795548", 3, (0.0, 0.0), (7.0, 7.0)),
+                _part(f"{block_id}_band", "Band", "Square", "#FFB300", 4, (0.0, 0.0), (7.0, 1.2))]}
 
 
-def floor_switch():
+def floor_switch(spec):
+    """The switch a block is pulled onto; a counting switch meets its room's "Switch" objective."""
+    switch_id = spec["switch_id"]
     fill = sprite("Square", "#66BB6A", -3)
     fill["fields"].update({"DrawMode": 2, "Size": v2(9.0, 9.0)})
-    return {"id": "room1_switch", "name": "Floor Switch", "layer": TRIGGER_LAYER, "position": vec(*SWITCH_POSITION),
+    complete = []
+    if spec["counts"]:
+        complete = [{"target": f"room{spec['room']}", "component": "RoomView", "method": "AddObjectiveCount",
+                     "argument": "Switch"}]
+    return {"id": switch_id, "name": "Floor Switch", "layer": TRIGGER_LAYER, "position": vec(*spec["switch"]),
             "components": [
                 _trigger((9.0, 9.0)),
                 {"type": "SwitchView", "fields": {
                     "_switchType": 1, "_activateConditionsType": 2, "_requiredNumberOfBlock": 1,
                     "_lockBlockOnSwitch": True, "_moveBlockToCenter": True,
-                    "_onConditionsCompleteEvent": [], "_onConditionsExpireEvent": [],
-                    "_tileHorizontalSpriteRendererList": ["room1_switch_fill"],
+                    "_onConditionsCompleteEvent": complete, "_onConditionsExpireEvent": [],
+                    "_tileHorizontalSpriteRendererList": [f"{switch_id}_fill"],
                     "_tileVerticalSpriteRendererList": []}}],
             "children": [
-                _part("room1_switch_plate", "Plate", "RoundedSquare", "#455A64", -4, (0.0, 0.0), (11.0, 11.0)),
-                {"id": "room1_switch_fill", "name": "Fill", "components": [fill]}]}
+                _part(f"{switch_id}_plate", "Plate", "RoundedSquare", "#455A64", -4, (0.0, 0.0), (11.0, 11.0)),
+                {"id": f"{switch_id}_fill", "name": "Fill", "components": [fill]}]}
 
 
 # ---------------------------------------------------------------------------------------------
@@ -259,8 +275,10 @@ def add_furnace_area(furnace):
 
 
 def add_to_scene(objects):
-    objects += [installation_device(), repairable_machine(), power_portal_controller(), pull_block(),
-                floor_switch()]
+    objects += [installation_device(), power_portal_controller()]
+    objects += [repairable_machine(spec) for spec in world_map.MACHINES]
+    for spec in world_map.BLOCKS:
+        objects += [pull_block(spec), floor_switch(spec)]
     furnace = _find(objects, FURNACE_ID)
     if furnace:
         add_furnace_area(furnace)

@@ -201,14 +201,16 @@ def add_to(objects):
     _find(objects, "ui_canvas").setdefault("children", []).append({"prefab": "UITutorial", "id": "ui_tutorial"})
 
 
-def write_texts(language_csv):
-    """Replaces the panel's rows of the text table, keeping every other row as it is."""
+def write_texts(language_csv, texts=None, note="tutorial"):
+    """Replaces the given rows of the text table (the panel's by default), keeping every other row
+    as it is."""
+    texts = TEXTS if texts is None else texts
     lines = language_csv.read_bytes().decode("utf-8").splitlines()
-    header, rows = lines[0], [line for line in lines[1:] if line and int(line.split(",", 1)[0]) not in TEXTS]
-    for text_id, words in sorted(TEXTS.items()):
+    header, rows = lines[0], [line for line in lines[1:] if line and int(line.split(",", 1)[0]) not in texts]
+    for text_id, words in sorted(texts.items()):
         if any("," in word or '"' in word for word in words):
             raise ValueError(f"text {text_id}: the table has no quoting, so no commas or quotes")
-        rows.append(",".join([str(text_id), f"text{text_id}", "tutorial"] + list(words)))
+        rows.append(",".join([str(text_id), f"text{text_id}", note] + list(words)))
     rows.sort(key=lambda line: int(line.split(",", 1)[0]))
     # The table keeps its CRLF line ends.
     language_csv.write_bytes(("\r\n".join([header] + rows) + "\r\n").encode("utf-8"))

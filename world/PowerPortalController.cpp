@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "economy/Missions/MissionController.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/MethodTable.h"
 #include "player/CameraController.h"
@@ -27,6 +28,9 @@ void PowerPortalController::CheckMission() {
         return;
     if (CheckActivated() == static_cast<int>(PowerPortalList.size()))
         OnActivatedEvent.Invoke();
+    // Missions that count running portals look again now that one has changed.
+    if (MissionController* missions = MissionController::Instance())
+        missions->CheckCurrentMissionCompletion();
 }
 
 void PowerPortalController::UnlockRoom(int room) {

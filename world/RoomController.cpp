@@ -82,6 +82,8 @@ void RoomController::Start() {
         audio->SetAudioToNormalValue();
     isLaunchOnSplashScreen_ = LoadSceneController::Instance() != nullptr;
     HideAllTutorialText();
+    if (!IsTutorialCompleted())
+        ShowTutorialHud();
     if (RoomView* first = GetRoomView(RoomType::Room0); first && IsTutorialCompleted())
         first->SetAllObjectiveCompleted();
     CheckRoomUnlockStatus();

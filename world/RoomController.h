@@ -135,6 +135,10 @@ public:
     void HideTutorialText(int index);
     void HideAllTutorialText();
     int ShownTutorialTextIndex() const { return tutorialTextIndex_; }
+    // The HUD parts shown while the first room's tutorial is open, and once it is done
+    // (RoomControllerHud.cpp).
+    void ShowTutorialHud();
+    void ShowFullHud();
     // An enemy of this pack died: counts the first room's "Guard" objective during the tutorial.
     void CheckObjective(EnemyPackDataIDType deadEnemyPack);
     // Parts were unloaded or the player levelled up: ends the tutorial once.

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "devtools/logging/Debug.h"
+#include "economy/Missions/MissionController.h"
 #include "engine/core/GameObject.h"
 #include "foundation/audio/AudioController.h"
 #include "player/PlayerController.h"
@@ -95,6 +96,8 @@ void RoomController::StartNewDiscoEvent() {
 
 engine::Routine RoomController::DiscoStartRoutine() {
     co_await engine::WaitForSeconds{kDiscoStartDelaySeconds};
+    if (MissionController* missions = MissionController::Instance())
+        missions->CheckAndAddObjective(MissionCompleteCondition::ConditionType::ActivateDisco);
     PlayerController* player = PlayerController::Instance();
     if (player == nullptr) {
         Debug::LogWarning("A disco party was started without a player; nobody gets its buff");

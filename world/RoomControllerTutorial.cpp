@@ -57,6 +57,10 @@ void RoomController::OfferHelpToNewPlayer() {
     // ready and the HUD is up.
     if (IsTutorialCompleted())
         return;
+    // With no intro to drop the character, the first text greets it where it starts: it points
+    // the way to the device that fits the zapper.
+    if (const PlayerController* player = PlayerController::Instance(); player && !player->ZapperInstalled())
+        ShowTutorialText(0);
     const UIController* panels = UIController::Instance();
     if (UITutorial* help = panels ? panels->GetUITutorial() : nullptr)
         help->DisplayTutorial();
@@ -74,6 +78,7 @@ void RoomController::SetTutorialDone() {
     world->GetRoomData(RoomType::Room0).RoomObjectiveMet = true;
     world->GetRoomData(RoomType::Room1).RoomUnlocked = true;
     SaveGameController::RequestSave(false);
+    ShowFullHud();
 }
 
 void RoomController::ShowTutorialText(int index) {

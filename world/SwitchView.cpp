@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "economy/Missions/MissionController.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/MethodTable.h"
 #include "engine/core/Time.h"
@@ -24,6 +25,12 @@ constexpr const char* kPlayerTag = "Player";
 constexpr const char* kPlayerBotTag = "PlayerBot";
 constexpr const char* kBlockTag = "Block";
 constexpr float kFillSeconds = 0.5f;
+
+// A block that has come to rest on a switch counts for the pull missions aimed at this switch.
+void ReportToMissions(PullObjectView& block) {
+    if (MissionController* missions = MissionController::Instance())
+        missions->CheckAndAddObjective(block);
+}
 
 float Share(float amount, float required) {
     if (required <= 0.0f)
@@ -96,9 +103,12 @@ void SwitchView::AddBlock(engine::GameObject& block) {
                     if (PullObjectView* landed = moved.Get()) {
                         landed->SetPosition(centre.x, centre.y);
                         landed->SavePosition();
+                        ReportToMissions(*landed);
                     }
                 });
             }
+        } else {
+            ReportToMissions(*pullBlock);
         }
         if (_lockBlockOnSwitch)
             pullBlock->SetLock(true);

@@ -1,11 +1,14 @@
 #include "world/WorldStatusFields.h"
 
+#include <algorithm>
 #include <string>
 
 #include "engine/reflect/EnumNames.h"
 #include "engine/runtime/Application.h"
 #include "foundation/data/AssetController.h"
+#include "player/PlayerController.h"
 #include "world/RoomController.h"
+#include "world/RoomView.h"
 #include "world/WorldController.h"
 
 namespace {
@@ -28,6 +31,24 @@ std::string DataText() {
     return assets ? assets->DataVersion() : std::string(AssetController::kBuiltInDataVersion);
 }
 
+// The gate objective of the room the character stands in, "Room1:0/1": the counts met and needed
+// over all of the room's objectives.
+std::string ObjectiveText() {
+    const PlayerController* player = PlayerController::Instance();
+    const RoomController* rooms = RoomController::Instance();
+    const RoomView* room = player && rooms ? rooms->GetRoomView(player->CurrentRoomType()) : nullptr;
+    if (!room)
+        return "none";
+    int done = 0;
+    int needed = 0;
+    for (const RoomObjective& objective : room->_roomObjectivesList) {
+        done += std::min(objective.ObjectiveMetCount, objective.TotalObjective);
+        needed += objective.TotalObjective;
+    }
+    return std::string(engine::EnumName(room->GetRoomType())) + ":" + std::to_string(done) + "/" +
+           std::to_string(needed);
+}
+
 }  // namespace
 
 void RegisterWorldStatusFields() {
@@ -39,4 +60,5 @@ void RegisterWorldStatusFields() {
     application->AddStatusField("state", GameStateText);
     application->AddStatusField("rooms", RoomsText);
     application->AddStatusField("data", DataText);
+    application->AddStatusField("objective", ObjectiveText);
 }

@@ -2,6 +2,7 @@
 
 #include <unordered_map>
 
+#include "economy/Missions/MissionObjectTargets.h"
 #include "economy/Missions/MissionRemoteRows.h"
 #include "foundation/converters/RemoteJsonRows.h"
 
@@ -64,7 +65,11 @@ Converted<MissionAsset::StagedRows> MissionAsset::StageUpdate(std::string_view t
             staged.emplace_back(id, existing ? *existing : MissionData{});
         }
         MissionData& row = staged[found->second].second;
-        if (std::optional<std::string> error = MissionRemoteRows::ApplyRow(remote, row)) {
+        std::optional<std::string> error = MissionRemoteRows::ApplyRow(remote, row);
+        if (!error && !row.Archive) {
+            error = MissionObjectTargets::Read(remote, row.CompleteCondition);
+        }
+        if (error) {
             const int line = index < lines.size() ? lines[index] : 0;
             return TableReadError{std::string(kMissionKey), line,
                                   "mission " + std::to_string(remote.ID) + ": " + *error};

@@ -14,6 +14,8 @@
 #include "foundation/game/GameController.h"
 #include "foundation/save/SaveGameController.h"
 #include "player/PlayerController.h"
+#include "ui/UICollect.h"
+#include "ui/UIController.h"
 #include "world/DiscoBallView.h"
 #include "world/RoomController.h"
 
@@ -23,6 +25,21 @@ namespace {
 
 std::string IdText(MissionTypes::MissionIDType id) {
     return std::string(engine::EnumName(id));
+}
+
+// The claimed reward on the collect card, over the HUD.
+void ShowRewardCard(const std::vector<Currency>& reward) {
+    const UIController* panels = UIController::Instance();
+    UICollect* card = panels ? panels->GetUICollect() : nullptr;
+    if (!card) {
+        static bool reported = false;
+        if (!reported) {
+            reported = true;
+            Debug::LogWarning("Missions: the scene has no collect card; claimed rewards are not shown");
+        }
+        return;
+    }
+    card->CollectMissionReward(reward);
 }
 
 }  // namespace
@@ -188,6 +205,7 @@ void MissionController::ClaimMissionReward(MissionIDType missionID) {
         if (CurrencyController* wallet = CurrencyController::Instance()) {
             wallet->AddPlayerCurrency(row->RewardCurrency);
         }
+        ShowRewardCard(row->RewardCurrency);
     }
     for (const WorldChangeType change : row->MissionOnCompleteWorldChangeTypeList) {
         ChangeWorld(change, &row->MissionOnCompleteUnlockRoomList);

@@ -57,6 +57,9 @@ std::remove_cvref_t<P> Convert(const MethodArgument& argument) {
             using V = std::decay_t<decltype(value)>;
             if constexpr (std::is_same_v<V, T>) {
                 return value;
+            } else if constexpr (std::is_same_v<V, std::string> && std::is_same_v<T, std::string_view>) {
+                // Views the argument the event keeps, which outlives the call.
+                return std::string_view(value);
             } else if constexpr (std::is_arithmetic_v<V> && std::is_arithmetic_v<T>) {
                 return static_cast<T>(value);
             } else {

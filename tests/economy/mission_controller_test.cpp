@@ -25,28 +25,7 @@ using ItemType = CurrencyTypes::ItemType;
 using mission_test::Amount;
 using mission_test::Row;
 
-class MissionChainTest : public engine::test::WorldFixture {
-protected:
-    void SetUp() override {
-        WorldFixture::SetUp();
-        save = engine::GameObject::Create("Save")->AddComponent<SaveGameController>();
-        assets = engine::GameObject::Create("Assets")->AddComponent<AssetController>();
-        wallet = engine::GameObject::Create("Wallet")->AddComponent<CurrencyController>();
-        missions = engine::GameObject::Create("Missions")->AddComponent<MissionController>();
-        table = assets->MissionAsset();
-        ASSERT_NE(table, nullptr);
-    }
-
-    WorldData& World() { return save->SaveGameData().WorldData; }
-    MissionSaveData* Record(ID id) { return World().GetCurrentMissionSaveData(id); }
-    void MakeCurrent(std::initializer_list<ID> ids) { mission_test::MakeCurrent(World(), *missions, ids); }
-
-    SaveGameController* save = nullptr;
-    AssetController* assets = nullptr;
-    CurrencyController* wallet = nullptr;
-    MissionController* missions = nullptr;
-    MissionAsset* table = nullptr;
-};
+class MissionChainTest : public mission_test::MissionFixture {};
 
 TEST_F(MissionChainTest, AStartWithoutMissionsBeginsTheChainAndRepeatsHarmlessly) {
     World().CurrentMissionSaveDataList.clear();

@@ -4,10 +4,16 @@
 #include <initializer_list>
 
 #include "economy/Currency.h"
+#include "economy/CurrencyController.h"
 #include "economy/MissionSaveData.h"
+#include "economy/Missions/MissionAsset.h"
 #include "economy/Missions/MissionController.h"
 #include "economy/Missions/MissionData.h"
+#include "engine/core/GameObject.h"
+#include "foundation/data/AssetController.h"
+#include "foundation/save/SaveGameController.h"
 #include "foundation/save/WorldData.h"
+#include "support/WorldFixture.h"
 
 namespace mission_test {
 
@@ -41,5 +47,31 @@ inline void MakeCurrent(WorldData& world, MissionController& missions,
     }
     missions.InitializeMissionController();
 }
+
+// The save, the tables, the wallet and the mission controller over a fresh world.
+class MissionFixture : public engine::test::WorldFixture {
+protected:
+    void SetUp() override {
+        WorldFixture::SetUp();
+        save = engine::GameObject::Create("Save")->AddComponent<SaveGameController>();
+        assets = engine::GameObject::Create("Assets")->AddComponent<AssetController>();
+        wallet = engine::GameObject::Create("Wallet")->AddComponent<CurrencyController>();
+        missions = engine::GameObject::Create("Missions")->AddComponent<MissionController>();
+        table = assets->MissionAsset();
+        ASSERT_NE(table, nullptr);
+    }
+
+    WorldData& World() { return save->SaveGameData().WorldData; }
+    MissionSaveData* Record(MissionTypes::MissionIDType id) { return World().GetCurrentMissionSaveData(id); }
+    void MakeCurrent(std::initializer_list<MissionTypes::MissionIDType> ids) {
+        mission_test::MakeCurrent(World(), *missions, ids);
+    }
+
+    SaveGameController* save = nullptr;
+    AssetController* assets = nullptr;
+    CurrencyController* wallet = nullptr;
+    MissionController* missions = nullptr;
+    MissionAsset* table = nullptr;
+};
 
 }  // namespace mission_test

@@ -102,6 +102,25 @@ TEST(MissionTable, ConditionsAreReadByKind) {
     EXPECT_EQ(any.MissionRoom, RoomType::Room1);
 }
 
+TEST(MissionTable, RepairAndPullMissionsNameTheirObjectsInTheirValue) {
+    MissionAsset table;
+    ASSERT_FALSE(table.UpdateData(Array({
+        Row(1, 1, "RepairObject", " PowerPortal "),
+        Row(2, 2, "MoveObject", "Block,x:30,y:-758.5", 2),
+        Row(3, 3, "KillEnemies", "Generator"),
+    })));
+    const MissionCompleteCondition& repair = table.GetMissionData(ID::ID1)->CompleteCondition;
+    EXPECT_EQ(repair.ConditionObjectTag, "PowerPortal");
+    EXPECT_EQ(repair.ConditionCount, 1);
+    const MissionCompleteCondition& pull = table.GetMissionData(ID::ID2)->CompleteCondition;
+    EXPECT_EQ(pull.ConditionObjectTag, "Block");
+    EXPECT_FLOAT_EQ(pull.ConditionPosition.x, 30.0f);
+    EXPECT_FLOAT_EQ(pull.ConditionPosition.y, -758.5f);
+    EXPECT_EQ(pull.ConditionCount, 2);
+    EXPECT_EQ(table.GetMissionData(ID::ID3)->CompleteCondition.ConditionObjectTag, "")
+        << "other kinds keep no tag";
+}
+
 TEST(MissionTable, WorldChangesSplitIntoKindsAndRooms) {
     MissionAsset table;
     ASSERT_FALSE(table.UpdateData(
@@ -195,6 +214,8 @@ TEST(MissionTable, AMalformedTextIsRejectedWholeWithItsLine) {
         {"count negative", Row(2, 2, "EarnCurrency", "AcornCurrency", -100)},
         {"a row that is a number", "7"},
         {"a row that is a list", "[1, 2]"},
+        {"pull without its switch", Row(2, 2, "MoveObject", "Block")},
+        {"pull with a bad coordinate", Row(2, 2, "MoveObject", "Block,x:30,z:4")},
     };
     for (const Case& c : cases) {
         MissionAsset table;

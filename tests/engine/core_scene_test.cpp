@@ -3,6 +3,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/ComponentRegistry.h"
@@ -38,6 +39,27 @@ public:
 HOPLIN_REGISTER_COMPONENT(Door);
 HOPLIN_METHODS(Door) {
     m.Add("Open", &Door::Open);
+}
+
+// Records the text each kind of string parameter receives from a scene event.
+class Sign : public engine::Component {
+    HOPLIN_COMPONENT(Sign)
+public:
+    engine::SceneEvent OnRead;
+    std::vector<std::string> Heard;
+    template <class V>
+    void Fields(V& v) {
+        v("OnRead", OnRead);
+    }
+    void ByView(std::string_view text) { Heard.push_back("view:" + std::string(text)); }
+    void ByConstReference(const std::string& text) { Heard.push_back("ref:" + text); }
+    void ByValue(std::string text) { Heard.push_back("value:" + text); }
+};
+HOPLIN_REGISTER_COMPONENT(Sign);
+HOPLIN_METHODS(Sign) {
+    m.Add("ByView", &Sign::ByView);
+    m.Add("ByConstReference", &Sign::ByConstReference);
+    m.Add("ByValue", &Sign::ByValue);
 }
 
 struct Slot {
@@ -104,6 +126,24 @@ TEST_F(CoreScene, LoadsFieldsReferencesAndWiredEvents) {
     left->OnOpen.Invoke();
     EXPECT_EQ(right->Opened, 6) << "content-wired calls survive RemoveAllListeners";
     EXPECT_EQ(codeListener, 1);
+}
+
+TEST_F(CoreScene, TextArgumentsReachEveryKindOfStringParameter) {
+    LoadSceneText("Sign", R"({"objects": [
+        {"id": "sign", "name": "Sign", "components": [{"type": "Sign", "fields": {"OnRead": [
+            {"target": "sign", "component": "Sign", "method": "ByView", "argument": "Repair"},
+            {"target": "sign", "component": "Sign", "method": "ByConstReference", "argument": "Guard"},
+            {"target": "sign", "component": "Sign", "method": "ByValue", "argument": "Block"},
+            {"target": "sign", "component": "Sign", "method": "ByView", "argument": 7}]}}]}
+    ]})");
+    auto* sign = world().Find("Sign")->GetComponent<Sign>();
+    ASSERT_NE(sign, nullptr);
+    sign->OnRead.Invoke();
+    sign->OnRead.Invoke();
+    const std::vector<std::string> once = {"view:Repair", "ref:Guard", "value:Block", "view:"};
+    std::vector<std::string> twice = once;
+    twice.insert(twice.end(), once.begin(), once.end());
+    EXPECT_EQ(sign->Heard, twice) << "a number given to a text parameter is no text";
 }
 
 TEST_F(CoreScene, ReferencesInsideListElementsResolveIntoTheElementsKept) {

@@ -124,6 +124,9 @@ TEST_F(MissionChainRun, TheFirstMissionIsWalkedClaimedByATapAndTheChainGoesOnAft
     Tap(*first->Transform());
     EXPECT_EQ(Field("banked").rfind("AcornCurrency:50,", 0), 0u) << game_.StatusLine();
     EXPECT_EQ(Field("mission"), "ID2") << game_.StatusLine();
+    EXPECT_EQ(Field("panel"), "Collect") << "the reward card shows the claim: " << game_.StatusLine();
+    thumb_.PressOn("collect_ok", 2);
+    EXPECT_EQ(Field("panel"), "Game") << game_.StatusLine();
     EXPECT_EQ(Row(ID::ID1), nullptr) << "the claimed mission's row left the panel";
     MissionUIItemView* second = Row(ID::ID2);
     ASSERT_NE(second, nullptr);

@@ -1,8 +1,8 @@
 // The mission chain from a new player's first minute: the real game from a fresh data folder,
 // steered only by a thumb on the joystick and a finger on the HUD. The tutorial's own guards are
-// the first mission's tinker bots; a tap on its row of the mission panel claims the reward and the
-// next mission asks for banked acorns, which the second room's robots pay; its claim
-// moves the chain on again, and a restart carries the chain on from there.
+// the first mission's tinker bots; a tap on its row of the mission panel claims the reward, its card
+// shows it until a tap closes it, and the next mission asks for banked acorns, which the second
+// room's robots pay; its claim moves the chain on again, and a restart carries the chain on.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -58,6 +58,13 @@ protected:
         EXPECT_GT(thumb_.BankedAcorns(), before) << Status();
     }
 
+    // The claim's reward card is up; its button takes the player back to the HUD.
+    void CloseTheRewardCard() {
+        ASSERT_EQ(Field("panel"), "Collect") << "a claim shows its reward card: " << Status();
+        thumb_.PressOn("collect_ok", 2);
+        ASSERT_EQ(Field("panel"), "Game") << Status();
+    }
+
     // Steps until the row shows its mission done; false when it never did within the limit.
     bool StepUntilCompleted(const MissionUIItemView& row, int limitFrames) {
         for (int frame = 0; frame < limitFrames && !row.HasCompleted(); ++frame)
@@ -88,6 +95,7 @@ TEST_F(MissionRoad, TheTutorialGuardsAndABankedBucketCompleteTheFirstMissionsTap
     Tap(*first);
     EXPECT_FLOAT_EQ(thumb_.BankedAcorns(), bankedBeforeClaim + kFirstReward) << Status();
     ASSERT_EQ(Field("mission"), "ID2") << Status();
+    ASSERT_NO_FATAL_FAILURE(CloseTheRewardCard());
     EXPECT_EQ(Row(ID::ID1), nullptr) << "the claimed mission's row left the panel";
     MissionUIItemView* second = Row(ID::ID2);
     ASSERT_NE(second, nullptr);
@@ -106,6 +114,7 @@ TEST_F(MissionRoad, TheTutorialGuardsAndABankedBucketCompleteTheFirstMissionsTap
     Tap(*second);
     EXPECT_FLOAT_EQ(thumb_.BankedAcorns(), bankedBeforeSecondClaim + kSecondReward) << Status();
     ASSERT_EQ(Field("mission"), "ID3") << Status();
+    ASSERT_NO_FATAL_FAILURE(CloseTheRewardCard());
     EXPECT_EQ(Row(ID::ID2), nullptr);
     const float bankedBeforeQuit = thumb_.BankedAcorns();
     Step(kFramesPerSecond);

@@ -70,13 +70,15 @@ public:
     void PressOn(const char* objectName, int holdFrames) {
         engine::GameObject* object = engine::World::Get().Find(objectName);
         ASSERT_NE(object, nullptr) << objectName;
-        const engine::RectF area =
-            engine::ui::ScreenRectOf(*object->GetComponent<engine::ui::RectTransform>());
+        PressOn(*object->GetComponent<engine::ui::RectTransform>(), holdFrames);
+    }
+    void PressOn(const engine::ui::RectTransform& target, int holdFrames, int settleFrames = 30) {
+        const engine::RectF area = engine::ui::ScreenRectOf(target);
         const engine::Vector2 at{area.x + area.width / 2, area.y + area.height / 2};
         engine::Input::PushPointerDown(0, at);
         game_.Step(holdFrames);
         engine::Input::PushPointerUp(0, at);
-        game_.Step(30);
+        game_.Step(settleFrames);
     }
 
     // A new game opens the how-to-play panel over the HUD: hold its practice pad, turn its two
