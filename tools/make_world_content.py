@@ -22,6 +22,7 @@ import pads_content
 import player_content
 import progression_content
 import road_content
+import room_extras_content
 import tutorial_content
 import ui_content
 import worldfx_content
@@ -224,6 +225,7 @@ def game_scene():
     tutorial_content.add_to(objects)
     objects += mission_content.scene_objects()
     mission_content.add_to(objects)
+    room_extras_content.add_to(objects, ROOM_HEIGHT)
     objects = worldfx_content.scene_objects(ROOM_HEIGHT) + objects
     return {"name": "Game", "objects": objects}
 
