@@ -105,6 +105,8 @@ std::optional<CommandLine> ParseCommandLine(int argc, char** argv, int& exitCode
                    "overrides services/settings.json in the data folder")
         ->check(CLI::IsMember({"local", "offline", "http"}));
     cli.add_flag("--fullscreen", line.fullScreen, "Start in full screen (F11 switches in the window)");
+    cli.add_flag("--log-debug", line.logDebug,
+                 "Also log the per-frame detail of enemies (each attack, state and waypoint)");
     cli.add_option_function<std::string>(
            "--size",
            [&line](const std::string& text) {

@@ -13,6 +13,7 @@ struct CommandLine {
     std::string screenshot;
     std::string services;  // empty: services/settings.json decides
     bool fullScreen = false;
+    bool logDebug = false;
 };
 
 // Null when the program should exit at once (help, a bad flag or value, a data folder that

@@ -3,6 +3,7 @@
 
 #include "app/CommandLine.h"
 #include "app/DesktopDevices.h"
+#include "devtools/logging/Debug.h"
 #include "engine/input/InputScript.h"
 #include "engine/render/Screenshot.h"
 #include "engine/runtime/Application.h"
@@ -26,6 +27,7 @@ int main(int argc, char** argv) {
     const auto line = ParseCommandLine(argc, argv, exitCode);
     if (!line)
         return exitCode;
+    Debug::SetDebugLevelEnabled(line->logDebug);
     if (!line->dataDir.empty())
         engine::DataFolder::SetPath(line->dataDir);
     if (!line->inputScript.empty() && !engine::InputScript::Load(line->inputScript))

@@ -23,6 +23,7 @@ import pads_content
 import player_content
 import progression_content
 import road_content
+import room_extras_content
 import tutorial_content
 import ui_content
 import world_map
@@ -220,6 +221,7 @@ def game_scene():
     first_room_texts_content.add_to(objects)
     objects += mission_content.scene_objects()
     mission_content.add_to(objects)
+    room_extras_content.add_to(objects, ROOM_HEIGHT)
     objects = worldfx_content.scene_objects(ROOM_HEIGHT) + objects
     return {"name": "Game", "objects": objects}
 

@@ -529,13 +529,10 @@ void UIController::UIBackground() {
 void UIController::OnBackKey() {
     if (SaveIsHacked())
         return;
-    if (_activeUI == UIType::Game) {
+    // Only the HUD answers the key; over a panel it does nothing, so a panel closes by its own
+    // buttons or its background.
+    if (_activeUI == UIType::Game)
         DisplayQuitPrompt();
-        return;
-    }
-    // Over a panel the key is a tap on the dim background: the panel on top closes.
-    if (_activeUI != UIType::Display)
-        UIBackground();
 }
 
 void UIController::DisplayQuitPrompt() {

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "devtools/logging/Debug.h"
+#include "economy/FurnaceView.h"
 #include "economy/Missions/MissionController.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
@@ -16,6 +17,10 @@
 #include "foundation/save/SaveGameController.h"
 #include "services/RemoteConfigController.h"
 #include "services/UIPrivacyController.h"
+#include "ui/Hud/BuffUIButtonView.h"
+#include "world/PullObjectView.h"
+#include "world/RepairObjectView.h"
+#include "world/RoomControllerStatusFields.h"
 #include "world/RoomView.h"
 
 HOPLIN_REGISTER_COMPONENT(RoomController);
@@ -27,6 +32,8 @@ HOPLIN_METHODS(RoomController) {
     m.Add("HideAllTutorialText", &RoomController::HideAllTutorialText);
     m.Add("SetSceneFullyLoaded", &RoomController::SetSceneFullyLoaded);
     m.Add("OnClickStartDiscoParty", &RoomController::OnClickStartDiscoParty);
+    m.Add("OnTapWarning", &RoomController::OnTapWarning);
+    m.Add("TempHideDiscoBuff", &RoomController::TempHideDiscoBuff);
 }
 
 namespace {
@@ -49,8 +56,10 @@ std::string PercentText(float fraction) {
 void RoomController::Awake() {
     if (!ClaimInstance())
         return;
+    RegisterRoomControllerStatusFields();
     DropDuplicateRoomViews();
     CollectDiscoDevices();
+    CollectRoomObjects();
     entityLoadedCheckList_.assign(_areaViewList.size(), false);
     gameTutorialTextGameObject_.clear();
     for (const engine::TransformRef& text : _gameTutorialTextTransform)
@@ -81,11 +90,17 @@ void RoomController::Start() {
     if (AudioController* audio = AudioController::Instance())
         audio->SetAudioToNormalValue();
     isLaunchOnSplashScreen_ = LoadSceneController::Instance() != nullptr;
+    TempHideDiscoBuff();
     HideAllTutorialText();
-    if (!IsTutorialCompleted())
+    if (!IsTutorialCompleted()) {
         ShowTutorialHud();
-    if (RoomView* first = GetRoomView(RoomType::Room0); first && IsTutorialCompleted())
-        first->SetAllObjectiveCompleted();
+    } else {
+        if (RoomView* first = GetRoomView(RoomType::Room0))
+            first->SetAllObjectiveCompleted();
+        // The look is the material's, which outlives the scene: an earlier game scene of this
+        // run may have left it at night.
+        SwitchTilesToDayAtOnce();
+    }
     CheckRoomUnlockStatus();
     if (DiscoBallView* ball = _discoBallView.Get())
         ball->EnableDisco(true);

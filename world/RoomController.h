@@ -7,6 +7,7 @@
 #include <functional>
 
 #include "economy/CurrencyTypes.h"
+#include "economy/FurnaceView.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/ObjectReference.h"
 #include "engine/core/Routine.h"
@@ -16,11 +17,14 @@
 #include "entities/WorldCountDownUIView.h"
 #include "foundation/data/BuffTypes.h"
 #include "foundation/data/HoplinGameDataKeys.h"
+#include "ui/Hud/BuffUIButtonView.h"
 #include "world/DiscoBallView.h"
 #include "world/GlowingFloorController.h"
+#include "world/RepairObjectView.h"
 #include "world/RoomSpawnPointTypes.h"
 #include "world/RoomTypes.h"
 #include "world/RoomView.h"
+#include "world/RoomWarningPopUp.h"
 
 namespace engine {
 class GameObject;
@@ -29,6 +33,7 @@ class Transform;
 
 class DiscoLightView;
 class DiscoSpeakerView;
+class PullObjectView;
 class EnemyPackView;
 class EnemyView;
 struct AreaSpawnPointData;
@@ -67,6 +72,14 @@ public:
     engine::Ref<LightenGroundController> _discoGround;
     engine::Ref<engine::GameObject> _discoLightGroupGameObject;
     engine::Ref<engine::GameObject> _discoSpeakerGroupGameObject;
+    // The main furnace and the mini furnace; the satellites of the satellite mission; the HUD's
+    // disco-party and sleep-beam buff buttons; the warning pop-up.
+    engine::Ref<FurnaceView> _furnaceView;
+    engine::Ref<FurnaceView> _minifurnaceView;
+    std::vector<engine::Ref<RepairObjectView>> _satelliteMissionRepairObjectList;
+    engine::Ref<BuffUIButtonView> _discoBuffView;
+    engine::Ref<BuffUIButtonView> _sleepBeamBuffView;
+    RoomWarningPopUp _warningPopUp;
 
     template <class V>
     void Fields(V& v) {
@@ -88,6 +101,12 @@ public:
         v("_discoGround", _discoGround);
         v("_discoLightGroupGameObject", _discoLightGroupGameObject);
         v("_discoSpeakerGroupGameObject", _discoSpeakerGroupGameObject);
+        v("_furnaceView", _furnaceView);
+        v("_minifurnaceView", _minifurnaceView);
+        v("_satelliteMissionRepairObjectList", _satelliteMissionRepairObjectList);
+        v("_discoBuffView", _discoBuffView);
+        v("_sleepBeamBuffView", _sleepBeamBuffView);
+        v("_warningPopUp", _warningPopUp);
     }
 
     void Awake() override;
@@ -215,6 +234,36 @@ public:
     // How far around the player the glowing floor lights up.
     static constexpr float kDiscoFloorRadius = 100.0f;
 
+    // Repairables, pull blocks and furnaces (RoomControllerObjectQueries.cpp): the scene-wide
+    // lists gathered at creation, in the engine's search order; tags compare exactly.
+    FurnaceView* Furnace() const;
+    FurnaceView* MiniFurnace() const;
+    const std::vector<engine::Ref<RepairObjectView>>& SatelliteMissionRepairObject() const {
+        return _satelliteMissionRepairObjectList;
+    }
+    const std::vector<engine::Ref<RepairObjectView>>& RepairObjectList() const { return repairObjectList_; }
+    const std::vector<engine::Ref<PullObjectView>>& PullObjectList() const { return pullObjectList_; }
+    std::vector<RepairObjectView*> GetAllRepairObject(std::string_view tag) const;
+    // Those neither activated nor cooling down from a repair.
+    std::vector<RepairObjectView*> GetUnRepairRepairObject(std::string_view tag) const;
+    std::vector<engine::Transform*> GetUnRepairRepairObjectTransform(std::string_view tag) const;
+    std::vector<engine::Transform*> GetUnRepairedSatellite() const;
+    std::vector<PullObjectView*> GetAllPullObjects(std::string_view tag) const;
+    std::vector<PullObjectView*> GetAllPullablePullObjects(std::string_view tag) const;
+    // Of the two furnaces, the active one whose camera-focus point is nearest; the main furnace
+    // on a tie; none when neither is active.
+    FurnaceView* GetNearestFurnace(float x, float y) const;
+    BuffUIButtonView* GetDiscoBuff() const;
+    BuffUIButtonView* GetSleepBeamBuff() const;
+    void TempHideDiscoBuff();
+    // A disco party's record whose latest start is less than the event's duration ago.
+    bool IsDiscoEventActive() const;
+
+    // The warning pop-up (RoomWarningPopUp); a tap closes it once showDuration has passed.
+    void ShowWarning(int titleID, int messageID, int confirmMessageID, float showDuration);
+    void OnTapWarning();
+    bool WarningIsShowing() const { return _warningPopUp.IsShowing(); }
+
     // Developer aids.
     bool GodMode() const { return godMode_; }
     void SetGodMode(bool on) { godMode_ = on; }
@@ -255,6 +304,15 @@ private:
     // Swapped at every check, so steady checks allocate nothing.
     std::vector<engine::Ref<EnemyView>> resumedEnemies_;
     std::vector<engine::Ref<EnemyView>> foundEnemies_;
+    void CollectRoomObjects();
+    // The tutorial's end and a start with it done: the HUD's parts of a finished tutorial.
+    void ShowHudAfterTutorial();
+    // A start with the tutorial open: the HUD hidden but the joystick, which the intro would give.
+    void HideHudForTutorial();
+    void SwitchTilesToDayAtOnce();
+
+    std::vector<engine::Ref<RepairObjectView>> repairObjectList_;
+    std::vector<engine::Ref<PullObjectView>> pullObjectList_;
     std::vector<engine::Ref<DiscoLightView>> _discoLightArray;
     std::vector<engine::Ref<DiscoSpeakerView>> _discoSpeakerViewArray;
     engine::RoutineHandle discoRoutine_;

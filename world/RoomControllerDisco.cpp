@@ -45,6 +45,13 @@ void SwitchTiles(bool night) {
 
 }  // namespace
 
+void RoomController::SwitchTilesToDayAtOnce() {
+    if (TileController* tiles = TileController::Instance()) {
+        tiles->SwitchIndoorToDay(0.0f);
+        tiles->SwitchOutdoorToDay(0.0f);
+    }
+}
+
 void RoomController::CollectDiscoDevices() {
     _discoLightArray = FoundUnder<DiscoLightView>(_discoLightGroupGameObject);
     _discoSpeakerViewArray = FoundUnder<DiscoSpeakerView>(_discoSpeakerGroupGameObject);

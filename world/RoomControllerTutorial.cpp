@@ -3,15 +3,19 @@
 // tutorial also drives come with their own subsystems.
 
 #include "devtools/logging/Debug.h"
+#include "economy/FurnaceView.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/Tweens.h"
 #include "entities/EnemyPackView.h"
+#include "foundation/game/GameController.h"
 #include "foundation/save/SaveGameController.h"
+#include "player/CameraController.h"
 #include "player/PlayerController.h"
 #include "ui/Tutorial/UITutorial.h"
 #include "ui/UIController.h"
+#include "ui/UIGame.h"
 #include "world/RoomController.h"
 #include "world/RoomView.h"
 
@@ -19,6 +23,11 @@ namespace {
 
 constexpr const char* kGuardObjective = "Guard";
 constexpr float kTextShowSeconds = 0.5f;
+// "Well done! The next room is open", in the colour asset's light green.
+constexpr int kRoomOpenHintTextId = 171;
+constexpr const char* kRoomOpenHintGradient = "LightGreen";
+// A skipped tutorial frames the character as the sleep zoom does, at its zap radius.
+constexpr float kSkipZoomRadiusFactor = 3.5f;
 
 // The character has gone through the gate out of the first room.
 bool PlayerHasLeftFirstRoom() {
@@ -45,11 +54,31 @@ bool RoomController::IsTutorialCompleted() const {
 }
 
 void RoomController::CheckTutorialStatus() {
-    if (!IsTutorialCompleted())
+    if (!IsTutorialCompleted()) {
+        HideHudForTutorial();
         return;
+    }
     SetTutorialDone();
     if (RoomView* first = GetRoomView(RoomType::Room0))
         first->LockGate(RoomType::Room0, RoomType::Room1);
+}
+
+void RoomController::HideHudForTutorial() {
+    UIGame* hud = UIGame::Instance();
+    if (!hud)
+        return;
+    // Applying the set hides every switched part whose bit is clear, which at this point is all
+    // of them. The intro's joystick event gives the joystick back; nothing plays the intro, so
+    // the joystick is given back here.
+    hud->DisableUI(UIGameTypes::UIGameComponentsType::All);
+    hud->AddEnableUI(UIGameTypes::UIGameComponentsType::JoyStick);
+}
+
+void RoomController::ShowHudAfterTutorial() {
+    if (UIGame* hud = UIGame::Instance()) {
+        hud->DisableUI(UIGameTypes::UIGameComponentsType::SkipTutorialButton);
+        hud->AddEnableUI(static_cast<UIGameTypes::UIGameComponentsType>(UIGameTypes::kAfterTutorialParts));
+    }
 }
 
 void RoomController::OfferHelpToNewPlayer() {
@@ -77,6 +106,9 @@ void RoomController::SetTutorialDone() {
     world->SaveTutorialData(RoomType::Room0, tutorial);
     world->GetRoomData(RoomType::Room0).RoomObjectiveMet = true;
     world->GetRoomData(RoomType::Room1).RoomUnlocked = true;
+    ShowHudAfterTutorial();
+    if (PlayerController* player = PlayerController::Instance())
+        player->SetZapperInstalled(true);
     SaveGameController::RequestSave(false);
     ShowFullHud();
 }
@@ -128,6 +160,8 @@ void RoomController::CheckObjective(EnemyPackDataIDType deadEnemyPack) {
     ShowTutorialText(3);
     if (_tutorialColliderGameObject)
         _tutorialColliderGameObject->SetActive(true);
+    if (FurnaceView* furnace = Furnace())
+        furnace->CameraZoomFurnace();
 }
 
 void RoomController::CheckObjective() {
@@ -140,12 +174,19 @@ void RoomController::CheckObjective() {
         return;
     SetTutorialDone();
     HideAllTutorialText();
+    if (GameController* game = GameController::Instance())
+        game->CheckCompleteRoomPlaySession(MissionTypes::MissionIDType::None, RoomType::Room0);
+    PlayerController* player = PlayerController::Instance();
+    if (player)
+        player->ShowHint(kRoomOpenHintTextId, kRoomOpenHintGradient, true, true);
     StartNewDiscoEvent();
     if (first)
         first->LockGate(RoomType::Room0, RoomType::Room1);
     UnlockRoom(RoomType::Room1, false);
     if (WorldData* world = SaveGameController::SavedWorld())
         world->ProgressionRoom = RoomType::Room1;
+    if (player)
+        player->SavePlayerCurrentPosition();
     SaveGameController::RequestSave(true);
 }
 
@@ -158,6 +199,25 @@ void RoomController::SkipTutorial() {
     for (const engine::Ref<engine::GameObject>& text : gameTutorialTextGameObject_) {
         if (text)
             text->SetActive(false);
+    }
+    PlayerController* player = PlayerController::Instance();
+    if (const engine::Transform* furnace = _mainFurnaceTransform.Get()) {
+        const engine::Vector3 at = furnace->Position();
+        TeleportPlayer(at.x, at.y);
+    }
+    if (player)
+        player->SetCurrentRoomType(RoomType::Room1);
+    SwitchTilesToDayAtOnce();
+    if (CameraController* camera = CameraController::Instance(); camera && player) {
+        camera->SetCameraPlayingCinematic(false);
+        camera->SetCameraOffset({0.0f, 0.0f});
+        camera->StartCameraZoomAndFollow(&player->transform(), CameraTypes::CameraZoomTarget::Player_Inactive,
+                                         player->ZapRadius() * kSkipZoomRadiusFactor,
+                                         engine::Ease::InOutSine);
+    }
+    if (player) {
+        player->ShowPlayerIntro(false, engine::RigidbodyType2D::Dynamic);
+        player->CancelLockMovement();
     }
     Debug::Log("Tutorial skipped");
 }

@@ -10,9 +10,12 @@
 #include "entities/EnemyPackView.h"
 #include "foundation/save/SaveGameController.h"
 #include "world/GateView.h"
+#include "world/PullObjectView.h"
+#include "world/RepairObjectView.h"
 #include "world/RewardPackView.h"
 #include "world/RoomController.h"
 #include "world/SpawnController.h"
+#include "world/SwitchView.h"
 
 HOPLIN_REGISTER_COMPONENT(RoomView);
 
@@ -26,6 +29,7 @@ HOPLIN_METHODS(RoomView) {
     m.Add("UnlockRoom", &RoomView::UnlockRoom);
     m.Add("SetAllGateActive", &RoomView::SetAllGateActive);
     m.Add("ResetRoom", &RoomView::ResetRoom);
+    m.Add("UnlockAllGate", &RoomView::UnlockAllGate);
 }
 
 RoomView::RoomView() = default;
@@ -39,10 +43,17 @@ void RoomView::Start() {
     if (WorldData* world = SaveGameController::SavedWorld();
         world && world->GetRoomData(_roomType).RoomObjectiveMet)
         SetAllObjectiveCompleted();
+    for (const engine::Ref<SwitchView>& floorSwitch : _switchObjectViewList) {
+        if (floorSwitch)
+            floorSwitch->SetupSwitch();
+    }
     roomDataLoaded_ = true;
 }
 
 void RoomView::ResetRoom() {
+    // The packs about to be built again would not know the enemies of the old ones, which would
+    // stand on unowned.
+    ReturnPackEnemies();
     LoadEnemyPacks();
     for (const engine::Ref<GateView>& gate : _doorObjectViewList) {
         if (gate)
@@ -50,6 +61,29 @@ void RoomView::ResetRoom() {
     }
     for (RoomObjective& objective : _roomObjectivesList)
         objective.ResetObjective();
+    ResetRoomObjects();
+}
+
+void RoomView::ReturnPackEnemies() {
+    for (const std::unique_ptr<EnemyPackView>& pack : enemyPackViewList_) {
+        if (pack)
+            pack->DespawnAllEnemy();
+    }
+}
+
+void RoomView::ResetRoomObjects() {
+    for (const engine::Ref<PullObjectView>& block : _pullObjectViewList) {
+        if (block)
+            block->ResetPullObject();
+    }
+    for (const engine::Ref<RepairObjectView>& repairable : _repairObjectList) {
+        if (repairable)
+            repairable->ResetRepairObject();
+    }
+    for (const engine::Ref<SwitchView>& floorSwitch : _switchObjectViewList) {
+        if (floorSwitch)
+            floorSwitch->ResetSwitch();
+    }
 }
 
 // ---------------------------------------------------------------- spawn points
@@ -205,6 +239,19 @@ void RoomView::SetAllGateActive(bool active) {
     for (const engine::Ref<GateView>& gate : _doorObjectViewList) {
         if (gate)
             gate->gameObject().SetActive(active);
+    }
+}
+
+void RoomView::UnlockAllGate() {
+    const RoomController* rooms = RoomController::Instance();
+    if (!rooms)
+        return;
+    const std::vector<RoomType>& allowed = rooms->GodModeAvailableRoom();
+    for (const engine::Ref<GateView>& gate : _doorObjectViewList) {
+        if (!gate || std::find(allowed.begin(), allowed.end(), gate->ConnectedRoom()) == allowed.end())
+            continue;
+        Debug::Log("Unlock gate " + gate->gameObject().Name());
+        gate->UnlockGate(false, true);
     }
 }
 

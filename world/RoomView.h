@@ -12,9 +12,12 @@
 #include "foundation/data/HoplinGameDataKeys.h"
 #include "world/AreaSpawnPointData.h"
 #include "world/GateView.h"
+#include "world/PullObjectView.h"
+#include "world/RepairObjectView.h"
 #include "world/RoomObjective.h"
 #include "world/RoomSpawnPointTypes.h"
 #include "world/RoomTypes.h"
+#include "world/SwitchView.h"
 
 class GateView;
 class RewardPackView;
@@ -38,6 +41,10 @@ public:
     // Editor-set fields.
     engine::TransformRef _spawnPointContainer;
     std::vector<AreaSpawnPointData> _spawnPointDataList;
+    // Put back as they were when the room is reset; the switches are also set up at start.
+    std::vector<engine::Ref<RepairObjectView>> _repairObjectList;
+    std::vector<engine::Ref<PullObjectView>> _pullObjectViewList;
+    std::vector<engine::Ref<SwitchView>> _switchObjectViewList;
     // The first gate is the one the objectives open.
     std::vector<engine::Ref<GateView>> _doorObjectViewList;
     RoomType _roomType = RoomType::Room0;
@@ -49,7 +56,10 @@ public:
     void Fields(V& v) {
         v("_spawnPointContainer", _spawnPointContainer);
         v("_spawnPointDataList", _spawnPointDataList);
+        v("_repairObjectList", _repairObjectList);
+        v("_pullObjectViewList", _pullObjectViewList);
         v("_doorObjectViewList", _doorObjectViewList);
+        v("_switchObjectViewList", _switchObjectViewList);
         v("_roomType", _roomType);
         v("_roomObjectivesList", _roomObjectivesList);
         v("OnRoomObjectivesMet", OnRoomObjectivesMet);
@@ -84,6 +94,8 @@ public:
     float GetRespawnTimeCountDown(EnemyPackDataIDType packId) const;
     void ReloadAllEnemyPack();
     void SetEnemyDeactivate();
+    // The room as at a new game: its packs' enemies back in their pool, the packs built again,
+    // gates, objectives, repairables, pull blocks and switches reset.
     void ResetRoom();
 
     // Spawn points: the first point of a type, or none.
@@ -110,10 +122,14 @@ public:
     void UnlockGate(RoomType targetRoom);
     void UnlockGate(bool enableZoom, bool force);
     void SetAllGateActive(bool active);
+    // Developer aid: forces open every gate into a room the room controller lets god mode open.
+    void UnlockAllGate();
     void UnlockRoom();
 
 private:
     void BuildRewardPacks();
+    void ReturnPackEnemies();
+    void ResetRoomObjects();
     // Builds the packs (while the room's tutorial is open) and reports the room loaded.
     void LoadEnemyPacks();
     void SetReferencePackIds();

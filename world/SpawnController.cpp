@@ -1,5 +1,6 @@
 #include "world/SpawnController.h"
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 #include <string>
@@ -14,6 +15,7 @@
 #include "foundation/pools/PoolController.h"
 #include "player/PlayerController.h"
 #include "ui/Tutorial/UITutorial.h"
+#include "ui/UIController.h"
 #include "world/ObjectAsset.h"
 #include "world/RoomController.h"
 #include "world/SpawnPlacement.h"
@@ -497,10 +499,29 @@ int SpawnController::GetObjectMaxCount(ObjectType type) const {
     return 0;
 }
 
-bool SpawnController::CanSpawnObjectInCurrentUI(const ObjectData& /*data*/) const {
-    // The panel stack arrives with the interface; until then the active panel is none of
-    // Game and Tutorial.
-    return false;
+bool SpawnController::CanSpawnObjectInCurrentUI(const ObjectData& data) const {
+    const auto shownOn = [&data](SpawnTypes::ObjectSpawnUI panel) {
+        return (static_cast<int>(data.ObjectSpawnUI) & static_cast<int>(panel)) != 0;
+    };
+    const UIController* panels = UIController::Instance();
+    if (!panels)
+        return false;
+    switch (panels->ActiveUI()) {
+        case UITypes::UIType::Game:
+            return shownOn(SpawnTypes::ObjectSpawnUI::Game);
+        case UITypes::UIType::Tutorial: {
+            if (!shownOn(SpawnTypes::ObjectSpawnUI::Tutorial))
+                return false;
+            if (data.TutorialPageList.empty())
+                return true;
+            const UITutorial* help = panels->GetUITutorial();
+            const int page = help ? help->CurrentTutorialPageIndex() + 1 : 0;
+            return std::find(data.TutorialPageList.begin(), data.TutorialPageList.end(), page) !=
+                   data.TutorialPageList.end();
+        }
+        default:
+            return false;
+    }
 }
 
 void SpawnController::SpawnBaseObjects() {

@@ -58,6 +58,11 @@ void TileController::Blend(const std::vector<engine::Ref<R>>& renderers, std::ve
         if (material == nullptr) {
             continue;
         }
+        if (duration <= 0.0f) {
+            // At once, not at the next tween step: the first frame must not show the old look.
+            material->SetFloat(engine::Material::kGreyscaleBlend, end);
+            continue;
+        }
         tweens[i] =
             engine::DOFloat(
                 [material] { return material->GetFloat(engine::Material::kGreyscaleBlend); },

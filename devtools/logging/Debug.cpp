@@ -1,5 +1,7 @@
 #include "devtools/logging/Debug.h"
 
+#include <atomic>
+
 #include "devtools/logging/DebugFile.h"
 #include "engine/core/Object.h"
 #include "engine/core/Singleton.h"
@@ -36,6 +38,11 @@ DebugFile* TheDebugFile() {
     return lookup.file.Get();
 }
 
+std::atomic<bool>& DebugLevel() {
+    static std::atomic<bool> enabled{false};
+    return enabled;
+}
+
 bool StartsWith(std::string_view text, std::string_view prefix) {
     return text.substr(0, prefix.size()) == prefix;
 }
@@ -68,4 +75,16 @@ void Debug::Write(Level level, std::string_view text) {
     if (DebugFile* file = TheDebugFile()) {
         file->Log(text, fileLevel);
     }
+}
+
+void Debug::SetDebugLevelEnabled(bool enabled) {
+    DebugLevel().store(enabled);
+}
+
+bool Debug::DebugLevelEnabled() {
+    return DebugLevel().load(std::memory_order_relaxed);
+}
+
+void Debug::WriteDebug(std::string_view text) {
+    engine::Log::Write(engine::LogType::Log, std::string("[Debug] ").append(text));
 }

@@ -24,6 +24,19 @@ public:
     static void Log(const T& message) {
         Write(Level::Info, ToText(message));
     }
+    // Per-frame detail (an enemy's every attack and state change): written to the engine's log
+    // only while the debug level is on, and never into the on-device file, whose few lines
+    // belong to what a maintainer must see.
+    template <class T>
+    static void LogDebug(const T& message) {
+        if (DebugLevelEnabled()) {
+            WriteDebug(ToText(message));
+        }
+    }
+    // Off by default; the command line's --log-debug turns it on.
+    static void SetDebugLevelEnabled(bool enabled);
+    static bool DebugLevelEnabled();
+
     template <class T>
     static void LogWarning(const T& message) {
         Write(Level::Warning, ToText(message));
@@ -54,6 +67,7 @@ private:
     enum class Level { Info, Warning, Error };
 
     static void Write(Level level, std::string_view text);
+    static void WriteDebug(std::string_view text);
 
     template <class T>
     static std::string ToText(const T& message) {

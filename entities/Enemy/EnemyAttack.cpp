@@ -124,7 +124,7 @@ void EnemyView::GuardAttackStep() {
             _isInCombat = false;
             _isRetreating = false;
             _canChasePlayer = true;
-            Debug::Log("Exit Attack State (No target): " + gameObject().Name());
+            Debug::LogDebug("Exit Attack State (No target): " + gameObject().Name());
             SendInterrupt("SetWander");
         }
         ScanWaits();
@@ -141,7 +141,7 @@ void EnemyView::GuardAttackStep() {
         _isInAttackState = true;
         _canChasePlayer = true;
         PlayAggroFx();
-        Debug::Log("Enter Attack State From Enemy" + gameObject().Name());
+        Debug::LogDebug("Enter Attack State From Enemy" + gameObject().Name());
         SendInterrupt("EnterAttackState");
     } else {
         _isInCombat = false;
@@ -156,8 +156,8 @@ void EnemyView::AdvanceAttackStep() {
             _isInAttackState = false;
             if (IsWithinWanderRadius()) {
                 SendInterrupt("SetWander");
-                Debug::Log("Not Being Attack and Within Radius, Exit Avoid then Enter wander state! " +
-                           gameObject().Name());
+                Debug::LogDebug("Not Being Attack and Within Radius, Exit Avoid then Enter wander state! " +
+                                gameObject().Name());
             } else {
                 SetAvoidingWall();
             }
@@ -180,7 +180,7 @@ void EnemyView::AdvanceAttackStep() {
         driver->EnableUseFirstRetreatDirection(true);
     PlayAggroFx();
     SendInterrupt("EnterAttackState");
-    Debug::Log("Enter Attack State " + gameObject().Name());
+    Debug::LogDebug("Enter Attack State " + gameObject().Name());
 }
 
 bool EnemyView::ChaseTarget(engine::Transform& target) {
@@ -231,7 +231,7 @@ void EnemyView::LockAttack() {
     attackLocked_ = true;
     attackLockElapsed_ = 0.0f;
     attackLockFallback_ = _attackClipSeconds + kAttackEndMargin;
-    Debug::Log("Perform Attack: " + gameObject().Name());
+    Debug::LogDebug("Perform Attack: " + gameObject().Name());
 }
 
 void EnemyView::CountAttackLockFallback(float dt) {
@@ -319,7 +319,7 @@ void EnemyView::LaunchMissile(engine::Transform& target) {
     if (MissileView* missile =
             spawner ? spawner->SpawnObject<MissileView>(WorldTypes::ObjectType::Missile, XY(start)) : nullptr)
         missile->InitializeMissile(XY(start), &target, _enemyDamage, true, std::nullopt);
-    Debug::Log("LaunchMissile");
+    Debug::LogDebug("LaunchMissile");
 }
 
 void EnemyView::OnAttack() {

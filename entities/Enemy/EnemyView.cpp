@@ -37,6 +37,17 @@ HOPLIN_METHODS(EnemyView) {
     m.Add("SetAttackStateEnd", &EnemyView::SetAttackStateEnd);
     m.Add("OnCompletedAttack", &EnemyView::OnCompletedAttack);
     m.Add("SetChasePlayer", &EnemyView::SetChasePlayer);
+    m.Add("OnWander", &EnemyView::OnWander);
+    m.Add("OnRetreat", &EnemyView::OnRetreat);
+    m.Add("OnIdle", &EnemyView::OnIdle);
+    m.Add("OnRest", &EnemyView::OnRest);
+    m.Add("OnDeactivate", &EnemyView::OnDeactivate);
+    m.Add("OnActivated", &EnemyView::OnActivated);
+    m.Add("OnActivating", &EnemyView::OnActivating);
+    m.Add("SetPathFindingMode", &EnemyView::SetPathFindingMode);
+    m.Add("SetGroundLayer", &EnemyView::SetGroundLayer);
+    m.Add("SetFlyOverLayer", &EnemyView::SetFlyOverLayer);
+    m.Add("UpdateBuff", &EnemyView::UpdateBuff);
 }
 
 namespace {

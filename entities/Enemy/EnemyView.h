@@ -160,6 +160,19 @@ public:
     void SetAttackStateEnd() { _isInAttackState = false; }
     void OnCompletedAttack();
     void SetChasePlayer() { _isInAttackState = true; }
+    // The graph's movement and state actions (EnemyGraphActions.cpp): each sets the animator's
+    // state flags; without an animator only the enemy's own flags change.
+    void OnWander();
+    void OnRetreat();
+    void OnIdle();
+    void OnRest();
+    void OnDeactivate();
+    void OnActivated();
+    void OnActivating();
+    void SetPathFindingMode() { _isFollowingDefinedPath = true; }
+    void SetGroundLayer();
+    void SetFlyOverLayer();
+    void UpdateBuff() {}
 
     // ------------------------------------------------------------ widgets (EnemyWidgets.cpp)
     EnemyUIBar* GetEnemyUIBar();

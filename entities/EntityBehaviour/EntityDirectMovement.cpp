@@ -203,12 +203,12 @@ void EntityBehaviour::TurnOverTime(engine::Vector2 direction) {
 WaypointData* EntityBehaviour::GetNextWaypoint() {
     Settings& settings = _entityBehaviourData;
     const bool world = settings.Patrol == Settings::PatrolType::WorldPosition;
-    Debug::Log(world ? "World Get Next Waypoint" : "Local Getting Waypoint");
+    Debug::LogDebug(world ? "World Get Next Waypoint" : "Local Getting Waypoint");
     std::vector<WaypointData>& list = settings.PatrolList();
     for (std::size_t i = 0; i < list.size(); ++i) {
         if (!list[i].Checkpoint) {
             _currentWaypoint = static_cast<int>(i);
-            Debug::Log(world ? "World Got Waypoint" : "Local Got Waypoint");
+            Debug::LogDebug(world ? "World Got Waypoint" : "Local Got Waypoint");
             return &list[i];
         }
         if (!list.back().Checkpoint) {
@@ -217,8 +217,8 @@ WaypointData* EntityBehaviour::GetNextWaypoint() {
         if (settings.RepeatPatrol) {
             for (WaypointData& waypoint : list) {
                 waypoint.Checkpoint = false;
-                Debug::Log(world ? "World Out of Waypoints, got Waypoint"
-                                 : "Local Out of Waypoints, got Waypoint");
+                Debug::LogDebug(world ? "World Out of Waypoints, got Waypoint"
+                                      : "Local Out of Waypoints, got Waypoint");
             }
             _currentWaypoint = 0;
             return &list.front();

@@ -155,7 +155,7 @@ public:
     static constexpr const char* kProductName = "Hoplin";
 
 private:
-    static double LocalClockSeconds();
+    static double SessionClockSeconds();
     static double SecondsSince(double startSeconds);
     engine::Routine ShowRateGameRoutine(float delay);
     engine::Routine RequestReviewRoutine();

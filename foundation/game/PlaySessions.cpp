@@ -3,7 +3,9 @@
 #include <optional>
 
 #include "devtools/logging/Debug.h"
-#include "engine/util/WallClock.h"
+#include "economy/Missions/MissionAsset.h"
+#include "engine/core/Time.h"
+#include "foundation/data/AssetController.h"
 #include "foundation/game/GameController.h"
 #include "foundation/save/SaveGameController.h"
 
@@ -14,26 +16,33 @@ SaveGameData* SaveData() {
     return save ? &save->SaveGameData() : nullptr;
 }
 
-// The room a mission belongs to. The mission table comes with the economy; until it is loaded
-// no mission is known, which stops the callers as an unknown mission does.
-std::optional<RoomTypes::RoomType> MissionRoomOf(MissionTypes::MissionIDType /*mission*/) {
-    return std::nullopt;
+// The room of the mission's row in the mission table; none for a mission the table lacks,
+// which stops the callers before anything is counted.
+std::optional<RoomTypes::RoomType> MissionRoomOf(MissionTypes::MissionIDType mission) {
+    const AssetController* assets = AssetController::Instance();
+    const MissionAsset* table = assets ? assets->MissionAsset() : nullptr;
+    const MissionData* row = table ? table->GetMissionData(mission) : nullptr;
+    if (!row) {
+        return std::nullopt;
+    }
+    return row->MissionRoom;
 }
 
 }  // namespace
 
-double GameController::LocalClockSeconds() {
-    return engine::WallClock::UtcNowSecondsPrecise() +
-           static_cast<double>(engine::WallClock::LocalUtcOffsetSeconds());
+// The frame clock's unscaled seconds: they only grow, so a clock set back while the game runs
+// can never make a session negative, and a pause of the time scale still counts as play.
+double GameController::SessionClockSeconds() {
+    return engine::Time::RealtimeSinceStartup();
 }
 
 // A clock set back during the session counts as no time played, never as time taken back.
 double GameController::SecondsSince(double startSeconds) {
-    return std::max(LocalClockSeconds() - startSeconds, 0.0);
+    return std::max(SessionClockSeconds() - startSeconds, 0.0);
 }
 
 void GameController::StartPlaySession() {
-    _sessionStartTime = LocalClockSeconds();
+    _sessionStartTime = SessionClockSeconds();
     playSessionRunning_ = true;
     StartRoomPlaySession();
     StartMissionPlaySession();
@@ -57,7 +66,7 @@ void GameController::EndPlaySession() {
 }
 
 void GameController::StartRoomPlaySession() {
-    _roomSessionStartTime = LocalClockSeconds();
+    _roomSessionStartTime = SessionClockSeconds();
 }
 
 void GameController::EndRoomPlaySession() {
@@ -68,7 +77,7 @@ void GameController::EndRoomPlaySession() {
 }
 
 void GameController::StartMissionPlaySession() {
-    _missionSessionStartTime = LocalClockSeconds();
+    _missionSessionStartTime = SessionClockSeconds();
 }
 
 void GameController::EndMissionPlaySession() {
@@ -125,7 +134,7 @@ void GameController::CompleteMissionPlaySession(MissionIDType missionID) {
 }
 
 void GameController::StartSleepSession() {
-    _sleepSessionStartTime = LocalClockSeconds();
+    _sleepSessionStartTime = SessionClockSeconds();
 }
 
 void GameController::EndSleepSession() {

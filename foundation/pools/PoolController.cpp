@@ -143,8 +143,12 @@ void StopAndClearAll(engine::GameObject& copy) {
 
 int MakeEffectCopy(PooledEffectData& row) {
     engine::GameObject* container = row.ContainerTransform.Get();
-    engine::GameObject* copy =
-        container != nullptr ? engine::Instantiate(row.EffectPrefab, nullptr) : nullptr;
+    // A row without its prefab yet was named once when the pools were built; each use of it
+    // plays nothing without a further word.
+    if (container == nullptr || !engine::PrefabLibrary::Exists(row.EffectPrefab.name)) {
+        return -1;
+    }
+    engine::GameObject* copy = engine::Instantiate(row.EffectPrefab, nullptr);
     if (copy == nullptr) {
         Debug::LogError("Effect pool " + KindName(row.Type) + " cannot copy its template '" +
                         row.EffectPrefab.name + "'");

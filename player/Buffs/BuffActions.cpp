@@ -2,9 +2,11 @@
 
 #include <cmath>
 
+#include "foundation/data/AssetController.h"
 #include "player/Buffs/PlayerBuffs.h"
 #include "player/SleepBeamUIView.h"
 #include "player/Stats/PlayerStats.h"
+#include "ui/Hud/BuffUIButtonView.h"
 #include "world/RoomController.h"
 
 namespace BuffActions {
@@ -71,11 +73,49 @@ void SetSleepBeamBoostLook(PlayerBuffs& buffs, bool boosted) {
         button->SetBuff(boosted);
 }
 
+// "Tap to activate", under a buff button whose buff has run out.
+constexpr int kTapToActivateTextId = 505;
+
+BuffUIButtonView* SleepBeamBuffButton() {
+    const RoomController* rooms = RoomController::Instance();
+    return rooms ? rooms->GetSleepBeamBuff() : nullptr;
+}
+
+BuffUIButtonView* DiscoBuffButton() {
+    const RoomController* rooms = RoomController::Instance();
+    return rooms ? rooms->GetDiscoBuff() : nullptr;
+}
+
+// The button counts the running buff down and keeps still.
+void BindButton(BuffUIButtonView* button, BuffType type) {
+    if (!button)
+        return;
+    button->SetBuff(type);
+    button->EnableJiggle(false);
+    button->StopJiggleLoop();
+}
+
+// The ended disco party's button stays, jiggling, and a tap offers a new party.
+void OfferNewDiscoParty(BuffUIButtonView* button) {
+    if (!button)
+        return;
+    button->ShowBuff(true);
+    if (const AssetController* assets = AssetController::Instance())
+        button->SetText(assets->HoplinGameDataAsset.GetText(kTapToActivateTextId));
+    button->EnableJiggle(true);
+    button->StartJiggleLoop();
+    button->SetOnClickEvent([] {
+        if (RoomController* rooms = RoomController::Instance())
+            rooms->OnClickStartDiscoParty();
+    });
+}
+
 }  // namespace
 
 void Start(PlayerBuffs& buffs, BuffType type) {
     switch (type) {
         case BuffType::SleepBeamPowerUp:
+            BindButton(SleepBeamBuffButton(), type);
             SetSleepBeamBoostLook(buffs, true);
             return;
         case BuffType::SummonTerminatorP:
@@ -83,6 +123,7 @@ void Start(PlayerBuffs& buffs, BuffType type) {
             buffs.ForceRemoveBuff(BuffType::SummonTerminatorAD, false);
             return;
         case BuffType::DiscoParty:
+            BindButton(DiscoBuffButton(), type);
             if (RoomController* rooms = RoomController::Instance()) {
                 rooms->AddEnemiesItemDropMultiplier(type, buffs.GetBuffValue(type, 0));
                 rooms->UpdateDiscoAppearance(true, true);
@@ -101,12 +142,15 @@ void End(PlayerBuffs& buffs, BuffType type) {
     switch (type) {
         case BuffType::SleepBeamPowerUp:
             SetSleepBeamBoostLook(buffs, false);
+            if (BuffUIButtonView* button = SleepBeamBuffButton())
+                button->ShowBuff(false);
             return;
         case BuffType::DiscoParty:
             if (RoomController* rooms = RoomController::Instance()) {
                 rooms->UpdateDiscoAppearance(false, false);
                 rooms->RemoveEnemiesItemDropMultiplier(type);
             }
+            OfferNewDiscoParty(DiscoBuffButton());
             if (PlayerStats* stats = PlayerStats::Instance())
                 stats->RemoveSpeedMultiplier(type);
             return;

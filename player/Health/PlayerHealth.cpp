@@ -7,6 +7,7 @@
 #include "player/Health/HealthRules.h"
 #include "player/PlayerController.h"
 #include "player/PlayerUIBar.h"
+#include "ui/UIGame.h"
 #include "world/RoomController.h"
 #include "world/WorldController.h"
 
@@ -15,9 +16,14 @@ HOPLIN_REGISTER_COMPONENT(PlayerHealth);
 namespace {
 
 constexpr const char* kHealthBarFormat = "0";
-constexpr float kFlashShakeSeconds = 0.5f;
+constexpr float kFlashSeconds = 0.5f;
 constexpr float kDeathShakeSeconds = 1.0f;
 constexpr float kShakeMagnitude = 0.5f;
+// "Out of power", what happened and "Tap to continue"; a tap closes it after 1.5 s.
+constexpr int kKnockOutTitleTextId = 232;
+constexpr int kKnockOutMessageTextId = 233;
+constexpr int kKnockOutConfirmTextId = 234;
+constexpr float kKnockOutWarningSeconds = 1.5f;
 // The furnace room, where a knocked-out character wakes up.
 constexpr RoomTypes::RoomType kFurnaceRoom = RoomTypes::RoomType::Room1;
 
@@ -75,10 +81,15 @@ void PlayerHealth::UpdateHealthBar(PlayerController& player) const {
         bar->UpdateHealthBarUI(HealthProportion(player), kHealthBarFormat);
 }
 
-void PlayerHealth::CheckCriticalHealthScreenGlow(const PlayerController& player) {
+void PlayerHealth::CheckCriticalHealthScreenGlow(const PlayerController& player, bool afterHit) {
+    const bool wasShowing = screenWarning_;
     screenWarning_ = HealthRules::IsCritical(CurrentHealth(player), player.MaxHealth());
     if (engine::GameObject* overlay = _screenWarningGameObject.Get())
         overlay->SetActive(screenWarning_);
+    if (afterHit || screenWarning_ != wasShowing) {
+        if (UIGame* hud = UIGame::Instance())
+            hud->ScreenWarning(screenWarning_);
+    }
 }
 
 void PlayerHealth::SavePlayerHealth() const {
@@ -97,9 +108,12 @@ void PlayerHealth::TakeDamage(PlayerController& player, float amount) {
 
 void PlayerHealth::OnTakeDamage(PlayerController& player) {
     player.SetIdleTimer(HealthRules::kIdleTimerAfterHit);
-    CheckCriticalHealthScreenGlow(player);
-    if (CameraController* camera = CameraController::Instance())
-        camera->ShakeCamera(kFlashShakeSeconds, kShakeMagnitude, false);
+    CheckCriticalHealthScreenGlow(player, true);
+    // The flash shakes the camera as long, replacing a shake still running from the last hit.
+    if (UIGame* hud = UIGame::Instance())
+        hud->ScreenGlow(kFlashSeconds, true);
+    else if (CameraController* camera = CameraController::Instance())
+        camera->ShakeCamera(kFlashSeconds, kShakeMagnitude, true);
     SavePlayerHealth();
 }
 
@@ -133,6 +147,9 @@ void PlayerHealth::OnDeath(PlayerController& player) {
         audio->PlaySoundEffect(AudioTypes::SoundEffectType::PlayerDead);
     if (CameraController* camera = CameraController::Instance())
         camera->ShakeCamera(kDeathShakeSeconds, kShakeMagnitude, true);
+    if (RoomController* rooms = RoomController::Instance())
+        rooms->ShowWarning(kKnockOutTitleTextId, kKnockOutMessageTextId, kKnockOutConfirmTextId,
+                           kKnockOutWarningSeconds);
     PlayerConcerns::GetCargo().DropCargoOnDeath(player);
     player.SetPreviousRoomType(player.CurrentRoomType());
     if (RoomController* rooms = RoomController::Instance()) {

@@ -55,7 +55,9 @@ public:
 
 private:
     void UpdateHealthBar(PlayerController& player) const;
-    void CheckCriticalHealthScreenGlow(const PlayerController& player);
+    // The critical-health overlay follows the health; a hit restarts the HUD's warning pulse,
+    // other checks (regeneration every physics step) switch it only when the state changes.
+    void CheckCriticalHealthScreenGlow(const PlayerController& player, bool afterHit = false);
     void SavePlayerHealth() const;
     void OnTakeDamage(PlayerController& player);
     void OnDeath(PlayerController& player);

@@ -4,9 +4,12 @@
 #include <string>
 #include <vector>
 
+#include "economy/Missions/MissionAsset.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
 #include "engine/util/DeviceInfo.h"
 #include "engine/util/WallClock.h"
+#include "foundation/data/AssetController.h"
 #include "foundation/game/DayLog.h"
 #include "foundation/game/GameController.h"
 #include "foundation/save/SaveGameController.h"
@@ -95,7 +98,11 @@ protected:
     }
 
     SaveGameData& Data() { return save_->SaveGameData(); }
-    static void Advance(double seconds) { engine::WallClock::AdvanceFake(seconds); }
+    // Moves the calendar and the frame clock that sessions are measured on.
+    static void Advance(double seconds) {
+        engine::WallClock::AdvanceFake(seconds);
+        engine::Time::Mutable().unscaledTime += seconds;
+    }
 
     SaveGameController* save_ = nullptr;
 };
@@ -186,6 +193,38 @@ TEST_F(GameControllerTest, RoomCompletionAddsTheRoomTimeAndClearsIt) {
     Data().CurrentRoomPlayTime = 5.0;
     game.CheckCompleteRoomPlaySession(MissionTypes::MissionIDType::None, RoomTypes::RoomType::None);
     EXPECT_DOUBLE_EQ(Data().CurrentRoomPlayTime, 5.0) << "no mission and no room: nothing";
+}
+
+TEST_F(GameControllerTest, ASessionNeverGoesBackWhenTheCalendarDoes) {
+    CreateGame();
+    engine::WallClock::AdvanceFake(-3600.0);  // the player sets the phone's clock back an hour
+    engine::Time::Mutable().unscaledTime += 4.0;
+    world().SendApplicationPause(true);
+    EXPECT_DOUBLE_EQ(Data().TotalPlayTime, 4.0);
+    EXPECT_DOUBLE_EQ(Data().CurrentRoomPlayTime, 4.0);
+}
+
+TEST_F(GameControllerTest, AMissionClosesTheSessionOfItsTableRoom) {
+    GameController& game = CreateGame();
+    AssetController* assets = engine::GameObject::Create("Assets")->AddComponent<AssetController>();
+    MissionAsset* missions = assets->MissionAsset();
+    ASSERT_NE(missions, nullptr);
+    MissionData row;
+    row.MissionRoom = RoomTypes::RoomType::Room2;
+    missions->SetMissionData(static_cast<MissionTypes::MissionIDType>(7), row);
+
+    Data().CurrentRoomPlayTime = 12.0;
+    Data().CurrentMissionPlayTime = 3.0;
+    Advance(8);
+    game.CheckCompleteRoomPlaySession(static_cast<MissionTypes::MissionIDType>(7), RoomTypes::RoomType::None);
+    EXPECT_DOUBLE_EQ(Data().CurrentRoomPlayTime, 0.0);
+    game.CompleteMissionPlaySession(static_cast<MissionTypes::MissionIDType>(7));
+    EXPECT_DOUBLE_EQ(Data().CurrentMissionPlayTime, 0.0);
+
+    Data().CurrentRoomPlayTime = 5.0;
+    game.CheckCompleteRoomPlaySession(static_cast<MissionTypes::MissionIDType>(9999),
+                                      RoomTypes::RoomType::None);
+    EXPECT_DOUBLE_EQ(Data().CurrentRoomPlayTime, 5.0) << "a mission the table lacks counts nothing";
 }
 
 TEST_F(GameControllerTest, GameStartsCountAndLogOneEntryPerUtcDay) {

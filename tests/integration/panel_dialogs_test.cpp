@@ -162,11 +162,13 @@ TEST_F(PanelDialogsRun, AConfirmDialogAnsweredYesCarriesOutItsPurposeAndNoLeaves
     EXPECT_EQ(UIController::Instance()->UIStack().size(), 2u) << "Display and Game";
 }
 
-TEST_F(PanelDialogsRun, TheBackKeyClosesThePanelOnTopAndOverTheHudAsksBeforeQuitting) {
+TEST_F(PanelDialogsRun, TheBackKeyDoesNothingOverAPanelAndOverTheHudAsksBeforeQuitting) {
     AddOpener([] { Confirm().ChangeLanguageToES(); });
     Tap("Test Opener");
     ASSERT_EQ(Panel(), "Confirm");
     PressBack();
+    EXPECT_EQ(Panel(), "Confirm");
+    TapAt({8.0f, 8.0f});  // the dim background, beside the dialog
     EXPECT_EQ(Panel(), "Game");
     EXPECT_NE(SavedLanguage(), UIOptionsTypes::LanguageType::ES);
 
@@ -181,7 +183,7 @@ TEST_F(PanelDialogsRun, TheBackKeyClosesThePanelOnTopAndOverTheHudAsksBeforeQuit
     PressBack();
     ASSERT_EQ(Panel(), "CustomInfo");
     PressBack();
-    EXPECT_EQ(Panel(), "Game") << "the back key also closes the quit prompt";
+    EXPECT_EQ(Panel(), "CustomInfo") << "a second press does not answer the prompt";
 }
 
 TEST_F(PanelDialogsRun, AWatchAdAnswerGrantsTheRewardOnceAfterTheStandInAdHasRun) {

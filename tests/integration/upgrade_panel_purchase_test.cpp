@@ -100,7 +100,7 @@ protected:
     engine::Application* app_ = &game_.app();
 };
 
-TEST_F(UpgradePanelRun, ATapOpensThePanelATapBuysALevelAndTheBackKeyClosesIt) {
+TEST_F(UpgradePanelRun, ATapOpensThePanelATapBuysALevelAndItsCloseButtonClosesIt) {
     EXPECT_NE(Status().find(" panel=Game"), std::string::npos) << Status();
     ASSERT_NE(UIGame::Instance(), nullptr);
     EXPECT_TRUE(UIGame::Instance()->PlayerUpgradeNotifyShown()) << "the banked acorns buy a level";
@@ -127,6 +127,9 @@ TEST_F(UpgradePanelRun, ATapOpensThePanelATapBuysALevelAndTheBackKeyClosesIt) {
     EXPECT_NE(Status().find(" panel=PlayerUpgrades"), std::string::npos) << Status();
 
     PressBack();
+    EXPECT_NE(Status().find(" panel=PlayerUpgrades"), std::string::npos)
+        << "over a panel the back key does nothing: " << Status();
+    Tap(Rect(engine::World::Get().Find("Close")));
     EXPECT_NE(Status().find(" panel=Game"), std::string::npos) << Status();
 
     // What the save file keeps once the game quits.

@@ -272,11 +272,14 @@ TEST_F(PanelStack, OverTheHudTheBackKeyAsksBeforeQuittingWithYesAndNo) {
     EXPECT_FALSE(FindObject("custom_video_border")->ActiveSelf()) << "the prompt draws no borders";
     Stack().OnBackKey();
     StepSeconds(0.5f);
+    EXPECT_EQ(Stack().ActiveUI(), UIType::CustomInfo) << "over a panel the back key does nothing";
+    Stack().UIHide();
+    StepSeconds(0.5f);
     EXPECT_EQ(Stack().ActiveUI(), UIType::Game);
 
     Show(UIType::Tutorial);
     Stack().OnBackKey();
-    EXPECT_EQ(Stack().ActiveUI(), UIType::Tutorial) << "the back key is a tap on the background";
+    EXPECT_EQ(Stack().ActiveUI(), UIType::Tutorial);
 }
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include "world/RoomController.h"
 #include "world/RoomView.h"
 #include "world/SpawnController.h"
+#include "world/game_scene_fixture.h"
 
 namespace {
 
@@ -24,12 +25,10 @@ using RoomType = RoomTypes::RoomType;
 using PackId = HoplinGameDataKeys::EnemyPackDataIDType;
 using CurrencyType = CurrencyTypes::CurrencyType;
 
-class RoomPackQueries : public engine::test::WorldFixture {
+class RoomPackQueries : public world_test::GameSceneFixture {
 protected:
     void SetUp() override {
-        WorldFixture::SetUp();
-        engine::SceneManager::LoadSceneNow("Game");
-        StepFrames(10);
+        GameSceneFixture::SetUp();
         rooms = RoomController::Instance();
         ASSERT_NE(rooms, nullptr);
         ASSERT_EQ(rooms->RoomsInitialized(), 9);

@@ -124,6 +124,23 @@ TEST_F(RoomTutorial, TheTutorialEndsOnlyOnceTheCharacterLeftTheFirstRoomOrItsObj
     EXPECT_EQ(World().ProgressionRoom, RoomType::Room1);
 }
 
+TEST_F(RoomTutorial, TheTutorialsEndStoresWhereTheCharacterStandsAndFitsItsZapper) {
+    engine::GameObject* character = engine::GameObject::Create("Player");
+    character->SetActive(false);
+    auto* player = character->AddComponent<PlayerController>();
+    character->SetActive(true);
+    StepFrames(1);
+    player->SetCurrentRoomType(RoomType::Room1);
+    character->transform().SetPosition({12.0f, 34.0f, 0.0f});
+    ASSERT_FALSE(player->ZapperInstalled());
+
+    rooms->CheckObjective();
+    const engine::Vector3 saved = SaveGameController::Instance()->SaveGameData().PlayerPosition;
+    EXPECT_FLOAT_EQ(saved.x, 12.0f);
+    EXPECT_FLOAT_EQ(saved.y, 34.0f);
+    EXPECT_TRUE(player->ZapperInstalled());
+}
+
 TEST_F(RoomTutorial, UnlockingOpensTheGatesBetweenUnlockedRoomsOnly) {
     rooms->UnlockRoom(RoomType::Room2, false);
     EXPECT_TRUE(World().GetRoomData(RoomType::Room2).RoomUnlocked);

@@ -33,7 +33,7 @@ StateNode* PerformActionState::OnUpdate(EntityBehaviour& entity) {
     StateNode* const finished = Children().Get(NodeTransitionType::ActionsFinished);
     if (_eventPerformanceMode == EventPerformance::WaitForFinishCallback) {
         if (finished != nullptr && _actionFinished) {
-            Debug::Log("Jump To Next State" + entity.gameObject().Name());
+            Debug::LogDebug("Jump To Next State" + entity.gameObject().Name());
             return finished;
         }
         return this;

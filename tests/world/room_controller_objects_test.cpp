@@ -1,0 +1,144 @@
+// The room controller's questions about repairables, pull blocks and furnaces, its warning
+// pop-up, the HUD it hides during the first room's tutorial, and a room reset, all on the real
+// game scene started directly.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "economy/FurnaceView.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "entities/Enemy/EnemyView.h"
+#include "entities/EnemyPackView.h"
+#include "foundation/save/SaveGameController.h"
+#include "ui/UIGame.h"
+#include "world/PullObjectView.h"
+#include "world/RepairObjectView.h"
+#include "world/RoomController.h"
+#include "world/RoomView.h"
+#include "world/game_scene_fixture.h"
+
+namespace {
+
+using RoomType = RoomTypes::RoomType;
+using Parts = UIGameTypes::UIGameComponentsType;
+
+class RoomControllerObjects : public world_test::GameSceneFixture {
+protected:
+    void SetUp() override {
+        GameSceneFixture::SetUp();
+        rooms = RoomController::Instance();
+        ASSERT_NE(rooms, nullptr);
+    }
+
+    // Whether the HUD object of that name is switched on; a missing one fails the test.
+    static bool Shown(const char* name) {
+        std::vector<engine::ui::RectTransform*> rects;
+        engine::World::Get().FindObjectsOfType(rects, true);
+        for (const engine::ui::RectTransform* rect : rects) {
+            if (rect->gameObject().Name() == name)
+                return rect->gameObject().ActiveSelf();
+        }
+        ADD_FAILURE() << "no HUD object " << name;
+        return false;
+    }
+    static bool PartShown(const UIGame& hud, Parts part) {
+        return (hud.EnabledGameUI() & static_cast<int>(part)) != 0;
+    }
+
+    RoomController* rooms = nullptr;
+};
+
+TEST_F(RoomControllerObjects, RepairAndPullQueriesFilterTheScenesObjectsByExactTag) {
+    ASSERT_EQ(rooms->RepairObjectList().size(), 1u);
+    const std::vector<RepairObjectView*> machines = rooms->GetAllRepairObject("PowerPortal");
+    ASSERT_EQ(machines.size(), 1u);
+    EXPECT_TRUE(rooms->GetAllRepairObject("powerportal").empty()) << "tags compare case-sensitively";
+    EXPECT_EQ(rooms->GetUnRepairRepairObject("PowerPortal").size(), 1u);
+    EXPECT_EQ(rooms->GetUnRepairRepairObjectTransform("PowerPortal").size(), 1u);
+
+    machines.front()->SetEnabled(false);  // repaired at once
+    EXPECT_TRUE(rooms->GetUnRepairRepairObject("PowerPortal").empty());
+    EXPECT_EQ(rooms->GetAllRepairObject("PowerPortal").size(), 1u);
+
+    const std::vector<PullObjectView*> blocks = rooms->GetAllPullObjects("Block");
+    ASSERT_EQ(blocks.size(), 2u);  // the pull block and the battery block
+    EXPECT_EQ(rooms->GetAllPullablePullObjects("Block").size(), 2u);
+    blocks.front()->SetLock(true);
+    EXPECT_EQ(rooms->GetAllPullablePullObjects("Block").size(), 1u);
+    EXPECT_TRUE(rooms->GetAllPullObjects("").empty());
+}
+
+TEST_F(RoomControllerObjects, TheNearestFurnaceIsTheActiveOneAndNoneWhenItIsOff) {
+    FurnaceView* furnace = rooms->Furnace();
+    ASSERT_NE(furnace, nullptr);
+    EXPECT_EQ(rooms->MiniFurnace(), nullptr);
+    EXPECT_EQ(rooms->GetNearestFurnace(0.0f, 0.0f), furnace);
+    furnace->gameObject().SetActive(false);
+    EXPECT_EQ(rooms->GetNearestFurnace(0.0f, 0.0f), nullptr);
+}
+
+TEST_F(RoomControllerObjects, TheKnockOutWarningTakesATapOnlyAfterItsShowTime) {
+    rooms->ShowWarning(232, 233, 234, 1.5f);
+    engine::GameObject* popUp = rooms->_warningPopUp._warningUIGameObject.Get();
+    ASSERT_NE(popUp, nullptr);
+    EXPECT_TRUE(popUp->ActiveSelf());
+
+    engine::ui::Button* button = rooms->_warningPopUp._warningButton.Get();
+    ASSERT_NE(button, nullptr);
+    StepSeconds(1.0f);
+    button->Press();
+    StepSeconds(1.5f);
+    EXPECT_TRUE(rooms->WarningIsShowing()) << "a tap before the show time has passed is ignored";
+
+    EXPECT_TRUE(rooms->_warningPopUp.TakesTap());
+    button->Press();
+    EXPECT_FALSE(rooms->_warningPopUp.TakesTap());
+    StepSeconds(1.2f);
+    EXPECT_FALSE(rooms->WarningIsShowing()) << "the tap closes it after its fade";
+
+    rooms->ShowWarning(232, 233, 234, 1.5f);
+    EXPECT_TRUE(rooms->WarningIsShowing()) << "it shows again at the next knock-out";
+    EXPECT_FLOAT_EQ(rooms->_warningPopUp._warningCanvasGroup->alpha, 1.0f);
+}
+
+TEST_F(RoomControllerObjects, TheHudIsHiddenDuringTheFirstRoomsTutorialButTheJoystick) {
+    const UIGame* hud = UIGame::Instance();
+    ASSERT_NE(hud, nullptr);
+    EXPECT_EQ(hud->EnabledGameUI(), static_cast<int>(Parts::JoyStick));
+    EXPECT_FALSE(Shown("Mission Panel"));
+    EXPECT_FALSE(Shown("Player Upgrade Button"));
+    EXPECT_TRUE(Shown("Joystick"));
+
+    rooms->SetTutorialDone();
+    EXPECT_EQ(hud->EnabledGameUI(), UIGameTypes::kAfterTutorialParts);
+    EXPECT_FALSE(PartShown(*hud, Parts::SkipTutorialButton));
+    EXPECT_FALSE(PartShown(*hud, Parts::EventUI));
+    EXPECT_TRUE(Shown("Mission Panel"));
+    EXPECT_TRUE(Shown("Player Upgrade Button"));
+    EXPECT_TRUE(Shown("Currency Display")) << "no flag switches the currency display";
+}
+
+TEST_F(RoomControllerObjects, ARoomResetGivesItsPacksEnemiesBackAndBuildsEmptyPacks) {
+    RoomView* room = rooms->GetRoomView(RoomType::Room2);
+    ASSERT_NE(room, nullptr);
+    std::vector<engine::Ref<EnemyView>> standing;
+    for (const auto& pack : room->EnemyPackViewList()) {
+        for (const engine::Ref<EnemyView>& enemy : pack->EnemyViewList())
+            standing.push_back(enemy);
+    }
+    ASSERT_FALSE(standing.empty());
+
+    room->ResetRoom();
+    for (const engine::Ref<EnemyView>& enemy : standing) {
+        ASSERT_TRUE(enemy);
+        EXPECT_FALSE(enemy->gameObject().ActiveSelf()) << "back in its pool, not left unowned";
+    }
+    ASSERT_FALSE(room->EnemyPackViewList().empty());
+    for (const auto& pack : room->EnemyPackViewList())
+        EXPECT_TRUE(pack->EnemyViewList().empty());
+}
+
+}  // namespace
