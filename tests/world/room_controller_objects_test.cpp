@@ -3,6 +3,7 @@
 // game scene started directly.
 #include <gtest/gtest.h>
 
+#include <string_view>
 #include <vector>
 
 #include "economy/FurnaceView.h"
@@ -51,23 +52,43 @@ protected:
     RoomController* rooms = nullptr;
 };
 
+// How many of the scene's views of that kind carry the tag, read the way the content wrote it.
+template <class View, class TagOf>
+std::size_t TaggedInScene(std::string_view tag, TagOf tagOf) {
+    std::vector<View*> views;
+    engine::World::Get().FindObjectsOfType(views, true);
+    std::size_t count = 0;
+    for (const View* view : views)
+        count += tagOf(*view) == tag ? 1 : 0;
+    return count;
+}
+
 TEST_F(RoomControllerObjects, RepairAndPullQueriesFilterTheScenesObjectsByExactTag) {
-    ASSERT_EQ(rooms->RepairObjectList().size(), 1u);
+    const std::size_t portals = TaggedInScene<RepairObjectView>(
+        "PowerPortal", [](const RepairObjectView& v) { return v.RepairObjectTag(); });
+    const std::size_t blocksInScene =
+        TaggedInScene<PullObjectView>("Block", [](const PullObjectView& v) { return v.PullObjectTag(); });
+    ASSERT_GE(portals, 1u);
+    ASSERT_GE(blocksInScene, 2u);
+    std::vector<RepairObjectView*> allMachines;
+    engine::World::Get().FindObjectsOfType(allMachines, true);
+    EXPECT_EQ(rooms->RepairObjectList().size(), allMachines.size());
+
     const std::vector<RepairObjectView*> machines = rooms->GetAllRepairObject("PowerPortal");
-    ASSERT_EQ(machines.size(), 1u);
+    ASSERT_EQ(machines.size(), portals);
     EXPECT_TRUE(rooms->GetAllRepairObject("powerportal").empty()) << "tags compare case-sensitively";
-    EXPECT_EQ(rooms->GetUnRepairRepairObject("PowerPortal").size(), 1u);
-    EXPECT_EQ(rooms->GetUnRepairRepairObjectTransform("PowerPortal").size(), 1u);
+    EXPECT_EQ(rooms->GetUnRepairRepairObject("PowerPortal").size(), portals);
+    EXPECT_EQ(rooms->GetUnRepairRepairObjectTransform("PowerPortal").size(), portals);
 
     machines.front()->SetEnabled(false);  // repaired at once
-    EXPECT_TRUE(rooms->GetUnRepairRepairObject("PowerPortal").empty());
-    EXPECT_EQ(rooms->GetAllRepairObject("PowerPortal").size(), 1u);
+    EXPECT_EQ(rooms->GetUnRepairRepairObject("PowerPortal").size(), portals - 1);
+    EXPECT_EQ(rooms->GetAllRepairObject("PowerPortal").size(), portals);
 
     const std::vector<PullObjectView*> blocks = rooms->GetAllPullObjects("Block");
-    ASSERT_EQ(blocks.size(), 2u);  // the pull block and the battery block
-    EXPECT_EQ(rooms->GetAllPullablePullObjects("Block").size(), 2u);
+    ASSERT_EQ(blocks.size(), blocksInScene);
+    EXPECT_EQ(rooms->GetAllPullablePullObjects("Block").size(), blocksInScene);
     blocks.front()->SetLock(true);
-    EXPECT_EQ(rooms->GetAllPullablePullObjects("Block").size(), 1u);
+    EXPECT_EQ(rooms->GetAllPullablePullObjects("Block").size(), blocksInScene - 1);
     EXPECT_TRUE(rooms->GetAllPullObjects("").empty());
 }
 
