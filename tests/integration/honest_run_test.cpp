@@ -22,7 +22,9 @@
 #include "integration/saved_game.h"
 #include "integration/thumb_steering.h"
 #include "player/PlayerController.h"
+#include "ui/Hud/BuffUIButtonView.h"
 #include "ui/UIGameTypes.h"
+#include "world/RoomController.h"
 
 namespace {
 
@@ -64,6 +66,12 @@ TEST_F(HonestRun, TheFirstRoomsEndShowsItsHintAndTheHudAndTenThousandFramesLogNo
     ASSERT_TRUE(road_.StepUntil("tutorial", "done", 5 * kFramesPerSecond)) << Status();
     EXPECT_NE(HintText().find("Well done! The next room is open"), std::string::npos) << HintText();
     EXPECT_EQ(Field("hud"), std::to_string(UIGameTypes::kAfterTutorialParts)) << Status();
+    // The tutorial's end throws a disco party; its buff button counts it down.
+    Step(kFramesPerSecond / 2);
+    const BuffUIButtonView* disco = RoomController::Instance()->GetDiscoBuff();
+    ASSERT_NE(disco, nullptr);
+    EXPECT_TRUE(disco->gameObject().ActiveInHierarchy());
+    EXPECT_EQ(disco->BuffID(), BuffTypes::BuffType::DiscoParty);
 
     // Play on in the furnace room: its robots come and go, fight and respawn.
     while (engine::Time::FrameCount() < kPlayedFrames) {
