@@ -48,6 +48,15 @@ std::string HintText() {
     return {};
 }
 
+// The headless screen a screenshot reads, for as long as the case runs.
+struct DrawnScreen {
+    DrawnScreen() { engine::RenderSystem::Get().SetBackend(&backend); }
+    ~DrawnScreen() { engine::RenderSystem::Get().SetBackend(nullptr); }
+    DrawnScreen(const DrawnScreen&) = delete;
+    DrawnScreen& operator=(const DrawnScreen&) = delete;
+    engine::NullRenderBackend backend{540, 960};
+};
+
 class HonestRun : public banking_test::FreshGameTest {
 protected:
     HonestRun() : FreshGameTest("hoplin-honest-run") {}
@@ -68,6 +77,12 @@ TEST_F(HonestRun, TheFirstRoomsEndShowsItsHintAndTheHudAndTenThousandFramesLogNo
     EXPECT_EQ(Field("hud"), std::to_string(UIGameTypes::kAfterTutorialParts)) << Status();
     // The tutorial's end throws a disco party; its buff button counts it down.
     Step(kFramesPerSecond / 2);
+    if (const char* keep = std::getenv("HOPLIN_FIRST_ROOM_END_SCREENSHOT")) {
+        const DrawnScreen screen;
+        engine::RenderSystem::Get().Install(engine::World::Get());
+        Step(1);
+        EXPECT_TRUE(engine::WriteScreenshot(keep));
+    }
     const BuffUIButtonView* disco = RoomController::Instance()->GetDiscoBuff();
     ASSERT_NE(disco, nullptr);
     EXPECT_TRUE(disco->gameObject().ActiveInHierarchy());
@@ -88,15 +103,6 @@ TEST_F(HonestRun, TheFirstRoomsEndShowsItsHintAndTheHudAndTenThousandFramesLogNo
     for (const auto& [text, count] : warnings)
         EXPECT_EQ(count, 1) << "a warning repeated " << count << " times: " << text;
 }
-
-// The headless screen a screenshot reads, for as long as the case runs.
-struct DrawnScreen {
-    DrawnScreen() { engine::RenderSystem::Get().SetBackend(&backend); }
-    ~DrawnScreen() { engine::RenderSystem::Get().SetBackend(nullptr); }
-    DrawnScreen(const DrawnScreen&) = delete;
-    DrawnScreen& operator=(const DrawnScreen&) = delete;
-    engine::NullRenderBackend backend{540, 960};
-};
 
 // A character in the furnace room with its robots, started from a save with the first room done.
 class KnockOut : public ::testing::Test {
