@@ -11,6 +11,7 @@
 #include "engine/render/Material.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/util/WallClock.h"
 #include "entities/Enemy/EnemyView.h"
 #include "entities/EnemyPackView.h"
 #include "foundation/save/SaveGameController.h"
@@ -146,6 +147,21 @@ TEST_F(RoomControllerObjects, ASkippedTutorialPutsTheCharacterAtTheFurnaceInDayl
     ASSERT_NE(TileController::Instance(), nullptr);
     EXPECT_FLOAT_EQ(TileController::Instance()->NightMaterial()->GetFloat(engine::Material::kGreyscaleBlend),
                     0.0f);
+}
+
+TEST_F(RoomControllerObjects, ADiscoEventRunsForTheEventsDurationFromItsLatestStart) {
+    engine::WallClock::SetFake(1'700'000'000);
+    EXPECT_FALSE(rooms->IsDiscoEventActive()) << "no record";
+    GameEventSaveData record;
+    SaveGameController::SavedWorld()->GameEventSaveDataList.push_back(record);
+    EXPECT_FALSE(rooms->IsDiscoEventActive()) << "a record without a start";
+    // The table's disco lasts 180 s; the latest of the starts counts.
+    SaveGameController::SavedWorld()->GameEventSaveDataList.front().EventStartTimeList = {1'700'000'000 - 179,
+                                                                                          1'699'000'000};
+    EXPECT_TRUE(rooms->IsDiscoEventActive());
+    engine::WallClock::AdvanceFake(1.0);
+    EXPECT_FALSE(rooms->IsDiscoEventActive());
+    engine::WallClock::ClearFake();
 }
 
 TEST_F(RoomControllerObjects, ARoomResetGivesItsPacksEnemiesBackAndBuildsEmptyPacks) {
