@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "economy/Missions/MissionAsset.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/reflect/JsonSerialize.h"
@@ -161,9 +162,14 @@ bool EnemyPackView::DropsCurrency(CurrencyTypes::CurrencyType currency) const {
     });
 }
 
-void EnemyPackView::EnableMissionDrop(CurrencyTypes::ItemType item, MissionTypes::MissionIDType /*mission*/,
+void EnemyPackView::EnableMissionDrop(CurrencyTypes::ItemType item, MissionTypes::MissionIDType mission,
                                       int amount) {
     enableMissionDrop_ = true;
+    // A mission that names its enemies shows the pack's name on their markers.
+    const AssetController* assets = AssetController::Instance();
+    const MissionAsset* missions = assets ? assets->MissionAsset() : nullptr;
+    const MissionData* row = missions ? missions->GetMissionData(mission) : nullptr;
+    missionMarkerTextId_ = row && row->ShowEnemyName ? EnemyNameTextID : -1;
     const bool listed =
         std::any_of(MissionDropItem.begin(), MissionDropItem.end(),
                     [&](const Currency& entry) { return entry.ItemType == item && entry.Part == amount; });
@@ -190,12 +196,10 @@ void EnemyPackView::CancelMissionDrop() {
 }
 
 void EnemyPackView::RefreshEnemyMissionMarkers(bool shown) {
-    // Missions do not say here whether they name their enemies, so the markers show no name.
-    constexpr int kNoNameText = -1;
     for (const engine::Ref<EnemyView>& enemy : enemyViews_) {
         if (!enemy || !enemy->gameObject().ActiveInHierarchy())
             continue;
         enemy->UpdateRewardCurrencyUI();
-        enemy->UpdateMissionIndicator(shown, kNoNameText);
+        enemy->UpdateMissionIndicator(shown, missionMarkerTextId_);
     }
 }

@@ -84,6 +84,7 @@ public:
     // amount is listed once however often it is asked for.
     void EnableMissionDrop(CurrencyTypes::ItemType item, MissionTypes::MissionIDType mission, int amount);
     void CancelMissionDrop();
+    int MissionMarkerTextId() const { return missionMarkerTextId_; }
     bool MissionDropEnabled() const { return enableMissionDrop_; }
 
     // Drops: what one kill drops, and the multipliers running buffs put on it.
@@ -100,6 +101,8 @@ public:
 
 private:
     void RefreshEnemyMissionMarkers(bool shown);
+    // The text the mission markers show: the pack's name, or -1 for none.
+    int missionMarkerTextId_ = -1;
 
     std::vector<engine::Ref<engine::GameObject>> bodies_;
     std::vector<engine::Ref<EnemyView>> enemyViews_;

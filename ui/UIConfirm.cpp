@@ -44,6 +44,7 @@ namespace {
 
 constexpr int kLanguageContentTextId = 187;
 constexpr int kReloadHintTextId = 257;
+constexpr const char* kReloadHintGradient = "CheeseYellow";
 constexpr float kReloadDelaySeconds = 1.0f;
 // The loading scene never activates sooner than this after the request.
 constexpr float kSceneTimerSeconds = 0.25f;
@@ -349,8 +350,11 @@ void UIConfirm::DeleteSaveFiles() const {
 }
 
 void UIConfirm::ReloadGame(float delay, int stringID) {
-    if (stringID > 0)
-        Debug::Log("[UI] " + UIPanelText::TextOf(stringID));
+    // Said above the character, so the player knows why the game is about to restart.
+    if (stringID > 0) {
+        if (PlayerController* player = PlayerController::Instance())
+            player->ShowHint(stringID, kReloadHintGradient, true, false);
+    }
     if (reloadHeld_)
         return;
     reloadHeld_ = true;

@@ -3,6 +3,7 @@
 #include "economy/CurrencyController.h"
 #include "economy/Missions/MissionController.h"
 #include "engine/core/MethodTable.h"
+#include "foundation/audio/AudioController.h"
 #include "foundation/data/AssetController.h"
 #include "foundation/save/SaveGameController.h"
 #include "player/PlayerController.h"
@@ -162,6 +163,9 @@ void UIPlayerUpgradeItem::PurchaseUpgrade() {
     if (UIPlayerUpgrade* panel = _uiPlayerUpgrade.Get()) {
         panel->UpdateUI();
         panel->CheckNotifyShow();
+    }
+    if (AudioController* audio = AudioController::Instance()) {
+        audio->PlaySoundEffect(AudioTypes::SoundEffectType::UpgradeButton);
     }
     if (MissionController* missions = MissionController::Instance()) {
         missions->CheckCurrentMissionCompletion();

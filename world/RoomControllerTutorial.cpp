@@ -1,6 +1,6 @@
-// The first room's tutorial: its status at start, the texts, the enemy objective, its end and
-// its skip. The camera, the HUD parts, the player's intro pose and the analytics that the
-// tutorial also drives come with their own subsystems.
+// The first room's tutorial: its status at start (with the HUD it hides), the texts, the enemy
+// objective, its end and its skip. The intro animation and the analytics that the tutorial also
+// drives come with their own subsystems.
 
 #include "devtools/logging/Debug.h"
 #include "economy/FurnaceView.h"

@@ -4,10 +4,13 @@
 #include <cstdint>
 #include <vector>
 
+#include "economy/Missions/MissionAsset.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/MethodTable.h"
 #include "engine/util/WallClock.h"
 #include "entities/Enemy/EnemyView.h"
 #include "entities/EnemyPackView.h"
+#include "foundation/data/AssetController.h"
 #include "foundation/data/EnemyPackData.h"
 #include "foundation/save/SaveGameController.h"
 #include "support/WorldFixture.h"
@@ -158,6 +161,39 @@ TEST_F(EnemyPackBodies, AnEnemyJoiningIsSetUpFromThePackAndLeavesItsListWithItsB
     pack.RemoveEnemy(*body);
     EXPECT_TRUE(pack.EnemyViewList().empty());
     EXPECT_TRUE(pack.Bodies().empty());
+}
+
+TEST_F(EnemyPackBodies, TheMissionMarkersShowThePacksNameOnlyForAMissionThatNamesItsEnemies) {
+    AssetController* assets = engine::GameObject::Create("Assets")->AddComponent<AssetController>();
+    MissionData naming;
+    naming.ShowEnemyName = true;
+    assets->MissionAsset()->SetMissionData(MissionTypes::MissionIDType::ID1, naming);
+    assets->MissionAsset()->SetMissionData(MissionTypes::MissionIDType::ID3, MissionData{});
+    EnemyPackData row = Row(3, 10);
+    row.EnemyNameTextID = 608;
+    EnemyPackView pack(row);
+
+    pack.EnableMissionDrop(CurrencyTypes::ItemType::MetalParts, MissionTypes::MissionIDType::ID1, 1);
+    EXPECT_EQ(pack.MissionMarkerTextId(), 608);
+    pack.CancelMissionDrop();
+    pack.EnableMissionDrop(CurrencyTypes::ItemType::MetalParts, MissionTypes::MissionIDType::ID3, 1);
+    EXPECT_EQ(pack.MissionMarkerTextId(), -1);
+}
+
+// The behaviour graph's nodes name their actions; an enemy answers the names.
+TEST_F(EnemyPackBodies, AnEnemyAnswersTheActionsTheGraphNames) {
+    EnemyView* enemy = engine::GameObject::Create("Enemy")->AddComponent<EnemyView>();
+    enemy->Invoke("OnRetreat", 0.0f);
+    enemy->Invoke("SetPathFindingMode", 0.0f);
+    StepFrames(1);
+    EXPECT_TRUE(enemy->IsRetreating());
+    EXPECT_TRUE(enemy->IsFollowingPath());
+    enemy->Invoke("OnWander", 0.0f);
+    StepFrames(1);
+    EXPECT_FALSE(enemy->IsRetreating());
+    for (const char* action : {"OnIdle", "OnRest", "OnDeactivate", "OnActivated", "OnActivating",
+                               "SetGroundLayer", "SetFlyOverLayer", "UpdateBuff"})
+        EXPECT_NE(engine::MethodTable::Find("EnemyView", action), nullptr) << action;
 }
 
 Currency Drop(CurrencyTypes::CurrencyType type, float value, int parts) {

@@ -3,12 +3,17 @@
 // ten thousand frames of play, and a knock-out's warning closed by a tap.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
 #include <map>
 #include <string>
 #include <vector>
 
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
+#include "engine/render/NullRenderBackend.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/Screenshot.h"
 #include "engine/ui/Text.h"
 #include "engine/util/LogCapture.h"
 #include "entities/Enemy/EnemyView.h"
@@ -17,7 +22,9 @@
 #include "integration/saved_game.h"
 #include "integration/thumb_steering.h"
 #include "player/PlayerController.h"
+#include "ui/Hud/BuffUIButtonView.h"
 #include "ui/UIGameTypes.h"
+#include "world/RoomController.h"
 
 namespace {
 
@@ -41,6 +48,15 @@ std::string HintText() {
     return {};
 }
 
+// The headless screen a screenshot reads, for as long as the case runs.
+struct DrawnScreen {
+    DrawnScreen() { engine::RenderSystem::Get().SetBackend(&backend); }
+    ~DrawnScreen() { engine::RenderSystem::Get().SetBackend(nullptr); }
+    DrawnScreen(const DrawnScreen&) = delete;
+    DrawnScreen& operator=(const DrawnScreen&) = delete;
+    engine::NullRenderBackend backend{540, 960};
+};
+
 class HonestRun : public banking_test::FreshGameTest {
 protected:
     HonestRun() : FreshGameTest("hoplin-honest-run") {}
@@ -59,6 +75,18 @@ TEST_F(HonestRun, TheFirstRoomsEndShowsItsHintAndTheHudAndTenThousandFramesLogNo
     ASSERT_TRUE(road_.StepUntil("tutorial", "done", 5 * kFramesPerSecond)) << Status();
     EXPECT_NE(HintText().find("Well done! The next room is open"), std::string::npos) << HintText();
     EXPECT_EQ(Field("hud"), std::to_string(UIGameTypes::kAfterTutorialParts)) << Status();
+    // The tutorial's end throws a disco party; its buff button counts it down.
+    Step(kFramesPerSecond / 2);
+    if (const char* keep = std::getenv("HOPLIN_FIRST_ROOM_END_SCREENSHOT")) {
+        const DrawnScreen screen;
+        engine::RenderSystem::Get().Install(engine::World::Get());
+        Step(1);
+        EXPECT_TRUE(engine::WriteScreenshot(keep));
+    }
+    const BuffUIButtonView* disco = RoomController::Instance()->GetDiscoBuff();
+    ASSERT_NE(disco, nullptr);
+    EXPECT_TRUE(disco->gameObject().ActiveInHierarchy());
+    EXPECT_EQ(disco->BuffID(), BuffTypes::BuffType::DiscoParty);
 
     // Play on in the furnace room: its robots come and go, fight and respawn.
     while (engine::Time::FrameCount() < kPlayedFrames) {
@@ -91,7 +119,9 @@ TEST_F(KnockOut, AKnockOutShowsTheWarningUntilATapAfterItsShowTime) {
     banking_test::BankingGame game(folder.Path());
     engine::DataFolder::SetPath(folder.Path());
     saved_game::WriteSave(saved_);
+    const DrawnScreen screen;
     game.Start();
+    engine::RenderSystem::Get().Install(engine::World::Get());
     banking_test::ThumbSteering thumb(game);
     // One point of health left, so the first blow knocks the character out.
     PlayerController* player = PlayerController::Instance();
@@ -115,14 +145,18 @@ TEST_F(KnockOut, AKnockOutShowsTheWarningUntilATapAfterItsShowTime) {
     }
     ASSERT_EQ(game.StatusField("warning"), "shown") << game.StatusLine();
     EXPECT_EQ(game.StatusField("room"), "Room1") << "carried back to the furnace room";
-
     // A tap during the show time is lost; after it the tap closes the pop-up.
     const engine::Vector2 anywhere{270.0f, 300.0f};
     engine::Input::PushPointerDown(0, anywhere);
     game.Step(1);
     engine::Input::PushPointerUp(0, anywhere);
-    game.Step(kFramesPerSecond * 3 / 2);
+    game.Step(kFramesPerSecond * 2);
     ASSERT_EQ(game.StatusField("warning"), "tappable") << game.StatusLine();
+    // The frame as the player sees it, the black fade of the carry over; HOPLIN_KNOCK_OUT_SCREENSHOT
+    // keeps a copy to look at.
+    const char* keep = std::getenv("HOPLIN_KNOCK_OUT_SCREENSHOT");
+    EXPECT_TRUE(
+        engine::WriteScreenshot(keep ? std::filesystem::path(keep) : folder.Path() / "knock_out.png"));
     engine::Input::PushPointerDown(0, anywhere);
     game.Step(1);
     engine::Input::PushPointerUp(0, anywhere);

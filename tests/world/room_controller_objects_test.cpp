@@ -9,16 +9,20 @@
 #include "economy/FurnaceView.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
+#include "engine/render/Material.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/util/WallClock.h"
 #include "entities/Enemy/EnemyView.h"
 #include "entities/EnemyPackView.h"
 #include "foundation/save/SaveGameController.h"
+#include "player/PlayerController.h"
 #include "ui/UIGame.h"
 #include "world/PullObjectView.h"
 #include "world/RepairObjectView.h"
 #include "world/RoomController.h"
 #include "world/RoomView.h"
+#include "world/TileController.h"
 #include "world/game_scene_fixture.h"
 
 namespace {
@@ -140,6 +144,45 @@ TEST_F(RoomControllerObjects, TheHudIsHiddenDuringTheFirstRoomsTutorialButTheJoy
     EXPECT_TRUE(Shown("Mission Panel"));
     EXPECT_TRUE(Shown("Player Upgrade Button"));
     EXPECT_TRUE(Shown("Currency Display")) << "no flag switches the currency display";
+}
+
+TEST_F(RoomControllerObjects, ASkippedTutorialPutsTheCharacterAtTheFurnaceInDaylightWithItsHud) {
+    rooms->SkipTutorial();
+    StepSeconds(0.5f);
+    EXPECT_TRUE(rooms->IsTutorialCompleted());
+    const PlayerController* player = PlayerController::Instance();
+    ASSERT_NE(player, nullptr);
+    EXPECT_EQ(player->CurrentRoomType(), RoomType::Room1);
+    const engine::Vector3 furnace = rooms->_mainFurnaceTransform->Position();
+    EXPECT_NEAR(player->transform().Position().x, furnace.x, 0.5f);
+    EXPECT_NEAR(player->transform().Position().y, furnace.y, 0.5f);
+    EXPECT_TRUE(player->ZapperInstalled());
+    EXPECT_FALSE(player->MovementIsLocked());
+    EXPECT_EQ(UIGame::Instance()->EnabledGameUI(), UIGameTypes::kAfterTutorialParts);
+    using Pack = HoplinGameDataKeys::EnemyPackDataIDType;
+    for (Pack guards : {Pack::R0ID0, Pack::R0ID1}) {
+        const EnemyPackView* pack = rooms->FindPackView(guards);
+        ASSERT_NE(pack, nullptr);
+        EXPECT_TRUE(pack->GetAllActiveEnemyTransformList().empty()) << "the guards went back to their pool";
+    }
+    ASSERT_NE(TileController::Instance(), nullptr);
+    EXPECT_FLOAT_EQ(TileController::Instance()->NightMaterial()->GetFloat(engine::Material::kGreyscaleBlend),
+                    0.0f);
+}
+
+TEST_F(RoomControllerObjects, ADiscoEventRunsForTheEventsDurationFromItsLatestStart) {
+    engine::WallClock::SetFake(1'700'000'000);
+    EXPECT_FALSE(rooms->IsDiscoEventActive()) << "no record";
+    GameEventSaveData record;
+    SaveGameController::SavedWorld()->GameEventSaveDataList.push_back(record);
+    EXPECT_FALSE(rooms->IsDiscoEventActive()) << "a record without a start";
+    // The table's disco lasts 180 s; the latest of the starts counts.
+    SaveGameController::SavedWorld()->GameEventSaveDataList.front().EventStartTimeList = {1'700'000'000 - 179,
+                                                                                          1'699'000'000};
+    EXPECT_TRUE(rooms->IsDiscoEventActive());
+    engine::WallClock::AdvanceFake(1.0);
+    EXPECT_FALSE(rooms->IsDiscoEventActive());
+    engine::WallClock::ClearFake();
 }
 
 TEST_F(RoomControllerObjects, ARoomResetGivesItsPacksEnemiesBackAndBuildsEmptyPacks) {
