@@ -12,8 +12,10 @@ from pathlib import Path
 
 import brain_content
 import disco_content
+import effects_content
 import enemy_content
 import hud_content
+import icons_content
 import mission_content
 import navigation_content
 import objects_content
@@ -22,6 +24,7 @@ import pads_content
 import player_content
 import progression_content
 import road_content
+import sounds_content
 import tutorial_content
 import ui_content
 import worldfx_content
@@ -261,11 +264,14 @@ def main():
     pack_content.write_all(write, CONTENT)
     hud_content.write_all(write, CONTENT)
     worldfx_content.write_all(CONTENT)
+    sounds_content.write_all(write, CONTENT)
     objects_content.write_all(write, CONTENT)
     pads_content.write_all(write, CONTENT)
     disco_content.write_all(write, CONTENT)
     tutorial_content.write_all(write, CONTENT)
     mission_content.write_all(write, CONTENT)
+    effects_content.write_all(write, CONTENT, objects_content.pull_block())
+    icons_content.write_all(write, CONTENT)
 
 
 if __name__ == "__main__":

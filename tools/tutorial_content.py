@@ -107,7 +107,8 @@ def practice_page():
                                          text(TEXTS[OBJECTIVE_TEXT][0], 22, "#FFFFFF", bold=True)])])
     pad = node("tutorial_pad", [
         rect(position=(0, 10), size=(220, 220)), image("Circle", "#FFFFFF30", raycast=True),
-        {"type": "TutorialHoldReporter", "fields": {"_label": JOYSTICK_LABEL, "_reportEveryFrameWhileHeld": True}}], [
+        {"type": "TutorialHoldReporter", "fields": {"_label": JOYSTICK_LABEL, "_reportEveryFrameWhileHeld": True,
+                                                    "_knob": "tutorial_pad_knob", "_knobTravel": 70.0}}], [
         node("tutorial_pad_knob", [rect(size=(96, 96)), image("Circle", "#FFFFFFB0")])])
     trigger = {
         "_objectivePanel": "tutorial_objective", "_objectiveText": "tutorial_objective_text",

@@ -3,6 +3,7 @@
 #include "economy/CurrencyController.h"
 #include "economy/Missions/MissionController.h"
 #include "engine/core/MethodTable.h"
+#include "foundation/audio/AudioController.h"
 #include "foundation/data/AssetController.h"
 #include "foundation/save/SaveGameController.h"
 #include "player/PlayerController.h"
@@ -166,5 +167,8 @@ void UIPlayerUpgradeItem::PurchaseUpgrade() {
     if (MissionController* missions = MissionController::Instance()) {
         missions->CheckCurrentMissionCompletion();
         missions->CheckAndAddObjective(MissionCompleteCondition::ConditionType::AnyPlayerUpgrade);
+    }
+    if (AudioController* audio = AudioController::Instance()) {
+        audio->PlaySoundEffect(AudioTypes::SoundEffectType::UpgradeButton);
     }
 }
