@@ -80,7 +80,7 @@ def effect_prefabs():
             size=(0.6, 1.2), end_size=0.3, radius=0.5, sprite="Sparkle", additive=True, order=8)),
         # Held while a floor tile glows under the character: a soft glow rising off the tile.
         "FxFloorGlowFx": effect("FxFloorGlowFx", particles(
-            "#FFFFFF99", "#FFFFFF00", rate=6.0, duration=1.0, looping=True, lifetime=(0.6, 1.0),
+            "#FFFFFF99", "#FFFFFF00", count=3, rate=6.0, duration=1.0, looping=True, lifetime=(0.6, 1.0),
             speed=(1.0, 2.5), size=(1.0, 1.8), end_size=0.3, radius=3.0, direction=(0.0, 1.0), spread=20.0,
             sprite="Glow", additive=True, order=-5)),
         # An acorn or cheese picked up, a block or the character moved across: golden sparkles.

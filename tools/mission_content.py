@@ -155,7 +155,7 @@ def indicator():
                        "components": [rect((0.5, 0.5), (0.5, 0.5), (0.0, -4.6), (12.0, 3.0)),
                                       {"type": "Canvas", "fields": {"RenderMode": 2, "SortingOrder": 42}}],
                        "children": [{"id": "mission_indicator_distance_text", "name": "Label", "components": [
-                           stretch(), text("", 2.6, MIDDLE_CENTER, bold=True)]}]}
+                           stretch(), text("", 2.6, MIDDLE_CENTER, bold=True, outline=0.25)]}]}
     return {"id": "mission_indicator", "name": "Mission Target Indicator", "active": False, "components": [
         {"type": "TargetIndicator", "fields": {
             "_playerTransform": "player", "_radius": INDICATOR_RADIUS, "_distanceToHide": INDICATOR_HIDE_DISTANCE,

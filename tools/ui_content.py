@@ -153,7 +153,7 @@ def custom_info_panel():
                                                      "ChildForceExpandHeight": False}}],
         "children": [
             button("custom_confirm", "OK", (0, 0), (180, 64), YES, label_id="custom_confirm_label"),
-            button("custom_no", "No", (0, 0), (180, 64), NO, active=False, label_id="custom_no_label"),
+            button("custom_no", "No", (0, 0), (180, 64), NEUTRAL, active=False, label_id="custom_no_label"),
         ]}
     content = card("custom_card", size, [
         label("custom_title", "", (0, 250), (340, 56), 30, TITLE, bold=True),
@@ -164,7 +164,10 @@ def custom_info_panel():
         "_contentGameObject": "custom_body", "_videoBorderGameObject": "custom_video_border",
         "_subTitleBorderGameObject": "custom_subtitle_border", "_contentBorderGameObject": "custom_body_border",
         "_videoPlayer": "custom_video_image", "confirmButton": "custom_confirm",
-        "_confirmButtonText": "custom_confirm_label", "noButton": "custom_no", "_noButtonText": "custom_no_label"},
+        "_confirmButtonText": "custom_confirm_label", "noButton": "custom_no", "_noButtonText": "custom_no_label",
+        # A yes-or-no question (the quit prompt) asks before what cannot be undone: its yes is red
+        # and its no the calm way out.
+        "_yesNoConfirmColor": colour_of(CONFIRM)},
         content)
 
 

@@ -79,15 +79,6 @@ protected:
     void Step(int frames) { game_.Step(frames); }
     std::string Field(const std::string& key) const { return game_.StatusField(key); }
 
-    void TapRow(const MissionUIItemView& row) {
-        const engine::RectF area = engine::ui::ScreenRectOf(*row.Transform());
-        const engine::Vector2 at{area.x + area.width / 2, area.y + area.height / 2};
-        engine::Input::PushPointerDown(0, at);
-        Step(2);
-        engine::Input::PushPointerUp(0, at);
-        Step(kFramesPerSecond);
-    }
-
     engine::TemporaryFolder folder_;
     banking_test::BankingGame game_;
     ThumbSteering thumb_;
@@ -161,7 +152,7 @@ TEST_P(HudRoad, EveryStopOfTheFirstRoadReadsAndNothingOnTheHudOverlaps) {
     LookAt("08_banking");
     ASSERT_TRUE(road_.StepUntil("tutorial", "done", 5 * kFramesPerSecond)) << game_.StatusLine();
     LookAt("09_banked");
-    TapRow(*first);
+    thumb_.Tap(*first->Transform());
     LookAt("10_claimed");
 
     thumb_.PressOn("Player Upgrade Button", 2);
@@ -170,15 +161,12 @@ TEST_P(HudRoad, EveryStopOfTheFirstRoadReadsAndNothingOnTheHudOverlaps) {
     LookAt("11_upgrade_panel", true);
     engine::Input::PushBack();
     Step(kFramesPerSecond);
-    // The back key over the HUD asks whether to quit; a panel the claim opened meanwhile (the
-    // disco's news) is read and closed with the back key first.
-    for (int tries = 0; tries < 4 && Field("panel") != "Confirm"; ++tries) {
-        if (Field("panel") != "Game")
-            LookAt("11_panel_" + Field("panel"), true);
-        engine::Input::PushBack();
-        Step(kFramesPerSecond);
-    }
-    ASSERT_EQ(Field("panel"), "Confirm") << game_.StatusLine();
+    // The back key over the HUD asks whether to quit (a yes-or-no question of the custom info
+    // dialog).
+    ASSERT_EQ(Field("panel"), "Game") << game_.StatusLine();
+    engine::Input::PushBack();
+    Step(kFramesPerSecond);
+    ASSERT_EQ(Field("panel"), "CustomInfo") << game_.StatusLine();
     LookAt("12_quit_prompt", true);
     engine::Input::PushBack();
     Step(kFramesPerSecond);
