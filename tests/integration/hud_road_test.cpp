@@ -148,8 +148,10 @@ TEST_P(HudRoad, EveryStopOfTheFirstRoadReadsAndNothingOnTheHudOverlaps) {
     thumb_.WalkTo(FirstRoomRoad::kBeforeGate);
     thumb_.WalkTo(FirstRoomRoad::kBeyondGate, 4.0f);
     thumb_.WalkTo(FirstRoomRoad::kFurnaceFront);
-    Step(kFramesPerSecond);
     LookAt("08_banking");
+    Step(kFramesPerSecond / 2);
+    LookAt("08_banking_value");
+    Step(kFramesPerSecond / 2);
     ASSERT_TRUE(road_.StepUntil("tutorial", "done", 5 * kFramesPerSecond)) << game_.StatusLine();
     LookAt("09_banked");
     thumb_.Tap(*first->Transform());

@@ -118,6 +118,8 @@ TEST_F(UpgradePanelRun, ATapOpensThePanelATapBuysALevelAndTheBackKeyClosesIt) {
 
     Tap(Rect(&cargo->PurchaseButton()->gameObject()));
     EXPECT_NE(Status().find(" banked=AcornCurrency:0"), std::string::npos) << Status();
+    EXPECT_NE(Status().find(" last_sound=UpgradeButton"), std::string::npos)
+        << "a purchase is heard: " << Status();
     EXPECT_EQ(SaveGameController::Instance()->SaveGameData().GetPlayerUpgrade(Kind::SlotCapacity),
               HoplinGameDataKeys::LevelType::Level1);
     EXPECT_EQ(cargo->LevelText(), "Level 1 / 10");
