@@ -10,7 +10,7 @@ mkdir -p "$folder"
 cmake --build build -j5 --target hoplin integration_tests
 for size in 540x960 540x1200; do
     data="$(mktemp -d)"
-    build/hoplin --headless --frames 20 --seed 1 --size "$size" --data-dir "$data" \
+    build/hoplin --headless --frames 150 --seed 1 --size "$size" --data-dir "$data" \
         --screenshot "$folder/${size}_00_loading.png" > /dev/null
     rm -rf "$data"
 done
