@@ -226,10 +226,11 @@ def party_button():
         hud_content.button("hud_disco_party", [hud_content.call(ROOM_CONTROLLER_ID, "RoomController",
                                                                 "OnClickStartDiscoParty")])], [
         node("hud_disco_party_ball", "Ball", [rect((0.5, 0.5), (0.5, 0.5), (0, 18), (84, 84)),
-                                              image("Circle", "#CFD8DC")]),
+                                              image("IconDiscoBall", "#FFFFFF")]),
         node("hud_disco_party_label", "Label", [rect((0, 0), (1, 0), (0, 30), (-12, 44)),
                                                 hud_content.text("Disco Party", 28, hud_content.MIDDLE_CENTER,
-                                                                 bold=True, auto_size=(16, 28)),
+                                                                 bold=True, auto_size=(16, 28),
+                                                                 outline=hud_content.HUD_OUTLINE),
                                                 hud_content.localised(PARTY_TEXT)]),
     ], active=False)
 

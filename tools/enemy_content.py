@@ -2,10 +2,11 @@
 widgets (health bar, experience label, mission marker, back loot), their clips and the hit
 material.
 
-Kinds are told apart by shape and colour (tinkers round, constructors square, drones triangles,
-fliers capsules, guards rounded squares, chefs and scientists diamonds, nano bots small
-circles); elites are bigger, gold-rimmed and carry a loot pack; the turret is a base with a
-barrel. Every sprite of an enemy carries the hit material, which the enemy switches off once it
+Kinds are told apart by their family's picture (icons_content.ROBOTS: a tinker's antenna and
+wrench, a constructor's hard hat, a drone's rotor, a fly's wings, a jet pack's flame, a guard's
+visor and shield, a chef's hat, a scientist's goggles and flask, a nano bot's spikes) and by
+their tier's pips; elites are bigger, stand in a gold aura under a crown and carry a loot pack;
+the turret is a base with a barrel. Every sprite of an enemy carries the hit material, which the enemy switches off once it
 is no longer being hit.
 """
 
@@ -70,24 +71,32 @@ def part(object_id, name, sprite_name, colour, order, position, scale, rotation=
     return entry
 
 
+def picture_of(kind_name):
+    """The family's robot picture (icons_content.ROBOTS): a tinker's antenna, a chef's hat."""
+    name = ELITE_FAMILY.get(kind_name, kind_name)
+    for prefix, _, _, _ in sorted(FAMILIES, key=lambda f: -len(f[0])):
+        if name.startswith(prefix):
+            return "Robot" + prefix
+    return "RobotTinker"
+
+
 def visual(kind_name, elite):
-    shape, colour, size = family_of(kind_name)
+    _, _, size = family_of(kind_name)
     if elite:
         size *= 1.4
     pips = [part(f"pip{i}", f"Tier {i}", "Circle", TIER_COLOURS[min(i, 3)], 8,
-                 (-0.6 + 0.6 * i, size * 0.15), (0.45, 0.45)) for i in range(tier_of(kind_name) + 1)]
+                 (-0.6 + 0.6 * i, size * 0.05), (0.45, 0.45)) for i in range(tier_of(kind_name) + 1)]
     children = [
         part("shadow", "Shadow", "Shadow", "#00000055", 1, (0.0, -size * 0.45), (size * 1.2, size * 0.4)),
     ]
     if elite:
-        children.append(part("rim", "Elite Rim", shape, "#FFD700", 4, (0.0, size * 0.5), (size * 1.18, size * 1.18)))
+        # A gold aura behind the body and a crown on it: an elite reads from across the room.
+        children.append(part("rim", "Elite Rim", "Glow", "#FFD700", 4, (0.0, size * 0.5), (size * 1.6, size * 1.6)))
     children += [
-        part("body_sprite", "Body", shape, colour, 5, (0.0, size * 0.5), (size, size), children=None),
-        part("eye", "Eye", "Circle", "#FFFFFF", 6, (size * 0.18, size * 0.62), (size * 0.28, size * 0.28),
-             children=[part("pupil", "Pupil", "Circle", "#1B1B2F", 7, (0.15, 0.0), (0.5, 0.5))]),
+        part("body_sprite", "Body", picture_of(kind_name), "#FFFFFF", 5, (0.0, size * 0.5), (size * 1.15, size * 1.15)),
     ] + pips
     if elite:
-        children.append(part("crown", "Crown", "Triangle", "#FFD700", 9, (0.0, size * 1.15), (size * 0.5, size * 0.35)))
+        children.append(part("crown", "Crown", "EliteCrown", "#FFD700", 9, (0.0, size * 1.2), (size * 0.6, size * 0.4)))
     return {"id": "root", "name": "Root", "components": visual_root_components(), "children": children}
 
 

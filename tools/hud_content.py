@@ -12,19 +12,16 @@ from content_shapes import colour_of, v2
 
 UPGRADE_KINDS = ("SlotCapacity", "MoveSpeed", "ZapPower", "ZapRadius", "SideZapper", "SideZapPower",
                  "PullPower", "RepairPower", "Health", "HealthRegen")
-# The rows' icon tints, one per kind, so the rows tell apart at a glance.
-UPGRADE_TINTS = ("#FF9800", "#4FC3F7", "#FFEB3B", "#81D4FA", "#BA68C8", "#CE93D8", "#A1887F", "#AED581",
-                 "#EF5350", "#66BB6A")
 # CurrencyType numbers in the order the counters stand: the common ones on the first row.
 CURRENCIES = ((0, "acorn", "#C8893A"), (1, "yellow_cheese", "#F6C945"), (2, "diamond", "#E57BD8"),
               (3, "blue_cheese", "#6FA8F5"), (4, "orange_cheese", "#F39A3D"), (5, "white_cheese", "#ECEFF1"))
-# One row across the top, above the cargo bar (122 to 178 units down) and its hint line (200 to
-# 260 down); the side buttons start below both.
+# One row across the top, a notch's height below the screen's edge and above the cargo bar (222 to
+# 278 units down) and its counters (284 to 328 down); the side buttons start below them.
 COUNTER_SIZE = (150.0, 64.0)
 COUNTER_GAP = 6.0
-TOP_MARGIN = 24.0
+TOP_MARGIN = 64.0
 SIDE_BUTTON = 170.0
-SIDE_TOP = -280.0
+SIDE_TOP = -345.0  # under the cargo bar's counters, which reach the side columns at 9:20
 BUFF_BUTTONS = 3
 
 UPGRADES_TITLE_TEXT = 310
@@ -57,9 +54,18 @@ def image(sprite_name, colour, raycast=False):
     return {"type": "Image", "fields": {"Sprite": sprite_name, "Color": colour_of(colour), "RaycastTarget": raycast}}
 
 
-def text(content, size, alignment=MIDDLE_LEFT, colour=FONT_COLOUR, bold=False, auto_size=None):
+# The dark border of labels that stand over the world or over bright faces, so they read on any
+# backdrop (canvas units of the label's own canvas).
+OUTLINE_COLOUR = "#0E141BE6"
+HUD_OUTLINE = 3.0
+PANEL_OUTLINE = 1.5  # on the panel stack's 540 x 960 canvas
+
+
+def text(content, size, alignment=MIDDLE_LEFT, colour=FONT_COLOUR, bold=False, auto_size=None, outline=0.0):
     fields = {"Text": content, "FontSize": size, "Alignment": alignment, "Color": colour_of(colour),
               "Bold": bold, "WordWrapping": True, "RaycastTarget": False}
+    if outline:
+        fields.update({"OutlineColor": colour_of(OUTLINE_COLOUR), "OutlineWidth": outline})
     if auto_size:
         fields.update({"AutoSize": True, "FontSizeMin": auto_size[0], "FontSizeMax": auto_size[1]})
     return {"type": "Text", "fields": fields}
@@ -97,7 +103,7 @@ def node(object_id, name, components, children=(), active=True):
 
 
 def currency_sprites():
-    """The currencies' icons, named as the texts' inline sprites."""
+    """Plain shapes under the currencies' names; the game draws the pictures of icons_content.py."""
     shapes = {"acorn": ("circle", [1, 1]), "diamond": ("polygon", None)}
     sprites = {}
     for _, name, colour in CURRENCIES:
@@ -130,7 +136,8 @@ def currency_counter(number, name, column):
             "_enableTopUpButton": False, "_updateImageSprite": False}}], [
         node(f"{counter_id}_icon", "Icon", [rect((0, 0.5), (0, 0.5), (28, 0), (40, 40)), image(name, "#FFFFFF")]),
         node(f"{counter_id}_text", "Amount", [stretch(52, 0, 6, 0),
-                                              text("0", 32, MIDDLE_LEFT, bold=True, auto_size=(20, 32))]),
+                                              text("0", 32, MIDDLE_LEFT, bold=True, auto_size=(20, 32),
+                                                                   outline=HUD_OUTLINE)]),
     ])
 
 
@@ -145,12 +152,13 @@ def upgrade_button():
         image("RoundedSquare", "#3B7DD8", raycast=True),
         button("hud_upgrade_button", [call("ui_controller", "UIController", "DisplayUIPlayerUpgrade")])], [
         node("hud_upgrade_icon", "Icon", [rect((0.5, 0.5), (0.5, 0.5), (0, 22), (70, 70)),
-                                          image("Triangle", "#FFFFFF")]),
+                                          image("IconUpgrade", "#FFFFFF")]),
         node("hud_upgrade_label", "Label", [rect((0, 0), (1, 0), (0, 34), (-12, 50)),
-                                            text("Upgrades", 28, MIDDLE_CENTER, bold=True, auto_size=(18, 28)),
+                                            text("Upgrades", 28, MIDDLE_CENTER, bold=True, auto_size=(18, 28),
+                                                 outline=HUD_OUTLINE),
                                             localised(UPGRADES_TITLE_TEXT)]),
         node("hud_upgrade_badge", "Badge", [rect((1, 1), (1, 1), (-16, -16), (52, 52)), image("Circle", "#E53935")], [
-            node("hud_upgrade_badge_text", "Mark", [stretch(), text("!", 36, MIDDLE_CENTER, bold=True)])],
+            node("hud_upgrade_badge_text", "Mark", [stretch(), text("!", 36, MIDDLE_CENTER, bold=True, outline=HUD_OUTLINE)])],
              active=False),
     ])
 
@@ -175,9 +183,9 @@ def buff_button(index):
                                           "Value": 1.0}}], [
             node(f"{button_id}_back", "Back", [stretch(), image("Square", "#00000088")]),
             node(f"{button_id}_fill", "Fill", [stretch(), image("Square", "#7E57C2")]),
-            node(f"{button_id}_time", "Time", [stretch(), text("00:00", 26, MIDDLE_CENTER, bold=True)])]),
+            node(f"{button_id}_time", "Time", [stretch(), text("00:00", 26, MIDDLE_CENTER, bold=True, outline=HUD_OUTLINE)])]),
         node(f"{button_id}_state", "State", [rect((0, 0), (1, 0), (0, 24), (-16, 40)),
-                                             text("", 24, MIDDLE_CENTER, auto_size=(16, 24))], active=False),
+                                             text("", 24, MIDDLE_CENTER, auto_size=(16, 24), outline=HUD_OUTLINE)], active=False),
     ], active=False)
 
 
@@ -208,7 +216,7 @@ def unlock_pop_up():
                                                    "_upgradeImage": "hud_unlock_upgrade_image"}}], [
         node("hud_unlock_upgrade_image", "Picture", [rect((0, 0.5), (0, 0.5), (80, 0), (110, 110)),
                                                      image("Square", "#FFFFFF00")]),
-        node("hud_unlock_upgrade_text", "Title", [stretch(150, 0, 20, 0), text("", 40, MIDDLE_LEFT, bold=True)]),
+        node("hud_unlock_upgrade_text", "Title", [stretch(150, 0, 20, 0), text("", 40, MIDDLE_LEFT, bold=True, outline=HUD_OUTLINE)]),
     ])
 
 
@@ -296,7 +304,8 @@ def upgrade_row(number, kind):
             node(f"{row_id}_cost_icon", "Icon", [rect((0, 0.5), (0, 0.5), (20, 0), (20, 20)),
                                                  image("acorn", "#FFFFFF")]),
             node(f"{row_id}_cost_text", "Amount", [stretch(34, 0, 6, 0),
-                                                   text("", 18, MIDDLE_CENTER, bold=True, auto_size=(11, 18))])]),
+                                                   text("", 18, MIDDLE_CENTER, bold=True, auto_size=(11, 18),
+                                                        outline=PANEL_OUTLINE)])]),
         node(f"{row_id}_more", "More Costs", [rect((0, 0), (1, 0.5), (0, 1), (-6, -2)),
                                               text("", 13, MIDDLE_CENTER, auto_size=(9, 13))], active=False),
         node(f"{row_id}_max", "Max", [stretch(), text("", 20, MIDDLE_CENTER, bold=True)]),
@@ -306,7 +315,7 @@ def upgrade_row(number, kind):
         rect((0, 1), (1, 1), (0, 0), (0, ROW_HEIGHT)),
         image("RoundedSquare", ROW_COLOUR),
         {"type": "UIPlayerUpgradeItem", "fields": fields}], [
-        node(f"{row_id}_icon", "Icon", [rect((0, 0.5), (0, 0.5), (32, 0), (46, 46)), image("Square", UPGRADE_TINTS[number])]),
+        node(f"{row_id}_icon", "Icon", [rect((0, 0.5), (0, 0.5), (32, 0), (46, 46)), image(f"Icon{kind}", "#FFFFFF")]),
         node(f"{row_id}_title", "Title", [band(ROW_TEXT_LEFT, ROW_TEXT_RIGHT + LEVEL_WIDTH, -15, 24, 1),
                                           text("", 19, MIDDLE_LEFT, bold=True, auto_size=(12, 19))]),
         node(f"{row_id}_level", "Level", [rect((1, 1), (1, 1), (-ROW_TEXT_RIGHT - LEVEL_WIDTH / 2, -15),
@@ -342,4 +351,5 @@ def upgrade_panel():
 
 def write_all(write, content):
     write(content / "prefabs" / "UIPlayerUpgrade.json", upgrade_panel())
-    write(content / "sprites" / "currencies.json", currency_sprites())
+    # The currencies' icons are pictures of icons_content.py, under the same names.
+    (content / "sprites" / "currencies.json").unlink(missing_ok=True)

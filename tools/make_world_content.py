@@ -12,9 +12,11 @@ from pathlib import Path
 
 import brain_content
 import disco_content
+import effects_content
 import enemy_content
 import first_room_texts_content
 import hud_content
+import icons_content
 import mission_content
 import navigation_content
 import objects_content
@@ -24,6 +26,7 @@ import player_content
 import progression_content
 import road_content
 import room_extras_content
+import sounds_content
 import tutorial_content
 import ui_content
 import world_map
@@ -274,6 +277,7 @@ def main():
     pack_content.write_all(write, CONTENT)
     hud_content.write_all(write, CONTENT)
     worldfx_content.write_all(CONTENT)
+    sounds_content.write_all(write, CONTENT)
     objects_content.write_all(write, CONTENT)
     pads_content.write_all(write, CONTENT)
     disco_content.write_all(write, CONTENT)
@@ -282,6 +286,8 @@ def main():
     mission_content.write_all(write, CONTENT)
     world_map.write_mission_table(CONTENT, tutorial_content.write_texts)
     (CONTENT / "README.md").write_text(world_map.readme(pack_lines()), encoding="utf-8")
+    effects_content.write_all(write, CONTENT, objects_content.pull_block(world_map.ROOM1_BLOCK))
+    icons_content.write_all(write, CONTENT)
 
 
 if __name__ == "__main__":

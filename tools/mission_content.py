@@ -18,7 +18,7 @@ MIDDLE_CENTER = 4
 
 # Panel units: the header strip and a row; the whole panel is drawn PANEL_SCALE times larger.
 PANEL_SCALE = 5.5
-PANEL_TOP = -300.0
+PANEL_TOP = -345.0  # under the cargo bar's counters (down to 328 units)
 PANEL_WIDTH = 95.0
 HEADER_HEIGHT = 12.0
 ROW_HEIGHT = 20.0
@@ -26,6 +26,9 @@ ROW_GAP = 1.0
 ICON_COLUMN = 14.0
 REWARD_COLUMN = 22.0
 
+# The labels' dark border in panel units: the done mission's green call to claim reads on the
+# blinking cyan highlight.
+PANEL_OUTLINE = 0.8
 HEADER_COLOUR = "#1B2A38E6"
 ROW_COLOUR = "#22313FE6"
 NEW_INFO_COLOUR = "#FFD54F"
@@ -69,7 +72,8 @@ def header():
         button("mission_header", [call("mission_panel", "MissionUIPanelView", "onClickShowPanel")])], [
         node("mission_light", "Light", [rect((0, 0.5), (0, 0.5), (6, 0), (4, 4)), image("Circle", LIGHT_COLOUR)]),
         node("mission_title", "Title", [rect((0, 0), (1, 1), (4, 0), (-30, 0)),
-                                        text("Missions", 6, MIDDLE_CENTER, bold=True, auto_size=(3, 6)),
+                                        text("Missions", 6, MIDDLE_CENTER, bold=True, auto_size=(3, 6),
+                                             outline=PANEL_OUTLINE),
                                         localised(MISSIONS_TITLE_TEXT)]),
         node("mission_toggle_image", "Arrow", [rect((1, 0.5), (1, 0.5), (-8, 0), (6, 6)),
                                                image(TOGGLE_DOWN, "#FFFFFF")]),
@@ -84,7 +88,7 @@ def mission_skip_button():
     return node("mission_skip", "Mission Skip", [
         rect((0, 1), (0, 1), (-6, -HEADER_HEIGHT / 2), (10, 10)),
         image("RoundedSquare", "#546E7A", raycast=True), button("mission_skip")], [
-        node("mission_skip_mark", "Mark", [stretch(), text(">>", 4, MIDDLE_CENTER, bold=True)])], active=False)
+        node("mission_skip_mark", "Mark", [stretch(), text(">>", 4, MIDDLE_CENTER, bold=True, outline=PANEL_OUTLINE)])], active=False)
 
 
 def row_container():
@@ -127,14 +131,16 @@ def mission_row():
             node("row_icon", "Icon", [rect((0, 0.5), (0, 0.5), (ICON_COLUMN / 2, 0), (9, 9)),
                                       image("Panel", "#81D4FA")]),
             node("row_description", "Description", [stretch(description_left, 1, 1, 1),
-                                                    text("", 5.2, MIDDLE_LEFT, auto_size=(3.2, 5.2))]),
+                                                    text("", 5.2, MIDDLE_LEFT, bold=True, auto_size=(3.2, 5.2),
+                                                         outline=PANEL_OUTLINE)]),
         ]),
         node("row_reward", "Reward", [rect((1, 0), (1, 1), (-REWARD_COLUMN / 2, 0), (REWARD_COLUMN, -2))], [
             node("row_reward_plate", "Reward Plate", [stretch(1, 0, 1, 0), image("RoundedSquare", "#00000055")]),
             node("row_reward_icon", "Reward Icon", [rect((0.5, 1), (0.5, 1), (0, -5.5), (7, 7)),
                                                     image("acorn", "#FFFFFF")]),
             node("row_reward_text", "Reward Amount", [rect((0, 0), (1, 0), (0, 4), (-2, 6)),
-                                                      text("", 4.5, MIDDLE_CENTER, bold=True, auto_size=(2.5, 4.5))]),
+                                                      text("", 4.5, MIDDLE_CENTER, bold=True, auto_size=(2.5, 4.5),
+                                                           outline=PANEL_OUTLINE)]),
         ]),
     ], active=False)
 
@@ -149,7 +155,7 @@ def indicator():
                        "components": [rect((0.5, 0.5), (0.5, 0.5), (0.0, -4.6), (12.0, 3.0)),
                                       {"type": "Canvas", "fields": {"RenderMode": 2, "SortingOrder": 42}}],
                        "children": [{"id": "mission_indicator_distance_text", "name": "Label", "components": [
-                           stretch(), text("", 2.6, MIDDLE_CENTER, bold=True)]}]}
+                           stretch(), text("", 2.6, MIDDLE_CENTER, bold=True, outline=0.25)]}]}
     return {"id": "mission_indicator", "name": "Mission Target Indicator", "active": False, "components": [
         {"type": "TargetIndicator", "fields": {
             "_playerTransform": "player", "_radius": INDICATOR_RADIUS, "_distanceToHide": INDICATOR_HIDE_DISTANCE,

@@ -205,7 +205,8 @@ def floor_switch(spec):
 
 def _world_text(object_id, size, font_size, colour):
     return {"type": "Text", "fields": {"Text": "", "FontSize": font_size, "Alignment": 4,
-                                       "Color": colour_of(colour)}}
+                                       "Color": colour_of(colour), "Bold": True,
+                                       "OutlineColor": colour_of("#0E141BE6"), "OutlineWidth": font_size * 0.08}}
 
 
 def progress_bar_prefab():

@@ -241,15 +241,33 @@ def player_prefab():
                 "_laserTransmitterGameObject": "player_transmitter",
                 "_playerSortingGroup": "player", "_laserTransmitterTransform": "player_transmitter",
                 "_bucketTransform": "player_bucket_root", "_zapperTransmitterFxTransform": "player_zapper_fx",
-                "_playerUIBar": "player_health_bar"}},
+                "_playerUIBar": "player_health_bar", "_levelUpFxParticleSystem": "player_level_up_fx",
+                "_zapperLaunchFxParticleSystem": "player_zapper_launch_fx"}},
             appearance,
         ],
         "children": [
             _part("player_shadow", "Shadow", "Shadow", "#00000066", 0, (0.0, -1.4), (6.0, 2.4)),
             {"id": "player_body_point", "name": "Body Point", "position": vec(0.0, 2.0)},
             {"id": "player_zapper_fx", "name": "Zapper Fx"},
+            _burst("player_level_up_fx", "Level Up Fx", "#FFE082", "#FFB30000", 40, (6.0, 12.0), (2.5, 0.0),
+                   "Sparkle", direction=(0.0, 1.0), spread=80.0, gravity=0.6),
+            _burst("player_zapper_launch_fx", "Zapper Launch Fx", "#B3F5FF", "#4FC3F700", 24, (8.0, 14.0), (1.5, 4.0),
+                   "Spark"),
             visual_root,
         ]}
+
+
+def _burst(object_id, name, colour, end_colour, count, speed, position, sprite_name, direction=(0.0, 1.0),
+           spread=360.0, gravity=0.0):
+    """A one-shot burst of sparks round the character."""
+    return {"id": object_id, "name": name, "position": vec(*position), "components": [
+        {"type": "ParticleSystem", "fields": {
+            "Duration": 0.5, "Looping": False, "PlayOnAwake": False, "MaxParticles": count * 2,
+            "StartLifetime": {"Min": 0.5, "Max": 0.9}, "StartSpeed": {"Min": speed[0], "Max": speed[1]},
+            "StartSize": {"Min": 0.8, "Max": 1.6}, "EndSizeMultiplier": 0.3, "StartColor": colour_of(colour),
+            "EndColor": colour_of(end_colour), "Bursts": [{"Time": 0.0, "Count": count}], "ShapeRadius": 3.0,
+            "Direction": vec(*direction), "SpreadAngle": spread, "GravityModifier": gravity,
+            "Sprite": sprite_name, "Additive": True, "SortingLayer": "Effects", "SortingOrder": 9}}]}
 
 
 def health_bar():
@@ -329,13 +347,24 @@ def _sleep_beam_button():
         _rect((1.0, 0.0), (1.0, 0.0), (-150.0, 420.0), (160.0, 160.0)),
         {"type": "SleepBeamUIView", "fields": {
             "_rootTransform": "sleep_beam_root", "_backGroundGlowImage": "sleep_beam_glow",
-            "_SleepBeamImage": "sleep_beam_icon", "_NormalBeamSprite": "Circle", "_BoostBeamSprite": "Diamond"}}],
+            "_SleepBeamImage": "sleep_beam_icon", "_NormalBeamSprite": "IconSleepBeam",
+            "_BoostBeamSprite": "IconSleepBeamBoost"}}],
         "children": [{"id": "sleep_beam_root", "name": "Root", "active": False, "components": [
             _rect((0, 0), (1, 1), (0, 0), (0, 0))], "children": [
             {"id": "sleep_beam_glow", "name": "Glow", "components": [
                 _rect((0, 0), (1, 1), (0, 0), (60, 60)), _image("Glow", "#00FFFF0D")]},
+            # A round face under the moon picture, and the button's name under both.
+            {"id": "sleep_beam_face", "name": "Face", "components": [
+                _rect((0, 0), (1, 1), (0, 0), (0, 0)), _image("Circle", "#311B92D9")]},
             {"id": "sleep_beam_icon", "name": "Icon", "components": [
-                _rect((0, 0), (1, 1), (0, 0), (0, 0)), _image("Circle", "#7E57C2", raycast=True)]}]}]}
+                _rect((0, 0), (1, 1), (0, 8), (-44, -44)), _image("IconSleepBeam", "#FFFFFF", raycast=True)]},
+            {"id": "sleep_beam_label", "name": "Label", "components": [
+                _rect((0, 0), (1, 0), (0, 4), (40, 40)),
+                {"type": "Text", "fields": {"Text": "Sleep Beam", "FontSize": 26, "Bold": True, "Alignment": 4,
+                                            "Color": colour_of("#FFFFFF"), "OutlineColor": colour_of("#1A0F3C"),
+                                            "OutlineWidth": 3.0, "AutoSize": True, "FontSizeMin": 16,
+                                            "FontSizeMax": 26, "WordWrapping": False, "RaycastTarget": False}},
+                {"type": "LanguageView", "fields": {"_idType": 284}}]}]}]}
 
 
 def game_canvas():

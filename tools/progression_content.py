@@ -22,7 +22,9 @@ def _image(colour):
 
 
 def _text(text, size):
+    """White, bold and bordered in dark: the points read on the bar's light fill as on its back."""
     return {"type": "Text", "fields": {"Text": text, "FontSize": size, "Alignment": 4, "Color": colour_of("#FFFFFF"),
+                                       "Bold": True, "OutlineColor": colour_of("#0E141BE6"), "OutlineWidth": 3.0,
                                        "RaycastTarget": False}}
 
 
@@ -39,10 +41,10 @@ def progression_controller():
 
 
 def _experience_bar():
-    """Top left, between the currency counters and the capacity bar: the level in a badge, then
-    the bar with its points."""
+    """Top left, between the currency counters (64 to 128 units down) and the capacity bar (222
+    down): the level in a badge, then the bar with its points."""
     return {"id": "exp_bar", "name": "Experience Bar", "components": [
-        _rect((0.0, 1.0), (0.0, 1.0), (300.0, -150.0), (420.0, 48.0))],
+        _rect((0.0, 1.0), (0.0, 1.0), (300.0, -172.0), (420.0, 48.0))],
         "children": [
             {"name": "Back", "components": [_rect((0, 0), (1, 1), (0, 0), (0, 0)), _image("#1B1B2FCC")]},
             {"id": "exp_slider", "name": "Slider", "components": [

@@ -53,6 +53,8 @@ def collectable_prefab():
                 "_partsAnimator": "parts_piece", "_nonDropSurfaceLayer": 1 << 9,
                 "_sinkDuration": 0.5}},
             {"type": "Animator", "fields": {"Controller": "PartsCollectable"}},
+            # Its sink clip's events: the lava splash and the melt smoke at the piece.
+            {"type": "AnimationEventHelper", "fields": {"_poolType": 4}},
         ],
         "children": [{"id": "parts_root", "name": "Root", "children": [
             _shape("parts_glow", "Glow Behind", "Glow", "#FFF3B080", 5, (0.0, 0.0), (2.2, 2.2)),
@@ -64,7 +66,8 @@ def collectable_prefab():
 def collectable_animations():
     """The piece's blink in the last quarter of its life on the floor: the sprite and its glow
     flash together, and come back whole when the piece is picked up. The sink into the lava is
-    the piece's own scaling, so the "Sink" trigger needs no state."""
+    the piece's own scaling; the "Sink" state only splashes and smokes, and is over before the
+    piece goes back to its pool."""
     def alpha(path, value):
         return {"path": path, "property": "color.a", "interpolation": "step", "keys": [{"t": 0, "v": value}]}
 
@@ -77,12 +80,18 @@ def collectable_animations():
         "PartsSteady": {"length": 0.1, "tracks": [alpha(sprite_path, 1.0), alpha(glow_path, glow_alpha)]},
         "PartsBlink": {"length": 0.3, "loop": True, "tracks": [flash(sprite_path, 1.0),
                                                                 flash(glow_path, glow_alpha)]},
+        "PartsSink": {"length": 0.3, "tracks": [alpha(sprite_path, 1.0)],
+                      "events": [{"time": 0.0, "function": "PlaySplashVFX"},
+                                 {"time": 0.25, "function": "PlayMeltVFX"}]},
     }
     controllers = {"PartsCollectable": {
         "parameters": [{"name": "Blink", "type": "bool"}, {"name": "Sink", "type": "trigger"}],
         "defaultState": "Steady",
-        "states": [{"name": "Steady", "clip": "PartsSteady"}, {"name": "Blink", "clip": "PartsBlink"}],
+        "states": [{"name": "Steady", "clip": "PartsSteady"}, {"name": "Blink", "clip": "PartsBlink"},
+                   {"name": "Sink", "clip": "PartsSink"}],
         "transitions": [
+            {"from": "Any", "to": "Sink", "conditions": [{"parameter": "Sink", "mode": "if"}]},
+            {"from": "Sink", "to": "Steady", "hasExitTime": True, "exitTime": 1.0},
             {"from": "Steady", "to": "Blink", "conditions": [{"parameter": "Blink", "mode": "if"}]},
             {"from": "Blink", "to": "Steady", "conditions": [{"parameter": "Blink", "mode": "ifNot"}]}],
     }}
@@ -202,12 +211,15 @@ CARGO_COUNTERS = (
     ("_cheeseText", "cheese", "yellow_cheese", "#FFFFFF"),
     ("_whiteCheeseText", "white_cheese", "white_cheese", "#FFFFFF"),
     ("_diamondText", "diamond", "diamond", "#FFFFFF"),
-    ("_keyT1Text", "key_t1", "RoundedSquare", "#CD7F32"),
-    ("_keyT2Text", "key_t2", "RoundedSquare", "#C0C0C0"),
-    ("_keyT3Text", "key_t3", "RoundedSquare", "#FFD700"),
-    ("_missionItemText", "mission_item", "Square", "#FFFFFF"),
+    ("_keyT1Text", "key_t1", "IconKeyT1", "#FFFFFF"),
+    ("_keyT2Text", "key_t2", "IconKeyT2", "#FFFFFF"),
+    ("_keyT3Text", "key_t3", "IconKeyT3", "#FFFFFF"),
+    ("_missionItemText", "mission_item", "IconMissionItem", "#FFFFFF"),
 )
 COUNTER_SIZE = (120.0, 44.0)
+# A dark border round the cargo's labels: the bar's count stands on its amber fill, the hint on
+# the world.
+LABEL_OUTLINE = {"OutlineColor": colour_of("#0E141BE6"), "OutlineWidth": 3.0}
 
 
 def _counter(name, icon, tint):
@@ -225,7 +237,7 @@ def _counter(name, icon, tint):
                 _rect((0, 0), (1, 1), (22.0, 0.0), (-52.0, 0.0)),
                 {"type": "Text", "fields": {"Color": colour_of("#FFFFFF"), "RaycastTarget": False, "Text": "",
                                             "FontSize": 28, "Bold": True, "Alignment": 3,
-                                            "WordWrapping": False}}]}]}
+                                            "WordWrapping": False, **LABEL_OUTLINE}}]}]}
 
 
 def cargo_counters():
@@ -262,8 +274,8 @@ def cargo_canvas():
                  {"id": "cargo_bar_text", "name": "Label", "components": [
                      _rect((0, 0), (1, 1), (0, 0), (0, 0)),
                      {"type": "Text", "fields": {"Color": colour_of("#FFFFFF"), "RaycastTarget": False,
-                                                 "Text": "", "FontSize": 34, "Alignment": 4,
-                                                 "WordWrapping": False}}]}]},
+                                                 "Text": "", "FontSize": 34, "Alignment": 4, "Bold": True,
+                                                 "WordWrapping": False, **LABEL_OUTLINE}}]}]},
             cargo_counters(),
             # The hint line floats over the character's head (the camera keeps the character at
             # the centre), where the eye is, rather than repeating the bar's own label under it.
@@ -274,7 +286,7 @@ def cargo_canvas():
                  _rect((0, 0), (1, 1), (0, 0), (0, 0)),
                  {"type": "Text", "fields": {"Color": colour_of("#FFFFFF00"), "RaycastTarget": False, "Text": "",
                                              "FontSize": 36, "Bold": True, "Alignment": 4,
-                                             "WordWrapping": False}},
+                                             "WordWrapping": False, **LABEL_OUTLINE}},
                  {"type": "Animator", "fields": {"Controller": "Hint"}}]}]},
         ]}
 

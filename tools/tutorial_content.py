@@ -21,9 +21,6 @@ ALWAYS_BOTH_BUTTONS = 0
 JOYSTICK_LABEL = "Joystick"
 PRACTICE_SECONDS = 1.5
 PAGE_COLOUR = "#1E272C"
-PURPLE = "#8E7CC3"
-ROBOT = "#E05050"
-PART = "#FFD54F"
 FURNACE = "#FF7043"
 
 # Text ids in the text table, with the words in its languages (EN, ZH_TW, ZH_CN, FR, ES, DE, JP,
@@ -107,7 +104,8 @@ def practice_page():
                                          text(TEXTS[OBJECTIVE_TEXT][0], 22, "#FFFFFF", bold=True)])])
     pad = node("tutorial_pad", [
         rect(position=(0, 10), size=(220, 220)), image("Circle", "#FFFFFF30", raycast=True),
-        {"type": "TutorialHoldReporter", "fields": {"_label": JOYSTICK_LABEL, "_reportEveryFrameWhileHeld": True}}], [
+        {"type": "TutorialHoldReporter", "fields": {"_label": JOYSTICK_LABEL, "_reportEveryFrameWhileHeld": True,
+                                                    "_knob": "tutorial_pad_knob", "_knobTravel": 70.0}}], [
         node("tutorial_pad_knob", [rect(size=(96, 96)), image("Circle", "#FFFFFFB0")])])
     trigger = {
         "_objectivePanel": "tutorial_objective", "_objectiveText": "tutorial_objective_text",
@@ -133,18 +131,18 @@ def picture_page(object_id, name, text_id, picture):
 
 def zap_picture():
     return [
-        shape("tutorial_zap_player", "Circle", PURPLE, (-120, 0), (90, 90)),
+        shape("tutorial_zap_player", "HoplinLogo", "#FFFFFF", (-120, 0), (110, 110)),
         shape("tutorial_zap_beam", "Square", "#80DEEA", (0, 0), (150, 10)),
-        shape("tutorial_zap_spark", "Diamond", "#FFFFFF", (70, 0), (40, 40)),
-        shape("tutorial_zap_robot", "RoundedSquare", ROBOT, (120, 0), (90, 90)),
+        shape("tutorial_zap_spark", "Sparkle", "#FFFFFF", (70, 0), (44, 44)),
+        shape("tutorial_zap_robot", "RobotTinker", "#FFFFFF", (125, 0), (100, 100)),
     ]
 
 
 def bank_picture():
     return [
-        shape("tutorial_bank_part_a", "Diamond", PART, (-150, 40), (40, 40)),
-        shape("tutorial_bank_part_b", "Diamond", PART, (-110, -30), (40, 40)),
-        shape("tutorial_bank_player", "Circle", PURPLE, (-40, 0), (90, 90)),
+        shape("tutorial_bank_part_a", "acorn", "#FFFFFF", (-150, 40), (48, 48)),
+        shape("tutorial_bank_part_b", "diamond", "#FFFFFF", (-110, -30), (48, 48)),
+        shape("tutorial_bank_player", "HoplinLogo", "#FFFFFF", (-40, 0), (110, 110)),
         shape("tutorial_bank_arrow", "Triangle", "#FFFFFF90", (50, 0), (40, 40), rotation=-90.0),
         shape("tutorial_bank_furnace", "RoundedSquare", FURNACE, (140, 0), (110, 130)),
         shape("tutorial_bank_fire", "Circle", "#FFE082", (140, -10), (50, 50)),

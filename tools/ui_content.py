@@ -17,9 +17,13 @@ CARD = "#263238"
 CARD_EDGE = "#37474F"
 TITLE = "#FFE082"
 BODY = "#ECEFF1"
-YES = "#43A047"
-WATCH = "#FB8C00"
-NO = "#E53935"
+# Button faces dark enough for their white captions; the confirm dialog's yes carries out what
+# cannot be undone (quit, reset, a language change), so it is red rather than green.
+YES = "#2E7D32"
+WATCH = "#E65100"
+NO = "#C62828"
+CONFIRM = "#C62828"
+CAPTION_OUTLINE = {"OutlineColor": colour_of("#0E141BE6"), "OutlineWidth": 1.5}
 NEUTRAL = "#546E7A"
 BORDER = "#FFFFFF1A"
 
@@ -64,7 +68,8 @@ def button(object_id, caption, position, size, colour, on_click=(), active=True,
         rect(position=position, size=size), image("RoundedSquare", colour, raycast=True),
         {"type": "Button", "fields": {"TargetGraphic": object_id, "OnClick": list(on_click)}}],
         "children": [{"id": label_id or f"{object_id}_label", "name": label_id or f"{object_id}_label", "components": [
-            stretch(), text(caption, 24, "#FFFFFF", bold=True)]}]}
+            stretch(), dict(text(caption, 24, "#FFFFFF", bold=True), fields={
+                **text(caption, 24, "#FFFFFF", bold=True)["fields"], **CAPTION_OUTLINE})]}]}
 
 
 def close_button(object_id, card_size):
@@ -91,7 +96,7 @@ def confirm_panel():
     content = card("confirm_card", size, [
         label("confirm_title", "", (0, 118), (320, 56), 30, TITLE, bold=True),
         label("confirm_content", "", (0, 10), (370, 150), 22),
-        button("confirm_yes", "Yes", (0, -118), (220, 64), YES, label_id="confirm_yes_label"),
+        button("confirm_yes", "Yes", (0, -118), (220, 64), CONFIRM, label_id="confirm_yes_label"),
         button("confirm_watch", "Watch", (0, -118), (220, 64), WATCH, active=False, label_id="confirm_watch_label"),
         button("confirm_no", "No", (0, -118), (220, 64), NO, active=False),
         close_button("confirm_close", size),
@@ -148,7 +153,7 @@ def custom_info_panel():
                                                      "ChildForceExpandHeight": False}}],
         "children": [
             button("custom_confirm", "OK", (0, 0), (180, 64), YES, label_id="custom_confirm_label"),
-            button("custom_no", "No", (0, 0), (180, 64), NO, active=False, label_id="custom_no_label"),
+            button("custom_no", "No", (0, 0), (180, 64), NEUTRAL, active=False, label_id="custom_no_label"),
         ]}
     content = card("custom_card", size, [
         label("custom_title", "", (0, 250), (340, 56), 30, TITLE, bold=True),
@@ -159,7 +164,10 @@ def custom_info_panel():
         "_contentGameObject": "custom_body", "_videoBorderGameObject": "custom_video_border",
         "_subTitleBorderGameObject": "custom_subtitle_border", "_contentBorderGameObject": "custom_body_border",
         "_videoPlayer": "custom_video_image", "confirmButton": "custom_confirm",
-        "_confirmButtonText": "custom_confirm_label", "noButton": "custom_no", "_noButtonText": "custom_no_label"},
+        "_confirmButtonText": "custom_confirm_label", "noButton": "custom_no", "_noButtonText": "custom_no_label",
+        # A yes-or-no question (the quit prompt) asks before what cannot be undone: its yes is red
+        # and its no the calm way out.
+        "_yesNoConfirmColor": colour_of(CONFIRM)},
         content)
 
 

@@ -5,6 +5,7 @@ make_world_content.py imports this module and calls it with one line.
 
 import json
 
+import sounds_content
 from content_shapes import colour_of, sprite, v2, vec
 
 TRIGGER_LAYER = 11  # meets the character's layer, as the gate triggers do
@@ -20,7 +21,7 @@ SOUND_EFFECT_NAMES = (
     "OnCollectPrototypeLab", "OnClickCollectPrototypeLab", "OnCollectorCollect", "OnBuyIAP", "OnMissionDone",
     "NanoLandOnHead", "UIPanelShow", "LootBoxUnlock", "LootBoxCharge", "LootBoxOnHitGround", "LootBoxTap",
     "OnClickSmallButton", "OnClickNextPrevButton", "OnClickEquip", "LootBoxGetItemPremium",
-    "LootBoxGetItemNormal")
+    "LootBoxGetItemNormal", "PlayerLevelUp")
 ONLY_ONE_SOURCE = 1
 
 
@@ -38,8 +39,9 @@ def _melody(waveform, notes, volume=0.3, attack=0.004, decay=0.04, sustain=0.6, 
             "attack": attack, "decay": decay, "sustain": sustain, "release": release, "volume": volume}
 
 
-# The generated sounds, by file name under content/sounds; the existing click, pickup, zap and bank
-# tones serve the rows named after them.
+# The generated tones, by file name under content/sounds; sounds_content.py synthesises the clips
+# that must say what happened (zap, pickup, banking, purchase, level-up, hit, death, ...) and the
+# main music, and those names are left to it.
 GENERATED_SOUNDS = {
     "coin": _melody("Square", [(1320, 0.05), (1760, 0.09)], volume=0.2),
     "laser2": _note("Saw", 1500, 0.16, end=300, volume=0.25),
@@ -145,6 +147,7 @@ SOUND_ROWS = {
     "OnClickEquip": (["equip"], 0, 0.9, (1.0, 1.0)),
     "LootBoxGetItemPremium": (["lootbox_premium"], 0, 1.0, (1.0, 1.0)),
     "LootBoxGetItemNormal": (["lootbox_normal"], 0, 1.0, (1.0, 1.0)),
+    "PlayerLevelUp": (["level_up"], ONLY_ONE_SOURCE, 1.0, (1.0, 1.0)),
 }
 
 MUSIC_ROWS = ((0, "music_loop", 0.6), (1, "music_disco", 0.6), (2, "music_shop", 0.6))
@@ -417,6 +420,8 @@ def _write_json(path, data):
 
 def write_all(content):
     for name, sound in {**GENERATED_SOUNDS, **GENERATED_MUSIC}.items():
+        if name in sounds_content.names():
+            continue  # synthesised as a recording-like clip by sounds_content.py
         _write_json(content / "sounds" / f"{name}.json", sound)
     _write_json(content / "data" / "AudioAsset.json", audio_asset())
     _write_json(content / "prefabs" / "PooledAudioSource.json", sound_player_prefab())

@@ -47,7 +47,14 @@ void UICustomInfo::Awake() {
     UIPanel::Awake();
     if (engine::ui::Button* no = noButton.Get())
         _noButtonGameObject = &no->gameObject();
+    if (const engine::ui::Image* face = ConfirmFace())
+        confirmFaceColour_ = face->GetColor();
     UIPanelText::ReplaceClickListener(noButton.Get(), [this] { OnNoButton(); });
+}
+
+engine::ui::Image* UICustomInfo::ConfirmFace() const {
+    engine::ui::Button* button = confirmButton.Get();
+    return button ? button->gameObject().GetComponent<engine::ui::Image>() : nullptr;
 }
 
 void UICustomInfo::Setup(const std::string& titleString, const std::string& subTitleString,
@@ -105,6 +112,10 @@ void UICustomInfo::SetupStyle(const UICustomInfoStyle& style) {
 
 void UICustomInfo::SetupButton(ConfirmButtonType button, Action onConfirmEvent) {
     ShowIf(_noButtonGameObject.Get(), false);
+    if (engine::ui::Image* face = ConfirmFace()) {
+        const bool question = button == ConfirmButtonType::YesNo && _yesNoConfirmColor.a > 0.0f;
+        face->SetColor(question ? _yesNoConfirmColor : confirmFaceColour_);
+    }
     int label = UIPanelText::kYesLabel;
     switch (button) {
         case ConfirmButtonType::Yes:

@@ -6,6 +6,7 @@
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/ObjectReference.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/widgets/Button.h"
@@ -44,6 +45,7 @@ public:
         v("_confirmButtonText", _confirmButtonText);
         v("noButton", noButton);
         v("_noButtonText", _noButtonText);
+        v("_yesNoConfirmColor", _yesNoConfirmColor);
     }
 
     UITypes::UIType PanelType() const override { return UITypes::UIType::CustomInfo; }
@@ -75,6 +77,7 @@ public:
 private:
     void RestartVideo();
     bool HasClip() const;
+    engine::ui::Image* ConfirmFace() const;
 
     engine::Ref<engine::ui::Text> _titleText;
     engine::Ref<engine::ui::Text> _subTitleText;
@@ -91,4 +94,8 @@ private:
     engine::Ref<engine::ui::Button> noButton;
     engine::Ref<engine::ui::Text> _noButtonText;
     engine::Ref<engine::GameObject> _noButtonGameObject;
+    // The confirm face of a yes-or-no question, whose yes does what cannot be undone (quit); clear
+    // keeps the face's own colour.
+    engine::Color _yesNoConfirmColor = engine::Color::Clear();
+    engine::Color confirmFaceColour_ = engine::Color::White();
 };

@@ -171,4 +171,7 @@ void UIPlayerUpgradeItem::PurchaseUpgrade() {
         missions->CheckCurrentMissionCompletion();
         missions->CheckAndAddObjective(MissionCompleteCondition::ConditionType::AnyPlayerUpgrade);
     }
+    if (AudioController* audio = AudioController::Instance()) {
+        audio->PlaySoundEffect(AudioTypes::SoundEffectType::UpgradeButton);
+    }
 }

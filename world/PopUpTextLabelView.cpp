@@ -1,11 +1,14 @@
 #include "world/PopUpTextLabelView.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/RectTransform.h"
 #include "foundation/pools/PoolController.h"
 
 HOPLIN_REGISTER_COMPONENT(PopUpTextLabelView);
@@ -21,6 +24,22 @@ constexpr float kRise = 1.0f;
 engine::Color WithAlpha(engine::Color color, float alpha) {
     color.a *= alpha;
     return color;
+}
+
+// World units kept free between a label and the side of the view.
+constexpr float kViewMargin = 1.0f;
+
+// The x at which a label `halfWidth` wide stands wholly in the main camera's view: a label over a
+// machine by the room's wall is read whole rather than cut at the screen's edge.
+float XInView(float x, float halfWidth) {
+    const engine::Camera* camera = engine::Camera::Main();
+    if (!camera)
+        return x;
+    const float centre = camera->transform().Position().x;
+    const float room = camera->OrthographicHalfWidth() - halfWidth - kViewMargin;
+    if (room <= 0.0f)
+        return centre;
+    return std::clamp(x, centre - room, centre + room);
 }
 
 }  // namespace
@@ -78,11 +97,28 @@ void PopUpTextLabelView::Update() {
     transform().SetLocalScale({_shownScale.x * scale, _shownScale.y * scale, _shownScale.z});
     const float previousShare = _showAnimationSeconds > 0.0f ? before / _showAnimationSeconds : 0.0f;
     transform().Translate({0.0f, kRise * (share - previousShare), 0.0f});
+    KeepInView();
     const float alpha = std::clamp((1.0f - share) / kFadeShare, 0.0f, 1.0f);
     if (engine::ui::Text* label = _popText.Get())
         label->SetColor(WithAlpha(_textColor, alpha));
     if (engine::ui::Image* background = _popUpbackgroundImage.Get())
         background->SetColor(WithAlpha(_backgroundColor, alpha));
+}
+
+void PopUpTextLabelView::KeepInView() {
+    const auto* rect = gameObject().GetComponent<engine::ui::RectTransform>();
+    if (!rect)
+        return;
+    // At its shown size, not the size of the pop it is in.
+    const engine::Transform* parent = transform().Parent();
+    const float scale = std::abs(_shownScale.x * (parent ? parent->LossyScale().x : 1.0f));
+    const float halfWidth = rect->Size().x * scale / 2.0f;
+    engine::Vector3 at = transform().Position();
+    const float x = XInView(at.x, halfWidth);
+    if (x != at.x) {
+        at.x = x;
+        transform().SetPosition(at);
+    }
 }
 
 void PopUpTextLabelView::ReturnToPool() {

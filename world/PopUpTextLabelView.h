@@ -46,6 +46,9 @@ public:
     bool IsAnimationPlaying() const;
 
 private:
+    // Slides the label sideways into the camera's view when its shown width would leave it.
+    void KeepInView();
+
     bool _hasPlay = false;
     float _delayTimer = 0.0f;
     float _animationTimer = 0.0f;

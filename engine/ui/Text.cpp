@@ -10,6 +10,7 @@
 #include "engine/ui/UiDrawing.h"
 #include "engine/ui/text/FontLibrary.h"
 #include "engine/ui/text/RichTextParser.h"
+#include "engine/ui/text/TextOutline.h"
 
 namespace engine::ui {
 
@@ -163,10 +164,14 @@ void Text::Populate(const UiDrawContext& context, const Affine2& localToScreen, 
     const TextLayout& layout = Layout();
     const float pixelScale = std::sqrt(std::abs(localToScreen.Determinant()));
     const RectF box = LocalRect();
-    if (!(rasterKey_ == layoutKey_) || std::abs(rasterScale_ - pixelScale) > 0.01f) {
+    if (!(rasterKey_ == layoutKey_) || std::abs(rasterScale_ - pixelScale) > 0.01f ||
+        !(rasterOutlineColor_ == outlineColor_) || rasterOutlineWidth_ != outlineWidth_) {
         RasterizeText(layout, pixelScale, bitmap_);
+        AddTextOutline(bitmap_, outlineColor_, outlineWidth_ * pixelScale, pixelScale);
         rasterKey_ = layoutKey_;
         rasterScale_ = pixelScale;
+        rasterOutlineColor_ = outlineColor_;
+        rasterOutlineWidth_ = outlineWidth_;
         const PixelImage& image = bitmap_.image;
         if (image.IsEmpty()) {
             // keep the texture; nothing is drawn while the label is empty

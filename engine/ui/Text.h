@@ -45,6 +45,8 @@ public:
         v("RichText", richText_);
         v("ColorGradientPreset", colorGradientPreset_);
         v("Overflow", overflow_);
+        v("OutlineColor", outlineColor_);
+        v("OutlineWidth", outlineWidth_);
     }
 
     void OnDestroy() override;
@@ -79,6 +81,13 @@ public:
     void SetColorGradientPreset(std::string name) { colorGradientPreset_ = std::move(name); }
     OverflowMode Overflow() const { return overflow_; }
     void SetOverflow(OverflowMode mode) { overflow_ = mode; }
+    // A border round the glyphs, in canvas units (0: none), so the label reads on any backdrop.
+    Color OutlineColor() const { return outlineColor_; }
+    float OutlineWidth() const { return outlineWidth_; }
+    void SetOutline(Color colour, float width) {
+        outlineColor_ = colour;
+        outlineWidth_ = width;
+    }
 
     // The font size in use: FontSize, or the auto-size result.
     float RenderedFontSize() const;
@@ -137,6 +146,8 @@ private:
     bool richText_ = true;
     std::string colorGradientPreset_;
     OverflowMode overflow_ = OverflowMode::Overflow;
+    Color outlineColor_ = Color::Black();
+    float outlineWidth_ = 0.0f;
 
     mutable LayoutKey layoutKey_;
     mutable bool hasLayout_ = false;
@@ -148,6 +159,8 @@ private:
     mutable float preferredWidth_ = 0.0f;
     LayoutKey rasterKey_;
     float rasterScale_ = 0.0f;
+    Color rasterOutlineColor_;
+    float rasterOutlineWidth_ = 0.0f;
     TextBitmap bitmap_;
     TextureId texture_;
 };

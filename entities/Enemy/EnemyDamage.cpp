@@ -139,6 +139,7 @@ void EnemyView::OnDeath() {
     SendInterrupt("SetDead");
     if (!rewardsGiven_) {
         rewardsGiven_ = true;
+        PlayDeathSmoke();
         if (RoomController* rooms = RoomController::Instance())
             rooms->CheckObjective(_enemyPackID);
         if (MissionController* missions = MissionController::Instance())

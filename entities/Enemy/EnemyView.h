@@ -180,6 +180,8 @@ public:
     void UnlinkEnemyUIBar(EnemyUIBar& bar);
     void UpdateMissionIndicator(bool enable, int textId);
     void PlayAggroFx();
+    // The smoke cloud and poof where the robot falls apart, with or without a death animation.
+    void PlayDeathSmoke();
 
     // ------------------------------------------------------------ reading
     engine::Transform& EnemyTransform() const;

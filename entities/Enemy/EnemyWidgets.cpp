@@ -7,6 +7,7 @@
 #include "entities/Enemy/EnemyView.h"
 #include "entities/Enemy/MissionEnemyIndicatorView.h"
 #include "entities/Enemy/WorldCanvasSpawning.h"
+#include "foundation/audio/AudioController.h"
 #include "foundation/pools/PoolController.h"
 
 EnemyUIBar* EnemyView::GetEnemyUIBar() {
@@ -60,6 +61,15 @@ void EnemyView::PlayAggroFx() {
     if (PoolController* pools = PoolController::Instance())
         pools->PlayParticleSystemAtLocation(WorldTypes::EffectType::AggroFx,
                                             {p.x, p.y + _uiBarYPosition + 6.0f, 0.0f});
+}
+
+void EnemyView::PlayDeathSmoke() {
+    const engine::Transform* body = EnemyBodyTransform();
+    const engine::Vector3 p = body ? body->Position() : gameObject().transform().Position();
+    if (PoolController* pools = PoolController::Instance())
+        pools->PlayParticleSystemAtLocation(WorldTypes::EffectType::BlackSmokeFx, {p.x, p.y, 0.0f});
+    if (AudioController* audio = AudioController::Instance())
+        audio->PlaySoundEffect(AudioTypes::SoundEffectType::Poof);
 }
 
 void EnemyView::ReleaseWidgets() {

@@ -60,6 +60,7 @@ struct AudioTypes {
         OnClickEquip = 44,
         LootBoxGetItemPremium = 45,
         LootBoxGetItemNormal = 46,
+        PlayerLevelUp = 47,
     };
     HOPLIN_NESTED_ENUM(SoundEffectType, ButtonClick, CoinCollected, Lasers, Laser2, Laser3, Laser4, Footsteps,
                        Footstep2, Footstep3, Footstep4, Pops, Pop2, Pop3, Pop4, Collect, Poof, Lightning,
@@ -68,8 +69,9 @@ struct AudioTypes {
                        OnClickCollectMission, OnCollectPrototypeLab, OnClickCollectPrototypeLab,
                        OnCollectorCollect, OnBuyIAP, OnMissionDone, NanoLandOnHead, UIPanelShow,
                        LootBoxUnlock, LootBoxCharge, LootBoxOnHitGround, LootBoxTap, OnClickSmallButton,
-                       OnClickNextPrevButton, OnClickEquip, LootBoxGetItemPremium, LootBoxGetItemNormal)
-    static constexpr int kSoundEffectTypeCount = 47;
+                       OnClickNextPrevButton, OnClickEquip, LootBoxGetItemPremium, LootBoxGetItemNormal,
+                       PlayerLevelUp)
+    static constexpr int kSoundEffectTypeCount = 48;
 
     // Bit set of the controller's own behaviour.
     enum class ConfigurationFlags : int {

@@ -1,8 +1,11 @@
 #include "player/Experience/PlayerExperience.h"
 
+#include <string>
+
 #include "engine/util/Random.h"
 #include "entities/Enemy/ExperienceLabelView.h"
 #include "entities/Enemy/WorldCanvasSpawning.h"
+#include "foundation/audio/AudioController.h"
 #include "foundation/data/AssetController.h"
 #include "foundation/extensions/FormatStringExtension.h"
 #include "foundation/save/SaveGameController.h"
@@ -19,6 +22,9 @@ namespace {
 
 using LevelType = HoplinGameDataAsset::LevelType;
 
+// The texts' "Level".
+constexpr int kLevelTextId = 47;
+
 const HoplinGameDataAsset::LevelTable<PlayerStatData>* StatTable() {
     const AssetController* assets = AssetController::Instance();
     return assets ? &assets->HoplinGameDataAsset.PlayerStatDictionary : nullptr;
@@ -29,7 +35,25 @@ const PlayerStatData* StatRow(int level) {
     return table ? table->Find(static_cast<LevelType>(level)) : nullptr;
 }
 
+// The moment a player sees and hears: the level-up burst round the character, its new level over
+// its head and a fanfare.
+void CelebrateLevelUp(int newLevel) {
+    PlayerController* player = PlayerController::Instance();
+    if (!player)
+        return;
+    player->PlayLevelUpFx();
+    const engine::Vector3 at = player->transform().Position();
+    const AssetController* assets = AssetController::Instance();
+    const std::string level =
+        assets ? assets->HoplinGameDataAsset.GetText(kLevelTextId) : std::string("Level");
+    player->ShowPopUpLabel(level + " " + std::to_string(newLevel) + "!", {at.x, at.y + 10.0f, 0.0f}, 0.0f,
+                           false);
+    if (AudioController* audio = AudioController::Instance())
+        audio->PlaySoundEffect(AudioTypes::SoundEffectType::PlayerLevelUp);
+}
+
 void AfterLevelUp(int newLevel) {
+    CelebrateLevelUp(newLevel);
     if (PlayerStats* stats = PlayerStats::Instance())
         stats->LoadBaseStat();
     if (RoomController* rooms = RoomController::Instance())

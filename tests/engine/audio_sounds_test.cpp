@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <filesystem>
 
 #include "audio_fixture.h"
 #include "engine/audio/ToneSynth.h"
@@ -11,16 +12,26 @@
 namespace engine::test {
 namespace {
 
-TEST(AudioSounds, TheDefaultTonesLoadFromContent) {
+// The content's generated tones, and the clips synthesised into files beside them
+// (tools/sounds_content.py) with their nominal lengths.
+TEST(AudioSounds, TheDefaultTonesAndClipsLoadFromContent) {
     LogCapture log;
     SoundLibrary::Clear();
-    for (const char* name : {"click", "pickup", "zap", "bank", "error", "music_loop"}) {
+    for (const char* name : {"error", "footstep1", "pop1"}) {
         const SoundDefinition* sound = SoundLibrary::Find(name);
         ASSERT_NE(sound, nullptr) << name;
         EXPECT_TRUE(sound->IsTone()) << name;
         EXPECT_GT(sound->NominalLength(), 0.0f) << name;
     }
-    EXPECT_FLOAT_EQ(SoundLibrary::NominalLength("music_loop"), 4.0f);
+    for (const char* name : {"click", "pickup", "zap", "bank", "buy", "level_up", "poof", "music_loop"}) {
+        const SoundDefinition* sound = SoundLibrary::Find(name);
+        ASSERT_NE(sound, nullptr) << name;
+        EXPECT_FALSE(sound->IsTone()) << name;
+        EXPECT_TRUE(std::filesystem::exists(SoundLibrary::FilePath(*sound))) << name;
+        EXPECT_GT(sound->NominalLength(), 0.0f) << name;
+    }
+    // Four bars at 112 beats a minute.
+    EXPECT_NEAR(SoundLibrary::NominalLength("music_loop"), 4 * 4 * 60.0f / 112.0f, 0.001f);
     EXPECT_EQ(log.Count(LogType::Warning), 0u);
 }
 

@@ -12,6 +12,8 @@
 #include "engine/core/Singleton.h"
 #include "engine/input/Input.h"
 #include "engine/reflect/JsonText.h"
+#include "engine/render/NullRenderBackend.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/runtime/Application.h"
 #include "engine/util/DataFolder.h"
 #include "engine/util/Files.h"
@@ -32,6 +34,10 @@ public:
     static constexpr int kFrameLimit = 60 * 60;
 
     explicit BankingGame(std::filesystem::path folder) : folder_(std::move(folder)) {}
+    // A game drawn on a headless screen of this size, in pixels, whose frames can be read back.
+    BankingGame(std::filesystem::path folder, int screenWidth, int screenHeight)
+        : folder_(std::move(folder)),
+          screen_(std::make_unique<engine::NullRenderBackend>(screenWidth, screenHeight)) {}
     ~BankingGame() { Stop(); }
     BankingGame(const BankingGame&) = delete;
     BankingGame& operator=(const BankingGame&) = delete;
@@ -47,7 +53,16 @@ public:
         options.headless = true;
         options.seed = 1;
         options.seedSet = true;
+        if (screen_) {
+            options.windowWidth = screen_->Width();
+            options.windowHeight = screen_->Height();
+        }
         app_ = std::make_unique<engine::Application>(options);
+        if (screen_) {
+            engine::RenderSystem::Get().Install(app_->world());
+            engine::RenderSystem::Get().SetBackend(screen_.get());
+            engine::Input::SetScreenSize(screen_->Width(), screen_->Height());
+        }
         platform::Services::Start(platform::ServiceSettings{});
         ASSERT_TRUE(engine::SceneManager::LoadSceneNow(engine::Application::kDefaultStartScene));
         int frames = 0;
@@ -65,6 +80,11 @@ public:
             return;
         app_->Shutdown();
         app_.reset();
+        if (screen_) {
+            engine::RenderSystem::Get().SetBackend(nullptr);
+            engine::Input::SetScreenSize(engine::RenderSystem::kDefaultWidth,
+                                         engine::RenderSystem::kDefaultHeight);
+        }
         platform::Services::Stop();
         engine::SingletonRegistry::ResetAll();
         engine::SceneManager::Reset();
@@ -127,6 +147,7 @@ private:
 
     std::filesystem::path folder_;
     std::unique_ptr<engine::Application> app_;
+    std::unique_ptr<engine::NullRenderBackend> screen_;
 };
 
 }  // namespace banking_test

@@ -83,4 +83,34 @@ TEST_F(HowToPlayRun, APlayerPractisesOnThePadTurnsThePagesAndPlays) {
     EXPECT_TRUE(StatusHas("help=none")) << Status();
 }
 
+TEST_F(HowToPlayRun, ThePracticePadsKnobFollowsTheFingerWithinItsTravelAndSpringsBack) {
+    ASSERT_TRUE(StatusHas("panel=Tutorial")) << Status();
+    const engine::Vector2 centre = CentreOf("tutorial_pad");
+    const auto knobAt = [] { return CentreOf("tutorial_pad_knob"); };
+    const std::int64_t frame = engine::Time::FrameCount() + 1;
+    engine::Input::SetScript(
+        {{frame, {engine::InputEventKind::PointerDown, 0, {centre.x + 10, centre.y}}},
+         {frame + 5, {engine::InputEventKind::PointerMove, 0, {centre.x + 25, centre.y - 10}}}});
+    Step(8);
+    // A small slide: the knob stands under the finger.
+    EXPECT_NEAR(knobAt().x, centre.x + 25, 1.5f);
+    EXPECT_NEAR(knobAt().y, centre.y - 10, 1.5f);
+
+    engine::Input::SetScript({{engine::Time::FrameCount() + 1,
+                               {engine::InputEventKind::PointerMove, 0, {centre.x + 400, centre.y}}}});
+    Step(3);
+    // Far past the pad: the knob stops at its travel, on the finger's side, still on the pad.
+    const engine::RectF pad = engine::ui::ScreenRectOf(
+        *engine::World::Get().Find("tutorial_pad")->GetComponent<engine::ui::RectTransform>());
+    EXPECT_GT(knobAt().x, centre.x + 20);
+    EXPECT_LT(knobAt().x, pad.x + pad.width);
+    EXPECT_NEAR(knobAt().y, centre.y, 1.5f);
+
+    engine::Input::SetScript({{engine::Time::FrameCount() + 1,
+                               {engine::InputEventKind::PointerUp, 0, {centre.x + 400, centre.y}}}});
+    Step(3);
+    EXPECT_NEAR(knobAt().x, centre.x, 0.5f) << "a lifted finger lets the knob spring back";
+    EXPECT_NEAR(knobAt().y, centre.y, 0.5f);
+}
+
 }  // namespace

@@ -38,14 +38,7 @@ protected:
     }
 
     // A finger on the middle of the row for two frames, then a second to let it settle.
-    void Tap(const MissionUIItemView& row) {
-        const engine::RectF area = engine::ui::ScreenRectOf(*row.Transform());
-        const engine::Vector2 at{area.x + area.width / 2, area.y + area.height / 2};
-        engine::Input::PushPointerDown(0, at);
-        Step(2);
-        engine::Input::PushPointerUp(0, at);
-        Step(kFramesPerSecond);
-    }
+    void Tap(const MissionUIItemView& row) { thumb_.Tap(*row.Transform()); }
 
     // The second room's robots roam by the doorway beyond the gate: a bucket of theirs, carried
     // to the furnace next to it.

@@ -177,6 +177,10 @@ TEST_F(PanelDialogsRun, TheBackKeyDoesNothingOverAPanelAndOverTheHudAsksBeforeQu
     const engine::GameObject* no = Find("custom_no");
     ASSERT_NE(no, nullptr);
     EXPECT_TRUE(no->ActiveSelf()) << "the quit prompt asks yes or no";
+    const engine::GameObject* yes = Find("custom_confirm");
+    ASSERT_NE(yes, nullptr);
+    const engine::Color face = yes->GetComponent<engine::ui::Image>()->GetColor();
+    EXPECT_GT(face.r, face.g + 0.3f) << "its yes quits: red, not the green of a go-ahead";
     Tap("custom_no");
     EXPECT_EQ(Panel(), "Game");
 

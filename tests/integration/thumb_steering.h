@@ -81,6 +81,16 @@ public:
         game_.Step(settleFrames);
     }
 
+    // A finger on the middle of the interface rectangle for two frames, then a second to settle.
+    void Tap(const engine::ui::RectTransform& rect) {
+        const engine::RectF area = engine::ui::ScreenRectOf(rect);
+        const engine::Vector2 at{area.x + area.width / 2, area.y + area.height / 2};
+        engine::Input::PushPointerDown(0, at);
+        game_.Step(2);
+        engine::Input::PushPointerUp(0, at);
+        game_.Step(60);
+    }
+
     // A new game opens the how-to-play panel over the HUD: hold its practice pad, turn its two
     // picture pages and tap play, back to the HUD and its joystick.
     void PlayThroughHowToPlay() {
