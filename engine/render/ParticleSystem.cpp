@@ -21,7 +21,7 @@ constexpr float kDegreesToRadians = std::numbers::pi_v<float> / 180.0f;
 }  // namespace
 
 float FloatRange::Draw() const {
-    return Min == Max ? Min : Random::Range(Min, Max);
+    return Min == Max ? Min : LooksRandom::Range(Min, Max);
 }
 
 void ParticleSystem::Play() {
@@ -62,9 +62,9 @@ void ParticleSystem::EmitOne(const ParticleEmitParams* params) {
         return;
     Particle p;
     // Draws happen in a fixed order so that a seed gives the same particles.
-    const Vector2 offset = Random::InsideUnitCircle() * shapeRadius_;
+    const Vector2 offset = LooksRandom::InsideUnitCircle() * shapeRadius_;
     const float baseAngle = std::atan2(direction_.y, direction_.x);
-    const float angle = baseAngle + Random::Range(-0.5f, 0.5f) * spreadAngle_ * kDegreesToRadians;
+    const float angle = baseAngle + LooksRandom::Range(-0.5f, 0.5f) * spreadAngle_ * kDegreesToRadians;
     const float speed = startSpeed_.Draw();
     p.lifetime = std::max(0.001f, startLifetime_.Draw());
     p.startSize = startSize_.Draw();

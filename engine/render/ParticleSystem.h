@@ -10,8 +10,8 @@
 
 namespace engine {
 
-// A range a value is drawn from (uniformly, both ends included) with the engine's Random, so a
-// seeded run emits the same particles.
+// A range a value is drawn from (uniformly, both ends included) with the engine's LooksRandom, so
+// a seeded run emits the same particles and particles never change what the game draws.
 struct FloatRange {
     float Min = 1.0f;
     float Max = 1.0f;

@@ -20,10 +20,25 @@ Generator& TheGenerator() {
     return generator;
 }
 
-std::uint32_t NextBits() {
-    Generator& generator = TheGenerator();
+Generator& TheLooksGenerator() {
+    static Generator generator;
+    return generator;
+}
+
+// Keeps the looks' stream apart from the game's when both are seeded alike.
+constexpr std::uint32_t kLooksSeedOffset = 0x9E3779B9u;
+
+std::uint32_t NextBitsOf(Generator& generator) {
     const std::lock_guard lock(generator.mutex);
     return static_cast<std::uint32_t>(generator.engine());
+}
+
+std::uint32_t NextBits() {
+    return NextBitsOf(TheGenerator());
+}
+
+float LooksRange(float min, float max) {
+    return LerpInclusive(min, max, UnitIntervalInclusive(NextBitsOf(TheLooksGenerator())));
 }
 
 // Too short to give a direction without magnifying rounding.
@@ -32,9 +47,10 @@ constexpr float kShortestDirection = 1e-6f;
 }  // namespace
 
 void Random::Seed(std::uint32_t seed) {
-    Generator& generator = TheGenerator();
-    const std::lock_guard lock(generator.mutex);
-    generator.engine.seed(seed);
+    for (Generator* generator : {&TheGenerator(), &TheLooksGenerator()}) {
+        const std::lock_guard lock(generator->mutex);
+        generator->engine.seed(generator == &TheGenerator() ? seed : seed + kLooksSeedOffset);
+    }
 }
 
 float Random::Value() {
@@ -59,15 +75,24 @@ int Random::Range(int min, int max) {
     return static_cast<int>(min + static_cast<std::int64_t>(bits % span));
 }
 
+namespace {
+
 // Rejection from the enclosing square needs no sine or cosine, whose last bit varies between
 // maths libraries.
-Vector2 Random::InsideUnitCircle() {
+template <class DrawRange>
+Vector2 InsideUnitCircleFrom(DrawRange draw) {
     for (;;) {
-        const Vector2 candidate{Range(-1.0f, 1.0f), Range(-1.0f, 1.0f)};
+        const Vector2 candidate{draw(-1.0f, 1.0f), draw(-1.0f, 1.0f)};
         if (candidate.SqrMagnitude() <= 1.0f) {
             return candidate;
         }
     }
+}
+
+}  // namespace
+
+Vector2 Random::InsideUnitCircle() {
+    return InsideUnitCircleFrom([](float min, float max) { return Range(min, max); });
 }
 
 Vector2 Random::OnUnitCircle() {
@@ -78,6 +103,14 @@ Vector2 Random::OnUnitCircle() {
             return candidate / length;
         }
     }
+}
+
+float LooksRandom::Range(float min, float max) {
+    return LooksRange(min, max);
+}
+
+Vector2 LooksRandom::InsideUnitCircle() {
+    return InsideUnitCircleFrom(LooksRange);
 }
 
 }  // namespace engine

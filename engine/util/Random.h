@@ -12,6 +12,7 @@ namespace engine {
 // interleave in no fixed order.
 class Random {
 public:
+    // Seeds the game's stream and, from the same seed, the looks' stream of LooksRandom.
     static void Seed(std::uint32_t seed);
 
     // [0, 1], both ends included.
@@ -25,6 +26,16 @@ public:
     static Vector2 InsideUnitCircle();
     // Uniform direction, length 1.
     static Vector2 OnUnitCircle();
+};
+
+// Randomness for what is only seen (particles): a stream of its own, so that adding or changing
+// an effect never changes what the game itself draws, while a seeded run still looks the same.
+class LooksRandom {
+public:
+    // [min, max], both ends included; the arguments may come in either order.
+    static float Range(float min, float max);
+    // Uniform over the disc of radius 1, edge included.
+    static Vector2 InsideUnitCircle();
 };
 
 }  // namespace engine

@@ -33,7 +33,9 @@ constexpr float kPieceValue = 25.0f;
 // Inside the main furnace's area in the second room.
 constexpr float kFurnaceX = 48.0f;
 constexpr float kFurnaceY = 176.0f;
-constexpr const char* kFrames = "1500";
+// Long enough for the banking and its save, short enough that the second room's robots, which the
+// character zaps where it stands, do not add drops of their own to the bank.
+constexpr const char* kFrames = "600";
 
 // What a save file on disk says about the load: carried pieces and banked acorns.
 struct SavedLoad {

@@ -155,13 +155,19 @@ TEST_P(HudRoad, EveryStopOfTheFirstRoadReadsAndNothingOnTheHudOverlaps) {
     ASSERT_TRUE(road_.StepUntil("tutorial", "done", 5 * kFramesPerSecond)) << game_.StatusLine();
     LookAt("09_banked");
     thumb_.Tap(*first->Transform());
+    // The claim shows its reward card over the HUD; its button takes the player back.
+    ASSERT_EQ(Field("panel"), "Collect") << game_.StatusLine();
+    LookAt("10_reward_card", true);
+    thumb_.PressOn("collect_ok", 2);
+    ASSERT_EQ(Field("panel"), "Game") << game_.StatusLine();
     LookAt("10_claimed");
 
     thumb_.PressOn("Player Upgrade Button", 2);
     Step(kFramesPerSecond);
     ASSERT_EQ(Field("panel"), "PlayerUpgrades") << game_.StatusLine();
     LookAt("11_upgrade_panel", true);
-    engine::Input::PushBack();
+    // The back key does nothing over this panel: its close button closes it.
+    thumb_.PressOn("Close", 2);
     Step(kFramesPerSecond);
     // The back key over the HUD asks whether to quit (a yes-or-no question of the custom info
     // dialog).
@@ -170,8 +176,10 @@ TEST_P(HudRoad, EveryStopOfTheFirstRoadReadsAndNothingOnTheHudOverlaps) {
     Step(kFramesPerSecond);
     ASSERT_EQ(Field("panel"), "CustomInfo") << game_.StatusLine();
     LookAt("12_quit_prompt", true);
-    engine::Input::PushBack();
+    // The back key does nothing over the question: its "No" takes the player back.
+    thumb_.PressOn("custom_no", 2);
     Step(kFramesPerSecond);
+    ASSERT_EQ(Field("panel"), "Game") << game_.StatusLine();
 
     for (int frame = 0; frame < 40 * kFramesPerSecond && !PlayerController::Instance()->IsSleeping(); ++frame)
         Step(1);
@@ -181,7 +189,9 @@ TEST_P(HudRoad, EveryStopOfTheFirstRoadReadsAndNothingOnTheHudOverlaps) {
 
     PlayerController::Instance()->TakeDamage(1.0e6f);
     Step(kFramesPerSecond / 2);
-    LookAt("14_knock_out");
+    // The knock-out's warning stands over the whole HUD until a tap.
+    ASSERT_NE(Field("warning"), "hidden") << game_.StatusLine();
+    LookAt("14_knock_out", true);
 }
 
 INSTANTIATE_TEST_SUITE_P(Phones, HudRoad, ::testing::Values(Screen{540, 960}, Screen{540, 1200}),
