@@ -94,13 +94,8 @@ void PlaceholderOverlay::DrawBanners(engine::DrawList& list, float width, float 
 }
 
 void PlaceholderOverlay::DrawWebViews(engine::DrawList& list) {
-    const engine::World* world = engine::World::TryGet();
-    if (world == nullptr)
-        return;
-    webViews_.clear();
-    world->FindObjectsOfType(webViews_);
-    for (const WebView* view : webViews_) {
-        if (!view->IsDrawn())
+    for (const WebView* view : WebView::Enabled()) {
+        if (!view->IsAlive() || !view->IsDrawn())
             continue;
         const WebViewFrame& frame = view->Frame();
         const engine::RectF rect{static_cast<float>(frame.x), static_cast<float>(frame.y),

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <vector>
-
 #include "engine/render/DrawSource.h"
 #include "engine/render/RectF.h"
 
@@ -23,9 +21,7 @@ public:
 private:
     static void DrawFullScreen(engine::DrawList& list, float width, float height);
     static void DrawBanners(engine::DrawList& list, float width, float height);
-    void DrawWebViews(engine::DrawList& list);
-
-    std::vector<WebView*> webViews_;
+    static void DrawWebViews(engine::DrawList& list);
 };
 
 }  // namespace platform

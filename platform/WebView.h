@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/ComponentRegistry.h"
@@ -60,6 +61,11 @@ public:
     float LastTransitionSeconds() const { return lastDurationSeconds_; }
     // What the window shows: visible, with an active and enabled component.
     bool IsDrawn() const { return visible_ && IsActiveAndEnabled(); }
+    // Every enabled web view, in creation order (the window draws them in that order).
+    static const std::vector<WebView*>& Enabled();
+
+    void OnEnable() override;
+    void OnDisable() override;
 
 private:
     std::string html_;

@@ -316,10 +316,13 @@ void Animator::Advance(float deltaTime) {
 }
 
 bool Animator::IsVisibleOnScreen() const {
-    thread_local std::vector<Renderer*> renderers;
-    renderers.clear();
-    gameObject().GetComponentsInChildren<Renderer>(renderers);
-    return std::any_of(renderers.begin(), renderers.end(), [](const Renderer* r) { return r->IsVisible(); });
+    if (renderersVersion_ != GameObject::StructureVersion()) {
+        renderers_.clear();
+        gameObject().GetComponentsInChildren<Renderer>(renderers_);
+        renderersVersion_ = GameObject::StructureVersion();
+    }
+    return std::any_of(renderers_.begin(), renderers_.end(),
+                       [](const Renderer* r) { return r->IsVisible(); });
 }
 
 void Animator::OnEnable() {

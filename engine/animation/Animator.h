@@ -16,6 +16,8 @@
 
 namespace engine {
 
+class Renderer;
+
 enum class AnimatorCullingMode {
     AlwaysAnimate = 0,
     CullUpdateTransforms = 1,  // off-screen: time and events run, the pose is not written
@@ -135,6 +137,10 @@ private:
     std::map<const AnimationClip*, std::vector<Binding>> bindings_;
     std::vector<RecordedValue> recorded_;
     std::set<std::string, std::less<>> reportedEvents_;
+    // The renderers of this object and its active children, found again only after the object
+    // structure changed (GameObject::StructureVersion).
+    mutable std::vector<Renderer*> renderers_;
+    mutable std::uint64_t renderersVersion_ = 0;
 };
 
 }  // namespace engine

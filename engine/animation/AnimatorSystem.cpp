@@ -32,7 +32,7 @@ void AnimatorSystem::BeforeLateUpdate(float deltaTime) {
 }
 
 void AnimatorSystem::OnComponentReleased(Component& component) {
-    if (auto* animator = dynamic_cast<Animator*>(&component))
+    if (auto* animator = component.As<Animator>())
         Unregister(*animator);
 }
 

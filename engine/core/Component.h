@@ -14,6 +14,7 @@ namespace engine {
 class GameObject;
 class Transform;
 class Collider2D;
+class ComponentCastTable;
 struct Collision2D;
 
 // Base of every behaviour attached to a game object. Override the callbacks you need; the world
@@ -95,11 +96,21 @@ public:
     template <class T>
     T* GetComponent() const;
 
+    // This component as a T, or null: dynamic_cast's answer, remembered per type pair, so that
+    // asking again is an integer test.
+    template <class T>
+    T* As();
+    template <class T>
+    const T* As() const {
+        return const_cast<Component*>(this)->As<const T>();
+    }
+
 private:
     friend class GameObject;
     friend class World;
 
     GameObject* owner_ = nullptr;
+    ComponentCastTable* casts_ = nullptr;  // of the dynamic type, set when attached
     std::int64_t creationOrder_ = 0;
     bool inEnabledList_ = false;  // has a slot in the world's dispatch list (or is queued for one)
     bool enabled_ = true;
@@ -121,9 +132,17 @@ constexpr std::uint8_t PhaseBitIfOverridden(std::uint8_t bit) {
 
 }  // namespace engine
 
+#include "engine/core/ComponentCasts.h"
 #include "engine/core/GameObject.h"
 
 template <class T>
 T* engine::Component::GetComponent() const {
     return owner_->GetComponent<T>();
+}
+
+template <class T>
+T* engine::Component::As() {
+    if (!casts_)  // not attached to an object yet
+        return dynamic_cast<T*>(this);
+    return casts_->Is<T>(*this) ? CastComponent<T>(*this) : nullptr;
 }

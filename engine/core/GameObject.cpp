@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Component.h"
+#include "engine/core/ComponentCasts.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/World.h"
 #include "engine/util/Log.h"
@@ -44,6 +45,7 @@ void GameObject::RefreshActiveInHierarchy() {
 void GameObject::SetActive(bool active) {
     if (activeSelf_ == active)
         return;
+    NoteStructureChange();
     const bool wasActive = ActiveInHierarchy();
     activeSelf_ = active;
     RefreshActiveInHierarchy();
@@ -60,6 +62,7 @@ void GameObject::SetActive(bool active) {
 }
 
 void GameObject::OnHierarchyChanged(bool wasActiveInHierarchy) {
+    NoteStructureChange();
     if (transform_.Parent())
         SetSceneRecursive(transform_.Parent()->gameObject().sceneHandle_);
     RefreshActiveInHierarchy();
@@ -87,7 +90,9 @@ int GameObject::RootSiblingIndex() const {
 
 Component* GameObject::Attach(std::unique_ptr<Component> component) {
     Component* raw = component.get();
+    NoteStructureChange();
     raw->owner_ = this;
+    raw->casts_ = &ComponentCastTable::For(*raw);
     components_.push_back(std::move(component));
     World::Get().RegisterComponent(*raw);
     return raw;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -59,6 +60,12 @@ public:
     T* GetComponentInParent() const;
     const std::vector<std::unique_ptr<Component>>& Components() const { return components_; }
 
+    // Changes whenever any object is activated, deactivated, re-parented, moved among its
+    // siblings or destroyed, or gets a component, so that a reader can keep what it found in a
+    // subtree (or up the parent chain) until then.
+    static std::uint64_t StructureVersion() { return structureVersion_; }
+    static void NoteStructureChange() { ++structureVersion_; }
+
     // Engine-internal: called by Transform after a re-parent, with the activity before it.
     void OnHierarchyChanged(bool wasActiveInHierarchy);
     int RootSiblingIndex() const;
@@ -80,6 +87,7 @@ private:
     bool destroyQueued_ = false;
     Transform transform_;
     std::vector<std::unique_ptr<Component>> components_;
+    static inline std::uint64_t structureVersion_ = 1;
 };
 
 }  // namespace engine
@@ -100,7 +108,7 @@ T* GameObject::GetComponent() const {
     for (const auto& c : components_) {
         if (!c->IsAlive())
             continue;
-        if (auto* typed = dynamic_cast<T*>(c.get()))
+        if (T* typed = c->template As<T>())
             return typed;
     }
     return nullptr;
@@ -111,7 +119,7 @@ void GameObject::GetComponents(std::vector<T*>& out) const {
     for (const auto& c : components_) {
         if (!c->IsAlive())
             continue;
-        if (auto* typed = dynamic_cast<T*>(c.get()))
+        if (T* typed = c->template As<T>())
             out.push_back(typed);
     }
 }

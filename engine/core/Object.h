@@ -23,15 +23,20 @@ public:
     // Unique for the whole run, never reused; clones and scene references use it.
     std::int64_t InstanceId() const { return instanceId_; }
     // False from the moment Destroy is called, although the memory lives to the end of the frame.
-    bool IsAlive() const { return life_->alive; }
+    // Kept in the object too, so that the per-frame loops read it without a second allocation.
+    bool IsAlive() const { return alive_; }
     const std::shared_ptr<LifeToken>& Life() const { return life_; }
 
 protected:
-    void MarkDead() { life_->alive = false; }
+    void MarkDead() {
+        alive_ = false;
+        life_->alive = false;
+    }
 
 private:
     std::shared_ptr<LifeToken> life_;
     std::int64_t instanceId_;
+    bool alive_ = true;
 };
 
 // A reference that reads as empty once its object is destroyed, like the component engine's

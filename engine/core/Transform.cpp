@@ -86,6 +86,7 @@ void Transform::StampSubtree(std::uint64_t stamp) {
 void Transform::DetachFromParent() {
     if (!parent_)
         return;
+    GameObject::NoteStructureChange();
     auto& siblings = parent_->children_;
     siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
     parent_ = nullptr;
@@ -138,6 +139,7 @@ int Transform::GetSiblingIndex() const {
 void Transform::SetSiblingIndex(int index) {
     if (!parent_)
         return;
+    GameObject::NoteStructureChange();
     auto& siblings = parent_->children_;
     siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
     index = std::clamp(index, 0, static_cast<int>(siblings.size()));

@@ -414,6 +414,7 @@ void World::RunInvokes() {
 void World::Destroy(Object* object) {
     if (!object || !object->IsAlive())
         return;
+    GameObject::NoteStructureChange();
     if (auto* go = dynamic_cast<GameObject*>(object)) {
         MarkDestroyed(*go);
         destroyQueue_.push_back(go);
@@ -432,6 +433,7 @@ void World::Destroy(Object* object, float delaySeconds) {
 }
 
 void World::MarkDestroyed(GameObject& object) {
+    GameObject::NoteStructureChange();
     object.destroyQueued_ = true;
     object.MarkDead();
     for (auto& c : object.components_)

@@ -214,7 +214,7 @@ void World::FindObjectsOfType(std::vector<T*>& out, bool includeInactive) const 
             continue;
         if (!includeInactive && !c->gameObject().ActiveInHierarchy())
             continue;
-        if (auto* typed = dynamic_cast<T*>(c))
+        if (auto* typed = c->template As<T>())
             out.push_back(typed);
     }
 }
@@ -226,7 +226,7 @@ T* World::FindObjectOfType(bool includeInactive) const {
             continue;
         if (!includeInactive && !c->gameObject().ActiveInHierarchy())
             continue;
-        if (auto* typed = dynamic_cast<T*>(c))
+        if (auto* typed = c->template As<T>())
             return typed;
     }
     return nullptr;

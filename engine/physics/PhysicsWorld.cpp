@@ -507,9 +507,9 @@ void PhysicsWorld::AfterPhysicsStep() {
 }
 
 void PhysicsWorld::OnComponentReleased(Component& component) {
-    if (auto* collider = dynamic_cast<Collider2D*>(&component)) {
+    if (auto* collider = component.As<Collider2D>()) {
         RemoveColliderSilently(*collider);
-    } else if (auto* rb = dynamic_cast<Rigidbody2D*>(&component)) {
+    } else if (auto* rb = component.As<Rigidbody2D>()) {
         if (rb->body_) {
             // Its colliders should have left already; any still carried leave quietly.
             for (Collider2D* c : std::vector<Collider2D*>(colliders_)) {

@@ -41,18 +41,40 @@ void RenderSystem::RemoveDrawSource(DrawSource* source) {
 }
 
 void RenderSystem::Register(Renderer& renderer) {
-    if (std::find(renderers_.begin(), renderers_.end(), &renderer) == renderers_.end())
-        renderers_.push_back(&renderer);
+    if (renderer.registryIndex_ >= 0)
+        return;
+    if (!drawing_ && vacated_ > renderers_.size() / 2)
+        CompactRenderers();
+    renderer.registryIndex_ = static_cast<std::ptrdiff_t>(renderers_.size());
+    renderers_.push_back(&renderer);
 }
 
 void RenderSystem::Unregister(Renderer& renderer) {
-    std::erase(renderers_, &renderer);
+    if (renderer.registryIndex_ < 0)
+        return;
+    renderers_[static_cast<size_t>(renderer.registryIndex_)] = nullptr;
+    renderer.registryIndex_ = -1;
+    ++vacated_;
+}
+
+void RenderSystem::CompactRenderers() {
+    if (vacated_ == 0)
+        return;
+    size_t kept = 0;
+    for (Renderer* renderer : renderers_) {
+        if (!renderer)
+            continue;
+        renderer->registryIndex_ = static_cast<std::ptrdiff_t>(kept);
+        renderers_[kept++] = renderer;
+    }
+    renderers_.resize(kept);
+    vacated_ = 0;
 }
 
 void RenderSystem::OnComponentReleased(Component& component) {
-    if (auto* renderer = dynamic_cast<Renderer*>(&component))
+    if (auto* renderer = component.As<Renderer>())
         Unregister(*renderer);
-    else if (dynamic_cast<SortingGroup*>(&component))
+    else if (component.As<SortingGroup>())
         SortingGroup::Invalidate();  // no renderer may keep pointing at its memory
 }
 
@@ -97,7 +119,7 @@ void RenderSystem::DrawWorld(const Camera& camera) {
     const Bounds view = camera.ViewBounds();
     const RenderContext context{list_, camera, camera.WorldToScreenMatrix(), camera.PixelsPerUnit()};
     for (Renderer* renderer : renderers_) {
-        if (!renderer->IsAlive() || !renderer->IsActiveAndEnabled())
+        if (!renderer || !renderer->IsAlive() || !renderer->IsActiveAndEnabled())
             continue;
         Bounds bounds;
         const bool visible = renderer->GetWorldBounds(bounds) && view.Intersects2D(bounds);
@@ -117,6 +139,8 @@ void RenderSystem::DrawWorld(const Camera& camera) {
 }
 
 void RenderSystem::Render() {
+    CompactRenderers();
+    drawing_ = true;
     list_.Clear();
     CullingGroup::UpdateAll();
     const Camera* camera = Camera::Main();
@@ -124,8 +148,10 @@ void RenderSystem::Render() {
         DrawWorld(*camera);
     } else {
         for (Renderer* renderer : renderers_)
-            renderer->SetVisibleFromRenderSystem(false);
+            if (renderer)
+                renderer->SetVisibleFromRenderSystem(false);
     }
+    drawing_ = false;
     for (DrawSource* source : sources_) {
         list_.ResetState();
         source->Draw(list_);

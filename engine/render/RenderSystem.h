@@ -46,7 +46,7 @@ public:
     void Render() override;
     // The list of the last frame, kept until the next one (tests, screenshots).
     const DrawList& LastFrame() const { return list_; }
-    size_t RendererCount() const { return renderers_.size(); }
+    size_t RendererCount() const { return renderers_.size() - vacated_; }
 
     // Called by Renderer on enable and disable.
     void Register(Renderer& renderer);
@@ -58,9 +58,15 @@ private:
     void DrawWorld(const Camera& camera);
     void CollectMasks(const Camera& camera);
     bool ApplyMasks(const Renderer& renderer, const SortKey& ownKey);
+    // Closes the slots that unregistering left empty, keeping the order of the rest.
+    void CompactRenderers();
 
     RenderBackend* backend_ = nullptr;
-    std::vector<Renderer*> renderers_;  // creation order is restored when drawing
+    // In registration order (sort keys restore the drawing order). Unregistering empties a slot
+    // at once and the list closes up before drawing, so tearing down a big world stays linear.
+    std::vector<Renderer*> renderers_;
+    size_t vacated_ = 0;
+    bool drawing_ = false;
     std::vector<DrawSource*> sources_;
     DrawList list_;
     std::vector<MaskPolygon> masks_;  // screen outlines of maskOwners_, same index

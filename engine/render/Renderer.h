@@ -81,6 +81,8 @@ private:
         bool valid = false;
     };
     mutable GroupLookup groupLookup_;
+    friend class RenderSystem;
+    std::ptrdiff_t registryIndex_ = -1;  // slot in the render system's list, -1 when not in it
 };
 
 }  // namespace engine

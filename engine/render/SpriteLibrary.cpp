@@ -170,8 +170,17 @@ const SpriteDefinition* SpriteLibrary::Find(std::string_view name) {
     return nullptr;
 }
 
+namespace {
+std::uint64_t registrations = 0;
+}
+
+std::uint64_t SpriteLibrary::Generation() {
+    return registrations;
+}
+
 const SpriteDefinition& SpriteLibrary::Register(SpriteDefinition definition) {
     LoadContentSprites();
+    ++registrations;
     Library& lib = Lib();
     lib.reportedMissing.erase(definition.name);
     return lib.sprites.Put(std::move(definition));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -21,6 +22,8 @@ public:
     // Null when unknown (logged once per name).
     static const SpriteDefinition* Find(std::string_view name);
     static const SpriteDefinition& Register(SpriteDefinition definition);
+    // Changes with every registration, so a failed look-up need not be repeated until then.
+    static std::uint64_t Generation();
     // Reads one file's text; errors name `origin`. Returns the number of sprites read.
     static int LoadText(std::string_view text, std::string_view origin);
     static SpriteDefinition FromJson(std::string_view name, const Json& json, std::string_view origin);

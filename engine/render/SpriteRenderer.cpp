@@ -24,9 +24,13 @@ void SpriteRenderer::SetSprite(std::string name) {
 }
 
 const SpriteDefinition* SpriteRenderer::Sprite() const {
-    if (cachedName_ != spriteName_ || (!cached_ && !spriteName_.empty())) {
+    // A found definition keeps its address for the run; an unknown name is looked up again
+    // only once more sprites have been registered.
+    if (cachedName_ != spriteName_ ||
+        (!cached_ && !spriteName_.empty() && cachedGeneration_ != SpriteLibrary::Generation())) {
         cached_ = SpriteLibrary::Find(spriteName_);
         cachedName_ = spriteName_;
+        cachedGeneration_ = SpriteLibrary::Generation();
     }
     return cached_;
 }
@@ -43,7 +47,13 @@ bool SpriteRenderer::GetWorldBounds(Bounds& out) const {
     // Flips mirror around the pivot, so the box of the mirrored rectangle is what is drawn.
     const RectF drawn{flipX_ ? -local.Right() : local.x, flipY_ ? -local.Bottom() : local.y, local.width,
                       local.height};
-    out = TransformedBounds(LocalToWorld(), drawn, transform().Position().z);
+    const BoundsInputs inputs{LocalToWorld(), drawn, transform().Position().z};
+    if (!hasBounds_ || !(inputs == boundsInputs_)) {
+        bounds_ = TransformedBounds(inputs.localToWorld, drawn, inputs.z);
+        boundsInputs_ = inputs;
+        hasBounds_ = true;
+    }
+    out = bounds_;
     return true;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "engine/core/ComponentRegistry.h"
@@ -59,6 +60,22 @@ private:
     Vector2 size_{1.0f, 1.0f};
     mutable const SpriteDefinition* cached_ = nullptr;
     mutable std::string cachedName_;
+    mutable std::uint64_t cachedGeneration_ = 0;  // of the library, when the look-up failed
+    // The last world box and what it was computed from.
+    struct BoundsInputs {
+        Affine2 localToWorld;
+        RectF drawn;
+        float z = 0.0f;
+        bool operator==(const BoundsInputs& o) const {
+            const Affine2& m = localToWorld;
+            const Affine2& n = o.localToWorld;
+            return m.a == n.a && m.b == n.b && m.c == n.c && m.d == n.d && m.tx == n.tx && m.ty == n.ty &&
+                   drawn == o.drawn && z == o.z;
+        }
+    };
+    mutable BoundsInputs boundsInputs_;
+    mutable Bounds bounds_;
+    mutable bool hasBounds_ = false;
 };
 
 // The world box of a local rectangle under a local-to-world map (shared by the renderers).

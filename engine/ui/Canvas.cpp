@@ -23,11 +23,16 @@ std::vector<Canvas*>& Active() {
     return canvases;
 }
 
-Canvas* ParentCanvas(const Canvas& canvas) {
-    const Transform* parent = canvas.transform().Parent();
-    return parent ? parent->gameObject().GetComponentInParent<Canvas>() : nullptr;
-}
 }  // namespace
+
+Canvas* Canvas::ParentCanvas() const {
+    if (parentCanvasVersion_ != GameObject::StructureVersion()) {
+        const Transform* parent = transform().Parent();
+        parentCanvas_ = parent ? parent->gameObject().GetComponentInParent<Canvas>() : nullptr;
+        parentCanvasVersion_ = GameObject::StructureVersion();
+    }
+    return parentCanvas_;
+}
 
 void Canvas::Awake() {
     if (!gameObject().GetComponent<RectTransform>())
@@ -50,12 +55,12 @@ const std::vector<Canvas*>& Canvas::ActiveCanvases() {
 }
 
 bool Canvas::IsRootCanvas() const {
-    return ParentCanvas(*this) == nullptr;
+    return ParentCanvas() == nullptr;
 }
 
 Canvas& Canvas::RootCanvas() {
     Canvas* root = this;
-    while (Canvas* parent = ParentCanvas(*root))
+    while (Canvas* parent = root->ParentCanvas())
         root = parent;
     return *root;
 }
@@ -142,7 +147,7 @@ void Canvas::UpdateCanvas() {
     if (renderMode_ != CanvasRenderMode::WorldSpace)
         DriveScreenRect();
     if (RectTransform* rect = Rect())
-        LayoutRebuilder::ForceRebuildLayoutImmediate(*rect);
+        LayoutRebuilder::RebuildLayout(*rect, layoutPlan_);
     updatedFrame_ = Time::FrameCount();
 }
 

@@ -10,6 +10,8 @@
 #include "engine/reflect/EnumNames.h"
 #include "engine/render/Affine2.h"
 #include "engine/render/SortKey.h"
+#include "engine/ui/CanvasWalkPlan.h"
+#include "engine/ui/layout/LayoutRebuilder.h"
 
 namespace engine::ui {
 
@@ -90,8 +92,13 @@ public:
     // Every sorting root, top-most first.
     static void SortingRootsTopFirst(std::vector<Canvas*>& out);
 
+    // Engine-internal: where the canvas walk keeps its plan of this canvas's tree.
+    WalkPlan& CachedWalkPlan() { return walkPlan_; }
+
 private:
     void DriveScreenRect();
+    // The nearest canvas above this one, kept until the object structure changes.
+    Canvas* ParentCanvas() const;
 
     CanvasRenderMode renderMode_ = CanvasRenderMode::ScreenSpaceOverlay;
     float scaleFactor_ = 1.0f;
@@ -103,6 +110,10 @@ private:
     std::int64_t updatedFrame_ = -1;
     Vector2 drivenScreen_;
     float drivenScale_ = 0.0f;
+    LayoutPlan layoutPlan_;
+    WalkPlan walkPlan_;
+    mutable Canvas* parentCanvas_ = nullptr;
+    mutable std::uint64_t parentCanvasVersion_ = 0;
 };
 
 }  // namespace engine::ui

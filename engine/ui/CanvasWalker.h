@@ -1,10 +1,13 @@
 #pragma once
 
+#include <cstdint>
+
 #include "engine/core/GameObject.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/RectF.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/CanvasWalkPlan.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransform.h"
@@ -26,54 +29,55 @@ template <class Visit>
 class CanvasWalker {
 public:
     CanvasWalker(Canvas& root, DrawList* list, Visit& visit)
-        : root_(root), worldToScreen_(root.RootCanvas().WorldToScreen()), list_(list), visit_(visit) {}
+        : root_(root),
+          plan_(WalkPlanOf(root)),
+          worldToScreen_(root.RootCanvas().WorldToScreen()),
+          list_(list),
+          visit_(visit) {}
 
     void Run() {
         WalkState state;
         if (Transform* parent = root_.transform().Parent())
             state.group = EffectiveGroupState(*parent);
-        Walk(root_.transform(), state);
+        Walk(0, state);
     }
 
 private:
-    void Walk(Transform& node, WalkState state) {
-        GameObject& object = node.gameObject();
-        if (!object.ActiveSelf())
+    void Walk(std::uint32_t index, WalkState state) {
+        const WalkNode& node = plan_.nodes[index];
+        if (!node.object->ActiveSelf())
             return;
-        if (&node != &root_.transform()) {
-            const Canvas* nested = object.GetComponent<Canvas>();
+        if (index != 0) {
+            const Canvas* nested = node.canvas;
             if (nested && nested->Enabled() && nested->IsSortingRoot())
                 return;
         }
-        if (const auto* group = object.GetComponent<CanvasGroup>(); group && group->Enabled()) {
+        if (const CanvasGroup* group = node.group; group && group->Enabled()) {
             if (!state.group.Add(*group)) {
                 state.group = GroupState{};
                 state.group.Add(*group);
             }
         }
-        const Mask* mask = object.GetComponent<Mask>();
+        const Mask* mask = node.mask;
         const bool hideOwnGraphic = mask && mask->Enabled() && !mask->showMaskGraphic;
-        for (const auto& component : object.Components()) {
-            auto* graphic = dynamic_cast<Graphic*>(component.get());
-            if (graphic && !hideOwnGraphic && graphic->IsAlive() && graphic->Enabled())
+        for (std::uint32_t i = node.graphicsBegin; i < node.graphicsEnd; ++i) {
+            Graphic* graphic = plan_.graphics[i];
+            if (!hideOwnGraphic && graphic->IsAlive() && graphic->Enabled())
                 visit_(*graphic, state);
         }
-        const bool pushed = EnterClip(object, state);
-        for (Transform* child : node.Children())
-            Walk(*child, state);
+        const bool pushed = EnterClip(node, state);
+        for (std::uint32_t child = index + 1; child < node.subtreeEnd; child = plan_.nodes[child].subtreeEnd)
+            Walk(child, state);
         if (pushed && list_)
             list_->PopClipRect();
     }
 
-    bool EnterClip(GameObject& object, WalkState& state) {
-        const auto* rectMask = object.GetComponent<RectMask2D>();
-        const auto* mask = object.GetComponent<Mask>();
-        const bool clips = (rectMask && rectMask->Enabled()) || (mask && mask->Enabled());
-        const RectTransform* rect = object.GetComponent<RectTransform>();
-        if (!clips || !rect)
+    bool EnterClip(const WalkNode& node, WalkState& state) {
+        const bool clips = (node.rectMask && node.rectMask->Enabled()) || (node.mask && node.mask->Enabled());
+        if (!clips || !node.rect)
             return false;
-        const Affine2 toScreen = worldToScreen_ * LocalToWorldAffine(object.transform());
-        const RectF bounds = BoundsAfter(toScreen, rect->Rect());
+        const Affine2 toScreen = worldToScreen_ * LocalToWorldAffine(node.object->transform());
+        const RectF bounds = BoundsAfter(toScreen, node.rect->Rect());
         state.clip = state.clipped ? RectF::Intersection(state.clip, bounds) : bounds;
         state.clipped = true;
         if (list_)
@@ -82,6 +86,7 @@ private:
     }
 
     Canvas& root_;
+    const WalkPlan& plan_;
     Affine2 worldToScreen_;
     DrawList* list_;
     Visit& visit_;

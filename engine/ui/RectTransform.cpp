@@ -25,8 +25,12 @@ void RectTransform::Awake() {
 }
 
 RectTransform* RectTransform::ParentRect() const {
-    Transform* parent = transform().Parent();
-    return parent ? RectOf(*parent) : nullptr;
+    if (parentRectVersion_ != GameObject::StructureVersion()) {
+        Transform* parent = transform().Parent();
+        parentRect_ = parent ? RectOf(*parent) : nullptr;
+        parentRectVersion_ = GameObject::StructureVersion();
+    }
+    return parentRect_;
 }
 
 Vector2 RectTransform::ParentSize() const {

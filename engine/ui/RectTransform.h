@@ -97,6 +97,9 @@ private:
     mutable Vector2 appliedLocal_;
     mutable const Transform* appliedParent_ = nullptr;
     mutable bool applied_ = false;
+    // The parent's RectTransform, kept until the object structure changes.
+    mutable RectTransform* parentRect_ = nullptr;
+    mutable std::uint64_t parentRectVersion_ = 0;
 };
 
 // The RectTransform of an object, or null.

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "engine/render/LineRenderer.h"
 #include "engine/render/Material.h"
 #include "engine/render/TileSet.h"
@@ -126,6 +129,32 @@ TEST_F(RenderRenderers, LineRendererDrawsAWideStripAlongItsPoints) {
 
     line->SetPositionCount(1);
     EXPECT_TRUE(SameColor(Color::Black(), PixelAtWorld(DrawFrame(), {-3.9f, 3.2f})));  // one point: no line
+}
+
+// Switching renderers off and on many times, in any order, keeps exactly the enabled ones drawn,
+// the later one on top where they overlap.
+TEST_F(RenderRenderers, RendererListFollowsEnablingInAnyOrder) {
+    std::vector<SpriteRenderer*> sprites;
+    for (int i = 0; i < 40; ++i)
+        sprites.push_back(AddSprite("s" + std::to_string(i), {0, 0, 0}, i % 2 ? kRed : kBlue));
+    StepFrames(1);
+    EXPECT_EQ(RenderSystem::Get().RendererCount(), 40u);
+    for (int i = 39; i >= 0; --i)
+        sprites[static_cast<size_t>(i)]->SetEnabled(i == 10 || i == 21);
+    StepFrames(1);
+    EXPECT_EQ(RenderSystem::Get().RendererCount(), 2u);
+    EXPECT_TRUE(SameColor(kRed, PixelAtWorld(DrawFrame(), {0.0f, 0.0f})));  // 21 is red, over 10
+    sprites[21]->SetEnabled(false);
+    sprites[30]->SetEnabled(true);
+    sprites[21]->SetEnabled(true);
+    EXPECT_EQ(RenderSystem::Get().RendererCount(), 3u);
+    const PixelImage pixels = DrawFrame();
+    EXPECT_TRUE(SameColor(kBlue, PixelAtWorld(pixels, {0.0f, 0.0f})));  // 30, the newest, is blue
+    EXPECT_TRUE(sprites[10]->IsVisible());
+    EXPECT_FALSE(sprites[11]->IsVisible());
+    world().Destroy(&sprites[30]->gameObject());
+    EXPECT_TRUE(SameColor(kRed, PixelAtWorld(DrawFrame(), {0.0f, 0.0f})));
+    EXPECT_EQ(RenderSystem::Get().RendererCount(), 2u);
 }
 
 }  // namespace

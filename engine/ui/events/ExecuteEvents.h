@@ -10,7 +10,7 @@ namespace engine::ui {
 template <class H>
 bool HasHandler(const GameObject& object) {
     for (const auto& component : object.Components()) {
-        if (component->IsAlive() && component->IsActiveAndEnabled() && dynamic_cast<H*>(component.get()))
+        if (component->IsAlive() && component->IsActiveAndEnabled() && component->template As<H>())
             return true;
     }
     return false;
@@ -37,7 +37,7 @@ bool Execute(GameObject* target, Call&& call) {
         Component* component = target->Components()[i].get();
         if (!component->IsAlive() || !component->IsActiveAndEnabled())
             continue;
-        if (auto* handler = dynamic_cast<H*>(component)) {
+        if (auto* handler = component->template As<H>()) {
             any = true;
             call(*handler);
         }

@@ -1,71 +1,106 @@
 #include "engine/ui/layout/LayoutRebuilder.h"
 
-#include <vector>
-
 #include "engine/core/GameObject.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/layout/LayoutInterfaces.h"
 
 namespace engine::ui {
 namespace {
-void CollectActive(RectTransform& rect, std::vector<RectTransform*>& out) {
-    out.push_back(&rect);
+void CollectActive(RectTransform& rect, LayoutPlan& plan) {
+    const size_t sourcesBefore = plan.sources.size();
+    const size_t controllersBefore = plan.controllers.size();
+    for (const auto& component : rect.gameObject().Components()) {
+        if (!component->IsAlive())
+            continue;
+        if (auto* source = component->As<LayoutSource>())
+            plan.sources.push_back({component.get(), source});
+        if (auto* controller = component->As<LayoutController>())
+            plan.controllers.push_back({component.get(), controller});
+    }
+    if (plan.sources.size() != sourcesBefore)
+        plan.sourceObjectEnds.push_back(static_cast<std::uint32_t>(plan.sources.size()));
+    if (plan.controllers.size() != controllersBefore)
+        plan.controllerObjectEnds.push_back(static_cast<std::uint32_t>(plan.controllers.size()));
     for (Transform* child : rect.transform().Children()) {
         if (!child->gameObject().ActiveSelf())
             continue;
         if (RectTransform* childRect = RectOf(*child))
-            CollectActive(*childRect, out);
+            CollectActive(*childRect, plan);
     }
 }
 
-template <class T, class Fn>
-void ForEachEnabled(RectTransform& rect, Fn&& fn) {
-    for (const auto& component : rect.gameObject().Components()) {
-        if (!component->IsAlive() || !component->Enabled())
-            continue;
-        if (auto* typed = dynamic_cast<T*>(component.get()))
-            fn(*typed);
-    }
+// Destroying or disabling a component during the pass takes it out of the rest of the pass.
+bool Callable(const Component& component) {
+    return component.IsAlive() && component.Enabled();
 }
 
-void CalculateInputs(const std::vector<RectTransform*>& order, bool horizontal) {
-    for (auto it = order.rbegin(); it != order.rend(); ++it) {
-        ForEachEnabled<LayoutSource>(**it, [horizontal](LayoutSource& source) {
+// Objects children first (the tree order backwards), each object's sources in component order.
+void CalculateInputs(const LayoutPlan& plan, bool horizontal) {
+    for (size_t object = plan.sourceObjectEnds.size(); object-- > 0;) {
+        const std::uint32_t begin = object == 0 ? 0 : plan.sourceObjectEnds[object - 1];
+        for (std::uint32_t i = begin; i < plan.sourceObjectEnds[object]; ++i) {
+            const auto& entry = plan.sources[i];
+            if (!Callable(*entry.component))
+                continue;
             if (horizontal)
-                source.CalculateLayoutInputHorizontal();
+                entry.part->CalculateLayoutInputHorizontal();
             else
-                source.CalculateLayoutInputVertical();
-        });
-    }
-}
-
-void SetLayouts(const std::vector<RectTransform*>& order, bool horizontal) {
-    for (RectTransform* rect : order) {
-        for (const bool ownRect : {true, false}) {
-            ForEachEnabled<LayoutController>(*rect, [horizontal, ownRect](LayoutController& controller) {
-                if (controller.ControlsOwnRect() != ownRect)
-                    return;
-                if (horizontal)
-                    controller.SetLayoutHorizontal();
-                else
-                    controller.SetLayoutVertical();
-            });
+                entry.part->CalculateLayoutInputVertical();
         }
     }
+}
+
+void SetLayouts(const LayoutPlan& plan, bool horizontal) {
+    std::uint32_t begin = 0;
+    for (const std::uint32_t end : plan.controllerObjectEnds) {
+        for (const bool ownRect : {true, false}) {
+            for (std::uint32_t i = begin; i < end; ++i) {
+                const auto& entry = plan.controllers[i];
+                if (!Callable(*entry.component) || entry.part->ControlsOwnRect() != ownRect)
+                    continue;
+                if (horizontal)
+                    entry.part->SetLayoutHorizontal();
+                else
+                    entry.part->SetLayoutVertical();
+            }
+        }
+        begin = end;
+    }
+}
+
+void Run(const LayoutPlan& plan) {
+    CalculateInputs(plan, true);
+    SetLayouts(plan, true);
+    CalculateInputs(plan, false);
+    SetLayouts(plan, false);
+}
+
+void MakePlan(RectTransform& root, LayoutPlan& plan) {
+    plan.sources.clear();
+    plan.sourceObjectEnds.clear();
+    plan.controllers.clear();
+    plan.controllerObjectEnds.clear();
+    CollectActive(root, plan);
+    plan.root = &root;
+    plan.version = GameObject::StructureVersion();
 }
 }  // namespace
 
 void LayoutRebuilder::ForceRebuildLayoutImmediate(RectTransform& root) {
-    // Layout never re-enters itself, so one scratch list serves every call without allocating.
-    static std::vector<RectTransform*> order;
-    order.clear();
+    // Layout never re-enters itself, so one scratch plan serves every call without allocating.
+    static LayoutPlan scratch;
     if (!root.gameObject().ActiveInHierarchy())
         return;
-    CollectActive(root, order);
-    CalculateInputs(order, true);
-    SetLayouts(order, true);
-    CalculateInputs(order, false);
-    SetLayouts(order, false);
+    MakePlan(root, scratch);
+    Run(scratch);
+}
+
+void LayoutRebuilder::RebuildLayout(RectTransform& root, LayoutPlan& plan) {
+    if (!root.gameObject().ActiveInHierarchy())
+        return;
+    if (plan.root != &root || plan.version != GameObject::StructureVersion())
+        MakePlan(root, plan);
+    Run(plan);
 }
 
 }  // namespace engine::ui

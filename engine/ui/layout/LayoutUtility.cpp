@@ -15,7 +15,7 @@ float LayoutProperty(const RectTransform& rect, Getter getter) {
     for (const auto& component : rect.gameObject().Components()) {
         if (!component->IsAlive() || !component->Enabled())
             continue;
-        const auto* source = dynamic_cast<const LayoutSource*>(component.get());
+        const auto* source = component->As<LayoutSource>();
         if (!source)
             continue;
         const int priority = source->LayoutPriority();
@@ -59,8 +59,7 @@ bool IgnoresLayout(const RectTransform& rect) {
     for (const auto& component : rect.gameObject().Components()) {
         if (!component->IsAlive() || !component->Enabled())
             continue;
-        if (const auto* ignorer = dynamic_cast<const LayoutIgnorer*>(component.get());
-            ignorer && ignorer->IgnoreLayout())
+        if (const auto* ignorer = component->As<LayoutIgnorer>(); ignorer && ignorer->IgnoreLayout())
             return true;
     }
     return false;
