@@ -243,8 +243,9 @@ def ui_game_fields():
         "_uiElementsToFlipArray": ["hud_upgrade_button", "hud_joystick"],
         "_glowImage": "hud_glow",
         "_warningImage": "hud_warning",
+        # The cargo bar is the capacity part: a new player gets it with the zapper.
         "_gameParts": {"PlayerUpgradeButton": "hud_upgrade_button", "JoyStick": "hud_joystick",
-                       "CurrencyUI": "hud_currency", "BuffUI": "hud_buffs"},
+                       "CurrencyUI": "hud_currency", "BuffUI": "hud_buffs", "SlotCapacityUI": "cargo_bar"},
         "_unlockUpgradeUIView": "hud_unlock_upgrade",
         "BuffDescriptionUI": "hud_buff_description",
     }

@@ -135,7 +135,9 @@ def repairable_machine(spec):
             "_repairObjectBodyTransform": f"{object_id}_body", "_repairObjectRootTransform": object_id,
             "_progressBarYposition": 9.0, "_smokeFXGameObject": f"{object_id}_smoke",
             "_repairTag": spec["tag"], "_repairObjectType": 0, "_requiredRepairUnit": spec["units"],
-            "_hideBarOnActive": False, "_onActivateEvent": activate, "_onDeActivateEvent": deactivate}},
+            "_hideBarOnActive": False, "_onActivateEvent": activate, "_onDeActivateEvent": deactivate,
+            "_onlyRepairableOnMissions": spec["gated"],
+            "_repairableMissionID": world_map.repair_mission_of(spec) if spec["gated"] else -1}},
         {"type": "SavableGameObjectView", "fields": {"_objectID": spec["save_id"]}}]
     if portal:
         components.append({"type": "PowerPortalView", "fields": {"_electricPortalParticleSystem": fx_id}})

@@ -36,9 +36,13 @@ def save_id(name):
     return str(uuid.uuid5(_SAVE_ID_NAMESPACE, name))
 
 
-def machine(room, tag, name, x=-30.0, dy=-60.0, units=20.0, object_id=None, save=None):
+def machine(room, tag, name, x=-30.0, dy=-60.0, units=20.0, object_id=None, save=None, gated=True):
+    """A broken machine. A gated one can be repaired only while its repair mission is current, so
+    that the beam, which repairs whatever it passes once repairing is unlocked, does not run it
+    before the mission that asks for it."""
     return {"room": room, "tag": tag, "name": name, "position": (x, centre(room) + dy), "units": units,
-            "id": object_id or f"room{room}_machine", "save_id": save or save_id(f"room{room}_machine")}
+            "id": object_id or f"room{room}_machine", "save_id": save or save_id(f"room{room}_machine"),
+            "gated": gated}
 
 
 def block(room, x=30.0, dy=10.0, switch_dy=-22.0, object_id=None, save=None, counts=True):
@@ -51,8 +55,9 @@ def block(room, x=30.0, dy=10.0, switch_dy=-22.0, object_id=None, save=None, cou
 
 
 # The second room's machine, block and switch keep the ids and places they were first saved with.
+# Its repair mission follows the one that unlocks repairing at once, so it needs no gate.
 ROOM1_MACHINE = machine(1, "PowerPortal", "power portal", x=-26.0, dy=-58.0,
-                        save="3f6c2a8e-5b1d-4c7a-9e20-7d4b1f0a6c31")
+                        save="3f6c2a8e-5b1d-4c7a-9e20-7d4b1f0a6c31", gated=False)
 ROOM1_BLOCK = block(1, x=28.0, dy=4.0, switch_dy=-26.0, save="a91e4d02-6f3b-4e58-8c17-2b5d9e0f4a76",
                     counts=False)
 
@@ -199,6 +204,13 @@ MISSIONS = [
     _mission(29, 18, 7, "Open a loot box", "UnlockLootBox", "LootBoxTier1", reward=(ACORN, 3000),
              waits_for="loot boxes"),
 ]
+
+
+def repair_mission_of(spec):
+    """The id of the mission that repairs the machine."""
+    return next(row["ID"] for row in MISSIONS
+                if row["ConditionType"] == "RepairObject" and row["ConditionValue"] == spec["tag"]
+                and row["Room"] == spec["room"])
 
 
 def mission_rows():

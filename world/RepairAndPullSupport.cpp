@@ -12,8 +12,11 @@ bool IsCurrentMission(MissionTypes::MissionIDType mission) {
     const WorldData* world = SaveGameController::SavedWorld();
     if (!world)
         return false;
-    const auto current = world->GetCurrentMissionIDType();
-    return current && std::find(current->begin(), current->end(), mission) != current->end();
+    // Read in place: gated machines ask every frame, and a frame allocates nothing.
+    const auto& records = world->CurrentMissionSaveDataList;
+    return mission != MissionTypes::MissionIDType::None &&
+           std::any_of(records.begin(), records.end(),
+                       [mission](const MissionSaveData& record) { return record.MissionID == mission; });
 }
 
 void ReleaseHeldEffect(WorldTypes::EffectType kind, engine::TransformRef& held) {

@@ -73,8 +73,10 @@ TEST_F(FirstRoomGuidance, SignsLeadANewPlayerFromTheStartToTheDeviceTheGuardsAnd
     }
     EXPECT_GE(arrows, 2);
     EXPECT_EQ(Field("objective"), "Room0:0/2") << Status();
+    EXPECT_EQ(engine::World::Get().Find("Capacity Bar"), nullptr) << "no cargo bar before the zapper";
 
     ASSERT_NO_FATAL_FAILURE(road_.FitZapperAtTheDevice());
+    EXPECT_NE(engine::World::Get().Find("Capacity Bar"), nullptr) << "the fitted zapper brings the cargo bar";
     EXPECT_TRUE(FootstepPlayed()) << "the walk's footstep events play their sound";
     EXPECT_TRUE(HudShows(UIGameTypes::UIGameComponentsType::SlotCapacityUI))
         << "the device's end switches the cargo bar on";

@@ -111,6 +111,7 @@ TEST_F(WorldMap, EveryRoomsGateObjectiveIsMetByWhatStandsInTheRoom) {
 
 TEST_F(WorldMap, EveryMissionsTargetStandsInTheRoomItNames) {
     const HoplinGameDataAsset& data = AssetController::Instance()->HoplinGameDataAsset;
+    ID previous = ID::None;
     for (const auto& [id, row] : Chain()) {
         const RoomView* room = Room(row->MissionRoom);
         ASSERT_NE(room, nullptr) << engine::EnumName(id);
@@ -118,12 +119,16 @@ TEST_F(WorldMap, EveryMissionsTargetStandsInTheRoomItNames) {
         const std::string name(engine::EnumName(id));
         if (condition.CompleteConditionType == Condition::RepairObject) {
             const auto machines = All<RepairObjectView>();
-            EXPECT_TRUE(std::any_of(machines.begin(), machines.end(),
-                                    [&](const RepairObjectView* machine) {
-                                        return machine->RepairObjectTag() == condition.ConditionObjectTag &&
-                                               Inside(*room, *machine);
-                                    }))
-                << name << " repairs '" << condition.ConditionObjectTag << "'";
+            const auto machine =
+                std::find_if(machines.begin(), machines.end(), [&](const RepairObjectView* m) {
+                    return m->RepairObjectTag() == condition.ConditionObjectTag && Inside(*room, *m);
+                });
+            ASSERT_NE(machine, machines.end()) << name << " repairs '" << condition.ConditionObjectTag << "'";
+            // The beam repairs whatever it passes: a machine runs only for its own mission, unless
+            // that mission comes right after the one that unlocks repairing.
+            const bool gated =
+                (*machine)->_onlyRepairableOnMissions && (*machine)->_repairableMissionID == id;
+            EXPECT_TRUE(gated || previous == kRepairUnlockMission) << name << "'s machine can run before it";
         } else if (condition.CompleteConditionType == Condition::MoveObject) {
             const auto switches = All<SwitchView>();
             EXPECT_FALSE(condition.ConditionObjectTag.empty()) << name;
@@ -145,6 +150,7 @@ TEST_F(WorldMap, EveryMissionsTargetStandsInTheRoomItNames) {
                 });
             EXPECT_TRUE(roomHasOne) << name << " names a pack of its room";
         }
+        previous = id;
     }
 }
 
