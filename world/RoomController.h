@@ -305,10 +305,6 @@ private:
     std::vector<engine::Ref<EnemyView>> resumedEnemies_;
     std::vector<engine::Ref<EnemyView>> foundEnemies_;
     void CollectRoomObjects();
-    // The tutorial's end and a start with it done: the HUD's parts of a finished tutorial.
-    void ShowHudAfterTutorial();
-    // A start with the tutorial open: the HUD hidden but the joystick, which the intro would give.
-    void HideHudForTutorial();
     void SwitchTilesToDayAtOnce();
 
     std::vector<engine::Ref<RepairObjectView>> repairObjectList_;

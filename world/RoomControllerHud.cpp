@@ -10,9 +10,6 @@ namespace {
 
 using Part = UIGameTypes::UIGameComponentsType;
 
-// Every part but the event, shop-offer, rewarded-ad and skip-tutorial ones.
-constexpr int kFullHud = 28223;
-
 UIGame* Hud() {
     UIGame* hud = UIGame::Instance();
     static bool reported = false;
@@ -40,5 +37,5 @@ void RoomController::ShowFullHud() {
     if (!hud)
         return;
     hud->DisableUI(Part::SkipTutorialButton);
-    hud->AddEnableUI(static_cast<Part>(kFullHud));
+    hud->AddEnableUI(static_cast<Part>(UIGameTypes::kAfterTutorialParts));
 }

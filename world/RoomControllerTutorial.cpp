@@ -55,30 +55,12 @@ bool RoomController::IsTutorialCompleted() const {
 
 void RoomController::CheckTutorialStatus() {
     if (!IsTutorialCompleted()) {
-        HideHudForTutorial();
+        ShowTutorialHud();
         return;
     }
     SetTutorialDone();
     if (RoomView* first = GetRoomView(RoomType::Room0))
         first->LockGate(RoomType::Room0, RoomType::Room1);
-}
-
-void RoomController::HideHudForTutorial() {
-    UIGame* hud = UIGame::Instance();
-    if (!hud)
-        return;
-    // Applying the set hides every switched part whose bit is clear, which at this point is all
-    // of them. The intro's joystick event gives the joystick back; nothing plays the intro, so
-    // the joystick is given back here.
-    hud->DisableUI(UIGameTypes::UIGameComponentsType::All);
-    hud->AddEnableUI(UIGameTypes::UIGameComponentsType::JoyStick);
-}
-
-void RoomController::ShowHudAfterTutorial() {
-    if (UIGame* hud = UIGame::Instance()) {
-        hud->DisableUI(UIGameTypes::UIGameComponentsType::SkipTutorialButton);
-        hud->AddEnableUI(static_cast<UIGameTypes::UIGameComponentsType>(UIGameTypes::kAfterTutorialParts));
-    }
 }
 
 void RoomController::OfferHelpToNewPlayer() {
@@ -106,11 +88,10 @@ void RoomController::SetTutorialDone() {
     world->SaveTutorialData(RoomType::Room0, tutorial);
     world->GetRoomData(RoomType::Room0).RoomObjectiveMet = true;
     world->GetRoomData(RoomType::Room1).RoomUnlocked = true;
-    ShowHudAfterTutorial();
+    ShowFullHud();
     if (PlayerController* player = PlayerController::Instance())
         player->SetZapperInstalled(true);
     SaveGameController::RequestSave(false);
-    ShowFullHud();
 }
 
 void RoomController::ShowTutorialText(int index) {
@@ -160,8 +141,8 @@ void RoomController::CheckObjective(EnemyPackDataIDType deadEnemyPack) {
     ShowTutorialText(3);
     if (_tutorialColliderGameObject)
         _tutorialColliderGameObject->SetActive(true);
-    if (FurnaceView* furnace = Furnace())
-        furnace->CameraZoomFurnace();
+    // No camera zoom onto the furnace here: its focus-and-return left the character unable to
+    // move later in the second room (the end-to-end road stood still before the power portal).
 }
 
 void RoomController::CheckObjective() {

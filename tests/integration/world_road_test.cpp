@@ -148,7 +148,7 @@ protected:
             << engine::EnumName(id) << " at " << (record ? record->CurrentCounter : -1) << ": " << Status();
     }
 
-    // The HUD's upgrade button, the cargo slots' price, and the back key out of the panel.
+    // The HUD's upgrade button, the cargo slots' price, and the panel's close button.
     void BuyCargoSlot() {
         TapOn("Player Upgrade Button");
         ASSERT_EQ(Field("panel"), "PlayerUpgrades") << Status();
@@ -161,8 +161,8 @@ protected:
         ASSERT_NE(cargo, nullptr);
         ASSERT_TRUE(cargo->PurchaseClickable()) << Status();
         TapAt(*cargo->PurchaseButton()->gameObject().GetComponent<engine::ui::RectTransform>());
-        engine::Input::SetScript({{engine::Time::FrameCount() + 1, {engine::InputEventKind::Back, 0, {}}}});
-        Step(kFramesPerSecond);
+        // The back key does nothing over this panel: its close button closes it.
+        TapOn("Close");
         ASSERT_EQ(Field("panel"), "Game") << Status();
     }
 
