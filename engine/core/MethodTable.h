@@ -49,24 +49,31 @@ struct BoundMethod {
 };
 
 namespace method_detail {
+// One stored argument as the parameter type T. A plain template of both types, so that each
+// branch is compiled only for the pair it fits (Clang 14 checks branches of a generic lambda
+// nested in a template too early).
+template <class T, class V>
+T ConvertValue(const V& value) {
+    if constexpr (std::is_same_v<V, T>) {
+        return value;
+    } else if constexpr (std::is_same_v<T, std::string_view>) {
+        if constexpr (std::is_same_v<V, std::string>) {
+            // Views the argument the event keeps, which outlives the call.
+            return std::string_view(value);
+        } else {
+            return T{};
+        }
+    } else if constexpr (std::is_arithmetic_v<V> && std::is_arithmetic_v<T>) {
+        return static_cast<T>(value);
+    } else {
+        return T{};
+    }
+}
+
 template <class P>
 std::remove_cvref_t<P> Convert(const MethodArgument& argument) {
     using T = std::remove_cvref_t<P>;
-    return std::visit(
-        [](const auto& value) -> T {
-            using V = std::decay_t<decltype(value)>;
-            if constexpr (std::is_same_v<V, T>) {
-                return value;
-            } else if constexpr (std::is_same_v<V, std::string> && std::is_same_v<T, std::string_view>) {
-                // Views the argument the event keeps, which outlives the call.
-                return std::string_view(value);
-            } else if constexpr (std::is_arithmetic_v<V> && std::is_arithmetic_v<T>) {
-                return static_cast<T>(value);
-            } else {
-                return T{};
-            }
-        },
-        argument);
+    return std::visit([](const auto& value) -> T { return ConvertValue<T>(value); }, argument);
 }
 }  // namespace method_detail
 
