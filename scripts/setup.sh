@@ -36,6 +36,10 @@ link_jobs=$(( available_kb / (6 * 1024 * 1024) ))
 link_jobs=$(( link_jobs < 1 ? 1 : (link_jobs > jobs ? jobs : link_jobs) ))
 link_jobs=${HOPLIN_LINK_JOBS:-$link_jobs}
 compile_jobs=${HOPLIN_COMPILE_JOBS:-$jobs}
+# Line tables (-g1) are all that backtraces and sanitizer reports need; full debug information
+# made every object several times larger and each link of the whole game far slower.
 cmake -S . -B "$build_dir" -G Ninja -DHOPLIN_WERROR=ON \
-    -DCMAKE_JOB_POOLS="link=$link_jobs" -DCMAKE_JOB_POOL_LINK=link "$@"
+    -DCMAKE_JOB_POOLS="link=$link_jobs" -DCMAKE_JOB_POOL_LINK=link \
+    -DCMAKE_C_FLAGS_RELWITHDEBINFO="-O2 -g1 -DNDEBUG" -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -g1 -DNDEBUG" \
+    "$@"
 cmake --build "$build_dir" -j"$compile_jobs"

@@ -5,7 +5,10 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 jobs=$(nproc)
 if [ "${1:-}" = "--sanitize" ]; then
-    scripts/setup.sh build-sanitize -DCMAKE_BUILD_TYPE=Debug -DHOPLIN_SANITIZE=ON -DHOPLIN_BUILD_BENCH=OFF
+    # Assertions stay on (Debug), but at -O1, the sanitizers' usual level: -O0 made the
+    # instrumented suite several times slower for no report it would not also give.
+    scripts/setup.sh build-sanitize -DCMAKE_BUILD_TYPE=Debug -DHOPLIN_SANITIZE=ON -DHOPLIN_BUILD_BENCH=OFF \
+        -DCMAKE_C_FLAGS_DEBUG="-O1 -g1" -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g1"
     export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
     export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
     # The kill -9 test starts the (here much slower) executable once per kill; the plain run
