@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "devtools/logging/RequireInstance.h"
+#include "engine/core/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Singleton.h"
 #include "engine/util/LogCapture.h"
@@ -10,6 +11,9 @@ namespace {
 
 class ProbeController : public engine::Singleton<ProbeController> {
     HOPLIN_COMPONENT(ProbeController)
+public:
+    template <class V>
+    void Fields(V& /*v*/) {}
 };
 
 class RequireInstanceTest : public engine::test::WorldFixture {};
