@@ -346,7 +346,9 @@ def write_accepted(root, entries):
             includes = sorted(entries[entry], key=lambda include: (include.source, include.line))
             first = includes[0]
             lines.append(f"{format_entry(entry):<34} # {len(includes)}: {first.source}:{first.line} {first.target}")
-    with open(os.path.join(root, KNOWN_CYCLES_FILE), "w", encoding="utf-8") as out:
+    path = os.path.join(root, KNOWN_CYCLES_FILE)
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    with open(path, "w", encoding="utf-8") as out:
         out.write("\n".join(lines) + "\n")
 
 
