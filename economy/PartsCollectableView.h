@@ -9,6 +9,7 @@
 #include "engine/math/Vector3.h"
 #include "engine/render/SpriteRenderer.h"
 #include "foundation/data/HoplinGameDataKeys.h"
+#include "foundation/physics/PhysicsLayers.h"
 #include "foundation/pools/PooledBases.h"
 
 class FurnaceView;
@@ -41,7 +42,7 @@ public:
     // Flag "Blink", trigger "Sink".
     engine::Ref<engine::Animator> _partsAnimator;
     // Where a drop may not land: a circle of 3 units there must touch nothing on these layers.
-    int _nonDropSurfaceLayer = 1 << 9;
+    int _nonDropSurfaceLayer = PhysicsLayers::MaskOf(PhysicsLayers::kWall);
     // Seconds a sinking piece stays in the lava before it goes back to its pool.
     float _sinkDuration = 0.5f;
 

@@ -8,7 +8,9 @@ roams and whether it chases and attacks.
 import json
 from pathlib import Path
 
-WALL_MASK = 1 << 9  # walls ("Unwalkable")
+from world_constants import WALL_LAYER
+
+WALL_MASK = 1 << WALL_LAYER  # walls ("Unwalkable")
 LINEAR = {"keys": [{"time": 0, "value": 0, "inTangent": 1, "outTangent": 1},
                    {"time": 1, "value": 1, "inTangent": 1, "outTangent": 1}]}
 

@@ -10,13 +10,30 @@ Rules, each reported with the offending include as FILE:LINE:
     include is compiled everywhere.
   - A type header (*Types.h) in a game folder includes only engine headers and other type
     headers, so that it can be included from any folder.
-  - Headers of two game folders include each other only where the cycle is already listed in
-    tools/layering_known_cycles.txt; a new cycle is reported with the includes that close it.
+  - A file in a data folder (a folder named data/ inside a game folder: world/data/,
+    entities/data/, ...) includes only engine headers and headers of data folders, so that the
+    save record and the tables can hold any folder's records without reaching its behaviour.
+  - A controller or a view (a file whose name holds Controller or View) includes nothing of a
+    game folder above its own in LAYER_ORDER, except the interfaces listed in
+    ALLOWED_INTERFACES (the character's concerns, which a lower folder implements and installs)
+    and the leaves every folder may include (type headers and data-folder headers).
+  - Two game folders include each other (headers and implementation files alike) only where
+    the cycle is accepted.
 
-Implementation files are free to call controllers, so only headers form cycles and only
-headers are held to the record rule.
+Rules go by folder, never by file path, so that files may move inside a folder freely. What is
+accepted today is listed in tools/layering_known_cycles.txt, one entry a line:
+    cycle FROM -> TO     an include edge of two game folders that lies on a cycle
+    above FROM -> TO     controllers or views of FROM include a higher folder TO
+    data FOLDER -> TO    a data folder includes TO, which is neither engine nor data
+The list is a ratchet: the check fails on an entry that is not listed, and also on a listed
+entry that no longer occurs (shrink the file, so that it cannot come back unnoticed).
+`--update` rewrites the file from the tree; use it on purpose, after removing an entry or when
+accepting one for a reason written in the commit.
 
-Usage: check_layering.py [--root DIR]
+Every run prints the folder matrix: how many #include lines of each game folder (row), in
+headers and implementation files, name a header of each other game folder (column).
+
+Usage: check_layering.py [--root DIR] [--update] [--quiet]
 """
 
 import argparse
@@ -25,14 +42,42 @@ import os
 import re
 import sys
 
-GAME_FOLDERS = ("foundation", "world", "player", "entities", "ui", "economy", "services", "devtools")
+# The game folders from the lowest to the highest, as the system's layout lists them.
+LAYER_ORDER = ("foundation", "world", "player", "entities", "ui", "economy", "services", "devtools")
+GAME_FOLDERS = LAYER_ORDER
 ABOVE_ENGINE = GAME_FOLDERS + ("platform", "app", "content")
 ABOVE_PLATFORM = GAME_FOLDERS + ("app", "content")
 RECORD_FOLDERS = ("foundation/save/", "foundation/data/")
 SOURCE_FOLDERS = ("engine", "platform") + GAME_FOLDERS
 KNOWN_CYCLES_FILE = "tools/layering_known_cycles.txt"
 
+# Headers of a higher folder that a lower folder's controllers and views may include: interfaces
+# with sound defaults that the owner installs (PlayerConcerns), and the logging facade every
+# folder reports through. Named by file, so they may move.
+ALLOWED_INTERFACES = (
+    "PlayerConcerns.h",
+    "Debug.h",
+    "DebugException.h",
+    "RequireInstance.h",
+)
+
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"')
+CONTROLLER_OR_VIEW = re.compile(r"(Controller|View)(?![a-z])")
+
+ENTRY_KINDS = ("cycle", "above", "data")
+FILE_HEADER = """\
+# What tools/check_layering.py accepts today; the check fails on anything else, and on a line
+# that no longer occurs (so the list only shrinks). Rewrite it with
+#     tools/check_layering.py --update
+# on purpose only: after a change removed entries, or to accept a new one for a reason given in
+# the commit. Comments after an entry are written by --update (the number of includes and one
+# of them) and are ignored when reading.
+#
+#   cycle FROM -> TO     an include edge of two game folders (headers and implementation
+#                        files) that lies on a cycle
+#   above FROM -> TO     controllers or views of FROM include TO, a higher folder
+#   data FOLDER -> TO    a data folder includes TO, which is neither engine nor a data folder
+"""
 
 
 class Include:
@@ -55,7 +100,7 @@ class Tree:
             for directory, _, names in os.walk(os.path.join(root, folder)):
                 for name in sorted(names):
                     if name.endswith((".h", ".cpp")):
-                        path = os.path.relpath(os.path.join(directory, name), root)
+                        path = os.path.relpath(os.path.join(directory, name), root).replace(os.sep, "/")
                         self.includes[path] = self._read_includes(path)
 
     def _read_includes(self, path):
@@ -81,6 +126,32 @@ def top_folder(path):
 
 def is_type_header(path):
     return os.path.basename(path).endswith("Types.h")
+
+
+def data_folder(path):
+    """The data folder holding `path` ("world/data"), or None."""
+    parts = path.split("/")
+    # foundation/data is the asset registry (controllers, tables and views), held by the record
+    # rule instead.
+    if parts[0] not in GAME_FOLDERS or path.startswith("foundation/data/"):
+        return None
+    for depth in range(1, len(parts) - 1):
+        if parts[depth] == "data":
+            return "/".join(parts[: depth + 1])
+    return None
+
+
+def is_leaf_header(path):
+    """Headers every folder may include: they include nothing of a game folder's behaviour."""
+    return is_type_header(path) or data_folder(path) is not None
+
+
+def is_controller_or_view(path):
+    return bool(CONTROLLER_OR_VIEW.search(os.path.basename(path)))
+
+
+def layer_of(folder):
+    return LAYER_ORDER.index(folder)
 
 
 def check_lower_layers(tree):
@@ -144,21 +215,47 @@ def check_records(tree):
     return problems
 
 
-def folder_edges(tree):
-    edges = collections.defaultdict(list)
-    for path in tree.headers():
+def game_includes(tree):
+    """(source folder, target folder, include) for every include between two game folders."""
+    for path, includes in tree.includes.items():
         source = top_folder(path)
         if source not in GAME_FOLDERS:
             continue
-        for include in tree.includes[path]:
+        for include in includes:
             target = top_folder(include.target)
-            # Type headers are leaves (checked above), so they close no cycle.
-            if target in GAME_FOLDERS and target != source and not is_type_header(include.target):
-                edges[(source, target)].append(include)
-    return edges
+            if target in GAME_FOLDERS:
+                yield source, target, include
 
 
-def cyclic_edges(edges):
+def folder_matrix(tree):
+    counts = collections.Counter()
+    for source, target, _ in game_includes(tree):
+        counts[(source, target)] += 1
+    return counts
+
+
+def format_matrix(counts):
+    short = {folder: folder[:5] for folder in GAME_FOLDERS}
+    width = max(len(folder) for folder in GAME_FOLDERS)
+    lines = ["folder matrix (#include lines of the row's .h and .cpp naming the column's headers):"]
+    lines.append(" " * (width + 1) + " ".join(f"{short[f]:>5}" for f in GAME_FOLDERS))
+    for source in GAME_FOLDERS:
+        cells = []
+        for target in GAME_FOLDERS:
+            count = counts.get((source, target), 0)
+            cells.append(f"{'.' if source == target else (count or '-'):>5}")
+        lines.append(f"{source:<{width}} " + " ".join(cells))
+    pairs = sum(1 for a, b in counts if a < b and counts.get((b, a)) and a != b)
+    lines.append(f"folder pairs that include each other both ways: {pairs}")
+    return "\n".join(lines)
+
+
+def cycle_edges(tree):
+    edges = collections.defaultdict(list)
+    for source, target, include in game_includes(tree):
+        # Type headers and data-folder headers are leaves (checked above), so they close no cycle.
+        if target != source and not is_leaf_header(include.target):
+            edges[(source, target)].append(include)
     graph = collections.defaultdict(set)
     for source, target in edges:
         graph[source].add(target)
@@ -175,48 +272,132 @@ def cyclic_edges(edges):
                 stack.append(following)
         return False
 
-    return {edge for edge in edges if reaches(edge[1], edge[0])}
+    return {("cycle", a, b): found for (a, b), found in edges.items() if reaches(b, a)}
 
 
-def read_known_cycles(root):
-    known = set()
+def above_edges(tree):
+    found = collections.defaultdict(list)
+    for source, target, include in game_includes(tree):
+        if not is_controller_or_view(include.source) or layer_of(target) <= layer_of(source):
+            continue
+        if is_leaf_header(include.target) or os.path.basename(include.target) in ALLOWED_INTERFACES:
+            continue
+        found[("above", source, target)].append(include)
+    return found
+
+
+def data_edges(tree):
+    found = collections.defaultdict(list)
+    for path, includes in tree.includes.items():
+        folder = data_folder(path)
+        if folder is None:
+            continue
+        for include in includes:
+            if top_folder(include.target) == "engine" or data_folder(include.target):
+                continue
+            # Includes that name no project file (a system or third-party header) are not ours.
+            if top_folder(include.target) not in SOURCE_FOLDERS + ("app", "content"):
+                if os.path.join(os.path.dirname(path), include.target) not in tree.includes:
+                    continue
+            found[("data", folder, top_folder(include.target))].append(include)
+    return found
+
+
+def current_entries(tree):
+    entries = {}
+    entries.update(cycle_edges(tree))
+    entries.update(above_edges(tree))
+    entries.update(data_edges(tree))
+    return entries
+
+
+def format_entry(entry):
+    kind, source, target = entry
+    return f"{kind} {source} -> {target}"
+
+
+def read_accepted(root):
+    """The accepted entries, or None when the file is missing."""
     path = os.path.join(root, KNOWN_CYCLES_FILE)
     if not os.path.exists(path):
-        return known
+        return None
+    accepted = set()
     with open(path, encoding="utf-8") as text:
-        for line in text:
+        for number, line in enumerate(text, 1):
             line = line.split("#", 1)[0].strip()
-            if line:
-                source, _, target = line.partition("->")
-                known.add((source.strip(), target.strip()))
-    return known
+            if not line:
+                continue
+            kind, _, rest = line.partition(" ")
+            source, arrow, target = rest.partition("->")
+            if kind not in ENTRY_KINDS or not arrow:
+                raise SystemExit(f"{KNOWN_CYCLES_FILE}:{number}: expected 'KIND FROM -> TO' with KIND one of {ENTRY_KINDS}")
+            accepted.add((kind, source.strip(), target.strip()))
+    return accepted
 
 
-def check_cycles(tree):
-    edges = folder_edges(tree)
-    known = read_known_cycles(tree.root)
-    cyclic = cyclic_edges(edges)
-    for source, target in sorted(known - cyclic):
-        print(f"note: {source} -> {target} is no longer part of a cycle; remove it from {KNOWN_CYCLES_FILE}")
+def write_accepted(root, entries):
+    lines = [FILE_HEADER]
+    for kind in ENTRY_KINDS:
+        chosen = sorted(entry for entry in entries if entry[0] == kind)
+        if not chosen:
+            continue
+        lines.append("")
+        for entry in chosen:
+            includes = sorted(entries[entry], key=lambda include: (include.source, include.line))
+            first = includes[0]
+            lines.append(f"{format_entry(entry):<34} # {len(includes)}: {first.source}:{first.line} {first.target}")
+    path = os.path.join(root, KNOWN_CYCLES_FILE)
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    with open(path, "w", encoding="utf-8") as out:
+        out.write("\n".join(lines) + "\n")
+
+
+def explain(entry):
+    kind, source, target = entry
+    if kind == "cycle":
+        return f"new include cycle through {source} -> {target}"
+    if kind == "above":
+        return f"controllers or views of {source}/ include {target}/, which is above it in the layer order"
+    return f"the data folder {source}/ includes {target}/ (only engine and data folders)"
+
+
+def check_accepted(tree, entries):
+    accepted = read_accepted(tree.root) or set()
     problems = []
-    for source, target in sorted(cyclic - known):
-        lines = "\n    ".join(include.where() for include in edges[(source, target)])
-        problems.append(f"new include cycle through {source} -> {target}:\n    {lines}")
+    for entry in sorted(set(entries) - accepted):
+        lines = "\n    ".join(include.where() for include in entries[entry])
+        problems.append(f"{explain(entry)}:\n    {lines}")
+    for entry in sorted(accepted - set(entries)):
+        problems.append(f"{format_entry(entry)} no longer occurs: remove it from {KNOWN_CYCLES_FILE} "
+                        "(or run tools/check_layering.py --update), so that it cannot come back")
     return problems
 
 
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--root", default=os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
-    root = os.path.abspath(parser.parse_args().root)
+    parser.add_argument("--update", action="store_true", help=f"rewrite {KNOWN_CYCLES_FILE} from the tree")
+    parser.add_argument("--quiet", action="store_true", help="leave out the folder matrix")
+    arguments = parser.parse_args()
+    root = os.path.abspath(arguments.root)
     tree = Tree(root)
-    problems = check_lower_layers(tree) + check_type_headers(tree) + check_records(tree) + check_cycles(tree)
+    entries = current_entries(tree)
+    if not arguments.quiet:
+        print(format_matrix(folder_matrix(tree)))
+    if arguments.update:
+        write_accepted(root, entries)
+        print(f"layering: wrote {len(entries)} accepted entries to {KNOWN_CYCLES_FILE}")
+    problems = check_lower_layers(tree) + check_type_headers(tree) + check_records(tree)
+    if not arguments.update:
+        problems += check_accepted(tree, entries)
+    counts = collections.Counter(kind for kind, _, _ in entries)
+    summary = ", ".join(f"{counts.get(kind, 0)} {kind}" for kind in ENTRY_KINDS)
     for problem in problems:
         print(problem)
     if problems:
-        print(f"layering: {len(problems)} problem(s)", file=sys.stderr)
+        print(f"layering: {len(problems)} problem(s) (accepted entries in the tree: {summary})", file=sys.stderr)
         return 1
-    print("layering: ok")
+    print(f"layering: ok (accepted entries: {summary})")
     return 0
 
 

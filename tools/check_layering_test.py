@@ -57,6 +57,27 @@ class LayeringCheck(unittest.TestCase):
              {"world/RoomView.h": include("ui/Panel.h"), "ui/Panel.h": include("world/RoomRecord.h"),
               "world/RoomRecord.h": "#pragma once\n"},
              'ui/Panel.h:2: #include "world/RoomRecord.h"'),
+            ("two folders include each other through an implementation file",
+             {"world/RoomRecord.cpp": include("ui/Panel.h"), "ui/Panel.h": include("world/RoomRecord.h"),
+              "world/RoomRecord.h": "#pragma once\n"},
+             'world/RoomRecord.cpp:2: #include "ui/Panel.h"'),
+            ("a data folder includes a controller of its own folder",
+             {"world/data/RoomSaveData.h": include("world/RoomController.h"), "world/RoomController.h": CONTROLLER},
+             'world/data/RoomSaveData.h:2: #include "world/RoomController.h"'),
+            ("a data folder includes a type header outside the data folders",
+             {"entities/data/PackRecord.h": include("ui/UITypes.h"), "ui/UITypes.h": TYPES},
+             'entities/data/PackRecord.h:2: #include "ui/UITypes.h"'),
+            ("a controller includes a higher folder",
+             {"world/rooms/RoomController.cpp": include("economy/CurrencyController.h"),
+              "economy/CurrencyController.h": CONTROLLER},
+             'world/rooms/RoomController.cpp:2: #include "economy/CurrencyController.h"'),
+            ("a view includes a higher folder",
+             {"player/Zapper/ZapperBeamView.h": include("ui/Hud/Badge.h"), "ui/Hud/Badge.h": "#pragma once\n"},
+             'player/Zapper/ZapperBeamView.h:2: #include "ui/Hud/Badge.h"'),
+            ("an accepted entry that no longer occurs",
+             {"world/RoomView.h": include("engine/core/Object.h"), "engine/core/Object.h": "#pragma once\n",
+              "tools/layering_known_cycles.txt": "above world -> economy\n"},
+             "above world -> economy no longer occurs"),
         ]
         for name, files, offending in cases:
             with self.subTest(name):
@@ -75,21 +96,62 @@ class LayeringCheck(unittest.TestCase):
             ("a folder's own controller may include its records",
              {"foundation/save/SaveGameController.h": include("foundation/save/SaveGameData.h"),
               "foundation/save/SaveGameData.h": "#pragma once\n"}),
-            ("a cycle through implementation files is no include cycle",
-             {"world/RoomView.cpp": include("ui/Panel.h"), "ui/Panel.h": include("world/RoomRecord.h"),
-              "world/RoomRecord.h": "#pragma once\n"}),
+            ("a controller includes a higher folder's concern interface and type headers",
+             {"world/RoomController.cpp": include("player/PlayerConcerns.h", "economy/CurrencyTypes.h",
+                                                  "economy/data/WalletSaveData.h"),
+              "player/PlayerConcerns.h": "#pragma once\n", "economy/CurrencyTypes.h": TYPES,
+              "economy/data/WalletSaveData.h": include("engine/core/Object.h"),
+              "engine/core/Object.h": "#pragma once\n"}),
+            ("a controller includes a lower folder",
+             {"economy/CurrencyController.cpp": include("world/RoomController.h"),
+              "world/RoomController.h": CONTROLLER}),
+            ("a data folder includes engine headers and other data folders",
+             {"world/data/RoomSaveData.h": include("engine/core/Object.h", "entities/data/PackSaveData.h"),
+              "entities/data/PackSaveData.h": include("engine/core/Object.h"),
+              "engine/core/Object.h": "#pragma once\n"}),
             ("type headers close no cycle",
              {"world/RoomView.h": include("ui/UITypes.h"), "ui/UITypes.h": "#pragma once\n",
               "ui/Panel.h": include("world/RoomRecord.h"), "world/RoomRecord.h": "#pragma once\n"}),
             ("a listed cycle is accepted",
-             {"world/RoomView.h": include("ui/Panel.h"), "ui/Panel.h": include("world/RoomRecord.h"),
+             {"world/RoomList.h": include("ui/Panel.h"), "ui/Panel.h": include("world/RoomRecord.h"),
               "world/RoomRecord.h": "#pragma once\n",
-              "tools/layering_known_cycles.txt": "# old\nworld -> ui\nui -> world\n"}),
+              "tools/layering_known_cycles.txt": "# old\ncycle world -> ui  # 1: why\ncycle ui -> world\n"}),
+            ("an accepted entry holds wherever its files move inside the folders",
+             {"world/rooms/RoomView.h": include("ui/Hud/Panel.h"), "ui/Hud/Panel.h": include("world/rooms/Room.h"),
+              "world/data/Record.h": include("world/rooms/Room.h"), "world/rooms/Room.h": "#pragma once\n",
+              "tools/layering_known_cycles.txt": "cycle world -> ui\ncycle ui -> world\nabove world -> ui\n"
+                                                 "data world/data -> world\n"}),
         ]
         for name, files in cases:
             with self.subTest(name):
                 status, output = run_check(files)
                 self.assertEqual(status, 0, output)
+
+    def test_update_writes_what_the_check_then_accepts(self):
+        files = {"world/RoomController.cpp": include("ui/Panel.h"), "ui/Panel.h": include("world/RoomRecord.h"),
+                 "world/RoomRecord.h": "#pragma once\n", "tools/layering_known_cycles.txt": "cycle player -> ui\n"}
+        with tempfile.TemporaryDirectory() as root:
+            for path, text in files.items():
+                os.makedirs(os.path.dirname(os.path.join(root, path)), exist_ok=True)
+                with open(os.path.join(root, path), "w", encoding="utf-8") as out:
+                    out.write(text)
+            check = [sys.executable, CHECK, "--root", root, "--quiet"]
+            self.assertEqual(subprocess.run(check, capture_output=True).returncode, 1)
+            self.assertEqual(subprocess.run(check + ["--update"], capture_output=True).returncode, 0)
+            with open(os.path.join(root, "tools/layering_known_cycles.txt"), encoding="utf-8") as text:
+                written = [line.split("#")[0].strip() for line in text if line.split("#")[0].strip()]
+            self.assertEqual(written, ["cycle ui -> world", "cycle world -> ui", "above world -> ui"])
+            done = subprocess.run(check, capture_output=True, text=True)
+            self.assertEqual(done.returncode, 0, done.stdout)
+
+    def test_the_folder_matrix_counts_headers_and_implementation_files(self):
+        status, output = run_check({"world/RoomView.cpp": include("ui/Panel.h", "ui/Button.h"),
+                                    "world/RoomView.h": include("ui/Panel.h"),
+                                    "ui/Panel.h": "#pragma once\n", "ui/Button.h": "#pragma once\n",
+                                    "tools/layering_known_cycles.txt": "above world -> ui\n"})
+        self.assertEqual(status, 0, output)
+        world_row = next(line for line in output.splitlines() if line.startswith("world "))
+        self.assertEqual(world_row.split()[1:], ["-", ".", "-", "-", "3", "-", "-", "-"])
 
 
 if __name__ == "__main__":

@@ -8,11 +8,13 @@ make_world_content.py calls add_to_scene() with the scene's objects and write_al
 """
 
 import hud_content
+import world_constants
 import worldfx_content
 from content_shapes import colour_of, sprite, v2, vec
+from world_constants import ROOM_HEIGHT
 
-TRIGGER_LAYER = worldfx_content.TRIGGER_LAYER
-ROOM1_Y = 260.0
+TRIGGER_LAYER = world_constants.TRIGGER_LAYER
+ROOM1_Y = ROOM_HEIGHT
 ROOM_CONTROLLER_ID = "RoomController"
 
 BALL_POSITION = (0.0, -2.0)

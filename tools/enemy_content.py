@@ -13,8 +13,8 @@ is no longer being hit.
 import csv
 
 from content_shapes import colour_of, sprite, v2, vec
+from world_constants import ENEMY_LAYER
 
-ENEMY_LAYER = 8
 HIT_MATERIAL = "EnemyHit"
 MELEE_CONTROLLER = "Enemy"
 MELEE_CLIP_SECONDS = 0.6

@@ -4,9 +4,14 @@
 The nine rooms are stacked bottom to top (portrait), each with twenty named spawn points, walls
 and a gate in its top wall to the next room. Run from anywhere; it writes into content/:
 
-    python3 tools/make_world_content.py
+    python3 tools/make_world_content.py [--content DIR]
+
+It also writes content/GENERATED.txt, the list of the files it wrote and the module that wrote
+each, and the "Files" section of content/README.md (what is generated, what is hand-written).
+scripts/check_content.sh runs it on a scratch copy of content/ and fails on a difference.
 """
 
+import argparse
 import json
 from pathlib import Path
 
@@ -32,20 +37,15 @@ import ui_content
 import world_map
 import worldfx_content
 from content_shapes import colour_of, sprite, v2, vec
+from world_constants import ENEMY_LAYER, ROOM_COUNT, ROOM_HEIGHT, ROOM_WIDTH, WALL_LAYER
 
 CONTENT = Path(__file__).resolve().parent.parent / "content"
 
-ROOM_COUNT = 9
-# A pack stands within (SpawnRange + 1) x 10 units of its point; the tables use SpawnRange 3.
-ROOM_WIDTH = 200.0
-ROOM_HEIGHT = 260.0
 WALL_THICKNESS = 4.0
 GATE_WIDTH = 24.0
 SPAWN_COLUMNS = (-60.0, -20.0, 20.0, 60.0)
 SPAWN_ROWS = (-96.0, -48.0, 0.0, 48.0, 96.0)
 SPAWN_RADIUS_RANGE = {"x": 0.0, "y": 6.0}
-ENEMY_LAYER = 8
-WALL_LAYER = 9
 
 # WorldController::EntityType by number (0 is Any); the pool rows name their templates
 # "Enemy" + the kind's name.
@@ -265,29 +265,131 @@ def write(path, data):
     path.write_text(json.dumps(data, indent=2, ensure_ascii=False) + "\n", encoding="utf-8")
 
 
+# Tables whose listed rows the generators replace; their other rows are hand-written.
+PARTLY_GENERATED = {
+    "data/Language.csv": "the tutorial, first-room and mission texts",
+}
+MANIFEST = "GENERATED.txt"
+MANIFEST_HEADER = """\
+# The files under content/ that the generators in tools/ write, and the module that writes each.
+# Written by tools/make_world_content.py, which runs them all: never edit a listed file by hand;
+# change its generator and run the script again. scripts/check_content.sh (run by .ci/run)
+# regenerates into a scratch folder and fails on any difference. A file marked "partly" is a
+# table whose listed rows the generators replace; its other rows are hand-written. Every file
+# under content/ not listed here is hand-written.
+"""
+
+
+class WriteLog:
+    """Which module wrote which file: every write goes through pathlib or one of the modules'
+    write-if-changed helpers, which are wrapped while a step runs."""
+
+    def __init__(self, content):
+        self.content = content.resolve()
+        self.writers = {}
+        self.step = None
+
+    def record(self, path):
+        relative = Path(path).resolve().relative_to(self.content).as_posix()
+        self.writers.setdefault(relative, [])
+        if self.step not in self.writers[relative]:
+            self.writers[relative].append(self.step)
+
+    def wrap(self, owner, name):
+        original = getattr(owner, name)
+
+        def recording(path, *args, **kwargs):
+            self.record(path)
+            return original(path, *args, **kwargs)
+
+        setattr(owner, name, recording)
+        return lambda: setattr(owner, name, original)
+
+    def run(self, steps):
+        restores = [self.wrap(Path, "write_text"), self.wrap(Path, "write_bytes"),
+                    self.wrap(sounds_content, "_write_bytes"), self.wrap(icons_content, "_write_png")]
+        try:
+            for step, work in steps:
+                self.step = step
+                work()
+        finally:
+            for restore in reversed(restores):
+                restore()
+
+    def manifest(self):
+        lines = [MANIFEST_HEADER]
+        for path in sorted(self.writers):
+            line = f"{path:<52} " + ", ".join(f"tools/{module}.py" for module in self.writers[path])
+            if path in PARTLY_GENERATED:
+                line += f"  (partly: {PARTLY_GENERATED[path]})"
+            lines.append(line)
+        return "\n".join(lines) + "\n"
+
+    def hand_written(self):
+        listed = set(self.writers) | {MANIFEST, "README.md"}
+        files = sorted(path.relative_to(self.content).as_posix() for path in self.content.rglob("*") if path.is_file())
+        return [path for path in files if path not in listed]
+
+
+def files_section(log):
+    folders = {}
+    for path in log.hand_written():
+        folder, _, name = path.rpartition("/")
+        folders.setdefault(folder or ".", []).append(name)
+    generated = [path for path in log.writers if path not in PARTLY_GENERATED]  # this file included
+    lines = ["", "## Files", "",
+             f"{len(generated)} files here are written by the generators in tools/ (tools/README.md says which "
+             f"module writes what); `{MANIFEST}` lists each with its generator. Never edit them by hand: "
+             "change the generator, run `python3 tools/make_world_content.py` and commit both. "
+             "`scripts/check_content.sh` fails when they differ from what the generators write.", ""]
+    for path, rows in sorted(PARTLY_GENERATED.items()):
+        lines.append(f"Partly generated: `{path}` (the generators replace {rows}; the other rows are hand-written).")
+    lines += ["", "Hand-written (edit these directly):", ""]
+    for folder, names in sorted(folders.items()):
+        lines.append(f"- `{folder}/`: " + ", ".join(f"`{name}`" for name in names))
+    return "\n".join(lines) + "\n"
+
+
 def main():
-    write(CONTENT / "scenes" / "Game.json", game_scene())
+    global CONTENT
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("--content", type=Path, default=CONTENT, help="the content folder to write into")
+    CONTENT = parser.parse_args().content.resolve()
+    log = WriteLog(CONTENT)
+    log.run(steps())
+    log.writers["README.md"] = ["make_world_content", "world_map"]
+    log.writers[MANIFEST] = ["make_world_content"]
+    (CONTENT / MANIFEST).write_text(log.manifest(), encoding="utf-8")
+    readme = world_map.readme(pack_lines()) + files_section(log)
+    (CONTENT / "README.md").write_text(readme, encoding="utf-8")
+
+
+def steps():
+    """(module, work) in the order they run; later steps may read what earlier ones wrote."""
     prefabs = CONTENT / "prefabs"
-    enemy_content.write_all(write, CONTENT, ENTITY_NAMES[1:])
-    write(prefabs / "world" / "ObjectAsset.json", object_asset())
-    player_content.write_all(write, CONTENT)
-    road_content.write_all(write, CONTENT)
-    brain_content.write_all(CONTENT)
-    ui_content.write_all(write, CONTENT)
-    pack_content.write_all(write, CONTENT)
-    hud_content.write_all(write, CONTENT)
-    worldfx_content.write_all(CONTENT)
-    sounds_content.write_all(write, CONTENT)
-    objects_content.write_all(write, CONTENT)
-    pads_content.write_all(write, CONTENT)
-    disco_content.write_all(write, CONTENT)
-    tutorial_content.write_all(write, CONTENT)
-    first_room_texts_content.write_all(tutorial_content.write_texts, CONTENT)
-    mission_content.write_all(write, CONTENT)
-    world_map.write_mission_table(CONTENT, tutorial_content.write_texts)
-    (CONTENT / "README.md").write_text(world_map.readme(pack_lines()), encoding="utf-8")
-    effects_content.write_all(write, CONTENT, objects_content.pull_block(world_map.ROOM1_BLOCK))
-    icons_content.write_all(write, CONTENT)
+    return [
+        ("make_world_content", lambda: write(CONTENT / "scenes" / "Game.json", game_scene())),
+        ("enemy_content", lambda: enemy_content.write_all(write, CONTENT, ENTITY_NAMES[1:])),
+        ("make_world_content", lambda: write(prefabs / "world" / "ObjectAsset.json", object_asset())),
+        ("player_content", lambda: player_content.write_all(write, CONTENT)),
+        ("road_content", lambda: road_content.write_all(write, CONTENT)),
+        ("brain_content", lambda: brain_content.write_all(CONTENT)),
+        ("ui_content", lambda: ui_content.write_all(write, CONTENT)),
+        ("pack_content", lambda: pack_content.write_all(write, CONTENT)),
+        ("hud_content", lambda: hud_content.write_all(write, CONTENT)),
+        ("worldfx_content", lambda: worldfx_content.write_all(CONTENT)),
+        ("sounds_content", lambda: sounds_content.write_all(write, CONTENT)),
+        ("objects_content", lambda: objects_content.write_all(write, CONTENT)),
+        ("pads_content", lambda: pads_content.write_all(write, CONTENT)),
+        ("disco_content", lambda: disco_content.write_all(write, CONTENT)),
+        ("tutorial_content", lambda: tutorial_content.write_all(write, CONTENT)),
+        ("first_room_texts_content", lambda: first_room_texts_content.write_all(tutorial_content.write_texts, CONTENT)),
+        ("mission_content", lambda: mission_content.write_all(write, CONTENT)),
+        ("world_map", lambda: world_map.write_mission_table(CONTENT, tutorial_content.write_texts)),
+        ("effects_content",
+         lambda: effects_content.write_all(write, CONTENT, objects_content.pull_block(world_map.ROOM1_BLOCK))),
+        ("icons_content", lambda: icons_content.write_all(write, CONTENT)),
+    ]
 
 
 if __name__ == "__main__":

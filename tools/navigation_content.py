@@ -5,6 +5,8 @@ on both sides of each gate that link the neighbouring rooms. All points sit unde
 at the world origin, so their positions in the scene file are world positions.
 """
 
+from world_constants import WALL_LAYER
+
 GRID_COLUMNS = (-72.0, -24.0, 24.0, 72.0)
 GRID_ROWS = (-100.0, -50.0, 0.0, 50.0, 100.0)
 # Doorway points stand this far inside the room from its top or bottom wall.
@@ -12,7 +14,6 @@ DOORWAY_INSET = 12.0
 # Nearest-point queries look this far; wider than the grid spacing so every spot has candidates.
 SEARCH_RADIUS = 60.0
 CLEARANCE_RADIUS = 2.5
-WALL_LAYER = 9
 POINT_NAME = "NavigationPoint"
 
 

@@ -11,9 +11,8 @@ import json
 import world_map
 from content_shapes import colour_of, sprite, v2, vec
 from content_shapes import part as _part, sliced as _sliced, trigger as _trigger
+from world_constants import ROOM_HEIGHT, TRIGGER_LAYER
 
-ROOM_HEIGHT = 260.0
-TRIGGER_LAYER = 11
 OBJECT_POP_UP_TEXT_LABEL = 7
 
 # Off the straight walk from the spawn point to the gate, so a new player turns to it on purpose.

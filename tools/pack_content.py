@@ -5,13 +5,14 @@ room controller hands it every pack record that is written.
 """
 
 from content_shapes import colour_of, v2, vec
+from world_constants import ROOM_HEIGHT
 
 LABEL_PREFAB = "WorldCountDownLabel"
 LABEL_ID = "room2_count_down"
 # HoplinGameDataAsset::EnemyPackDataIDType R2ID7, the second room's elite pack (spawn point 8).
 WATCHED_PACKS = [15]
 # Spawn point 8 of the second room in world units, and how far above it the label hangs.
-ROOM2_CENTRE_Y = 2 * 260.0
+ROOM2_CENTRE_Y = 2 * ROOM_HEIGHT
 LABEL_POSITION = (60.0, ROOM2_CENTRE_Y - 48.0 + 12.0)
 LABEL_SIZE = (28.0, 7.0)
 

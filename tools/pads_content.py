@@ -9,9 +9,8 @@ import json
 
 from content_shapes import v2, vec
 from content_shapes import part as _part, sliced as _sliced, trigger as _trigger
+from world_constants import ROOM_HEIGHT, TRIGGER_LAYER
 
-ROOM_HEIGHT = 260.0
-TRIGGER_LAYER = 11
 ROOM1 = 1
 OBJECT_ZAPPER_BEAM = 4
 # One beam for the battery and one for the connector.

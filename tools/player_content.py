@@ -5,9 +5,8 @@ sized so that the character, its facing, its bucket, the gates and the walls rea
 """
 
 from content_shapes import colour_of, sprite, v2, vec
+from world_constants import PLAYER_LAYER, TRIGGER_LAYER
 
-PLAYER_LAYER = 10
-TRIGGER_LAYER = 11
 CHARACTER_ORDER = 8  # above enemies (5) and pooled objects (6)
 
 # CameraController.CameraZoomTarget rows: (range along the view axis, priority, seconds).

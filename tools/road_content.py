@@ -5,12 +5,8 @@ Called by make_world_content.py; returns scene objects and writes the two pooled
 """
 
 from content_shapes import colour_of, sprite, v2, vec
+from world_constants import COLLECTABLE_LAYER, ENEMY_LAYER, ROOM_HEIGHT, TRIGGER_LAYER, WALL_LAYER
 
-COLLECTABLE_LAYER = 14
-ENEMY_LAYER = 8
-TRIGGER_LAYER = 11
-WALL_LAYER = 9
-ROOM_HEIGHT = 260.0
 # The main furnace stands in the second room, just past the gate from the first.
 FURNACE_POSITION = (48.0, ROOM_HEIGHT - 78.0)
 FURNACE_MAGNETS = ((-7.0, 13.0), (0.0, 15.5), (7.0, 13.0))
@@ -50,7 +46,7 @@ def collectable_prefab():
                 "_displayDurationRangeVector2": v2(0.15, 0.35),
                 "_partsRootTransform": "parts_root", "_partsSpriteRenderer": "parts_sprite",
                 "_glowBehindGameObject": "parts_glow", "_glowTrailGameObject": None,
-                "_partsAnimator": "parts_piece", "_nonDropSurfaceLayer": 1 << 9,
+                "_partsAnimator": "parts_piece", "_nonDropSurfaceLayer": 1 << WALL_LAYER,
                 "_sinkDuration": 0.5}},
             {"type": "Animator", "fields": {"Controller": "PartsCollectable"}},
             # Its sink clip's events: the lava splash and the melt smoke at the piece.

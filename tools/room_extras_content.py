@@ -12,6 +12,7 @@ full-screen button that takes the tap, and a panel with the title, the message a
 import hud_content
 from content_shapes import colour_of, sprite, v2, vec
 from hud_content import MIDDLE_CENTER, image, node, rect, stretch, text
+from world_constants import TRIGGER_LAYER
 
 ROOM_CONTROLLER_ID = "RoomController"
 WARNING_ID = "room_warning"
@@ -91,7 +92,6 @@ def fill_room_lists(objects, room_height):
 # wall-coloured cover in the top right, a coolant tank whose liquid rises and falls on the right
 # wall, and a pipe arch on the left that the character walks under.
 
-TRIGGER_LAYER = 11
 HIDDEN_ROOM_CENTRE = (80.0, 366.0)
 HIDDEN_ROOM_SIZE = (32.0, 30.0)
 TANK_POSITION = (90.0, 262.0)

@@ -21,8 +21,8 @@ Positions are world units; room r's centre is at y = r * ROOM_HEIGHT.
 import json
 import uuid
 
-ROOM_HEIGHT = 260.0
-ROOM_COUNT = 9
+from world_constants import ROOM_COUNT, ROOM_HEIGHT
+
 
 # Namespace of the savable objects' stable ids (first room's ids predate it and stay as they are).
 _SAVE_ID_NAMESPACE = uuid.UUID("5b0d7c4e-2a61-4f3e-9c8d-1e7a6b4f2d90")

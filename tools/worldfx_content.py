@@ -7,9 +7,8 @@ import json
 
 import sounds_content
 from content_shapes import colour_of, sprite, v2, vec
+from world_constants import ROOM_WIDTH, TRIGGER_LAYER
 
-TRIGGER_LAYER = 11  # meets the character's layer, as the gate triggers do
-ROOM_WIDTH = 200.0
 TILE_CELL = 10.0
 
 # AudioController::SoundEffectType by number.

@@ -17,6 +17,7 @@
 #include "entities/WorldCountDownUIView.h"
 #include "foundation/data/BuffTypes.h"
 #include "foundation/data/HoplinGameDataKeys.h"
+#include "foundation/physics/PhysicsLayers.h"
 #include "ui/Hud/BuffUIButtonView.h"
 #include "world/DiscoBallView.h"
 #include "world/GlowingFloorController.h"
@@ -206,7 +207,7 @@ public:
     void LateUpdate() override;
     void OptimizationCheck(float deltaTime);
     int OptimizedEnemyCount() const { return static_cast<int>(resumedEnemies_.size()); }
-    static constexpr int kEnemyLayer = 8;
+    static constexpr int kEnemyLayer = PhysicsLayers::kEnemy;
 
     // Teleports (RoomControllerTeleport.cpp): a short routine with a spark where the thing left
     // and where it lands, 0.4 s in all; onComplete runs once it has landed.

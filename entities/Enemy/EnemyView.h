@@ -16,6 +16,7 @@
 #include "entities/EntityBehaviour/Data/BehaviourBrainTypes.h"
 #include "entities/Navigation/NavigationController.h"
 #include "foundation/data/HoplinGameDataKeys.h"
+#include "foundation/physics/PhysicsLayers.h"
 #include "foundation/pools/PooledBases.h"
 #include "player/ZapperBeamTypes.h"
 #include "world/RoomTypes.h"
@@ -64,11 +65,11 @@ public:
     // Added to the attack clip's length before a missing end event is given up on.
     static constexpr float kAttackEndMargin = 0.5f;
     // Physics layers the contacts and casts name.
-    static constexpr int kEnemyLayer = 8;
-    static constexpr int kUnwalkableLayer = 9;
-    static constexpr int kPlayerLayer = 10;
-    static constexpr int kLandableSpotLayer = 12;
-    static constexpr int kFlyOverLayer = 13;
+    static constexpr int kEnemyLayer = PhysicsLayers::kEnemy;
+    static constexpr int kUnwalkableLayer = PhysicsLayers::kWall;
+    static constexpr int kPlayerLayer = PhysicsLayers::kPlayer;
+    static constexpr int kLandableSpotLayer = PhysicsLayers::kLandableSpot;
+    static constexpr int kFlyOverLayer = PhysicsLayers::kFlyOver;
 
     // Editor-set settings of the template.
     engine::TransformRef _enemyBodyTransform;

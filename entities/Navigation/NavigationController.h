@@ -11,6 +11,7 @@
 #include "entities/Navigation/NavigationGraph.h"
 #include "entities/Navigation/NavigationPointView.h"
 #include "foundation/containers/SpatialHashGrid.h"
+#include "foundation/physics/PhysicsLayers.h"
 
 // The single owner of the navigation graph. Movers go straight where the way is clear and fall
 // back on the graph when a wall ("Unwalkable" colliders) blocks the straight line: the nearest
@@ -115,7 +116,7 @@ private:
     std::string _navigationPointName = "NavigationPoint";
     float _kCircleRadius = 2.5f;
     // The physics layer of walls ("Unwalkable").
-    int _unwalkableLayer = 9;
+    int _unwalkableLayer = PhysicsLayers::kWall;
 
     SpatialHashGrid<NavigationPointView> _grid{40.0f};
     std::vector<NavigationPointView*> _candidates;

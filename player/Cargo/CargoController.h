@@ -14,6 +14,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/widgets/Slider.h"
+#include "foundation/physics/PhysicsLayers.h"
 #include "player/Cargo/BankingScheduler.h"
 #include "player/Cargo/CargoCounters.h"
 #include "player/Cargo/CargoSlots.h"
@@ -41,7 +42,7 @@ public:
     static constexpr int kFirstPieceTutorialText = 2;
 
     // Editor-set fields.
-    int _collectableLayer = 1 << 14;
+    int _collectableLayer = PhysicsLayers::MaskOf(PhysicsLayers::kCollectable);
     engine::Ref<engine::ui::Slider> _capacitySlider;
     engine::Ref<engine::ui::Text> _capacitySliderText;
     engine::Ref<engine::ui::Image> _sliderFillImage;

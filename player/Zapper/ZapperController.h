@@ -6,6 +6,7 @@
 #include "engine/core/ObjectReference.h"
 #include "engine/core/Singleton.h"
 #include "engine/render/ParticleSystem.h"
+#include "foundation/physics/PhysicsLayers.h"
 #include "player/PlayerConcerns.h"
 #include "player/ZapperBeamTypes.h"
 
@@ -31,7 +32,7 @@ public:
     static constexpr float kSideDamageFactor = 0.6f;
 
     // Editor-set fields.
-    int _zappableLayer = 1 << 8;
+    int _zappableLayer = PhysicsLayers::MaskOf(PhysicsLayers::kEnemy);
     bool _instantKill = false;
     bool _onlyAttackElite = false;
     bool _stopAttack = false;

@@ -18,6 +18,14 @@ namespace {
 // Seconds of logo, loading and the first moments of play.
 constexpr int kFrames = 60 * 12;
 
+// The hash of the game scene after kFrames frames with seed 7 (HashOfTheWorld). It changes, on
+// purpose, whenever the default content or the game's behaviour in the first seconds changes:
+// then run
+//     build/tests/integration_tests --gtest_filter=Determinism.*StoredHash*
+// read the hash it reports, check that the change was meant, and write it here in the same
+// commit (CONTRIBUTING.md, "Tests"). A change nobody meant shows up here first.
+constexpr std::uint64_t kStoredHash = 0xBDBC18F3CEAAE69DULL;
+
 void Mix(std::uint64_t& hash, const std::string& text) {
     for (const unsigned char c : text) {
         hash = (hash ^ c) * 1099511628211ULL;  // FNV-1a
@@ -67,6 +75,17 @@ TEST(Determinism, TheGameSceneRunTwiceWithTheSameSeedEndsInTheSameState) {
     EXPECT_GT(firstCount, 100u) << "the game scene is loaded";
     EXPECT_EQ(firstCount, secondCount);
     EXPECT_EQ(first, second);
+}
+
+TEST(Determinism, TheGameSceneEndsInTheStoredHash) {
+    std::size_t components = 0;
+    const std::uint64_t hash = RunOnce(7, components);
+    char written[32];
+    std::snprintf(written, sizeof written, "0x%016llXULL", static_cast<unsigned long long>(hash));
+    EXPECT_EQ(hash, kStoredHash) << "the game scene after " << kFrames << " frames hashes to " << written
+                                 << " (" << components
+                                 << " components); if the content or the first seconds of play "
+                                    "changed on purpose, store that value in kStoredHash";
 }
 
 }  // namespace

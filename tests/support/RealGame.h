@@ -1,11 +1,11 @@
 #pragma once
 
-#include <memory>
 #include <string>
 #include <string_view>
 
 #include "engine/runtime/Application.h"
 #include "engine/util/TemporaryFolder.h"
+#include "support/ScenarioGame.h"
 
 namespace engine::test {
 
@@ -13,30 +13,30 @@ namespace engine::test {
 // restarts, so a test can quit and come back as a player would.
 class RealGame {
 public:
-    static constexpr float kFrameSeconds = 1.0f / 60.0f;
+    static constexpr float kFrameSeconds = ScenarioGame::kFrameSeconds;
 
-    explicit RealGame(std::string_view folderName) : dataFolder_(folderName) {}
+    explicit RealGame(std::string_view folderName) : dataFolder_(folderName), game_(dataFolder_.Path()) {}
     ~RealGame();
     RealGame(const RealGame&) = delete;
     RealGame& operator=(const RealGame&) = delete;
 
     // Loads the start scene and steps until the world plays with the loading scene gone; false
     // when that never comes within a minute of frames.
-    bool Start();
+    bool Start() { return game_.StartFromLoadingScene(); }
     // Quits as the application would (pending saves are written), then forgets everything.
-    void Stop();
-    static bool Playing();
+    void Stop() { game_.Close(); }
+    static bool Playing() { return ScenarioGame::Playing(); }
 
-    Application& app() { return *app_; }
-    const Application& app() const { return *app_; }
-    void Step(int frames);
-    void StepSeconds(float seconds);
+    Application& app() { return game_.app(); }
+    const Application& app() const { return game_.app(); }
+    void Step(int frames) { game_.Step(frames); }
+    void StepSeconds(float seconds) { game_.StepSeconds(seconds); }
     // The status line's value of that key; empty when the line has none.
-    std::string StatusField(std::string_view key) const;
+    std::string StatusField(std::string_view key) const { return game_.StatusField(key); }
 
 private:
     TemporaryFolder dataFolder_;
-    std::unique_ptr<Application> app_;
+    ScenarioGame game_;
 };
 
 }  // namespace engine::test

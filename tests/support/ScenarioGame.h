@@ -1,0 +1,149 @@
+#pragma once
+
+// The real game, headless, as tests and benchmarks drive it: one data folder, a fixed seed, the
+// local services, and optionally a null screen whose frames are drawn and can be read back.
+// Header-only and free of the test framework, so benchmarks use it too (bench/support).
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "engine/core/SceneManager.h"
+#include "engine/core/Singleton.h"
+#include "engine/input/Input.h"
+#include "engine/render/NullRenderBackend.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/runtime/Application.h"
+#include "engine/util/DataFolder.h"
+#include "engine/util/MainThreadQueue.h"
+#include "engine/util/Preferences.h"
+#include "foundation/loading/LoadSceneController.h"
+#include "platform/Services.h"
+#include "player/PlayerConcerns.h"
+#include "world/WorldController.h"
+
+namespace engine::test {
+
+// Everything a game leaves in the process that the next one must not see: controllers, scenes,
+// posted continuations, input, installed player concerns and preferences. Every driver of the
+// real game calls it before it starts one and after it ends one.
+inline void ResetGameProcess() {
+    SingletonRegistry::ResetAll();
+    SceneManager::Reset();
+    MainThread::Drain();
+    Input::Reset();
+    PlayerConcerns::ResetAll();
+    Preferences::ResetForTests();
+}
+
+class ScenarioGame {
+public:
+    static constexpr float kFrameSeconds = 1.0f / 60.0f;
+    // A minute of frames: longer than any loading scene takes.
+    static constexpr int kLoadingFrameLimit = 60 * 60;
+
+    struct Screen {
+        int width = 0;
+        int height = 0;
+    };
+
+    explicit ScenarioGame(std::filesystem::path dataFolder, std::optional<Screen> screen = std::nullopt,
+                          std::uint32_t seed = 1)
+        : dataFolder_(std::move(dataFolder)), seed_(seed) {
+        if (screen)
+            screen_ = std::make_unique<NullRenderBackend>(screen->width, screen->height);
+    }
+    ~ScenarioGame() { Close(); }
+    ScenarioGame(const ScenarioGame&) = delete;
+    ScenarioGame& operator=(const ScenarioGame&) = delete;
+
+    // A fresh process state and an application with no scene loaded yet.
+    void Open() {
+        Close();
+        DataFolder::SetPath(dataFolder_);
+        ResetGameProcess();
+        ApplicationOptions options;
+        options.headless = true;
+        options.seed = seed_;
+        options.seedSet = true;
+        if (screen_) {
+            options.windowWidth = screen_->Width();
+            options.windowHeight = screen_->Height();
+        }
+        app_ = std::make_unique<Application>(options);
+        if (screen_) {
+            RenderSystem::Get().Install(app_->world());
+            RenderSystem::Get().SetBackend(screen_.get());
+            Input::SetScreenSize(screen_->Width(), screen_->Height());
+        }
+        platform::Services::Start(platform::ServiceSettings{});
+    }
+
+    // Opens, loads the start scene and steps until the world plays with the loading scene gone;
+    // false when that never comes within kLoadingFrameLimit frames.
+    bool StartFromLoadingScene() {
+        Open();
+        if (!SceneManager::LoadSceneNow(Application::kDefaultStartScene))
+            return false;
+        int frames = 0;
+        while (frames < kLoadingFrameLimit && !Playing()) {
+            app_->StepFrame(kFrameSeconds);
+            ++frames;
+        }
+        return frames < kLoadingFrameLimit;
+    }
+
+    // Quits as the application would (pending saves are written), then forgets everything.
+    void Close() {
+        if (!app_)
+            return;
+        app_->Shutdown();
+        app_.reset();
+        if (screen_) {
+            RenderSystem::Get().SetBackend(nullptr);
+            Input::SetScreenSize(RenderSystem::kDefaultWidth, RenderSystem::kDefaultHeight);
+        }
+        platform::Services::Stop();
+        ResetGameProcess();
+    }
+
+    bool IsOpen() const { return app_ != nullptr; }
+    static bool Playing() {
+        const WorldController* world = WorldController::Instance();
+        return world && world->GamePlaying() && !LoadSceneController::Instance();
+    }
+
+    Application& app() { return *app_; }
+    const Application& app() const { return *app_; }
+    const std::filesystem::path& dataFolder() const { return dataFolder_; }
+
+    void Step(int frames = 1) {
+        for (int i = 0; i < frames; ++i)
+            app_->StepFrame(kFrameSeconds);
+    }
+    void StepSeconds(float seconds) {
+        for (float t = 0.0f; t < seconds; t += kFrameSeconds)
+            app_->StepFrame(kFrameSeconds);
+    }
+
+    std::string StatusLine() const { return app_->StatusLine(); }
+    // The status line's value of that key; empty when the line has none.
+    std::string StatusField(std::string_view key) const {
+        const std::string status = app_->StatusLine();
+        const std::string prefix = " " + std::string(key) + "=";
+        const auto start = status.find(prefix);
+        if (start == std::string::npos)
+            return {};
+        const auto from = start + prefix.size();
+        return status.substr(from, status.find(' ', from) - from);
+    }
+
+private:
+    std::filesystem::path dataFolder_;
+    std::uint32_t seed_;
+    std::unique_ptr<NullRenderBackend> screen_;
+    std::unique_ptr<Application> app_;
+};
+
+}  // namespace engine::test
