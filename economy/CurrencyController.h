@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "economy/Currency.h"
-#include "economy/CurrencyTypes.h"
+#include "economy/data/Currency.h"
+#include "economy/data/CurrencyTypes.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/ObjectReference.h"
 #include "engine/core/Routine.h"

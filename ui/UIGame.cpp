@@ -6,7 +6,7 @@
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
-#include "foundation/data/AssetController.h"
+#include "foundation/assets/AssetController.h"
 #include "foundation/game/GameController.h"
 #include "player/CameraController.h"
 #include "ui/Hud/UIBuffDescription.h"

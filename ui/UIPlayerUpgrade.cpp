@@ -4,7 +4,7 @@
 
 #include "economy/CurrencyController.h"
 #include "engine/core/MethodTable.h"
-#include "foundation/data/AssetController.h"
+#include "foundation/assets/AssetController.h"
 #include "services/RemoteConfigController.h"
 #include "ui/UIGame.h"
 #include "ui/UIPlayerUpgradeLevels.h"

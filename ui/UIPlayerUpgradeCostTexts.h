@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "economy/Currency.h"
+#include "economy/data/Currency.h"
 #include "engine/math/Color.h"
 #include "foundation/data/HoplinGameDataKeys.h"
 

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
-#include "foundation/data/AssetController.h"
+#include "foundation/assets/AssetController.h"
 #include "foundation/extensions/FormatStringExtension.h"
 
 HOPLIN_REGISTER_COMPONENT(CurrencyBoxHolder);

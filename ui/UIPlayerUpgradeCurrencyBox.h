@@ -1,6 +1,6 @@
 #pragma once
 
-#include "economy/Currency.h"
+#include "economy/data/Currency.h"
 #include "engine/core/Component.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/ObjectReference.h"

@@ -3,7 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "economy/Currency.h"
+#include "economy/Upgrades/data/UpgradeLevelRows.h"
+#include "economy/data/Currency.h"
 #include "engine/core/Component.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
@@ -13,7 +14,6 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/widgets/Button.h"
 #include "foundation/data/HoplinGameDataKeys.h"
-#include "foundation/data/UpgradeLevelRows.h"
 #include "ui/UIPlayerUpgradeCurrencyBox.h"
 
 class UIPlayerUpgrade;

@@ -1,6 +1,6 @@
 #include "ui/UIPlayerUpgradeLevels.h"
 
-#include "foundation/data/AssetController.h"
+#include "foundation/assets/AssetController.h"
 #include "foundation/save/SaveGameController.h"
 #include "player/Stats/UpgradeConditions.h"
 

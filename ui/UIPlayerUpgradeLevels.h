@@ -1,7 +1,7 @@
 #pragma once
 
+#include "economy/Upgrades/data/UpgradeLevelRows.h"
 #include "foundation/data/HoplinGameDataKeys.h"
-#include "foundation/data/UpgradeLevelRows.h"
 
 // What the upgrade panel reads of the player's upgrades: the saved level, the highest level the
 // tables hold and whether the upgrade is unlocked. One place, so that the panel, its rows and its

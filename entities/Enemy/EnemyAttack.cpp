@@ -17,7 +17,7 @@
 #include "entities/EntityBehaviour/EntityBehaviour.h"
 #include "entities/EntityTrace.h"
 #include "entities/Navigation/NavigationController.h"
-#include "foundation/data/AssetController.h"
+#include "foundation/assets/AssetController.h"
 #include "foundation/pools/PoolController.h"
 #include "player/PlayerController.h"
 #include "world/SpawnController.h"

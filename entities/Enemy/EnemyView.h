@@ -7,17 +7,17 @@
 #include "engine/physics/Collider2D.h"
 #include "engine/render/SortingGroup.h"
 
-#include "economy/Currency.h"
+#include "economy/data/Currency.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/ObjectReference.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
-#include "entities/EnemyAppearanceTypes.h"
-#include "entities/EntityBehaviour/Data/BehaviourBrainTypes.h"
 #include "entities/Navigation/NavigationController.h"
+#include "entities/data/BehaviourBrainTypes.h"
+#include "entities/data/EnemyAppearanceTypes.h"
 #include "foundation/data/HoplinGameDataKeys.h"
 #include "foundation/pools/PooledBases.h"
-#include "player/ZapperBeamTypes.h"
+#include "player/data/ZapperBeamTypes.h"
 #include "world/RoomTypes.h"
 
 namespace engine {

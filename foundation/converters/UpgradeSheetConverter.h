@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "foundation/converters/TableReadError.h"
+#include "foundation/data/TableReadError.h"
 
 // The three upgrade sheets ("PlayerUpgradeCSVString", "PrototypeLabCSVString", "FarmCSVString")
 // to their intermediate JSON texts. Each sheet holds one block of columns per upgrade type side

@@ -3,13 +3,13 @@
 #include <string>
 
 #include "devtools/logging/Debug.h"
+#include "economy/Upgrades/data/UpgradeSheetRecords.h"
 #include "engine/reflect/JsonText.h"
 #include "foundation/converters/CostList.h"
 #include "foundation/converters/CsvText.h"
 #include "foundation/converters/EnumNameMatcher.h"
 #include "foundation/converters/LenientJsonReader.h"
 #include "foundation/converters/RemoteJsonRows.h"
-#include "foundation/converters/UpgradeSheetRecords.h"
 
 namespace UpgradeTableReader {
 namespace {

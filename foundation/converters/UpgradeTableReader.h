@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "foundation/converters/TableReadError.h"
+#include "foundation/data/TableReadError.h"
 #include "foundation/data/UpgradeTables.h"
 
 // The intermediate JSON of the three upgrade sheets to their tables. A record whose upgrade kind

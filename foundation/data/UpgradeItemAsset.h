@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "economy/MissionTypes.h"
+#include "economy/data/MissionTypes.h"
 #include "engine/reflect/EnumNames.h"
 #include "foundation/containers/OrderedDictionary.h"
 #include "foundation/data/HoplinGameDataKeys.h"

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "economy/Currency.h"
+#include "economy/data/Currency.h"
 #include "foundation/data/CurrencyData.h"
 #include "foundation/data/HoplinGameDataKeys.h"
 #include "foundation/data/UpgradeItemAsset.h"

@@ -2,9 +2,9 @@
 
 #include <cstdio>
 
-#include "economy/Currency.h"
+#include "economy/data/Currency.h"
 #include "engine/core/Transform.h"
-#include "foundation/data/AssetController.h"
+#include "foundation/assets/AssetController.h"
 #include "foundation/save/SaveGameController.h"
 #include "player/PlayerController.h"
 #include "player/Stats/PlayerStatTables.h"

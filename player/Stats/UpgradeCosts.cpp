@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "economy/Currency.h"
+#include "economy/data/Currency.h"
 #include "foundation/data/HoplinGameDataAsset.h"
 #include "foundation/data/UpgradeItemAsset.h"
 #include "foundation/save/SaveGameData.h"

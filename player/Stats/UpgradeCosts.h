@@ -3,7 +3,7 @@
 #include <map>
 #include <vector>
 
-#include "economy/CurrencyTypes.h"
+#include "economy/data/CurrencyTypes.h"
 
 class HoplinGameDataAsset;
 class UpgradeItemAsset;

@@ -7,7 +7,7 @@
 #include "engine/core/Singleton.h"
 #include "engine/render/ParticleSystem.h"
 #include "player/PlayerConcerns.h"
-#include "player/ZapperBeamTypes.h"
+#include "player/data/ZapperBeamTypes.h"
 
 class EnemyView;
 class PullObjectView;

@@ -12,7 +12,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Text.h"
 #include "engine/util/Files.h"
-#include "foundation/data/AssetController.h"
+#include "foundation/assets/AssetController.h"
 #include "foundation/save/SaveGameController.h"
 #include "platform/ServicesFixture.h"
 #include "services/RemoteConfigController.h"

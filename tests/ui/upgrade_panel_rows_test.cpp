@@ -8,7 +8,7 @@
 #include "economy/CurrencyController.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
-#include "foundation/data/AssetController.h"
+#include "foundation/assets/AssetController.h"
 #include "foundation/save/SaveGameController.h"
 #include "player/Cargo/Banking.h"
 #include "support/WorldFixture.h"
