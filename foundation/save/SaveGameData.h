@@ -9,6 +9,7 @@
 #include "economy/data/InventorySaveData.h"
 #include "economy/data/LootBoxSaveData.h"
 #include "economy/data/PurchaseItemData.h"
+#include "economy/data/WalletBalances.h"
 #include "engine/math/Vector3.h"
 #include "foundation/data/CurrencyValueMap.h"
 #include "foundation/data/GameTypes.h"
@@ -171,6 +172,9 @@ struct SaveGameData {
     LevelType GetPlayerUpgrade(HoplinGameDataAsset::PlayerUpgradeType kind) const;
     LevelType GetPlayerUpgrade(HoplinGameDataAsset::FarmUpgradeType kind) const;
     LevelType GetPlayerUpgrade(HoplinGameDataAsset::PrototypeLabUpgradeType kind) const;
+
+    // The banked wallet, the one way to change CurrencySaveData (CurrencyController::Credit).
+    WalletBalances Wallet() { return WalletBalances(CurrencySaveData); }
 
     // Analytics records. The getter creates and stores a missing record without saving.
     ::RoomAnalyticsData& GetRoomAnalyticsData(RoomType room);

@@ -37,17 +37,8 @@ void CreditSavedCurrencies(const std::vector<Currency>& records) {
         Debug::LogWarning("Banking: no save controller, the banked currencies are not stored");
         return;
     }
-    auto& saved = save->SaveGameData().CurrencySaveData;
-    for (const Currency& group : GroupByCurrency(records)) {
-        auto found = std::find_if(saved.begin(), saved.end(), [&](const Currency& entry) {
-            return entry.CurrencyType == group.CurrencyType;
-        });
-        if (found != saved.end())
-            found->Value += group.Value;
-        else
-            saved.push_back(group);
-    }
-    SaveGameController::RequestSave(false);
+    CurrencyController::Credit(save->SaveGameData().Wallet(), GroupByCurrency(records),
+                               CurrencyController::Announce::Later);
 }
 
 void AnnounceBanked(const std::vector<Currency>& records,
