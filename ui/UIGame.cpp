@@ -1,5 +1,6 @@
 #include "ui/UIGame.h"
 
+#include "economy/Upgrades/UnlockUpgradeUIView.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/MethodTable.h"
 #include "engine/tween/ColorTweens.h"
@@ -10,7 +11,6 @@
 #include "foundation/game/GameController.h"
 #include "player/CameraController.h"
 #include "ui/Hud/UIBuffDescription.h"
-#include "ui/Hud/UnlockUpgradeUIView.h"
 #include "world/WorldController.h"
 
 HOPLIN_REGISTER_COMPONENT(UIGame);

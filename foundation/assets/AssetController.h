@@ -7,6 +7,7 @@
 #include <typeindex>
 #include <unordered_map>
 
+#include "economy/Upgrades/data/UpgradeItemAsset.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Singleton.h"
 #include "foundation/assets/RemoteTableStep.h"
@@ -20,7 +21,6 @@
 #include "foundation/data/RemoteDataTexts.h"
 #include "foundation/data/RoomDesignatedStatsAsset.h"
 #include "foundation/data/SpriteAsset.h"
-#include "foundation/data/UpgradeItemAsset.h"
 #include "foundation/data/ZapperBeamAsset.h"
 #include "services/data/AdPopUpRewardAsset.h"
 #include "ui/data/UIOptionsTypes.h"

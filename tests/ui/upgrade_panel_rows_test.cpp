@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "economy/CurrencyController.h"
+#include "economy/Upgrades/UIPlayerUpgradeCostTexts.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "foundation/assets/AssetController.h"
@@ -14,7 +15,6 @@
 #include "support/WorldFixture.h"
 #include "ui/UIGame.h"
 #include "ui/UIPlayerUpgrade.h"
-#include "ui/UIPlayerUpgradeCostTexts.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "ui/UIPlayerUpgradeCurrencyBox.h"
+#include "economy/Upgrades/UIPlayerUpgradeCurrencyBox.h"
 
 #include <vector>
 

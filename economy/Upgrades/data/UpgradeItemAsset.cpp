@@ -1,4 +1,4 @@
-#include "foundation/data/UpgradeItemAsset.h"
+#include "economy/Upgrades/data/UpgradeItemAsset.h"
 
 #include "foundation/data/HoplinGameDataAsset.h"
 

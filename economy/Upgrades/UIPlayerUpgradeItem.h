@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "economy/Upgrades/UIPlayerUpgradeCurrencyBox.h"
 #include "economy/Upgrades/data/UpgradeLevelRows.h"
 #include "economy/data/Currency.h"
 #include "engine/core/Component.h"
@@ -14,7 +15,6 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/widgets/Button.h"
 #include "foundation/data/HoplinGameDataKeys.h"
-#include "ui/UIPlayerUpgradeCurrencyBox.h"
 
 class UIPlayerUpgrade;
 

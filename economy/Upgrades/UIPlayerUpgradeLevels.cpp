@@ -1,8 +1,8 @@
-#include "ui/UIPlayerUpgradeLevels.h"
+#include "economy/Upgrades/UIPlayerUpgradeLevels.h"
 
+#include "economy/Upgrades/UpgradeConditions.h"
 #include "foundation/assets/AssetController.h"
 #include "foundation/save/SaveGameController.h"
-#include "player/Stats/UpgradeConditions.h"
 
 namespace PlayerUpgradeLevels {
 

@@ -1,4 +1,4 @@
-#include "ui/UIPlayerUpgradeCostTexts.h"
+#include "economy/Upgrades/UIPlayerUpgradeCostTexts.h"
 
 #include <charconv>
 #include <cmath>

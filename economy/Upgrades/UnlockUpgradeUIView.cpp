@@ -1,4 +1,4 @@
-#include "ui/Hud/UnlockUpgradeUIView.h"
+#include "economy/Upgrades/UnlockUpgradeUIView.h"
 
 #include "engine/animation/Animator.h"
 #include "engine/core/GameObject.h"

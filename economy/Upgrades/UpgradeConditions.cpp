@@ -1,9 +1,9 @@
-#include "player/Stats/UpgradeConditions.h"
+#include "economy/Upgrades/UpgradeConditions.h"
 
 #include <algorithm>
 #include <optional>
 
-#include "foundation/data/UpgradeItemAsset.h"
+#include "economy/Upgrades/data/UpgradeItemAsset.h"
 #include "foundation/save/SaveGameData.h"
 
 namespace UpgradeConditions {

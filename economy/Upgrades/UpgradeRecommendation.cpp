@@ -1,4 +1,4 @@
-#include "player/Stats/UpgradeRecommendation.h"
+#include "economy/Upgrades/UpgradeRecommendation.h"
 
 #include "foundation/data/HoplinGameDataAsset.h"
 #include "foundation/save/SaveGameData.h"

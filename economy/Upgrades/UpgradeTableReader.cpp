@@ -1,4 +1,4 @@
-#include "foundation/converters/UpgradeTableReader.h"
+#include "economy/Upgrades/UpgradeTableReader.h"
 
 #include <string>
 

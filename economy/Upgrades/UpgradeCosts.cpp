@@ -1,12 +1,12 @@
-#include "player/Stats/UpgradeCosts.h"
+#include "economy/Upgrades/UpgradeCosts.h"
 
 #include <algorithm>
 
+#include "economy/Upgrades/UpgradeConditions.h"
+#include "economy/Upgrades/data/UpgradeItemAsset.h"
 #include "economy/data/Currency.h"
 #include "foundation/data/HoplinGameDataAsset.h"
-#include "foundation/data/UpgradeItemAsset.h"
 #include "foundation/save/SaveGameData.h"
-#include "player/Stats/UpgradeConditions.h"
 
 namespace UpgradeCosts {
 namespace {

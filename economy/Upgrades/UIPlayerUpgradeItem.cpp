@@ -1,15 +1,15 @@
-#include "ui/UIPlayerUpgradeItem.h"
+#include "economy/Upgrades/UIPlayerUpgradeItem.h"
 
 #include "economy/CurrencyController.h"
 #include "economy/Missions/MissionController.h"
+#include "economy/Upgrades/UIPlayerUpgradeCostTexts.h"
+#include "economy/Upgrades/UIPlayerUpgradeLevels.h"
 #include "engine/core/MethodTable.h"
 #include "foundation/assets/AssetController.h"
 #include "foundation/audio/AudioController.h"
 #include "foundation/save/SaveGameController.h"
 #include "player/PlayerController.h"
 #include "ui/UIPlayerUpgrade.h"
-#include "ui/UIPlayerUpgradeCostTexts.h"
-#include "ui/UIPlayerUpgradeLevels.h"
 
 HOPLIN_REGISTER_COMPONENT(UIPlayerUpgradeItem);
 

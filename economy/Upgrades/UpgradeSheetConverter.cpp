@@ -1,4 +1,4 @@
-#include "foundation/converters/UpgradeSheetConverter.h"
+#include "economy/Upgrades/UpgradeSheetConverter.h"
 
 #include <functional>
 #include <optional>

@@ -2,8 +2,8 @@
 
 #include <string_view>
 
+#include "economy/Upgrades/data/UpgradeTables.h"
 #include "foundation/data/TableReadError.h"
-#include "foundation/data/UpgradeTables.h"
 
 // The intermediate JSON of the three upgrade sheets to their tables. A record whose upgrade kind
 // or level names nothing is logged and skipped; the other records still make the table. A later
