@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "devtools/logging/Debug.h"
+#include "devtools/logging/RequireInstance.h"
 #include "economy/CurrencyController.h"
 #include "economy/Missions/MissionController.h"
 #include "foundation/save/SaveGameController.h"
@@ -45,15 +46,17 @@ void AnnounceBanked(const std::vector<Currency>& records,
                     PartsCollectableTypes::CollectableSourceType source) {
     if (records.empty())
         return;
-    if (CurrencyController* wallet = CurrencyController::Instance())
+    if (CurrencyController* wallet =
+            RequireInstance<CurrencyController>("the count-up of the banked currencies' displays"))
         for (const Currency& group : GroupByCurrency(records))
             wallet->UpdateCurrencyItemTextUI(group.CurrencyType);
     RemoteConfigController::RequestSaveCloudIfPresent(RemoteConfigController::CloudSaveType::Currency);
-    if (MissionController* missions = MissionController::Instance())
+    if (MissionController* missions =
+            RequireInstance<MissionController>("the mission progress of banked pieces"))
         missions->CheckAndAddObjective(records,
                                        source == PartsCollectableTypes::CollectableSourceType::Furnace);
     // The new balances may pay for an upgrade: the badges follow.
-    if (UIController* panels = UIController::Instance())
+    if (UIController* panels = RequireInstance<UIController>("the upgrade badges after banking"))
         panels->CheckNotifyShow();
 }
 
