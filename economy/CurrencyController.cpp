@@ -61,25 +61,32 @@ const Currency* CurrencyController::FindEntry(CurrencyType currencyType) const {
 
 // ---------------------------------------------------------------- changes
 
-Currency& CurrencyController::ApplyChange(CurrencyType currencyType, float value, Change change) {
-    Currency* entry = FindEntry(currencyType);
-    if (!entry) {
-        Currency added;
-        added.CurrencyType = currencyType;
-        entry = &WalletList().emplace_back(added);
-        entry->Value = change == Change::Subtract ? -value : value;
-    } else if (change == Change::Add) {
-        entry->Value += value;
-    } else if (change == Change::Subtract) {
-        entry->Value -= value;
-    } else {
-        entry->Value = value;
-    }
+void CurrencyController::Credit(WalletBalances balances, const std::vector<Currency>& amounts,
+                                Announce announce) {
+    for (const Currency& amount : amounts)
+        balances.Credit(amount.CurrencyType, amount.Value);
     SaveGameController::RequestSave(false);
-    if (change != Change::Set)
-        RemoteConfigController::RequestSaveCloudIfPresent(RemoteConfigController::CloudSaveType::Currency);
-    UpdateCurrencyItemTextUI(currencyType);
-    return *entry;
+    if (announce == Announce::Later)
+        return;
+    RemoteConfigController::RequestSaveCloudIfPresent(RemoteConfigController::CloudSaveType::Currency);
+    if (CurrencyController* wallet = Instance())
+        for (const Currency& amount : amounts)
+            wallet->UpdateCurrencyItemTextUI(amount.CurrencyType);
+}
+
+Currency& CurrencyController::ApplyChange(CurrencyType currencyType, float value, Change change) {
+    WalletBalances balances(WalletList());
+    if (change == Change::Set) {
+        Currency& entry = balances.Set(currencyType, value);
+        SaveGameController::RequestSave(false);
+        UpdateCurrencyItemTextUI(currencyType);
+        return entry;
+    }
+    Currency amount;
+    amount.CurrencyType = currencyType;
+    amount.Value = change == Change::Subtract ? -value : value;
+    Credit(balances, {amount}, Announce::Now);
+    return *balances.Find(currencyType);
 }
 
 Currency& CurrencyController::AddPlayerCurrency(CurrencyType currencyType, float value) {

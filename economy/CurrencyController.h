@@ -5,8 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "economy/Currency.h"
-#include "economy/CurrencyTypes.h"
+#include "economy/data/Currency.h"
+#include "economy/data/CurrencyTypes.h"
+#include "economy/data/WalletBalances.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/ObjectReference.h"
 #include "engine/core/Routine.h"
@@ -76,6 +77,15 @@ public:
     engine::ui::Text* CurrencyText() const { return _currencyTextLabel.Get(); }
     const std::string& PremiumCurrencyImage() const { return _premiumCurrencyImage; }
     engine::ui::Text* PremiumCurrencyText() const { return _premiumCurrencyText.Get(); }
+
+    // Whether a credit has the balances' cloud save and counters follow at once or leaves them to
+    // the caller.
+    enum class Announce { Now, Later };
+    // The one credit of the banked balances: adds each amount to its currency's entry (a new
+    // currency's entry starts at the amount) and arms the deferred save once. Now also asks for
+    // a cloud save of the balances and has each currency's counters count up; banking passes
+    // Later, because it announces the banked pieces after its cargo is emptied.
+    static void Credit(WalletBalances balances, const std::vector<Currency>& amounts, Announce announce);
 
     // Changes. A currency without an entry gets one (an add of v starts at v, a subtract at -v).
     // The returned entry lives in the save data's list.

@@ -3,8 +3,8 @@
 #include <functional>
 #include <optional>
 
-#include "economy/MissionCompleteConditionTypes.h"
-#include "economy/MissionTypes.h"
+#include "economy/data/MissionCompleteConditionTypes.h"
+#include "economy/data/MissionTypes.h"
 
 // What kind of objective a mission of the mission table has. The table answers once it is
 // loaded; devices that only need to know this much ask here instead of depending on the table.

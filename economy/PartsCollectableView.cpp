@@ -4,6 +4,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "devtools/logging/RequireInstance.h"
 #include "economy/CurrencyController.h"
 #include "economy/FurnaceView.h"
 #include "economy/Missions/MissionController.h"
@@ -14,8 +15,8 @@
 #include "engine/util/Random.h"
 #include "entities/Navigation/NavigationController.h"
 #include "entities/Navigation/NavigationPointView.h"
+#include "foundation/assets/AssetController.h"
 #include "foundation/audio/AudioController.h"
-#include "foundation/data/AssetController.h"
 #include "foundation/pools/PoolController.h"
 #include "player/PlayerController.h"
 #include "world/RewardPackView.h"
@@ -239,7 +240,8 @@ void PartsCollectableView::SetPartsCollectByPlayer(engine::Transform* transmitte
     floating_ = false;
     SetRootLocalHeight(0.0f);
     SetGlow(false, true);
-    if (MissionController* missions = MissionController::Instance())
+    if (MissionController* missions =
+            RequireInstance<MissionController>("the mission progress of a collected piece"))
         missions->CheckAndAddObjective(_currentCollectableType, false);
     _currentState = StateType::CollectingToTransmitter;
 }
@@ -262,9 +264,11 @@ void PartsCollectableView::AddCurrencyToPlayer(CollectableSourceType source) {
     if (!_haveAddedCurrency) {
         _haveAddedCurrency = true;
         PlayPayoutSound(_currentCollectableType);
-        if (CurrencyController* wallet = CurrencyController::Instance())
+        if (CurrencyController* wallet =
+                RequireInstance<CurrencyController>("the credit of a collected currency"))
             wallet->AddPlayerCurrency(_currencyValueType);
-        if (MissionController* missions = MissionController::Instance())
+        if (MissionController* missions =
+                RequireInstance<MissionController>("the mission progress of a collected currency"))
             missions->CheckAndAddObjective(_currencyValueType, source == CollectableSourceType::Furnace);
     }
     ReturnToPool();

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "economy/Currency.h"
-#include "economy/PartsCollectableTypes.h"
+#include "economy/data/Currency.h"
+#include "economy/data/PartsCollectableTypes.h"
 #include "engine/animation/Animator.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/ObjectReference.h"

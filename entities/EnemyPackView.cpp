@@ -7,7 +7,7 @@
 #include "engine/core/Transform.h"
 #include "engine/reflect/JsonSerialize.h"
 #include "entities/Enemy/EnemyView.h"
-#include "foundation/data/AssetController.h"
+#include "foundation/assets/AssetController.h"
 #include "foundation/data/EnemyPackData.h"
 #include "foundation/save/SaveGameController.h"
 #include "world/RoomController.h"

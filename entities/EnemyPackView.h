@@ -3,12 +3,12 @@
 #include <memory>
 #include <vector>
 
-#include "economy/Currency.h"
-#include "economy/CurrencyTypes.h"
-#include "economy/MissionTypes.h"
+#include "economy/data/Currency.h"
+#include "economy/data/CurrencyTypes.h"
+#include "economy/data/MissionTypes.h"
 #include "engine/core/Object.h"
 #include "engine/math/Vector2.h"
-#include "entities/EnemyAppearanceTypes.h"
+#include "entities/data/EnemyAppearanceTypes.h"
 #include "foundation/data/HoplinGameDataKeys.h"
 #include "world/DropMultipliers.h"
 #include "world/RoomSpawnPointTypes.h"

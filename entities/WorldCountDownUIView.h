@@ -8,8 +8,8 @@
 #include "engine/core/ObjectReference.h"
 #include "engine/core/Routine.h"
 #include "engine/ui/Text.h"
+#include "foundation/data/EnemyPackSaveData.h"
 #include "foundation/data/HoplinGameDataKeys.h"
-#include "foundation/save/EnemyPackSaveData.h"
 
 // A label in the world that counts down to the respawn of a set of packs, from their saved
 // records: it shows only while every watched pack it has a record of is empty and the

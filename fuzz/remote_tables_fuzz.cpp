@@ -9,7 +9,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/util/MainThreadQueue.h"
-#include "foundation/data/AssetController.h"
+#include "foundation/assets/AssetController.h"
 #include "foundation/data/RemoteSheetTexts.h"
 #include "fuzz/FuzzSupport.h"
 #include "services/RemoteConfigApply.h"

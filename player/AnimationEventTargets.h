@@ -3,7 +3,7 @@
 #include <string_view>
 
 #include "engine/math/Vector3.h"
-#include "ui/UIGameTypes.h"
+#include "ui/data/UIGameTypes.h"
 #include "world/WorldTypes.h"
 
 namespace engine {

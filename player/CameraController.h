@@ -13,7 +13,7 @@
 #include "engine/tween/Ease.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Image.h"
-#include "player/CameraTypes.h"
+#include "player/data/CameraTypes.h"
 
 // The camera rig: the rig follows a target at depth 0 with critically damped smoothing, a zoom
 // child sets the distance along the viewing axis (the rows of the zoom table), and a shake child

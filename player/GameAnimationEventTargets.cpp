@@ -4,8 +4,8 @@
 #include <string>
 
 #include "devtools/logging/Debug.h"
-#include "economy/Currency.h"
 #include "economy/PartsCollectableView.h"
+#include "economy/data/Currency.h"
 #include "engine/core/GameObject.h"
 #include "engine/reflect/EnumNames.h"
 #include "entities/Enemy/EnemyView.h"

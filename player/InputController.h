@@ -3,8 +3,8 @@
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/ObjectReference.h"
 #include "engine/core/Singleton.h"
-#include "player/JoystickTypes.h"
 #include "player/QuorvinJoystick.h"
+#include "player/data/JoystickTypes.h"
 
 // The long-lived owner of the primary joystick: the player reads its axes through it and the
 // options switch the joystick between the fixed and the boundless kind. The switch works on the

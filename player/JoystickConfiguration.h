@@ -6,7 +6,7 @@
 #include "engine/math/AnimationCurve.h"
 #include "engine/math/Color.h"
 #include "engine/ui/RectTransform.h"
-#include "player/JoystickTypes.h"
+#include "player/data/JoystickTypes.h"
 
 // The joystick's settings and its live state in one record. Lengths are canvas units, except the
 // fields ending in InPixels, which are screen pixels and are derived from the canvas scale.

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/math/Vector2.h"
-#include "player/JoystickTypes.h"
+#include "player/data/JoystickTypes.h"
 
 // The pure arithmetic of the joystick: shaping raw axes into pad values and naming directions.
 namespace JoystickShaping {

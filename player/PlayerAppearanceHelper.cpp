@@ -4,7 +4,7 @@
 
 #include "devtools/logging/Debug.h"
 #include "engine/core/MethodTable.h"
-#include "foundation/data/AssetController.h"
+#include "foundation/assets/AssetController.h"
 #include "foundation/save/SaveGameController.h"
 #include "player/PlayerConcerns.h"
 

@@ -6,8 +6,8 @@
 
 #include "engine/core/ComponentRegistry.h"
 #include "player/CharacterSpriteRenderer.h"
-#include "player/EquipmentSlotTypes.h"
-#include "player/PlayerEquipSaveData.h"
+#include "player/data/EquipmentSlotTypes.h"
+#include "player/data/PlayerEquipSaveData.h"
 
 // Dresses the character's head, hand, leg, body and tail with the equipped items, or with each
 // slot's default look. The character and the stats screen have one each.

@@ -1,6 +1,6 @@
 #include <utility>
 
-#include "economy/Currency.h"
+#include "economy/data/Currency.h"
 #include "foundation/save/SaveGameController.h"
 #include "player/PlayerConcerns.h"
 #include "player/PlayerController.h"

@@ -1,7 +1,7 @@
 #include "player/PlayerConcerns.h"
 
 #include "engine/core/Singleton.h"
-#include "foundation/data/AssetController.h"
+#include "foundation/assets/AssetController.h"
 #include "foundation/save/SaveGameController.h"
 #include "player/PlayerController.h"
 #include "ui/UIGame.h"

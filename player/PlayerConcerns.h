@@ -4,14 +4,14 @@
 #include <string>
 #include <vector>
 
-#include "economy/EquipmentTypes.h"
-#include "economy/PartsCollectableTypes.h"
+#include "economy/data/EquipmentTypes.h"
+#include "economy/data/PartsCollectableTypes.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
 #include "foundation/data/BuffTypes.h"
-#include "ui/UICustomInfoTypes.h"
-#include "ui/UITutorialTypes.h"
-#include "ui/UITypes.h"
+#include "ui/data/UICustomInfoTypes.h"
+#include "ui/data/UITutorialTypes.h"
+#include "ui/data/UITypes.h"
 
 class PlayerController;
 class EnemyView;

@@ -5,7 +5,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "economy/PartsCollectableTypes.h"
+#include "economy/data/PartsCollectableTypes.h"
 #include "engine/animation/Animator.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/ObjectReference.h"
@@ -18,8 +18,8 @@
 #include "engine/render/SortingGroup.h"
 #include "foundation/data/BuffTypes.h"
 #include "player/PlayerAppearanceHelper.h"
-#include "player/PlayerTypes.h"
 #include "player/PlayerUIBar.h"
+#include "player/data/PlayerTypes.h"
 #include "world/RoomTypes.h"
 
 // The player character: one instance for the run. It moves its rigid body by the joystick, by

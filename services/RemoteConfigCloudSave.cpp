@@ -8,7 +8,7 @@
 #include "devtools/logging/Debug.h"
 #include "engine/core/Routine.h"
 #include "engine/reflect/EnumNames.h"
-#include "foundation/data/AssetController.h"
+#include "foundation/assets/AssetController.h"
 #include "foundation/extensions/SaturatingCast.h"
 #include "foundation/save/SaveGameController.h"
 #include "platform/Services.h"

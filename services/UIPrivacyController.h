@@ -3,7 +3,7 @@
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Singleton.h"
 #include "engine/reflect/EnumNames.h"
-#include "services/UIPrivacyTypes.h"
+#include "services/data/UIPrivacyTypes.h"
 
 // The age gate and privacy consent: the first time the game is played, the player's age range
 // is asked and stored in the save data; it decides how ads and tracking start. One per game

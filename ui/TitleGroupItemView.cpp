@@ -1,7 +1,7 @@
 #include "ui/TitleGroupItemView.h"
 
 #include "engine/core/GameObject.h"
-#include "foundation/data/AssetController.h"
+#include "foundation/assets/AssetController.h"
 #include "foundation/pools/PoolController.h"
 
 HOPLIN_REGISTER_COMPONENT(TitleGroupItemView);

@@ -3,7 +3,7 @@
 #include "devtools/logging/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/tween/TransformTweens.h"
-#include "entities/EntityBehaviour/EntityBehaviourData.h"
+#include "entities/data/EntityBehaviourData.h"
 
 HOPLIN_REGISTER_COMPONENT(TransformSequenceAnimator);
 

@@ -7,8 +7,8 @@
 #include "engine/math/Vector3.h"
 #include "engine/reflect/EnumNames.h"
 #include "ui/SequenceAnimator.h"
-#include "ui/TransformSequenceAnimatorTypes.h"
 #include "ui/TransformSequences.h"
+#include "ui/data/TransformSequenceAnimatorTypes.h"
 
 // Plays an ordered list of tween steps on its own world object (world position and local
 // scale), one after the other, optionally looping. The idle actions of entities build their one

@@ -3,10 +3,10 @@
 #include <cmath>
 
 #include "devtools/logging/Debug.h"
-#include "economy/Currency.h"
+#include "economy/data/Currency.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "foundation/data/AssetController.h"
+#include "foundation/assets/AssetController.h"
 #include "foundation/extensions/FormatStringExtension.h"
 #include "ui/UIController.h"
 

@@ -10,8 +10,8 @@
 #include "engine/reflect/EnumNames.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/widgets/Button.h"
-#include "ui/UIConfirmTypes.h"
 #include "ui/UIPanel.h"
+#include "ui/data/UIConfirmTypes.h"
 
 namespace engine {
 class GameObject;

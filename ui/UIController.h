@@ -12,7 +12,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
-#include "ui/UITypes.h"
+#include "ui/data/UITypes.h"
 
 namespace engine {
 class GameObject;

@@ -4,7 +4,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/widgets/Button.h"
 #include "engine/ui/widgets/VideoPlayer.h"
-#include "foundation/data/AssetController.h"
+#include "foundation/assets/AssetController.h"
 #include "foundation/data/SpriteAsset.h"
 #include "ui/UIAnimator.h"
 #include "ui/UIController.h"

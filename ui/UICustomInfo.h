@@ -12,8 +12,8 @@
 #include "engine/ui/widgets/Button.h"
 #include "engine/ui/widgets/VideoPlayer.h"
 #include "ui/UICustomInfoStyle.h"
-#include "ui/UICustomInfoTypes.h"
 #include "ui/UIPanel.h"
+#include "ui/data/UICustomInfoTypes.h"
 
 namespace engine {
 class GameObject;

@@ -1,16 +1,16 @@
 #include "ui/UIGame.h"
 
+#include "economy/Upgrades/UnlockUpgradeUIView.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/MethodTable.h"
 #include "engine/tween/ColorTweens.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
-#include "foundation/data/AssetController.h"
+#include "foundation/assets/AssetController.h"
 #include "foundation/game/GameController.h"
 #include "player/CameraController.h"
 #include "ui/Hud/UIBuffDescription.h"
-#include "ui/Hud/UnlockUpgradeUIView.h"
 #include "world/WorldController.h"
 
 HOPLIN_REGISTER_COMPONENT(UIGame);

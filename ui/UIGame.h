@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "economy/Upgrades/UnlockUpgradeUIView.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/ObjectReference.h"
@@ -11,8 +12,7 @@
 #include "foundation/data/BuffTypes.h"
 #include "foundation/data/HoplinGameDataKeys.h"
 #include "ui/Hud/UIBuffDescription.h"
-#include "ui/Hud/UnlockUpgradeUIView.h"
-#include "ui/UIGameTypes.h"
+#include "ui/data/UIGameTypes.h"
 
 // The game HUD: the panel under every other panel during play. Displaying it starts the game:
 // the play counter goes up and the world enters its playing state. One per game scene.

@@ -2,7 +2,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/ObjectReference.h"
-#include "ui/UITypes.h"
+#include "ui/data/UITypes.h"
 
 class UIAnimator;
 

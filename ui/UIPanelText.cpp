@@ -2,7 +2,7 @@
 
 #include "engine/ui/Text.h"
 #include "engine/ui/widgets/Button.h"
-#include "foundation/data/AssetController.h"
+#include "foundation/assets/AssetController.h"
 
 namespace UIPanelText {
 

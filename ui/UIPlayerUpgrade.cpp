@@ -3,11 +3,11 @@
 #include <algorithm>
 
 #include "economy/CurrencyController.h"
+#include "economy/Upgrades/UIPlayerUpgradeLevels.h"
 #include "engine/core/MethodTable.h"
-#include "foundation/data/AssetController.h"
+#include "foundation/assets/AssetController.h"
 #include "services/RemoteConfigController.h"
 #include "ui/UIGame.h"
-#include "ui/UIPlayerUpgradeLevels.h"
 
 HOPLIN_REGISTER_COMPONENT(UIPlayerUpgrade);
 

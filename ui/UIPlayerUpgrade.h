@@ -2,13 +2,13 @@
 
 #include <vector>
 
+#include "economy/Upgrades/UIPlayerUpgradeItem.h"
 #include "engine/core/Component.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/ObjectReference.h"
 #include "foundation/data/HoplinGameDataKeys.h"
 #include "ui/UIPanel.h"
-#include "ui/UIPlayerUpgradeItem.h"
 
 // The player upgrade panel: one row per upgrade kind, shown while the upgrade is unlocked, each
 // selling its next level for banked currency. It also decides the HUD button's badge: shown

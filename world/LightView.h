@@ -11,7 +11,7 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/tween/Tween.h"
-#include "foundation/audio/AudioTypes.h"
+#include "foundation/data/AudioTypes.h"
 
 // A room lamp: a bulb and a light cone drawn as sprites, with a near and a far particle effect.
 // It fades on when the player walks into its trigger and off after a delay or when the player

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "foundation/save/EnemyPackSaveData.h"
+#include "foundation/data/EnemyPackSaveData.h"
 #include "foundation/save/SaveGameController.h"
 #include "foundation/save/WorldData.h"
 

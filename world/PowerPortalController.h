@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "economy/MissionTypes.h"
+#include "economy/data/MissionTypes.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/ObjectReference.h"
 #include "engine/core/SceneEvent.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "economy/MissionTypes.h"
+#include "economy/data/MissionTypes.h"
 #include "engine/core/ObjectReference.h"
 #include "world/WorldTypes.h"
 

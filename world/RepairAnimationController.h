@@ -9,7 +9,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "foundation/data/HoplinGameDataKeys.h"
 #include "player/Zapper/ZapperBeamView.h"
-#include "player/ZapperBeamTypes.h"
+#include "player/data/ZapperBeamTypes.h"
 #include "world/LightView.h"
 
 // The ability-unlock machine: repaired once, it lights up, fills its progress bar for 1.5 s,

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "economy/MissionTypes.h"
+#include "economy/data/MissionTypes.h"
 #include "engine/animation/Animator.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/ObjectReference.h"

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "foundation/data/AssetController.h"
+#include "foundation/assets/AssetController.h"
 #include "foundation/pools/PoolController.h"
 
 HOPLIN_REGISTER_COMPONENT(RepairProgressBarView);

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "economy/Currency.h"
+#include "economy/data/Currency.h"
 #include "engine/core/Object.h"
 #include "foundation/data/HoplinGameDataKeys.h"
 #include "world/RoomSpawnPointTypes.h"

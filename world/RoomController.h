@@ -6,8 +6,8 @@
 
 #include <functional>
 
-#include "economy/CurrencyTypes.h"
 #include "economy/FurnaceView.h"
+#include "economy/data/CurrencyTypes.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/ObjectReference.h"
 #include "engine/core/Routine.h"

@@ -6,7 +6,7 @@
 #include "devtools/logging/Debug.h"
 #include "engine/core/Transform.h"
 #include "entities/EnemyPackView.h"
-#include "foundation/data/AssetController.h"
+#include "foundation/assets/AssetController.h"
 #include "foundation/pools/PoolController.h"
 #include "world/RoomController.h"
 #include "world/RoomView.h"

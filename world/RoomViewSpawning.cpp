@@ -11,7 +11,7 @@
 #include "entities/Enemy/EnemyView.h"
 #include "entities/Enemy/EnemyStatusField.h"
 #include "entities/EnemyPackView.h"
-#include "foundation/data/AssetController.h"
+#include "foundation/assets/AssetController.h"
 #include "foundation/save/SaveGameController.h"
 #include "world/PackCatchUp.h"
 #include "world/RewardPackView.h"

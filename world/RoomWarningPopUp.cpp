@@ -6,8 +6,8 @@
 #include "engine/tween/ColorTweens.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/Tweens.h"
+#include "foundation/assets/AssetController.h"
 #include "foundation/audio/AudioController.h"
-#include "foundation/data/AssetController.h"
 
 namespace {
 

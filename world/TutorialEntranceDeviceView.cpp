@@ -12,7 +12,7 @@
 #include "player/AnimationEventTargets.h"
 #include "player/CameraController.h"
 #include "player/PlayerController.h"
-#include "ui/UIGameTypes.h"
+#include "ui/data/UIGameTypes.h"
 #include "world/LightView.h"
 #include "world/RoomController.h"
 #include "world/TutorialDeviceStatusField.h"

@@ -5,7 +5,7 @@
 
 #include "engine/reflect/EnumNames.h"
 #include "engine/runtime/Application.h"
-#include "foundation/data/AssetController.h"
+#include "foundation/assets/AssetController.h"
 #include "player/PlayerController.h"
 #include "world/RoomController.h"
 #include "world/RoomView.h"

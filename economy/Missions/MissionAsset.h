@@ -6,8 +6,8 @@
 #include <utility>
 #include <vector>
 
-#include "economy/Missions/MissionData.h"
-#include "foundation/converters/TableReadError.h"
+#include "economy/Missions/data/MissionData.h"
+#include "foundation/data/TableReadError.h"
 
 // The mission table. It owns its rows for the whole run: the controller, the panel and others
 // keep pointers to rows, so an update writes into the existing row objects and never removes one.

@@ -1,7 +1,7 @@
 #include "devtools/logging/Debug.h"
-#include "economy/MissionSaveData.h"
 #include "economy/Missions/MissionAsset.h"
 #include "economy/Missions/MissionController.h"
+#include "economy/data/MissionSaveData.h"
 #include "foundation/save/SaveGameController.h"
 #include "player/PlayerController.h"
 

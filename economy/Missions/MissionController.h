@@ -3,9 +3,9 @@
 #include <set>
 #include <vector>
 
-#include "economy/Currency.h"
-#include "economy/LootBoxTypes.h"
-#include "economy/Missions/MissionData.h"
+#include "economy/Missions/data/MissionData.h"
+#include "economy/data/Currency.h"
+#include "economy/data/LootBoxTypes.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/ObjectReference.h"
 #include "engine/core/Singleton.h"

@@ -3,8 +3,8 @@
 #include <optional>
 #include <string>
 
-#include "economy/Missions/MissionCompleteCondition.h"
-#include "foundation/converters/RemoteJsonRowRecords.h"
+#include "economy/Missions/data/MissionCompleteCondition.h"
+#include "foundation/data/RemoteJsonRowRecords.h"
 
 // The objects a repair or a pull mission is about, read from the row's ConditionValue: the built-in
 // mission table is written in the remote layout, which has no other place for them.

@@ -1,5 +1,5 @@
-#include "economy/MissionSaveData.h"
 #include "economy/Missions/MissionController.h"
+#include "economy/data/MissionSaveData.h"
 #include "entities/EnemyPackView.h"
 #include "player/CameraController.h"
 #include "world/RoomController.h"

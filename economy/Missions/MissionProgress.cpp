@@ -1,7 +1,7 @@
 #include <algorithm>
 
-#include "economy/MissionSaveData.h"
 #include "economy/Missions/MissionController.h"
+#include "economy/data/MissionSaveData.h"
 #include "foundation/save/SaveGameController.h"
 #include "world/PullObjectView.h"
 #include "world/RepairObjectView.h"

@@ -3,9 +3,9 @@
 #include <string_view>
 #include <vector>
 
-#include "economy/Missions/MissionData.h"
-#include "foundation/converters/RemoteJsonRowRecords.h"
-#include "foundation/converters/TableReadError.h"
+#include "economy/Missions/data/MissionData.h"
+#include "foundation/data/RemoteJsonRowRecords.h"
+#include "foundation/data/TableReadError.h"
 
 // Reading one row of the remote mission text into a mission row.
 namespace MissionRemoteRows {

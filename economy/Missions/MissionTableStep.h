@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "economy/Missions/MissionAsset.h"
-#include "foundation/data/RemoteTableStep.h"
+#include "foundation/assets/RemoteTableStep.h"
 
 // The mission table's part in the all-or-nothing load of the remote data: the text is read whole
 // into staged rows, and only written into the table when every table of the load was read.

@@ -3,13 +3,13 @@
 #include <string>
 #include <vector>
 
-#include "economy/MissionSaveData.h"
 #include "economy/Missions/MissionController.h"
 #include "economy/Missions/MissionUIItemView.h"
 #include "economy/Missions/MissionUIPanelView.h"
 #include "economy/Missions/MissionWorldTargets.h"
+#include "economy/data/MissionSaveData.h"
 #include "engine/core/GameObject.h"
-#include "foundation/data/AssetController.h"
+#include "foundation/assets/AssetController.h"
 #include "foundation/save/WorldData.h"
 #include "ui/TargetIndicator.h"
 #include "world/RoomController.h"

@@ -3,15 +3,15 @@
 #include <string>
 #include <vector>
 
-#include "economy/MissionSaveData.h"
 #include "economy/Missions/MissionAsset.h"
 #include "economy/Missions/MissionController.h"
 #include "economy/Missions/MissionWorldTargets.h"
+#include "economy/data/MissionSaveData.h"
 #include "engine/core/MethodTable.h"
 #include "engine/tween/ColorTweens.h"
 #include "entities/EnemyPackView.h"
+#include "foundation/assets/AssetController.h"
 #include "foundation/audio/AudioController.h"
-#include "foundation/data/AssetController.h"
 #include "foundation/extensions/FormatStringExtension.h"
 #include "foundation/pools/PoolController.h"
 #include "foundation/save/SaveGameController.h"

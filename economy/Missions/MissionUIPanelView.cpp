@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "economy/MissionSaveData.h"
 #include "economy/Missions/MissionController.h"
 #include "economy/Missions/NotifyDotView.h"
+#include "economy/data/MissionSaveData.h"
 #include "engine/core/MethodTable.h"
 #include "engine/tween/ColorTweens.h"
 #include "engine/tween/TransformTweens.h"

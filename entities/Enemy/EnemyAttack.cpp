@@ -17,7 +17,7 @@
 #include "entities/EntityBehaviour/EntityBehaviour.h"
 #include "entities/EntityTrace.h"
 #include "entities/Navigation/NavigationController.h"
-#include "foundation/data/AssetController.h"
+#include "foundation/assets/AssetController.h"
 #include "foundation/pools/PoolController.h"
 #include "player/PlayerController.h"
 #include "world/SpawnController.h"
@@ -66,7 +66,7 @@ void EnemyView::EnterAttackState() {
 }
 
 void EnemyView::RunAttackStep() {
-    switch (_enemyBehaviourBrainType) {
+    switch (stats_.Brain) {
         case Brain::AtkTurret:
         case Brain::AtkPath:
             TurretAttackStep();
@@ -91,7 +91,7 @@ void EnemyView::TurretAttackStep() {
     if (!_canScanTarget)
         return;
     PlayerController* player = PlayerController::Instance();
-    if (player && PlayerInside(_enemyAttackRange)) {
+    if (player && PlayerInside(stats_.AttackRange)) {
         if (!_isInCombat)
             PlayAggroFx();
         _isInAttackState = true;
@@ -111,7 +111,7 @@ void EnemyView::GuardAttackStep() {
     if (_isInAttackState) {
         if (!_canScanTarget)
             return;
-        if (player && PlayerInside(_enemyGuardRange)) {
+        if (player && PlayerInside(stats_.GuardRange)) {
             if (_canChasePlayer) {
                 const bool started = ChaseTarget(player->transform());
                 _canChasePlayer = !started;
@@ -137,7 +137,7 @@ void EnemyView::GuardAttackStep() {
     _isInCombat = true;
     if (!_canPerformAttack || _isRetreating)
         return;
-    if (PlayerInside(_enemyGuardRange)) {
+    if (PlayerInside(stats_.GuardRange)) {
         _isInAttackState = true;
         _canChasePlayer = true;
         PlayAggroFx();
@@ -191,12 +191,12 @@ bool EnemyView::ChaseTarget(engine::Transform& target) {
     const engine::Vector2 to = XY(target.Position());
     const float dx = to.x - own.x;
     const float dy = to.y - own.y;
-    const float reach = 0.75f * _enemyAttackRange;
+    const float reach = 0.75f * stats_.AttackRange;
     if (player && dx * dx + dy * dy <= reach * reach)
         return PerformAttack(*player);
-    if (player && PlayerInside(_enemyAttackRange))
+    if (player && PlayerInside(stats_.AttackRange))
         return PerformAttack(*player);
-    if (_enemyBehaviourBrainType == Brain::AtkTurret || !_canScanTarget)
+    if (stats_.Brain == Brain::AtkTurret || !_canScanTarget)
         return false;
     EntityTrace::Write("Chase ", target.gameObject().Name(), gameObject().Name());
     NavigationController* navigation = NavigationController::Instance();
@@ -206,7 +206,7 @@ bool EnemyView::ChaseTarget(engine::Transform& target) {
         return false;
     EntityTrace::Write("Entity Behaviour target Chase Speed:", driver->CurrentMovementSpeed(),
                        gameObject().Name());
-    const float goal = _enemyChaseSpeed * (1.0f + _eventSpeedMultiplier);
+    const float goal = stats_.ChaseSpeed * (1.0f + _eventSpeedMultiplier);
     const float current = driver->CurrentMovementSpeed();
     if (current > goal)
         driver->Decelerate(goal, current, ChaseRampCurve(), kChaseRampSeconds, nullptr);
@@ -243,7 +243,7 @@ void EnemyView::CountAttackLockFallback(float dt) {
     // The end event never came (state interrupted, animator culled, turret reset): the lock
     // ends with the attack's usual cool-down, and no blow lands.
     attackLocked_ = false;
-    _performAttackTimer = engine::Random::Range(_pauseDurMin, _pauseDurMax);
+    _performAttackTimer = engine::Random::Range(stats_.PauseDurMin, stats_.PauseDurMax);
     if (engine::Animator* animator = _enemyAnimator.Get())
         animator->SetBool("OnAttack", false);
     SendInterrupt("AttackActionDone");
@@ -257,7 +257,7 @@ bool EnemyView::PerformAttack(PlayerController& target) {
     engine::Animator* animator = _enemyAnimator.Get();
     if (TurretAnimationView* turret = _turretAnimationView.Get()) {
         LockAttack();
-        turret->SetTarget(&target.transform(), target.PlayerBodyTransform(), _enemyDamage);
+        turret->SetTarget(&target.transform(), target.PlayerBodyTransform(), stats_.Damage);
         turret->PerformAttack(*this, MissileSprite(_missileSprite));
     } else if (animator && _canPerformAttack) {
         if (EntityBehaviour* driver = Driver())
@@ -275,7 +275,7 @@ void EnemyView::SetAttackEnd() {
     if (!_enemyPackView)
         return;
     attackLocked_ = false;
-    _performAttackTimer = engine::Random::Range(_pauseDurMin, _pauseDurMax);
+    _performAttackTimer = engine::Random::Range(stats_.PauseDurMin, stats_.PauseDurMax);
     engine::Animator* animator = _enemyAnimator.Get();
     if (animator)
         animator->SetBool("OnAttack", false);
@@ -291,7 +291,7 @@ void EnemyView::SetAttackEnd() {
         if (MissileView* missile =
                 spawner ? spawner->SpawnObject<MissileView>(WorldTypes::ObjectType::Missile, XY(start))
                         : nullptr)
-            missile->InitializeMissile(XY(start), aim, _enemyDamage, true, MissileSprite(_missileSprite));
+            missile->InitializeMissile(XY(start), aim, stats_.Damage, true, MissileSprite(_missileSprite));
     } else if (_turretAnimationView) {
         return;
     } else if (targetIsPlayer) {
@@ -301,7 +301,7 @@ void EnemyView::SetAttackEnd() {
             pools->PlayParticleSystemAtLocation(
                 WorldTypes::EffectType::GreenPoofFx,
                 {at.x + engine::Random::Range(-3.0f, 3.0f), at.y + engine::Random::Range(-3.0f, 3.0f), 0.0f});
-        player->TakeDamage(_enemyDamage);
+        player->TakeDamage(stats_.Damage);
     }
     SendInterrupt("AttackActionDone");
 }
@@ -318,7 +318,7 @@ void EnemyView::LaunchMissile(engine::Transform& target) {
     SpawnController* spawner = SpawnController::Instance();
     if (MissileView* missile =
             spawner ? spawner->SpawnObject<MissileView>(WorldTypes::ObjectType::Missile, XY(start)) : nullptr)
-        missile->InitializeMissile(XY(start), &target, _enemyDamage, true, std::nullopt);
+        missile->InitializeMissile(XY(start), &target, stats_.Damage, true, std::nullopt);
     Debug::LogDebug("LaunchMissile");
 }
 
@@ -339,7 +339,7 @@ void EnemyView::StartAttack() {
     _isRetreating = false;
     if (EntityBehaviour* driver = Driver())
         driver->SetRetreating(false);
-    if (_enemyBehaviourBrainType != Brain::AtkTurret)
+    if (stats_.Brain != Brain::AtkTurret)
         _canChasePlayer = true;
     OnChase();
 }

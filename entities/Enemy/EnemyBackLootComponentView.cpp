@@ -3,7 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/render/SpriteRenderer.h"
 #include "entities/Enemy/OptimizeEnemyMaterialView.h"
-#include "foundation/data/AssetController.h"
+#include "foundation/assets/AssetController.h"
 #include "foundation/pools/PoolController.h"
 
 HOPLIN_REGISTER_COMPONENT(EnemyBackLootComponentView);

@@ -12,6 +12,7 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/util/Random.h"
 #include "entities/Enemy/EnemyBackLootComponentView.h"
+#include "entities/Enemy/EnemyRewards.h"
 #include "entities/Enemy/EnemyUIBar.h"
 #include "entities/Enemy/EnemyView.h"
 #include "entities/Enemy/ExperienceLabelView.h"
@@ -163,58 +164,17 @@ void EnemyView::OnDeath() {
 }
 
 void EnemyView::AddPlayerExp() {
-    PlayerController* player = PlayerController::Instance();
-    if (!player || player->RemainSlotCapacity() <= 0 || _experienceProvided <= 0.0f)
-        return;
-    const engine::Vector3 p = player->transform().Position();
-    const engine::Vector2 own = Position2D();
-    const float dx = p.x - own.x;
-    const float dy = p.y - own.y;
-    const float reach = 1.5f * player->ZapRadius();
-    if (dx * dx + dy * dy > reach * reach)
-        return;
-    const engine::Vector2 at{own.x + engine::Random::Range(-3.0f, 3.0f),
-                             own.y + engine::Random::Range(-3.0f, 3.0f)};
-    if (ExperienceLabelView* label = SpawnOnWorldCanvas<ExperienceLabelView>(ObjectType::ExperienceLabel, at))
-        label->Initialized(static_cast<double>(_experienceProvided));
-    player->AddExperience(static_cast<int>(_experienceProvided));
+    EnemyRewards::PayExperience(Position2D(), _experienceProvided);
 }
 
 void EnemyView::DropItems() {
-    if (!_enemyPackView || !_enemyPackView->PackData)
-        return;
-    SpawnController* spawner = SpawnController::Instance();
-    if (!spawner)
-        return;
-    const float multiplier = _enemyPackView->GetFinalDropMultiplier();
-    const engine::Vector3 start = EnemyBodyTransform()->Position();
-    const engine::Vector3 ground = gameObject().transform().Position();
-    // The pack's own list: the row's drops and, while a mission asks, its items.
-    for (const Currency& entry : _enemyPackView->CurrencyDropData) {
-        if (entry.Part <= 0)
-            continue;
-        const Currency piece = DropPieceOf(entry, multiplier);
-        for (int i = 0; i < entry.Part; ++i) {
-            PartsCollectableView* view = spawner->SpawnObject<PartsCollectableView>(
-                ObjectType::PartsCollectable, engine::Vector2{start.x, start.y});
-            if (view)
-                view->InitializeCollectableDrop(piece, start, ground, engine::Random::Range(6.0f, 12.0f),
-                                                30.0f, false,
-                                                PartsCollectableView::CollectableSourceType::World);
-        }
-    }
+    if (_enemyPackView && _enemyPackView->PackData)
+        EnemyRewards::DropPieces(*_enemyPackView, EnemyBodyTransform()->Position(),
+                                 gameObject().transform().Position());
 }
 
 Currency EnemyView::DropPieceOf(const Currency& entry, float multiplier) {
-    Currency piece;
-    piece.CurrencyType = entry.CurrencyType;
-    // nearbyint rounds in the default mode: to nearest, halves to the even neighbour.
-    piece.Value =
-        entry.Part > 0 ? std::nearbyint(multiplier * entry.Value / static_cast<float>(entry.Part)) : 0.0f;
-    piece.Part = 1;
-    if (entry.CurrencyType == CurrencyTypes::CurrencyType::Items)
-        piece.ItemType = entry.ItemType;
-    return piece;
+    return EnemyRewards::DropPieceOf(entry, multiplier);
 }
 
 void EnemyView::SwitchToAttackMaterial() {

@@ -57,7 +57,7 @@ void EnemyView::CountTimers(float dt) {
         _isBeingAttackTimer -= dt;
         if (_isBeingAttackTimer <= 0.0f) {
             _isBeingAttack = false;
-            if (!(_isAggressive && _enemyBehaviourBrainType != Brain::AtkAdvance))
+            if (!(_isAggressive && stats_.Brain != Brain::AtkAdvance))
                 _isInCombat = false;
             // The hit flash lasts while the hits come.
             if (!IsDead() && !_isRetreating)
@@ -116,7 +116,7 @@ bool EnemyView::WalkToDestination() {
     NavigationController* navigation = NavigationController::Instance();
     const engine::Vector2 next =
         navigation ? navigation->GetNextNodePosition(Position2D(), _destinationVector2) : _destinationVector2;
-    const float speed = std::max(_enemyIdleSpeed * (1.0f + driver->EventSpeedMulitplier()), 0.0f);
+    const float speed = std::max(stats_.IdleSpeed * (1.0f + driver->EventSpeedMulitplier()), 0.0f);
     MoveTowards(next, speed, true);
     return true;
 }
@@ -141,7 +141,7 @@ void EnemyView::OnFollowingPath() {
         _currentPathFindingIndex =
             (_currentPathFindingIndex + 1) % static_cast<int>(_pathFindingPathVector2.size());
     const float speed =
-        (_isRetreating ? _enemyRetreatSpeed : _enemyIdleSpeed) * (1.0f + _eventSpeedMultiplier);
+        (_isRetreating ? stats_.RetreatSpeed : stats_.IdleSpeed) * (1.0f + _eventSpeedMultiplier);
     MoveTowards(_pathFindingPathVector2[_currentPathFindingIndex], speed, true);
 }
 

@@ -59,14 +59,6 @@ bool IsAggressiveBrain(Brain brain) {
            brain == Brain::AtkPath;
 }
 
-float Speed(float stat) {
-    return (stat * 15.0f + 1.0f) * 2.0f;
-}
-
-float Range(float stat) {
-    return (stat + 1.0f) * 10.0f;
-}
-
 }  // namespace
 
 void EnemyView::Awake() {
@@ -122,7 +114,6 @@ void EnemyView::InitializeEnemy(EnemyPackView& pack, const EnemyPackData& row) {
     _canChasePlayer = false;
     _experienceProvided = row.ExperienceProvided;
     ComputeStats(row);
-    LoadAggressiveCombatRange();
     SetupAppearance();
     SwitchToDefaultMaterial();
 
@@ -133,7 +124,7 @@ void EnemyView::InitializeEnemy(EnemyPackView& pack, const EnemyPackData& row) {
     _currentHealth = MaxHealth();
     SetupDestination(row);
 
-    _isAggressive = IsAggressiveBrain(_enemyBehaviourBrainType);
+    _isAggressive = IsAggressiveBrain(stats_.Brain);
     RoomController* rooms = RoomController::Instance();
     const AreaSpawnPointData* spawnPoint =
         rooms ? rooms->GetSpawnPointData(row.RoomType, row.Spawnpoint) : nullptr;
@@ -141,7 +132,7 @@ void EnemyView::InitializeEnemy(EnemyPackView& pack, const EnemyPackData& row) {
         rooms && row.UseDestinationPoint ? rooms->GetDestiantionPointData(row.RoomType, row.DestinationPoint)
                                          : nullptr;
     if (EntityBehaviour* driver = Driver()) {
-        driver->SetupEntityBehaviour(row.EnemyBehaviourData.BehaviourType, _enemyBehaviourBrainType,
+        driver->SetupEntityBehaviour(row.EnemyBehaviourData.BehaviourType, stats_.Brain,
                                      row.EnemyBehaviourData, spawnPoint, row.UseDestinationPoint, destination,
                                      this);
         const PlayerController* player = PlayerController::Instance();
@@ -149,7 +140,7 @@ void EnemyView::InitializeEnemy(EnemyPackView& pack, const EnemyPackData& row) {
             UpdateEnemyMovementSpeedMultiplier(player->GetBuffValue(BuffTypes::BuffType::DiscoParty, 2));
     }
     if (animator)
-        animator->SetFloat("Random", _enemyDamage > 0.0f ? 0.0f : engine::Random::Value());
+        animator->SetFloat("Random", stats_.Damage > 0.0f ? 0.0f : engine::Random::Value());
 
     const bool excluded =
         rooms && std::find(rooms->ExcludedCheckPack().begin(), rooms->ExcludedCheckPack().end(),
@@ -162,8 +153,7 @@ void EnemyView::InitializeEnemy(EnemyPackView& pack, const EnemyPackData& row) {
         SetPause();
     }
 
-    if (_enemyBehaviourBrainType == Brain::AtkPath &&
-        _pathFindingPath != NavigationController::PathType::None) {
+    if (stats_.Brain == Brain::AtkPath && _pathFindingPath != NavigationController::PathType::None) {
         SendInterrupt("SetPathFindingMode");
         _isFollowingDefinedPath = true;
     } else {
@@ -174,52 +164,24 @@ void EnemyView::InitializeEnemy(EnemyPackView& pack, const EnemyPackData& row) {
 }
 
 void EnemyView::ComputeStats(const EnemyPackData& row) {
-    const EnemyBehaviourData& stats = row.EnemyBehaviourData;
-    _enemyBehaviourBrainType = stats.BehaviourBrainType;
-    _enemyAppearanceType = stats.AppearanceType;
-    _enemyHealth = MaxHealthOf(stats.Health);
-    if (_enemyAppearanceType == AppearanceType::Elite) {
+    std::optional<float> eliteReferenceHealth;
+    if (row.EnemyBehaviourData.AppearanceType == AppearanceType::Elite) {
         RoomController* rooms = RoomController::Instance();
         RoomView* room = rooms ? rooms->GetRoomView(row.RoomType) : nullptr;
         const EnemyPackView* reference =
             room && _enemyPackView ? room->GetEnemyPackView(_enemyPackView->ReferencePackId) : nullptr;
-        if (reference && reference->PackData) {
-            _enemyHealth = EliteMaxHealthOf(reference->PackData->EnemyBehaviourData.Health, stats.Health);
-        }
+        if (reference && reference->PackData)
+            eliteReferenceHealth = reference->PackData->EnemyBehaviourData.Health;
     }
-    _enemyDamage = stats.AttackDamage > 0.0f ? std::trunc((stats.AttackDamage + 1.0f) * 10.0f) : 0.0f;
-    _enemySpawnRange = Range(stats.SpawnRange);
-    _enmeyWanderRange = _enemySpawnRange * stats.WanderRange;
-    _enemyTurnSpeed = (stats.TurnSpeed + 1.0f) * 2.0f;
-    _enemyIdleSpeed = Speed(stats.IdleSpeed);
-    _enemyChaseSpeed = Speed(stats.ChasePlayerSpeed);
-    _enemyRetreatSpeed = Speed(stats.RetreatSpeed);
-    _enemyAttackRange = Range(stats.AttackRange);
-    _pauseDurMin = stats.PauseDurMin;
-    _pauseDurMax = stats.PauseDurMax;
-}
-
-void EnemyView::LoadAggressiveCombatRange() {
-    switch (_enemyBehaviourBrainType) {
-        case Brain::AtkTurret:
-        case Brain::AtkPath:
-            _enemyGuardRange = _enemyAttackRange;
-            break;
-        case Brain::AtkGuard:
-            _enemyGuardRange = _enmeyWanderRange;
-            break;
-        default:
-            _enemyGuardRange = 0.0f;
-            break;
-    }
+    stats_ = EnemyStats::FromRow(row.EnemyBehaviourData, eliteReferenceHealth);
 }
 
 void EnemyView::SetupAppearance() {
-    _sizeScaleModifier = _enemyAppearanceType == AppearanceType::Elite ? 1.35f : 1.05f;
+    _sizeScaleModifier = stats_.Appearance == AppearanceType::Elite ? 1.35f : 1.05f;
     if (engine::Transform* root = _enemyRootTransform.Get())
         root->SetLocalScale({_sizeScaleModifier, _sizeScaleModifier, 1.0f});
     engine::Transform* slot = _enemyBackSlotTransform.Get();
-    if (_enemyAppearanceType == AppearanceType::Elite && slot && !_backComponentView) {
+    if (stats_.Appearance == AppearanceType::Elite && slot && !_backComponentView) {
         SpawnController* spawner = SpawnController::Instance();
         EnemyBackLootComponentView* loot =
             spawner ? spawner->SpawnObject<EnemyBackLootComponentView>(
@@ -320,7 +282,7 @@ bool EnemyView::IsWithinWanderRadius() const {
     const EntityBehaviour* driver = Driver();
     if (!driver || !driver->GetEnemyBehaviourData() || !driver->StateMachine())
         return false;
-    return driver->IsPositionWithinRestrictedRange(driver->CurrentAreaCentre(), _enemySpawnRange);
+    return driver->IsPositionWithinRestrictedRange(driver->CurrentAreaCentre(), stats_.SpawnRange);
 }
 
 bool EnemyView::IsPositionWithinRadius(float x, float y, float radius) const {
@@ -353,12 +315,11 @@ int EnemyView::GetSlotSpace() const {
 }
 
 int EnemyView::MaxHealthOf(float health) {
-    return static_cast<int>((health * 20.0f + 1.0f) * 15.0f);
+    return EnemyStats::MaxHealthOf(health);
 }
 
 int EnemyView::EliteMaxHealthOf(float referenceHealth, float eliteHealth) {
-    return static_cast<int>((((referenceHealth * 20.0f + 1.0f) * (eliteHealth + 1.0f)) - 1.0f + 1.0f) *
-                            15.0f);
+    return EnemyStats::EliteMaxHealthOf(referenceHealth, eliteHealth);
 }
 
 float EnemyView::CalculateRadius(float angleDegrees, float width, float height) {

@@ -7,18 +7,19 @@
 #include "engine/physics/Collider2D.h"
 #include "engine/render/SortingGroup.h"
 
-#include "economy/Currency.h"
+#include "economy/data/Currency.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/ObjectReference.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
-#include "entities/EnemyAppearanceTypes.h"
-#include "entities/EntityBehaviour/Data/BehaviourBrainTypes.h"
+#include "entities/Enemy/EnemyStats.h"
 #include "entities/Navigation/NavigationController.h"
+#include "entities/data/BehaviourBrainTypes.h"
+#include "entities/data/EnemyAppearanceTypes.h"
 #include "foundation/data/HoplinGameDataKeys.h"
 #include "foundation/physics/PhysicsLayers.h"
 #include "foundation/pools/PooledBases.h"
-#include "player/ZapperBeamTypes.h"
+#include "player/data/ZapperBeamTypes.h"
 #include "world/RoomTypes.h"
 
 namespace engine {
@@ -188,18 +189,18 @@ public:
     engine::Transform& EnemyTransform() const;
     engine::Transform* EnemyBodyTransform() const;
     EntityType EnemyBehaviourType() const { return _enemyBehaviourType; }
-    float MaxHealth() const { return static_cast<float>(_enemyHealth); }
-    float Damage() const { return _enemyDamage; }
+    float MaxHealth() const { return static_cast<float>(stats_.Health); }
+    float Damage() const { return stats_.Damage; }
     bool IsInCombat() const { return _isInCombat; }
     bool CanAttackByPlayer() const { return _canAttackByPlayer; }
     bool CanLand() const { return _canLand; }
     bool IsAvoidingWall() const { return _isAvoidingWall; }
     bool IsProtected() const { return _isProtected; }
-    AppearanceType EnemyAppearanceType() const { return _enemyAppearanceType; }
+    AppearanceType EnemyAppearanceType() const { return stats_.Appearance; }
     EnemyPackDataIDType EnemyPackID() const { return _enemyPackID; }
     RoomTypes::RoomType EnemyRoomType() const { return _enemyRoomType; }
     float CurrentHealth() const { return _currentHealth; }
-    float HealthProportion() const { return _enemyHealth > 0 ? _currentHealth / MaxHealth() : 0.0f; }
+    float HealthProportion() const { return stats_.Health > 0 ? _currentHealth / MaxHealth() : 0.0f; }
     bool IsFullHealth() const { return _currentHealth >= MaxHealth(); }
     bool IsDead() const { return _currentHealth <= 0.0f; }
     bool IsFollowingPath() const { return _isFollowingDefinedPath; }
@@ -212,15 +213,15 @@ public:
     bool IsRecovering() const { return _isRecovering; }
     bool HaveReachDestination() const { return _haveReachDestination; }
     bool IsExcludedFromOptimization() const { return _excludeFromOptimization; }
-    BehaviourBrainType BrainType() const { return _enemyBehaviourBrainType; }
-    float SpawnRange() const { return _enemySpawnRange; }
-    float WanderRange() const { return _enmeyWanderRange; }
-    float AttackRange() const { return _enemyAttackRange; }
-    float GuardRange() const { return _enemyGuardRange; }
-    float IdleSpeed() const { return _enemyIdleSpeed; }
-    float ChaseSpeed() const { return _enemyChaseSpeed; }
-    float RetreatSpeed() const { return _enemyRetreatSpeed; }
-    float TurnSpeed() const { return _enemyTurnSpeed; }
+    BehaviourBrainType BrainType() const { return stats_.Brain; }
+    float SpawnRange() const { return stats_.SpawnRange; }
+    float WanderRange() const { return stats_.WanderRange; }
+    float AttackRange() const { return stats_.AttackRange; }
+    float GuardRange() const { return stats_.GuardRange; }
+    float IdleSpeed() const { return stats_.IdleSpeed; }
+    float ChaseSpeed() const { return stats_.ChaseSpeed; }
+    float RetreatSpeed() const { return stats_.RetreatSpeed; }
+    float TurnSpeed() const { return stats_.TurnSpeed; }
     float EventSpeedMultiplier() const { return _eventSpeedMultiplier; }
     float SizeScaleModifier() const { return _sizeScaleModifier; }
     EnemyPackView* Pack() const { return _enemyPackView; }
@@ -246,7 +247,6 @@ private:
 
     // Initialisation (EnemyView.cpp).
     void ComputeStats(const EnemyPackData& row);
-    void LoadAggressiveCombatRange();
     void SetupAppearance();
     void SetupDestination(const EnemyPackData& row);
     void StartEntityBehaviour();
@@ -310,21 +310,8 @@ private:
     EnemyPackView* _enemyPackView = nullptr;
     EnemyPackDataIDType _enemyPackID = EnemyPackDataIDType::R0ID0;
     RoomTypes::RoomType _enemyRoomType = RoomTypes::RoomType::Room0;
-    BehaviourBrainType _enemyBehaviourBrainType = BehaviourBrainType::Normal;
-    AppearanceType _enemyAppearanceType = AppearanceType::Normal;
-    int _enemyHealth = 0;
-    float _enemyDamage = 0.0f;
-    float _enemySpawnRange = 0.0f;
-    float _enmeyWanderRange = 0.0f;
-    float _enemyTurnSpeed = 0.0f;
-    float _enemyIdleSpeed = 0.0f;
-    float _enemyChaseSpeed = 0.0f;
-    float _enemyRetreatSpeed = 0.0f;
-    float _enemyAttackRange = 0.0f;
-    float _enemyGuardRange = 0.0f;
+    EnemyStats stats_;
     float _sizeScaleModifier = 1.0f;
-    float _pauseDurMin = 0.0f;
-    float _pauseDurMax = 0.0f;
     float _experienceProvided = 0.0f;
 
     bool _isInCombat = false;

@@ -52,7 +52,7 @@ engine::Vector2 EnemyView::PackAnchor() const {
 }
 
 void EnemyView::SetAvoidingWall() {
-    if (IsDead() || !_canAttackByPlayer || _isAvoidingWall || IsPathBrain(_enemyBehaviourBrainType))
+    if (IsDead() || !_canAttackByPlayer || _isAvoidingWall || IsPathBrain(stats_.Brain))
         return;
     _canCheckOnWall = false;
     _isAvoidingWall = true;
@@ -88,14 +88,14 @@ bool EnemyView::OnPathFinding() {
             navigation->FindPath(own, PackAnchor(), _pathFindingPathVector2);
         return false;
     }
-    MoveTowards(point, _enemyRetreatSpeed * (1.0f + _eventSpeedMultiplier), false);
+    MoveTowards(point, stats_.RetreatSpeed * (1.0f + _eventSpeedMultiplier), false);
     return true;
 }
 
 void EnemyView::OnAvoidingWall() {
     if (IsDead())
         _isAvoidingWall = false;
-    if (IsPathBrain(_enemyBehaviourBrainType))
+    if (IsPathBrain(stats_.Brain))
         return;
     const bool walking = OnPathFinding();
     if (!walking) {
@@ -106,28 +106,26 @@ void EnemyView::OnAvoidingWall() {
         return;
     const float fromStart = Distance(Position2D(), _collisionWallsPositionVector2);
     const float zap = PlayerZapRadius();
-    if ((_isAggressive && IsWithinWanderRadius()) ||
-        (_enemyBehaviourBrainType == Brain::Normal && fromStart > zap)) {
+    if ((_isAggressive && IsWithinWanderRadius()) || (stats_.Brain == Brain::Normal && fromStart > zap)) {
         LeaveAvoidance();
         return;
     }
     if (!_canPerformAttack)
         return;
-    if (_enemyBehaviourBrainType == Brain::AtkAdvance && _isBeingAttack && !_isInGate &&
-        fromStart > 1.5f * zap)
+    if (stats_.Brain == Brain::AtkAdvance && _isBeingAttack && !_isInGate && fromStart > 1.5f * zap)
         LeaveAvoidance();
-    else if (_enemyBehaviourBrainType == Brain::AtkGuard && !_isInGate && fromStart > 3.0f * zap)
+    else if (stats_.Brain == Brain::AtkGuard && !_isInGate && fromStart > 3.0f * zap)
         LeaveAvoidance();
 }
 
 void EnemyView::LeaveAvoidance() {
     _isAvoidingWall = false;
     EntityBehaviour* driver = Driver();
-    switch (_enemyBehaviourBrainType) {
+    switch (stats_.Brain) {
         case Brain::AtkGuard:
             if (!_canScanTarget)
                 return;
-            if (PlayerInside(_enemyGuardRange)) {
+            if (PlayerInside(stats_.GuardRange)) {
                 EnterAttackState();
             } else if (IsWithinWanderRadius()) {
                 if (driver)

@@ -8,7 +8,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
 #include "entities/Enemy/EnemyView.h"
-#include "foundation/data/AssetController.h"
+#include "foundation/assets/AssetController.h"
 #include "foundation/pools/PoolController.h"
 
 HOPLIN_REGISTER_COMPONENT(MissionEnemyIndicatorView);

@@ -11,8 +11,8 @@
 #include "engine/util/Files.h"
 #include "entities/EntityBehaviour/StateMachine/BehaviourGraphFile.h"
 #include "entities/EntityBehaviour/StateMachine/EntityBehaviourStateMachine.h"
-#include "foundation/data/AssetController.h"
-#include "foundation/data/ContentValidation.h"
+#include "foundation/assets/AssetController.h"
+#include "foundation/assets/ContentValidation.h"
 
 namespace {
 

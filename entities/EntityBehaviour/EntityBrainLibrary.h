@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "entities/EntityBehaviour/EntityBehaviourData.h"
+#include "entities/data/EntityBehaviourData.h"
 
 // The behaviour settings of every brain type, read once from the files the brain table names
 // (content/data/EntityBehaviourData/NAME.json: the settings and the brain's graph). Entities

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "foundation/audio/AudioTypes.h"
-#include "foundation/audio/SoundEffectData.h"
 #include "foundation/containers/OrderedDictionary.h"
 #include "foundation/containers/SingletonDataAsset.h"
+#include "foundation/data/AudioTypes.h"
+#include "foundation/data/SoundEffectData.h"
 
 // The music and sound tables, read from content/data/AudioAsset.json.
 class AudioAsset : public SingletonDataAsset<AudioAsset> {

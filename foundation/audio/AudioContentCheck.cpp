@@ -2,8 +2,8 @@
 #include <vector>
 
 #include "engine/audio/SoundLibrary.h"
+#include "foundation/assets/ContentValidation.h"
 #include "foundation/audio/AudioAsset.h"
-#include "foundation/data/ContentValidation.h"
 #include "foundation/pools/PoolCollection.h"
 
 // The sound and music rows the code plays, their clips, and the pool of sound players: a gap

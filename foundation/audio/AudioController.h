@@ -8,9 +8,9 @@
 #include "engine/core/Singleton.h"
 #include "engine/math/Vector3.h"
 #include "engine/tween/Tween.h"
-#include "foundation/audio/AudioTypes.h"
-#include "foundation/audio/SoundEffectData.h"
-#include "ui/UITypes.h"
+#include "foundation/data/AudioTypes.h"
+#include "foundation/data/SoundEffectData.h"
+#include "ui/data/UITypes.h"
 
 namespace engine {
 class AudioListener;

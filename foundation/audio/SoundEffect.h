@@ -3,8 +3,8 @@
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
-#include "foundation/audio/AudioTypes.h"
-#include "foundation/audio/SoundEffectData.h"
+#include "foundation/data/AudioTypes.h"
+#include "foundation/data/SoundEffectData.h"
 #include "foundation/pools/PooledBases.h"
 
 namespace engine {

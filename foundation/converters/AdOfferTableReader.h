@@ -4,9 +4,9 @@
 #include <string_view>
 #include <vector>
 
-#include "foundation/converters/TableReadError.h"
-#include "services/AdEnticementTierMultiplier.h"
-#include "services/PopUpAdRewardCondition.h"
+#include "foundation/data/TableReadError.h"
+#include "services/data/AdEnticementTierMultiplier.h"
+#include "services/data/PopUpAdRewardCondition.h"
 
 // The tables of the pop-up rewarded-ad offers.
 namespace AdOfferTableReader {

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "economy/Currency.h"
+#include "economy/data/Currency.h"
 
 // The six banked currencies of a price or a drop as the remote sheets carry them, with the
 // number of collectable pieces each drops as (0 for prices).

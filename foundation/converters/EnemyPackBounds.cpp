@@ -4,8 +4,8 @@
 #include <initializer_list>
 #include <utility>
 
-#include "foundation/converters/EnemyPackSheetRecords.h"
 #include "foundation/data/EnemyPackLimits.h"
+#include "foundation/data/EnemyPackSheetRecords.h"
 
 namespace {
 

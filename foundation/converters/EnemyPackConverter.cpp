@@ -9,11 +9,11 @@
 #include "foundation/converters/CostList.h"
 #include "foundation/converters/CsvText.h"
 #include "foundation/converters/EnemyPackBounds.h"
-#include "foundation/converters/EnemyPackSheetRecords.h"
 #include "foundation/converters/EnumNameMatcher.h"
 #include "foundation/converters/LenientJsonReader.h"
 #include "foundation/converters/RemoteJsonRows.h"
 #include "foundation/converters/RemoteNumber.h"
+#include "foundation/data/EnemyPackSheetRecords.h"
 
 namespace EnemyPackConverter {
 namespace {

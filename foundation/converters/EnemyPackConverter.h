@@ -3,8 +3,8 @@
 #include <string>
 #include <string_view>
 
-#include "foundation/converters/TableReadError.h"
 #include "foundation/data/HoplinGameDataAsset.h"
+#include "foundation/data/TableReadError.h"
 #include "world/WorldTypes.h"
 
 // The enemy-pack sheet ("EnemyPackCSVString"): one pack per line under named columns, to its

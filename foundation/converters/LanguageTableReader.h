@@ -3,7 +3,7 @@
 #include <string_view>
 
 #include "foundation/data/LanguageData.h"
-#include "ui/UIOptionsTypes.h"
+#include "ui/data/UIOptionsTypes.h"
 
 // The localised text tables. Neither reader fails: a malformed line is skipped.
 namespace LanguageTableReader {

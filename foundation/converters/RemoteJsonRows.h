@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "foundation/converters/LenientJsonReader.h"
-#include "foundation/converters/RemoteJsonRowRecords.h"
-#include "foundation/converters/TableReadError.h"
+#include "foundation/data/RemoteJsonRowRecords.h"
+#include "foundation/data/TableReadError.h"
 
 // Reads a remote JSON array of row records (the buff, mission, shop and equipment texts). An
 // empty text is an empty array, as an absent remote key delivers it; anything but a JSON array

@@ -4,7 +4,7 @@
 #include <optional>
 #include <string_view>
 
-#include "foundation/converters/TableReadError.h"
+#include "foundation/data/TableReadError.h"
 
 // The most rows one remote table may hold. The built-in tables hold a few hundred at most (the
 // text table); a text with more rows than this is refused whole, so a damaged or hostile source

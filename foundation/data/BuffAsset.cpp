@@ -7,8 +7,8 @@
 #include "devtools/logging/Debug.h"
 #include "foundation/converters/CsvText.h"
 #include "foundation/converters/EnumNameMatcher.h"
-#include "foundation/converters/RemoteJsonRowRecords.h"
 #include "foundation/converters/RemoteNumber.h"
+#include "foundation/data/RemoteJsonRowRecords.h"
 
 namespace {
 

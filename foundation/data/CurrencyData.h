@@ -1,6 +1,6 @@
 #pragma once
 
-#include "economy/PartsCollectableTypes.h"
+#include "economy/data/PartsCollectableTypes.h"
 
 // Amounts of the six banked currencies at once. The mission-item fields ride along: no operator
 // reads or writes them, so results carry their defaults.

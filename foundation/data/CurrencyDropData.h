@@ -1,6 +1,6 @@
 #pragma once
 
-#include "economy/PartsCollectableTypes.h"
+#include "economy/data/PartsCollectableTypes.h"
 #include "foundation/data/CurrencyData.h"
 
 // The six banked amounts of a drop, each with the number of collectable parts it drops as.

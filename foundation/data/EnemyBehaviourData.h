@@ -1,9 +1,9 @@
 #pragma once
 
-#include "entities/EnemyAppearanceTypes.h"
-#include "entities/EntityBehaviour/Data/BehaviourBrainTypes.h"
-#include "entities/EntityBehaviour/Data/RetreatDirectionTypes.h"
-#include "entities/EntityBehaviour/RetreatRestrictionTypes.h"
+#include "entities/data/BehaviourBrainTypes.h"
+#include "entities/data/EnemyAppearanceTypes.h"
+#include "entities/data/RetreatDirectionTypes.h"
+#include "entities/data/RetreatRestrictionTypes.h"
 #include "world/WorldTypes.h"
 
 // The kind and behaviour settings of one enemy pack's robots.

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "entities/EntityBehaviour/Data/BehaviourBrainTypes.h"
+#include "entities/data/BehaviourBrainTypes.h"
 #include "foundation/containers/OrderedDictionary.h"
 
 // Which behaviour settings each brain type uses. A row names the settings file of that brain

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "economy/CurrencyTypes.h"
+#include "economy/data/CurrencyTypes.h"
 #include "foundation/containers/OrderedDictionary.h"
 #include "foundation/data/ColorAsset.h"
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "economy/CurrencyTypes.h"
+#include "economy/data/CurrencyTypes.h"
 #include "foundation/containers/OrderedDictionary.h"
 
 // The names, descriptions and looks of collectable items.

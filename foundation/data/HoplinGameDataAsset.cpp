@@ -1,6 +1,6 @@
 #include "foundation/data/HoplinGameDataAsset.h"
 
-#include "foundation/data/AssetController.h"
+#include "foundation/assets/AssetController.h"
 #include "foundation/data/BuffDescription.h"
 #include "foundation/save/SaveGameController.h"
 

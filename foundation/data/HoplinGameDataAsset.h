@@ -5,19 +5,19 @@
 #include <string_view>
 #include <vector>
 
+#include "economy/Upgrades/data/UpgradeLevelRows.h"
+#include "economy/Upgrades/data/UpgradeSheetRecords.h"
 #include "foundation/containers/OrderedDictionary.h"
-#include "foundation/converters/EnemyPackSheetRecords.h"
-#include "foundation/converters/RemoteJsonRowRecords.h"
-#include "foundation/converters/UpgradeSheetRecords.h"
 #include "foundation/data/BuffAsset.h"
 #include "foundation/data/EnemyPackData.h"
+#include "foundation/data/EnemyPackSheetRecords.h"
 #include "foundation/data/HoplinGameDataKeys.h"
 #include "foundation/data/LanguageData.h"
 #include "foundation/data/LocalisedLabelText.h"
 #include "foundation/data/PlayerStatData.h"
+#include "foundation/data/RemoteJsonRowRecords.h"
 #include "foundation/data/RewardPackData.h"
 #include "foundation/data/RewardedAdData.h"
-#include "foundation/data/UpgradeLevelRows.h"
 #include "world/RoomTypes.h"
 
 // The central game data: the player's base stats per level, the player, farm and prototype-lab

@@ -3,7 +3,7 @@
 #include <map>
 #include <string>
 
-#include "ui/UIOptionsTypes.h"
+#include "ui/data/UIOptionsTypes.h"
 
 // The texts of one text id, one per language.
 struct LanguageData {

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "ui/UIOptionsTypes.h"
+#include "ui/data/UIOptionsTypes.h"
 
 // What a label gets when a localised text is set on it: the text wrapped in a size tag, the line
 // spacing of the language (or none: keep the label's), and the language's font when one is

@@ -1,8 +1,8 @@
 #include "foundation/data/RemoteSheetTexts.h"
 
+#include "economy/Upgrades/UpgradeSheetConverter.h"
 #include "foundation/converters/EnemyPackConverter.h"
 #include "foundation/converters/RemoteTableLimits.h"
-#include "foundation/converters/UpgradeSheetConverter.h"
 
 std::string RemoteSheetTexts::ChecksumText() const {
     return playerUpgradeCSV + enemyPackCSV + prototypeLabCSV + farmCSV + adRewardCSV + adEnticementCSV +

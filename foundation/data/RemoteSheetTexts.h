@@ -3,8 +3,8 @@
 #include <array>
 #include <string>
 
-#include "foundation/converters/TableReadError.h"
 #include "foundation/data/RemoteDataTexts.h"
+#include "foundation/data/TableReadError.h"
 
 // The data texts as the remote configuration holds them (and the built-in content mirrors them),
 // before the four sheets are turned into their intermediate JSON.

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "economy/Currency.h"
+#include "economy/data/Currency.h"
 #include "world/RoomSpawnPointTypes.h"
 #include "world/RoomTypes.h"
 

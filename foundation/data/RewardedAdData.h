@@ -1,6 +1,6 @@
 #pragma once
 
-#include "economy/CurrencyTypes.h"
+#include "economy/data/CurrencyTypes.h"
 #include "foundation/data/BuffAsset.h"
 
 // The reward of one rewarded-advertisement offer: an amount of a currency, or a buff.

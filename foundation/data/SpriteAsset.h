@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "economy/CurrencyTypes.h"
+#include "economy/data/CurrencyTypes.h"
 #include "engine/math/Color.h"
 #include "engine/reflect/EnumNames.h"
 #include "engine/reflect/MathFields.h"

@@ -2,11 +2,11 @@
 
 #include <utility>
 
+#include "economy/Upgrades/UpgradeTableReader.h"
 #include "foundation/converters/AdOfferTableReader.h"
 #include "foundation/converters/EnemyPackConverter.h"
 #include "foundation/converters/LanguageTableReader.h"
 #include "foundation/converters/RemoteJsonRows.h"
-#include "foundation/converters/UpgradeTableReader.h"
 
 namespace {
 

@@ -3,13 +3,13 @@
 #include <optional>
 #include <vector>
 
-#include "foundation/converters/TableReadError.h"
 #include "foundation/data/BuffAsset.h"
 #include "foundation/data/HoplinGameDataAsset.h"
 #include "foundation/data/LanguageData.h"
 #include "foundation/data/RemoteDataTexts.h"
-#include "services/AdEnticementTierMultiplier.h"
-#include "services/PopUpAdRewardCondition.h"
+#include "foundation/data/TableReadError.h"
+#include "services/data/AdEnticementTierMultiplier.h"
+#include "services/data/PopUpAdRewardCondition.h"
 
 // Every table of the registry that one load of remote data rebuilds, read but not yet in use.
 struct StagedRemoteTables {

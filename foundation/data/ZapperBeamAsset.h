@@ -4,7 +4,7 @@
 
 #include "engine/math/AnimationCurve.h"
 #include "foundation/containers/OrderedDictionary.h"
-#include "player/ZapperBeamTypes.h"
+#include "player/data/ZapperBeamTypes.h"
 
 // How each kind of beam looks: its texture, how many points its line has, how it wobbles and how
 // wide it is along its length.

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "engine/reflect/EnumNames.h"
-#include "foundation/data/AssetController.h"
+#include "foundation/assets/AssetController.h"
 #include "foundation/extensions/SaturatingCast.h"
 
 namespace {

@@ -2,10 +2,10 @@
 
 #include <string>
 
-#include "economy/Currency.h"
+#include "economy/Upgrades/data/UpgradeItemAsset.h"
+#include "economy/data/Currency.h"
 #include "foundation/data/CurrencyData.h"
 #include "foundation/data/HoplinGameDataKeys.h"
-#include "foundation/data/UpgradeItemAsset.h"
 #include "world/RoomTypes.h"
 
 // The one place where numbers, times, currency amounts, levels and upgrade headings become

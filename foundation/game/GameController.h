@@ -3,15 +3,15 @@
 #include <cstdint>
 #include <string>
 
-#include "economy/MissionTypes.h"
+#include "economy/data/MissionTypes.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/ObjectReference.h"
 #include "engine/core/Routine.h"
 #include "engine/core/Singleton.h"
 #include "engine/math/Color.h"
 #include "engine/reflect/EnumNames.h"
+#include "foundation/data/GameTypes.h"
 #include "foundation/data/HoplinGameDataAsset.h"
-#include "foundation/game/GameTypes.h"
 #include "world/RoomTypes.h"
 
 namespace engine {

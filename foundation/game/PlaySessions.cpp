@@ -5,7 +5,7 @@
 #include "devtools/logging/Debug.h"
 #include "economy/Missions/MissionAsset.h"
 #include "engine/core/Time.h"
-#include "foundation/data/AssetController.h"
+#include "foundation/assets/AssetController.h"
 #include "foundation/game/GameController.h"
 #include "foundation/save/SaveGameController.h"
 

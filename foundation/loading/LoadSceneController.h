@@ -14,9 +14,9 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/widgets/Slider.h"
-#include "foundation/loading/InitializeLanguageSetupData.h"
+#include "foundation/data/InitializeLanguageSetupData.h"
 #include "foundation/save/SaveStatusDisplay.h"
-#include "ui/UIOptionsTypes.h"
+#include "ui/data/UIOptionsTypes.h"
 
 // The loading screen: picks the language and shows the title in it, clears the controllers a
 // finished game scene left behind (a reset comes back here), plays the logo with a progress

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "foundation/data/AssetController.h"
+#include "foundation/assets/AssetController.h"
 #include "foundation/save/SaveGameController.h"
 #include "services/RemoteConfigController.h"
 

@@ -4,22 +4,23 @@
 #include <string>
 #include <vector>
 
-#include "economy/Currency.h"
-#include "economy/LootBoxSaveData.h"
-#include "economy/PurchaseItemData.h"
+#include "economy/Upgrades/data/UpgradeLevelSaveData.h"
+#include "economy/data/Currency.h"
+#include "economy/data/InventorySaveData.h"
+#include "economy/data/LootBoxSaveData.h"
+#include "economy/data/PurchaseItemData.h"
+#include "economy/data/WalletBalances.h"
 #include "engine/math/Vector3.h"
+#include "foundation/data/CurrencyValueMap.h"
+#include "foundation/data/GameTypes.h"
 #include "foundation/data/HoplinGameDataAsset.h"
-#include "foundation/game/GameTypes.h"
-#include "foundation/save/CurrencyValueMap.h"
-#include "foundation/save/InventorySaveData.h"
-#include "foundation/save/SaveList.h"
-#include "foundation/save/UpgradeLevelSaveData.h"
+#include "foundation/data/SaveList.h"
 #include "foundation/save/WorldData.h"
-#include "player/BuffSaveData.h"
-#include "player/PlayerEquipSaveData.h"
-#include "services/RoomAnalyticsData.h"
-#include "services/UIPrivacyTypes.h"
-#include "ui/UIOptionsTypes.h"
+#include "player/data/BuffSaveData.h"
+#include "player/data/PlayerEquipSaveData.h"
+#include "services/data/RoomAnalyticsData.h"
+#include "services/data/UIPrivacyTypes.h"
+#include "ui/data/UIOptionsTypes.h"
 #include "world/RoomTypes.h"
 
 // The root record of the save file: all progress of the game. The fields are the file's
@@ -171,6 +172,9 @@ struct SaveGameData {
     LevelType GetPlayerUpgrade(HoplinGameDataAsset::PlayerUpgradeType kind) const;
     LevelType GetPlayerUpgrade(HoplinGameDataAsset::FarmUpgradeType kind) const;
     LevelType GetPlayerUpgrade(HoplinGameDataAsset::PrototypeLabUpgradeType kind) const;
+
+    // The banked wallet, the one way to change CurrencySaveData (CurrencyController::Credit).
+    WalletBalances Wallet() { return WalletBalances(CurrencySaveData); }
 
     // Analytics records. The getter creates and stores a missing record without saving.
     ::RoomAnalyticsData& GetRoomAnalyticsData(RoomType room);

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "foundation/data/AssetController.h"
+#include "foundation/assets/AssetController.h"
 #include "player/Buffs/PlayerBuffs.h"
 #include "player/SleepBeamUIView.h"
 #include "player/Stats/PlayerStats.h"

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "player/BuffSaveData.h"
+#include "player/data/BuffSaveData.h"
 
 class BuffAsset;
 

@@ -7,7 +7,7 @@
 #include "engine/core/Time.h"
 #include "engine/reflect/EnumNames.h"
 #include "engine/util/WallClock.h"
-#include "foundation/data/AssetController.h"
+#include "foundation/assets/AssetController.h"
 #include "foundation/save/SaveGameController.h"
 #include "player/Buffs/BuffActions.h"
 #include "player/Buffs/BuffRules.h"

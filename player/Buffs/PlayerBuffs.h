@@ -7,9 +7,9 @@
 #include "engine/core/ObjectReference.h"
 #include "engine/core/Singleton.h"
 #include "foundation/data/BuffTypes.h"
-#include "player/BuffSaveData.h"
 #include "player/PlayerConcerns.h"
 #include "player/SleepBeamUIView.h"
+#include "player/data/BuffSaveData.h"
 
 // The buffs the player owns: the save data's list of buff records, started, restarted, ended
 // and tested here, with each buff's start and end actions. Real-time buffs end by the UTC clock

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "devtools/logging/Debug.h"
+#include "devtools/logging/RequireInstance.h"
 #include "economy/CurrencyController.h"
 #include "economy/Missions/MissionController.h"
 #include "foundation/save/SaveGameController.h"
@@ -37,32 +38,25 @@ void CreditSavedCurrencies(const std::vector<Currency>& records) {
         Debug::LogWarning("Banking: no save controller, the banked currencies are not stored");
         return;
     }
-    auto& saved = save->SaveGameData().CurrencySaveData;
-    for (const Currency& group : GroupByCurrency(records)) {
-        auto found = std::find_if(saved.begin(), saved.end(), [&](const Currency& entry) {
-            return entry.CurrencyType == group.CurrencyType;
-        });
-        if (found != saved.end())
-            found->Value += group.Value;
-        else
-            saved.push_back(group);
-    }
-    SaveGameController::RequestSave(false);
+    CurrencyController::Credit(save->SaveGameData().Wallet(), GroupByCurrency(records),
+                               CurrencyController::Announce::Later);
 }
 
 void AnnounceBanked(const std::vector<Currency>& records,
                     PartsCollectableTypes::CollectableSourceType source) {
     if (records.empty())
         return;
-    if (CurrencyController* wallet = CurrencyController::Instance())
+    if (CurrencyController* wallet =
+            RequireInstance<CurrencyController>("the count-up of the banked currencies' displays"))
         for (const Currency& group : GroupByCurrency(records))
             wallet->UpdateCurrencyItemTextUI(group.CurrencyType);
     RemoteConfigController::RequestSaveCloudIfPresent(RemoteConfigController::CloudSaveType::Currency);
-    if (MissionController* missions = MissionController::Instance())
+    if (MissionController* missions =
+            RequireInstance<MissionController>("the mission progress of banked pieces"))
         missions->CheckAndAddObjective(records,
                                        source == PartsCollectableTypes::CollectableSourceType::Furnace);
     // The new balances may pay for an upgrade: the badges follow.
-    if (UIController* panels = UIController::Instance())
+    if (UIController* panels = RequireInstance<UIController>("the upgrade badges after banking"))
         panels->CheckNotifyShow();
 }
 

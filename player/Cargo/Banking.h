@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "economy/Currency.h"
-#include "economy/PartsCollectableTypes.h"
+#include "economy/data/Currency.h"
+#include "economy/data/PartsCollectableTypes.h"
 
 // Banking carried pieces into the saved currency list, in two steps so that no value is ever
 // lost to an early stop: the credit lands in the save data (and arms the deferred save) in the

@@ -3,13 +3,14 @@
 #include <algorithm>
 #include <cmath>
 
+#include "devtools/logging/RequireInstance.h"
 #include "economy/FurnaceView.h"
 #include "economy/PartsCollectableView.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/tween/TransformTweens.h"
+#include "foundation/assets/AssetController.h"
 #include "foundation/audio/AudioController.h"
-#include "foundation/data/AssetController.h"
 #include "foundation/game/GameController.h"
 #include "foundation/save/SaveGameController.h"
 #include "player/Cargo/Banking.h"
@@ -135,7 +136,7 @@ void CargoController::AddPartsToSlot(PlayerController& player, const Currency& c
     slots_.Add(currency);
     UpdatePlayerCapacityBarUI(player);
     if (FirstRoomTutorialOpen() && slots_.Count() == 1)
-        if (RoomController* rooms = RoomController::Instance())
+        if (RoomController* rooms = RequireInstance<RoomController>("the first piece's tutorial text"))
             rooms->ShowTutorialText(kFirstPieceTutorialText);
 }
 
@@ -260,7 +261,7 @@ bool CargoController::UnloadAtFurnace(PlayerController& player, FurnaceView& fur
     banking_.Schedule(kBankingDelaySeconds, [this, load] {
         Banking::AnnounceBanked(load, CollectableSourceType::Furnace);
         isUnloading_ = false;
-        if (RoomController* rooms = RoomController::Instance())
+        if (RoomController* rooms = RequireInstance<RoomController>("the room objective check after banking"))
             rooms->CheckObjective();
     });
     return true;

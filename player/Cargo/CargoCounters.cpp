@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "engine/core/GameObject.h"
-#include "foundation/data/AssetController.h"
+#include "foundation/assets/AssetController.h"
 
 namespace {
 

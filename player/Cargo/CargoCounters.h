@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "economy/Currency.h"
+#include "economy/data/Currency.h"
 #include "engine/core/ObjectReference.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"

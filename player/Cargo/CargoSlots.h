@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "economy/Currency.h"
+#include "economy/data/Currency.h"
 
 // The character's cargo: one record per carried piece, in pick-up order, whatever the piece is
 // worth. The capacity lives with the stats; the cargo only counts.

@@ -2,11 +2,12 @@
 
 #include <string>
 
+#include "devtools/logging/RequireInstance.h"
 #include "engine/util/Random.h"
 #include "entities/Enemy/ExperienceLabelView.h"
 #include "entities/Enemy/WorldCanvasSpawning.h"
+#include "foundation/assets/AssetController.h"
 #include "foundation/audio/AudioController.h"
-#include "foundation/data/AssetController.h"
 #include "foundation/extensions/FormatStringExtension.h"
 #include "foundation/save/SaveGameController.h"
 #include "player/Experience/ExperienceGain.h"
@@ -54,9 +55,9 @@ void CelebrateLevelUp(int newLevel) {
 
 void AfterLevelUp(int newLevel) {
     CelebrateLevelUp(newLevel);
-    if (PlayerStats* stats = PlayerStats::Instance())
+    if (PlayerStats* stats = RequireInstance<PlayerStats>("the stats of a new player level"))
         stats->LoadBaseStat();
-    if (RoomController* rooms = RoomController::Instance())
+    if (RoomController* rooms = RequireInstance<RoomController>("the room objective check after a level-up"))
         rooms->CheckObjective();
     PlayerConcerns::GetMissions().CheckCurrentMissionCompletion();
     FirebaseController::LogPlayerLevel(newLevel);

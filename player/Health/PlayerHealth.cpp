@@ -1,5 +1,6 @@
 #include "player/Health/PlayerHealth.h"
 
+#include "devtools/logging/RequireInstance.h"
 #include "engine/core/Time.h"
 #include "foundation/audio/AudioController.h"
 #include "foundation/save/SaveGameController.h"
@@ -147,12 +148,13 @@ void PlayerHealth::OnDeath(PlayerController& player) {
         audio->PlaySoundEffect(AudioTypes::SoundEffectType::PlayerDead);
     if (CameraController* camera = CameraController::Instance())
         camera->ShakeCamera(kDeathShakeSeconds, kShakeMagnitude, true);
-    if (RoomController* rooms = RoomController::Instance())
+    if (RoomController* rooms = RequireInstance<RoomController>("the knock-out warning"))
         rooms->ShowWarning(kKnockOutTitleTextId, kKnockOutMessageTextId, kKnockOutConfirmTextId,
                            kKnockOutWarningSeconds);
     PlayerConcerns::GetCargo().DropCargoOnDeath(player);
     player.SetPreviousRoomType(player.CurrentRoomType());
-    if (RoomController* rooms = RoomController::Instance()) {
+    if (RoomController* rooms =
+            RequireInstance<RoomController>("the return to the furnace after a knock-out")) {
         if (const engine::Transform* furnace = rooms->_mainFurnaceTransform.Get()) {
             const engine::Vector3 p = furnace->Position();
             rooms->TeleportPlayer(p.x, p.y);

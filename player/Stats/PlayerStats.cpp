@@ -2,15 +2,15 @@
 
 #include <cstdio>
 
-#include "economy/Currency.h"
+#include "economy/Upgrades/UpgradeConditions.h"
+#include "economy/Upgrades/UpgradeCosts.h"
+#include "economy/Upgrades/UpgradeRecommendation.h"
+#include "economy/data/Currency.h"
 #include "engine/core/Transform.h"
-#include "foundation/data/AssetController.h"
+#include "foundation/assets/AssetController.h"
 #include "foundation/save/SaveGameController.h"
 #include "player/PlayerController.h"
 #include "player/Stats/PlayerStatTables.h"
-#include "player/Stats/UpgradeConditions.h"
-#include "player/Stats/UpgradeCosts.h"
-#include "player/Stats/UpgradeRecommendation.h"
 
 HOPLIN_REGISTER_COMPONENT(PlayerStats);
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "economy/CurrencyTypes.h"
+#include "economy/data/CurrencyTypes.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Singleton.h"
 #include "foundation/data/BuffTypes.h"

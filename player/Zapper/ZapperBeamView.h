@@ -7,7 +7,7 @@
 #include "engine/math/Vector3.h"
 #include "engine/render/LineRenderer.h"
 #include "foundation/pools/PooledBases.h"
-#include "player/ZapperBeamTypes.h"
+#include "player/data/ZapperBeamTypes.h"
 
 // A pooled beam: a wobbling line from a start transform to a target transform, styled by its
 // beam row (width, curve, texture, draw order). The character's zapper, the helper bot, the

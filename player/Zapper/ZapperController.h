@@ -8,7 +8,7 @@
 #include "engine/render/ParticleSystem.h"
 #include "foundation/physics/PhysicsLayers.h"
 #include "player/PlayerConcerns.h"
-#include "player/ZapperBeamTypes.h"
+#include "player/data/ZapperBeamTypes.h"
 
 class EnemyView;
 class PullObjectView;

@@ -12,9 +12,10 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Text.h"
 #include "engine/util/Files.h"
-#include "foundation/data/AssetController.h"
+#include "foundation/assets/AssetController.h"
 #include "foundation/save/SaveGameController.h"
 #include "platform/ServicesFixture.h"
+#include "player/Cargo/Banking.h"
 #include "services/RemoteConfigController.h"
 #include "support/WorldFixture.h"
 
@@ -104,6 +105,45 @@ TEST_F(WalletTest, AnAddedRecordBringsOnlyItsCurrencyAndValue) {
     wallet->AddPlayerCurrency(drop);
     EXPECT_FLOAT_EQ(List()[0].Value, 8.0f);
     EXPECT_EQ(List()[0].Part, 0);
+}
+
+// Banking and the wallet's changes credit through the same call: a banked currency and a
+// collected one land on the same entry, and only the wallet's own credit counts its displays
+// at once (banking announces later).
+TEST_F(WalletTest, BankingAndTheWalletCreditTheSameEntryAndOnlyTheWalletAnnouncesAtOnce) {
+    RecordingDisplay& acornCounter = MakeDisplay();
+    wallet->RegisterCurrencyItemUI(CurrencyType::AcornCurrency, acornCounter);
+    acornCounter.calls.clear();
+
+    Banking::CreditSavedCurrencies({Amount(CurrencyType::AcornCurrency, 4),
+                                    Amount(CurrencyType::DiamondCurrency, 1),
+                                    Amount(CurrencyType::AcornCurrency, 6)});
+    EXPECT_TRUE(acornCounter.calls.empty()) << "banking leaves the count-up to its announcement";
+    ASSERT_EQ(List().size(), 2u);
+    EXPECT_FLOAT_EQ(List()[0].Value, 10.0f);
+    EXPECT_EQ(List()[1].CurrencyType, CurrencyType::DiamondCurrency);
+
+    wallet->AddPlayerCurrency(CurrencyType::AcornCurrency, 5);
+    wallet->SubtractPlayerCurrency(CurrencyType::DiamondCurrency, 1);
+    EXPECT_EQ(List().size(), 2u);
+    EXPECT_FLOAT_EQ(List()[0].Value, 15.0f);
+    EXPECT_FLOAT_EQ(List()[1].Value, 0.0f);
+    EXPECT_FALSE(acornCounter.calls.empty());
+}
+
+TEST(WalletBalances, CreditFindsOrAppendsTheCurrencysFirstEntry) {
+    std::deque<Currency> list;
+    WalletBalances balances(list);
+    EXPECT_EQ(balances.Find(CurrencyType::AcornCurrency), nullptr);
+    Currency& acorns = balances.Credit(CurrencyType::AcornCurrency, -3.0f);
+    EXPECT_FLOAT_EQ(acorns.Value, -3.0f) << "a new entry starts at the amount";
+    balances.Credit(CurrencyType::DiamondCurrency, 2.0f);
+    balances.Credit(CurrencyType::AcornCurrency, 5.0f);
+    EXPECT_EQ(&acorns, &list.front()) << "appending moves no entry";
+    EXPECT_FLOAT_EQ(acorns.Value, 2.0f);
+    EXPECT_FLOAT_EQ(balances.Set(CurrencyType::DiamondCurrency, 9.0f).Value, 9.0f);
+    EXPECT_FLOAT_EQ(balances.Set(CurrencyType::WhiteCheeseCurrency, 1.0f).Value, 1.0f);
+    EXPECT_EQ(list.size(), 3u);
 }
 
 TEST_F(WalletTest, AffordabilityNeedsAnEntryNotBelowEachCostAndCreatesNothing) {

@@ -6,11 +6,11 @@
 #include <vector>
 
 #include "economy/CurrencyController.h"
-#include "economy/MissionSaveData.h"
 #include "economy/Missions/MissionAsset.h"
 #include "economy/Missions/MissionController.h"
+#include "economy/data/MissionSaveData.h"
 #include "engine/core/GameObject.h"
-#include "foundation/data/AssetController.h"
+#include "foundation/assets/AssetController.h"
 #include "foundation/save/SaveGameController.h"
 #include "mission_rows.h"
 #include "support/WorldFixture.h"

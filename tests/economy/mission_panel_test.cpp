@@ -5,15 +5,15 @@
 #include <string>
 
 #include "economy/CurrencyController.h"
-#include "economy/MissionSaveData.h"
 #include "economy/Missions/MissionAsset.h"
 #include "economy/Missions/MissionController.h"
 #include "economy/Missions/MissionUIItemView.h"
 #include "economy/Missions/MissionUIPanelView.h"
 #include "economy/Missions/NotifyDotView.h"
+#include "economy/data/MissionSaveData.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
-#include "foundation/data/AssetController.h"
+#include "foundation/assets/AssetController.h"
 #include "foundation/extensions/FormatStringExtension.h"
 #include "foundation/save/SaveGameController.h"
 #include "mission_rows.h"

@@ -2,13 +2,13 @@
 // disco party starting, and a power portal's check asking the missions to look again.
 #include <gtest/gtest.h>
 
-#include "economy/MissionSaveData.h"
 #include "economy/Missions/MissionAsset.h"
 #include "economy/Missions/MissionController.h"
+#include "economy/data/MissionSaveData.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
-#include "foundation/data/AssetController.h"
+#include "foundation/assets/AssetController.h"
 #include "foundation/save/SaveGameController.h"
 #include "mission_rows.h"
 #include "support/WorldFixture.h"

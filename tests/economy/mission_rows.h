@@ -3,14 +3,14 @@
 // Small mission rows and amounts for the mission tests.
 #include <initializer_list>
 
-#include "economy/Currency.h"
 #include "economy/CurrencyController.h"
-#include "economy/MissionSaveData.h"
 #include "economy/Missions/MissionAsset.h"
 #include "economy/Missions/MissionController.h"
-#include "economy/Missions/MissionData.h"
+#include "economy/Missions/data/MissionData.h"
+#include "economy/data/Currency.h"
+#include "economy/data/MissionSaveData.h"
 #include "engine/core/GameObject.h"
-#include "foundation/data/AssetController.h"
+#include "foundation/assets/AssetController.h"
 #include "foundation/save/SaveGameController.h"
 #include "foundation/save/WorldData.h"
 #include "support/WorldFixture.h"

@@ -6,8 +6,8 @@
 
 #include "economy/Missions/MissionAsset.h"
 #include "engine/util/Files.h"
+#include "foundation/assets/AssetController.h"
 #include "foundation/converters/RemoteTableLimits.h"
-#include "foundation/data/AssetController.h"
 
 namespace {
 

@@ -8,16 +8,16 @@
 
 #include <vector>
 
-#include "economy/MissionSaveData.h"
 #include "economy/Missions/MissionAsset.h"
 #include "economy/Missions/MissionController.h"
 #include "economy/Missions/MissionUIItemView.h"
 #include "economy/PartsCollectableView.h"
+#include "economy/data/MissionSaveData.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "entities/Enemy/EnemyView.h"
 #include "entities/EnemyPackView.h"
-#include "foundation/data/AssetController.h"
+#include "foundation/assets/AssetController.h"
 #include "foundation/save/SaveGameController.h"
 #include "mission_rows.h"
 #include "support/WorldFixture.h"

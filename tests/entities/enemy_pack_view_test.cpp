@@ -10,7 +10,7 @@
 #include "engine/util/WallClock.h"
 #include "entities/Enemy/EnemyView.h"
 #include "entities/EnemyPackView.h"
-#include "foundation/data/AssetController.h"
+#include "foundation/assets/AssetController.h"
 #include "foundation/data/EnemyPackData.h"
 #include "foundation/save/SaveGameController.h"
 #include "support/WorldFixture.h"

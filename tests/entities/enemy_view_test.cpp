@@ -208,3 +208,20 @@ TEST_F(EnemyTest, AMissileArcsFifteenUpHalfwayAndLandsOnAMovingTargetAfterItsFli
 }
 
 }  // namespace
+
+TEST(EnemyStatsOfARow, AnEliteTakesItsHealthFromItsReferencePackOnlyWhenItHasOne) {
+    EnemyBehaviourData row;
+    row.Health = 1.0f;
+    row.AttackDamage = 0.5f;
+    row.BehaviourBrainType = BehaviourBrainTypes::BehaviourBrainType::AtkGuard;
+    row.SpawnRange = 3.0f;
+    row.WanderRange = 2.0f;
+    EXPECT_EQ(EnemyStats::FromRow(row, 2.0f).Health, 315) << "a normal enemy ignores a reference";
+    row.AppearanceType = EnemyAppearanceTypes::AppearanceType::Elite;
+    EXPECT_EQ(EnemyStats::FromRow(row, std::nullopt).Health, 315);
+    EXPECT_EQ(EnemyStats::FromRow(row, 1.0f).Health, 630);
+    const EnemyStats stats = EnemyStats::FromRow(row, std::nullopt);
+    EXPECT_FLOAT_EQ(stats.Damage, 15.0f);
+    EXPECT_FLOAT_EQ(stats.GuardRange, stats.WanderRange) << "a guard watches its wander range";
+    EXPECT_FLOAT_EQ(stats.WanderRange, 80.0f);
+}

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "economy/Currency.h"
+#include "economy/data/Currency.h"
 #include "engine/util/LogCapture.h"
 #include "foundation/converters/CsvText.h"
 #include "foundation/converters/EnumNameMatcher.h"

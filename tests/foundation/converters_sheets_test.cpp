@@ -4,12 +4,12 @@
 
 #include <string>
 
+#include "economy/Upgrades/UpgradeSheetConverter.h"
+#include "economy/Upgrades/UpgradeTableReader.h"
 #include "engine/reflect/JsonText.h"
 #include "engine/util/LogCapture.h"
 #include "foundation/converters/AdOfferTableReader.h"
 #include "foundation/converters/LanguageTableReader.h"
-#include "foundation/converters/UpgradeSheetConverter.h"
-#include "foundation/converters/UpgradeTableReader.h"
 #include "foundation/data/BuffAsset.h"
 
 namespace {

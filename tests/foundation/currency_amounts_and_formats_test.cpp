@@ -5,7 +5,7 @@
 #include <string>
 
 #include "engine/core/GameObject.h"
-#include "foundation/data/AssetController.h"
+#include "foundation/assets/AssetController.h"
 #include "foundation/data/CurrencyData.h"
 #include "foundation/data/CurrencyDropData.h"
 #include "foundation/extensions/FormatStringExtension.h"

@@ -5,10 +5,10 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Text.h"
 #include "engine/util/LogCapture.h"
-#include "foundation/data/AssetController.h"
+#include "foundation/assets/AssetController.h"
+#include "foundation/assets/ContentValidation.h"
+#include "foundation/assets/LanguageView.h"
 #include "foundation/data/BuffDescription.h"
-#include "foundation/data/ContentValidation.h"
-#include "foundation/data/LanguageView.h"
 #include "foundation/save/SaveGameController.h"
 #include "support/WorldFixture.h"
 

@@ -4,7 +4,7 @@
 
 #include "engine/util/LogCapture.h"
 #include "engine/util/Random.h"
-#include "foundation/data/AssetController.h"
+#include "foundation/assets/AssetController.h"
 #include "foundation/data/SpriteAsset.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "economy/Currency.h"
+#include "economy/data/Currency.h"
 #include "foundation/extensions/ColorExtension.h"
 #include "foundation/extensions/DeepCloneExtensions.h"
 #include "foundation/extensions/StringExtension.h"

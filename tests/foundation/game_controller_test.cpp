@@ -9,7 +9,7 @@
 #include "engine/core/Time.h"
 #include "engine/util/DeviceInfo.h"
 #include "engine/util/WallClock.h"
-#include "foundation/data/AssetController.h"
+#include "foundation/assets/AssetController.h"
 #include "foundation/game/DayLog.h"
 #include "foundation/game/GameController.h"
 #include "foundation/save/SaveGameController.h"

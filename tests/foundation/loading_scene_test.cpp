@@ -11,7 +11,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/util/DeviceInfo.h"
-#include "foundation/data/AssetController.h"
+#include "foundation/assets/AssetController.h"
 #include "foundation/game/GameController.h"
 #include "foundation/loading/GameSceneLoader.h"
 #include "foundation/loading/LeftoverControllers.h"

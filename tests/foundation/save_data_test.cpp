@@ -5,7 +5,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/reflect/Reflect.h"
-#include "foundation/data/AssetController.h"
+#include "foundation/assets/AssetController.h"
 #include "foundation/save/SaveGameController.h"
 #include "foundation/save/SaveGameData.h"
 #include "support/WorldFixture.h"

@@ -23,7 +23,7 @@
 #include "integration/thumb_steering.h"
 #include "player/PlayerController.h"
 #include "ui/Hud/BuffUIButtonView.h"
-#include "ui/UIGameTypes.h"
+#include "ui/data/UIGameTypes.h"
 #include "world/RoomController.h"
 
 namespace {

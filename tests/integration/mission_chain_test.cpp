@@ -23,7 +23,7 @@
 #include "engine/util/DataFolder.h"
 #include "engine/util/Files.h"
 #include "engine/util/TemporaryFolder.h"
-#include "foundation/data/BuiltInContent.h"
+#include "foundation/assets/BuiltInContent.h"
 #include "integration/banking_game.h"
 #include "integration/thumb_steering.h"
 #include "platform/ServicePaths.h"

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "bench/support/HeadlessGame.h"
-#include "economy/Currency.h"
+#include "economy/data/Currency.h"
 #include "engine/input/Input.h"
 #include "foundation/data/HoplinGameDataKeys.h"
 #include "foundation/loading/LoadSceneController.h"

@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "economy/MissionSaveData.h"
 #include "economy/Missions/MissionController.h"
 #include "economy/Missions/MissionUIItemView.h"
+#include "economy/data/MissionSaveData.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"

@@ -2,7 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/util/WallClock.h"
-#include "foundation/data/AssetController.h"
+#include "foundation/assets/AssetController.h"
 #include "foundation/save/SaveGameController.h"
 #include "player/Buffs/PlayerBuffs.h"
 #include "player/Health/HealthRules.h"

@@ -2,9 +2,9 @@
 
 #include <vector>
 
-#include "economy/Currency.h"
+#include "economy/data/Currency.h"
 #include "engine/core/GameObject.h"
-#include "foundation/data/AssetController.h"
+#include "foundation/assets/AssetController.h"
 #include "foundation/save/SaveGameController.h"
 #include "player/PlayerConcerns.h"
 #include "player/Stats/PlayerStats.h"

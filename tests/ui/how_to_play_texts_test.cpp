@@ -5,7 +5,7 @@
 #include <string>
 
 #include "engine/core/World.h"
-#include "foundation/data/AssetController.h"
+#include "foundation/assets/AssetController.h"
 #include "panel_fixture.h"
 #include "ui/Tutorial/UITutorial.h"
 #include "ui/Tutorial/UITutorialPage.h"

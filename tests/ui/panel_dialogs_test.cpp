@@ -7,7 +7,7 @@
 #include <filesystem>
 #include <string>
 
-#include "economy/Currency.h"
+#include "economy/data/Currency.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/widgets/Button.h"
 #include "engine/ui/widgets/VideoPlayer.h"

@@ -5,7 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/ui/RectTransform.h"
-#include "entities/EntityBehaviour/EntityBehaviourData.h"
+#include "entities/data/EntityBehaviourData.h"
 #include "support/WorldFixture.h"
 #include "ui/RectTransformSequenceAnimator.h"
 #include "ui/TransformSequenceAnimator.h"

@@ -6,15 +6,15 @@
 #include <vector>
 
 #include "economy/CurrencyController.h"
+#include "economy/Upgrades/UIPlayerUpgradeCostTexts.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
-#include "foundation/data/AssetController.h"
+#include "foundation/assets/AssetController.h"
 #include "foundation/save/SaveGameController.h"
 #include "player/Cargo/Banking.h"
 #include "support/WorldFixture.h"
 #include "ui/UIGame.h"
 #include "ui/UIPlayerUpgrade.h"
-#include "ui/UIPlayerUpgradeCostTexts.h"
 
 namespace {
 

@@ -14,7 +14,7 @@
 #include "engine/core/World.h"
 #include "engine/util/WallClock.h"
 #include "entities/EnemyPackView.h"
-#include "foundation/data/AssetController.h"
+#include "foundation/assets/AssetController.h"
 #include "foundation/save/SaveGameController.h"
 #include "support/WorldFixture.h"
 #include "world/RewardPackView.h"

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <optional>
 
-#include "foundation/save/EnemyPackSaveData.h"
+#include "foundation/data/EnemyPackSaveData.h"
 #include "world/PackCatchUp.h"
 
 namespace {

@@ -11,7 +11,7 @@
 #include "engine/util/Files.h"
 #include "engine/util/LogCapture.h"
 #include "entities/EnemyPackView.h"
-#include "foundation/data/AssetController.h"
+#include "foundation/assets/AssetController.h"
 #include "foundation/save/SaveGameController.h"
 #include "support/WorldFixture.h"
 #include "world/RoomController.h"

@@ -13,7 +13,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/World.h"
-#include "foundation/data/AssetController.h"
+#include "foundation/assets/AssetController.h"
 #include "support/WorldFixture.h"
 #include "world/RepairObjectView.h"
 #include "world/RoomController.h"

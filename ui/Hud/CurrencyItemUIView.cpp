@@ -11,7 +11,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/widgets/Button.h"
-#include "foundation/data/AssetController.h"
+#include "foundation/assets/AssetController.h"
 #include "foundation/extensions/FormatStringExtension.h"
 #include "foundation/save/SaveGameController.h"
 #include "foundation/save/WorldData.h"

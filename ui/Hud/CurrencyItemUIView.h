@@ -1,7 +1,7 @@
 #pragma once
 
 #include "economy/CurrencyItemDisplay.h"
-#include "economy/CurrencyTypes.h"
+#include "economy/data/CurrencyTypes.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/ObjectReference.h"
 #include "engine/core/Routine.h"

@@ -6,7 +6,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "foundation/data/AssetController.h"
+#include "foundation/assets/AssetController.h"
 
 HOPLIN_REGISTER_COMPONENT(UIBuffDescription);
 

@@ -7,7 +7,7 @@
 #include "engine/reflect/Json.h"
 #include "engine/reflect/JsonCodec.h"
 #include "engine/reflect/ReadContext.h"
-#include "ui/UITutorialTypes.h"
+#include "ui/data/UITutorialTypes.h"
 
 // The objective of a dynamic tutorial page. Scene events and game code report what the player
 // did with a label; a trigger counts only the labels equal to its own. Pages hold their trigger

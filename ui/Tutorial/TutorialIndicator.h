@@ -8,7 +8,7 @@
 #include "engine/math/Vector3.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "ui/UITutorialTypes.h"
+#include "ui/data/UITutorialTypes.h"
 
 // A label and arrow that point at something while given tutorial pages are open. A world
 // indicator (Dynamic) shows only while the tutorial panel is up over a playing world and one of

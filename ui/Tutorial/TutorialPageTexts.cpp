@@ -1,6 +1,6 @@
 #include "ui/Tutorial/TutorialPageTexts.h"
 
-#include "foundation/data/AssetController.h"
+#include "foundation/assets/AssetController.h"
 
 HOPLIN_REGISTER_COMPONENT(TutorialPageTexts);
 

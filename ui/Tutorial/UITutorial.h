@@ -10,10 +10,10 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/widgets/Button.h"
-#include "ui/Tutorial/TutorialPageIndexData.h"
 #include "ui/Tutorial/UITutorialPage.h"
 #include "ui/UIPanel.h"
-#include "ui/UITutorialTypes.h"
+#include "ui/data/TutorialPageIndexData.h"
+#include "ui/data/UITutorialTypes.h"
 
 // The paged help panel. Its pages sit under one container; index dots under another show the
 // current page. A dynamic tutorial checks the current page's objective every frame and lets the

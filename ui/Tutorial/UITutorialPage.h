@@ -12,7 +12,7 @@
 #include "engine/reflect/EnumNames.h"
 #include "engine/ui/Text.h"
 #include "ui/Tutorial/DynamicTutorialTrigger.h"
-#include "ui/UITutorialTypes.h"
+#include "ui/data/UITutorialTypes.h"
 
 class UITutorial;
 

@@ -3,9 +3,9 @@
 #include "engine/math/AnimationCurve.h"
 #include "engine/reflect/EnumNames.h"
 #include "entities/EntityBehaviour/EntityBehaviour.h"
-#include "entities/EntityBehaviour/RetreatRestrictionTypes.h"
 #include "entities/EntityBehaviour/StateMachine/BasicState.h"
 #include "entities/EntityBehaviour/States/SpeedRamp.h"
+#include "entities/data/RetreatRestrictionTypes.h"
 
 // Runs from the target in legs: each leg keeps a direction for a drawn time, then pauses or
 // turns; the tuning row's weights choose the turns and its restriction keeps the entity in an

@@ -1,0 +1,215 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "engine/core/ObjectReference.h"
+#include "engine/core/Transform.h"
+#include "engine/math/AnimationCurve.h"
+#include "engine/math/Gradient.h"
+#include "engine/math/Vector3.h"
+#include "engine/reflect/EnumNames.h"
+#include "engine/reflect/MathFields.h"
+#include "entities/data/BehaviourBrainTypes.h"
+#include "entities/data/RetreatDirectionTypes.h"
+#include "world/SpawnTypes.h"
+#include "world/WaypointData.h"
+#include "world/WorldTypes.h"
+
+class EntityBehaviourStateMachine;
+
+// A weighted direction of a retreat leg.
+struct RetreatBehaviourData : RetreatDirectionTypes {
+    RetreatDirectionType RetreatDirection = RetreatDirectionType::Any;
+    float Probability = 1.0f;
+
+    template <class V>
+    void Fields(V& v) {
+        v("RetreatDirection", RetreatDirection);
+        v("Probability", Probability);
+    }
+};
+
+// The behaviour settings of one brain type: how the entity's driver targets, ticks, moves,
+// turns and appears. With StructureType EntityBehaviour a graph drives the entity; with
+// EntityType the driver moves it straight at its target. Each entity keeps its own copy, so
+// the values the driver writes while it runs (patrol marks, the follow offset) are its own.
+class EntityBehaviourData : public BehaviourBrainTypes {
+public:
+    enum class Structure : int { EntityType = 0, EntityBehaviour = 1 };
+    HOPLIN_NESTED_ENUM(Structure, EntityType, EntityBehaviour)
+    enum class TargetTransformType : int { Player = 0, Transform = 1, SpawnPoint = 2, Position = 3 };
+    HOPLIN_NESTED_ENUM(TargetTransformType, Player, Transform, SpawnPoint, Position)
+    enum class MovementType : int { WaveTo = 0, MoveTo = 1 };
+    HOPLIN_NESTED_ENUM(MovementType, WaveTo, MoveTo)
+    enum class WaypointType : int { Transform = 0, Vector2 = 1 };
+    HOPLIN_NESTED_ENUM(WaypointType, Transform, Vector2)
+    enum class PatrolType : int { WorldPosition = 0, LocalPosition = 1 };
+    HOPLIN_NESTED_ENUM(PatrolType, WorldPosition, LocalPosition)
+    enum class EntityMovementBehaviour : int { EveryFrame = 0, AfterFrame = 1, EveryPhysicsStep = 2 };
+    HOPLIN_NESTED_ENUM(EntityMovementBehaviour, EveryFrame, AfterFrame, EveryPhysicsStep)
+    enum class EntityRotationBehaviour : int {
+        NoRotation = 0,
+        RotateOverTime = 1,
+        SnapRotationToMatchDirection = 2
+    };
+    HOPLIN_NESTED_ENUM(EntityRotationBehaviour, NoRotation, RotateOverTime, SnapRotationToMatchDirection)
+    enum class FollowTargetCalculation : int { Recalculate = 0, Static = 1 };
+    HOPLIN_NESTED_ENUM(FollowTargetCalculation, Recalculate, Static)
+    enum class SpawnActionType : int { None = 0, ScaleUp = 1, FadeIn = 2, Spread = 3, Drop = 4 };
+    HOPLIN_NESTED_ENUM(SpawnActionType, None, ScaleUp, FadeIn, Spread, Drop)
+    enum class IdleActionType : int { None = 0, Scale = 1, Punch = 2, Blink = 3 };
+    HOPLIN_NESTED_ENUM(IdleActionType, None, Scale, Punch, Blink)
+    enum class DespawnActionType : int { None = 0, ScaleDown = 1, FadeOut = 2, Blink = 3 };
+    HOPLIN_NESTED_ENUM(DespawnActionType, None, ScaleDown, FadeOut, Blink)
+
+    BehaviourBrainType EntityBehaviourBrainType = BehaviourBrainType::Normal;
+    Structure StructureType = Structure::EntityType;
+    // The template graph; shared by every copy of these settings, never stepped.
+    std::shared_ptr<const EntityBehaviourStateMachine> _entityBehaviourStateMachine;
+    TargetTransformType TargetPositionType = TargetTransformType::Player;
+    SpawnTypes::SpawnPointType SpawnPointType = SpawnTypes::SpawnPointType::SpawnPoint1;
+    engine::TransformRef TargetTransform;
+    bool CanStopPatrol = false;
+    bool RepeatPatrol = true;
+    bool OnPatrol = false;
+    PatrolType Patrol = PatrolType::WorldPosition;
+    WaypointType PointType = WaypointType::Transform;
+    std::vector<WaypointData> WorldWaypointList;
+    engine::TransformRef LocalParentTransform;
+    std::vector<WaypointData> LocalWaypointList;
+    EntityMovementBehaviour MovementBehaviour = EntityMovementBehaviour::EveryPhysicsStep;
+    bool UseRigidbody = true;
+    float TurnSpeed = 0.0f;
+    engine::Vector2 MovementSpeedRange{3.5f, 5.0f};
+    engine::AnimationCurve AccelerationCurve = engine::AnimationCurve::Linear(0, 0, 1, 1);
+    float AccelerationDurationInSeconds = 1.0f;
+    engine::AnimationCurve DecelerationCurve = engine::AnimationCurve::Linear(0, 0, 1, 1);
+    float DecelerationDurationInSeconds = 1.0f;
+    MovementType MoveType = MovementType::MoveTo;
+    float Frequency = 1.0f;
+    FollowTargetCalculation FollowTargetType = FollowTargetCalculation::Recalculate;
+    engine::Vector2 FollowDistanceRange{0.0f, 0.0f};
+    float FollowTargetOffset = 0.0f;
+    engine::Vector2 FollowTargetPosition{0.0f, 0.0f};
+    float ArrivalDistance = 0.1f;
+    EntityRotationBehaviour RotationType = EntityRotationBehaviour::NoRotation;
+    float TurnRateInDegreesPerSecond = 15.0f;
+    bool RotationDampensMovement = false;
+    float RotationDampenReleaseThreshold = 0.1f;
+    float MovementDampingRatio = 0.0f;
+    SpawnActionType SpawnAction = SpawnActionType::None;
+    float ScaleUpDuration = 1.0f;
+    float FadeInDuration = 1.0f;
+    float SpreadSpeed = 1.0f;
+    float SpreadDuration = 1.0f;
+    float BurstSpeed = 1.0f;
+    float DropGravityScale = 1.0f;
+    float GroundDepth = 1.0f;
+    IdleActionType IdleAction = IdleActionType::None;
+    bool AlwaysAnimate = true;
+    engine::Vector2 ScaleAnimationScale{1.04f, 1.04f};
+    float ScaleStartDelay = 0.0f;
+    float ScaleDuration = 0.4f;
+    float ScaleNextAnimationDelay = 1.0f;
+    engine::Vector3 PunchAnimationScale{0.05f, 0.05f, 0.05f};
+    int PunchAnimationVibrato = 8;
+    float PunchAnimationElasticity = 1.0f;
+    float PunchStartDelay = 0.0f;
+    float PunchDuration = 0.4f;
+    float PunchNextAnimationDelay = 1.0f;
+    float IdleBlinkSpeed = 1.0f;
+    engine::Gradient IdleBlinkGradient;
+    DespawnActionType DespawnAction = DespawnActionType::None;
+    float ScaleDownDuration = 1.0f;
+    float FadeOutDuration = 1.0f;
+    float DespawnBlinkSpeed = 1.0f;
+    engine::Gradient DespawnBlinkGradient;
+    float DespawnBlinkDuration = 1.0f;
+    bool DespawnOverTime = false;
+    engine::Vector2 RandomDespawnTime{1.0f, 1.0f};
+    float ProbabilityToSpawnAnObject = 1.0f;
+    bool SpawnObjectAfterDespawn = false;
+    WorldTypes::ObjectType ObjectType = WorldTypes::ObjectType::Any;
+    int Amount = 0;
+    engine::Vector2 RandomSpawnRadius{0.0f, 0.0f};
+
+    const EntityBehaviourStateMachine* StateMachineTemplate() const {
+        return _entityBehaviourStateMachine.get();
+    }
+    std::vector<WaypointData>& PatrolList() {
+        return Patrol == PatrolType::WorldPosition ? WorldWaypointList : LocalWaypointList;
+    }
+
+    // The graph and the scene transforms are not fields of the settings file: the graph is read
+    // beside them, and targets are scene objects given at run time.
+    template <class V>
+    void Fields(V& v) {
+        v("EntityBehaviourBrainType", EntityBehaviourBrainType);
+        v("StructureType", StructureType);
+        v("TargetPositionType", TargetPositionType);
+        v("SpawnPointType", SpawnPointType);
+        v("CanStopPatrol", CanStopPatrol);
+        v("RepeatPatrol", RepeatPatrol);
+        v("OnPatrol", OnPatrol);
+        v("Patrol", Patrol);
+        v("PointType", PointType);
+        v("WorldWaypointList", WorldWaypointList);
+        v("LocalWaypointList", LocalWaypointList);
+        v("MovementBehaviour", MovementBehaviour);
+        v("UseRigidbody", UseRigidbody);
+        v("TurnSpeed", TurnSpeed);
+        v("MovementSpeedRange", MovementSpeedRange);
+        v("AccelerationCurve", AccelerationCurve);
+        v("AccelerationDurationInSeconds", AccelerationDurationInSeconds);
+        v("DecelerationCurve", DecelerationCurve);
+        v("DecelerationDurationInSeconds", DecelerationDurationInSeconds);
+        v("MoveType", MoveType);
+        v("Frequency", Frequency);
+        v("FollowTargetType", FollowTargetType);
+        v("FollowDistanceRange", FollowDistanceRange);
+        v("FollowTargetOffset", FollowTargetOffset);
+        v("FollowTargetPosition", FollowTargetPosition);
+        v("ArrivalDistance", ArrivalDistance);
+        v("RotationType", RotationType);
+        v("TurnRateInDegreesPerSecond", TurnRateInDegreesPerSecond);
+        v("RotationDampensMovement", RotationDampensMovement);
+        v("RotationDampenReleaseThreshold", RotationDampenReleaseThreshold);
+        v("MovementDampingRatio", MovementDampingRatio);
+        v("SpawnAction", SpawnAction);
+        v("ScaleUpDuration", ScaleUpDuration);
+        v("FadeInDuration", FadeInDuration);
+        v("SpreadSpeed", SpreadSpeed);
+        v("SpreadDuration", SpreadDuration);
+        v("BurstSpeed", BurstSpeed);
+        v("DropGravityScale", DropGravityScale);
+        v("GroundDepth", GroundDepth);
+        v("IdleAction", IdleAction);
+        v("AlwaysAnimate", AlwaysAnimate);
+        v("ScaleAnimationScale", ScaleAnimationScale);
+        v("ScaleStartDelay", ScaleStartDelay);
+        v("ScaleDuration", ScaleDuration);
+        v("ScaleNextAnimationDelay", ScaleNextAnimationDelay);
+        v("PunchAnimationScale", PunchAnimationScale);
+        v("PunchAnimationVibrato", PunchAnimationVibrato);
+        v("PunchAnimationElasticity", PunchAnimationElasticity);
+        v("PunchStartDelay", PunchStartDelay);
+        v("PunchDuration", PunchDuration);
+        v("PunchNextAnimationDelay", PunchNextAnimationDelay);
+        v("IdleBlinkSpeed", IdleBlinkSpeed);
+        v("IdleBlinkGradient", IdleBlinkGradient);
+        v("DespawnAction", DespawnAction);
+        v("ScaleDownDuration", ScaleDownDuration);
+        v("FadeOutDuration", FadeOutDuration);
+        v("DespawnBlinkSpeed", DespawnBlinkSpeed);
+        v("DespawnBlinkGradient", DespawnBlinkGradient);
+        v("DespawnBlinkDuration", DespawnBlinkDuration);
+        v("DespawnOverTime", DespawnOverTime);
+        v("RandomDespawnTime", RandomDespawnTime);
+        v("ProbabilityToSpawnAnObject", ProbabilityToSpawnAnObject);
+        v("SpawnObjectAfterDespawn", SpawnObjectAfterDespawn);
+        v("ObjectType", ObjectType);
+        v("Amount", Amount);
+        v("RandomSpawnRadius", RandomSpawnRadius);
+    }
+};

@@ -1,6 +1,0 @@
-#pragma once
-
-#include "entities/CollectorBotTypes.h"
-#include "foundation/save/BotSaveData.h"
-
-using CollectorBotSaveData = BotSaveData<CollectorBotTypes::BotState>;
