@@ -48,6 +48,7 @@ GAME_FOLDERS = LAYER_ORDER
 ABOVE_ENGINE = GAME_FOLDERS + ("platform", "app", "content")
 ABOVE_PLATFORM = GAME_FOLDERS + ("app", "content")
 RECORD_FOLDERS = ("foundation/save/", "foundation/data/")
+DATA_SAFE_FOLDERS = ("foundation/containers/",)
 SOURCE_FOLDERS = ("engine", "platform") + GAME_FOLDERS
 KNOWN_CYCLES_FILE = "tools/layering_known_cycles.txt"
 
@@ -131,9 +132,7 @@ def is_type_header(path):
 def data_folder(path):
     """The data folder holding `path` ("world/data"), or None."""
     parts = path.split("/")
-    # foundation/data is the asset registry (controllers, tables and views), held by the record
-    # rule instead.
-    if parts[0] not in GAME_FOLDERS or path.startswith("foundation/data/"):
+    if parts[0] not in GAME_FOLDERS:
         return None
     for depth in range(1, len(parts) - 1):
         if parts[depth] == "data":
@@ -294,6 +293,9 @@ def data_edges(tree):
             continue
         for include in includes:
             if top_folder(include.target) == "engine" or data_folder(include.target):
+                continue
+            # Generic containers and type-name helpers hold no game behaviour.
+            if include.target.startswith(DATA_SAFE_FOLDERS):
                 continue
             # Includes that name no project file (a system or third-party header) are not ours.
             if top_folder(include.target) not in SOURCE_FOLDERS + ("app", "content"):
