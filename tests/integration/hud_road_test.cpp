@@ -6,6 +6,7 @@
 // each stop is kept as a picture (scripts/screenshots.sh).
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,7 @@
 #include "engine/ui/RectScreen.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/util/TemporaryFolder.h"
+#include "entities/Enemy/ExperienceLabelView.h"
 #include "integration/banking_game.h"
 #include "integration/first_room_road.h"
 #include "integration/hud_checks.h"
@@ -74,6 +76,22 @@ protected:
         EXPECT_EQ(
             Joined(hud_checks::ElementsOffTheSafeArea(GetParam().width, GetParam().height, kNotchMargin)), "")
             << "HUD elements off the screen or under the notch";
+    }
+
+    // A "+N" label with the currency's picture (not an experience label) over the furnace, which
+    // stands in front of the road's furnace stop.
+    static bool BankedValueShownOverTheFurnace() {
+        std::vector<ExperienceLabelView*> labels;
+        engine::World::Get().FindObjectsOfType(labels);
+        for (const ExperienceLabelView* label : labels) {
+            const engine::Vector3 at = label->transform().Position();
+            if (label->gameObject().ActiveInHierarchy() && label->Text().rfind("+", 0) == 0 &&
+                label->Text().find("<sprite") != std::string::npos &&
+                std::abs(at.x - FirstRoomRoad::kFurnaceFront.x) < 20.0f &&
+                at.y > FirstRoomRoad::kFurnaceFront.y)
+                return true;
+        }
+        return false;
     }
 
     void Step(int frames) { game_.Step(frames); }
@@ -151,6 +169,8 @@ TEST_P(HudRoad, EveryStopOfTheFirstRoadReadsAndNothingOnTheHudOverlaps) {
     LookAt("08_banking");
     Step(kFramesPerSecond / 2);
     LookAt("08_banking_value");
+    // The value going into the store rises over the furnace while the pieces melt.
+    EXPECT_TRUE(BankedValueShownOverTheFurnace()) << game_.StatusLine();
     Step(kFramesPerSecond / 2);
     ASSERT_TRUE(road_.StepUntil("tutorial", "done", 5 * kFramesPerSecond)) << game_.StatusLine();
     LookAt("09_banked");
