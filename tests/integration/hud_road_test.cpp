@@ -2,8 +2,9 @@
 // every stop: how-to-play, the first room, the zapper's fitting, zapping, a full bucket, a mission
 // to claim, the gate, banking, the upgrade panel, the quit prompt, sleep and a knock-out. At each
 // stop no two HUD elements lie over each other, none leaves the screen or the notch's margin,
-// and every interface text reads against what is drawn behind it. With HOPLIN_SCREENSHOT_DIR set
-// each stop is kept as a picture (scripts/screenshots.sh).
+// every interface text reads against what is drawn behind it, and the gate the player walks up
+// to is not under the HUD. With HOPLIN_SCREENSHOT_DIR set each stop is kept as a picture
+// (scripts/screenshots.sh).
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -24,6 +25,7 @@
 #include "integration/hud_checks.h"
 #include "integration/thumb_steering.h"
 #include "player/PlayerController.h"
+#include "world/GateView.h"
 
 namespace {
 
@@ -92,6 +94,20 @@ protected:
                 return true;
         }
         return false;
+    }
+
+    // The first room's gate, the one nearest the road's stop before it.
+    static const engine::GameObject& FirstGate() {
+        std::vector<GateView*> gates;
+        engine::World::Get().FindObjectsOfType(gates);
+        const GateView* nearest = gates.front();
+        for (const GateView* gate : gates) {
+            const float y = gate->transform().Position().y;
+            if (std::abs(y - FirstRoomRoad::kBeforeGate.y) <
+                std::abs(nearest->transform().Position().y - FirstRoomRoad::kBeforeGate.y))
+                nearest = gate;
+        }
+        return nearest->gameObject();
     }
 
     void Step(int frames) { game_.Step(frames); }
@@ -163,6 +179,7 @@ TEST_P(HudRoad, EveryStopOfTheFirstRoadReadsAndNothingOnTheHudOverlaps) {
 
     thumb_.WalkTo({0.0f, 95.0f});
     LookAt("07_gate");
+    EXPECT_EQ(Joined(hud_checks::HudElementsOver(FirstGate())), "") << "the gate ahead is under the HUD";
     thumb_.WalkTo(FirstRoomRoad::kBeforeGate);
     thumb_.WalkTo(FirstRoomRoad::kBeyondGate, 4.0f);
     thumb_.WalkTo(FirstRoomRoad::kFurnaceFront);
