@@ -19,6 +19,10 @@ ZOOM_ROWS = (
     (5, -90.0, 2, 1.0),    # GameIntro_ZoomIn
 )
 INITIAL_ZOOM = 2
+# The camera looks this far above the character: the HUD covers the top of a phone's screen, so
+# the character stands in the middle of what is left, and what lies ahead of it upwards (the
+# gate, the disco ball) shows below the HUD rather than under it.
+CAMERA_LOOK_UP = 12.0
 CAMERA_FLAGS = 2 | 4 | 8  # zoom controls, shake, follow
 UPDATE_AFTER_FRAME = 1
 
@@ -310,7 +314,7 @@ def camera_rig():
             "_initialZoomTarget": INITIAL_ZOOM, "_cameraZoomTargetDictionary": rows,
             "_cameraZoomTransform": "camera_zoom", "_cameraShakeTransform": "camera_shake",
             # Follows the body point rather than the feet, so the character sits in the middle.
-            "_followTargetTransform": "player_body_point", "_targetPositionOffset": v2(0.0, 0.0),
+            "_followTargetTransform": "player_body_point", "_targetPositionOffset": v2(0.0, CAMERA_LOOK_UP),
             "_smoothingRate": 0.125, "_rotationBehaviour": 0, "_cameraResetPositionType": 1,
             "_blackCoverImage": "black_cover", "_screenGlowImage": None, "_uiCamera": None}}],
         "children": [{"id": "camera_zoom", "name": "Camera Zoom", "position": vec(0.0, 0.0, initial_range),

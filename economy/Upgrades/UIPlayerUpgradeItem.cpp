@@ -92,8 +92,8 @@ void UIPlayerUpgradeItem::UpdateCurrencyUINew(const std::vector<Currency>& requi
     }
     CurrencyBoxHolder* primary = _primaryCurrencyBox.Get();
     if (primary && !requiredCurrency.empty()) {
-        primary->SetCurrencyBox(requiredCurrency.front(),
-                                affordable ? _affordUpgradeTextColour : _canNotAffordUpgradeButtonColour);
+        // The price is a label: it takes the text colours (the button colours are the button's).
+        primary->SetCurrencyBox(requiredCurrency.front(), GetTextColor(affordable));
         primary->ShowCurrencyBox(true);
     }
     if (engine::GameObject* secondary = _secondaryCurrencyObject.Get()) {

@@ -8,6 +8,7 @@
 #include "engine/core/Prefab.h"
 #include "engine/core/World.h"
 #include "engine/reflect/EnumNames.h"
+#include "engine/ui/RectTransform.h"
 #include "foundation/pools/PoolCollection.h"
 
 // The steps the default, entity and object pools share: their rows differ only in the name of
@@ -50,6 +51,20 @@ std::string CopyName(Kind kind, std::size_t number) {
     return "Pool " + KindName(kind) + " (" + std::to_string(number) + ")";
 }
 
+// Lays out every interface rectangle of a fresh copy at once. A rectangle lays itself out when it
+// first wakes, and a copy that is placed before it ever woke (a label spawned at a world
+// position under the world canvas) would then be put back at its anchors, the canvas's middle;
+// laid out first, the rectangle takes a later move of its Transform as its new place.
+inline void LayOutRectangles(engine::Transform& branch) {
+    if (engine::ui::RectTransform* rect = engine::ui::RectOf(branch)) {
+        rect->ApplyLayout(true);
+        return;
+    }
+    for (engine::Transform* child : branch.Children()) {
+        LayOutRectangles(*child);
+    }
+}
+
 // A new inactive copy under the row's container, numbered by the row's count of copies so far.
 template <class Row>
 engine::GameObject* MakeCopy(Row& row) {
@@ -66,6 +81,7 @@ engine::GameObject* MakeCopy(Row& row) {
     }
     copy->SetName(CopyName(row.Type, row.PooledGameObjectList.size()));
     copy->SetActive(false);
+    LayOutRectangles(copy->transform());
     row.PooledGameObjectList.emplace_back(copy);
     return copy;
 }

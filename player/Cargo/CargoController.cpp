@@ -11,6 +11,7 @@
 #include "engine/tween/TransformTweens.h"
 #include "foundation/assets/AssetController.h"
 #include "foundation/audio/AudioController.h"
+#include "foundation/extensions/FormatStringExtension.h"
 #include "foundation/game/GameController.h"
 #include "foundation/save/SaveGameController.h"
 #include "player/Cargo/Banking.h"
@@ -257,6 +258,7 @@ bool CargoController::UnloadAtFurnace(PlayerController& player, FurnaceView& fur
     SavePlayerSlot();
     Banking::CreditSavedCurrencies(load);
     FlyIntoFurnace(player, furnace, load);
+    ShowBankedValue(player, furnace, load);
     UpdatePlayerCapacityBarUI(player);
     banking_.Schedule(kBankingDelaySeconds, [this, load] {
         Banking::AnnounceBanked(load, CollectableSourceType::Furnace);
@@ -289,6 +291,20 @@ void CargoController::FlyIntoFurnace(PlayerController& player, FurnaceView& furn
                                                   magnetTransform, &furnace, delay,
                                                   CollectableSourceType::Furnace);
     }
+}
+
+void CargoController::ShowBankedValue(PlayerController& player, const FurnaceView& furnace,
+                                      const std::vector<Currency>& load) {
+    std::string text;
+    for (const Currency& group : Banking::GroupByCurrency(load)) {
+        if (group.Value > 0.0f)
+            text += (text.empty() ? "+" : "  +") +
+                    FormatStringExtension::FormatCurrencyToTextSprite(group, false);
+    }
+    if (text.empty())
+        return;
+    const engine::Vector3 at = furnace.transform().Position();
+    player.ShowPopUpLabel(text, {at.x, at.y + kBankedValueHeight, 0.0f}, kBankedValueDelaySeconds, false);
 }
 
 std::size_t CargoController::NextMagnet(std::size_t current, std::size_t count) {

@@ -35,6 +35,10 @@ public:
     static constexpr float kBankingDelaySeconds = 3.0f;
     // Seconds between the unload pieces leaving the bucket.
     static constexpr float kUnloadStaggerSeconds = 0.0125f;
+    // The value going into the store rises over the furnace as the pieces melt, before the
+    // counters take it in.
+    static constexpr float kBankedValueDelaySeconds = 0.6f;
+    static constexpr float kBankedValueHeight = 16.0f;
     // Farm acorns are taken only this close, whatever the zap radius.
     static constexpr float kPickableAcornReach = 15.0f;
     static constexpr int kCargoTextId = 5;
@@ -122,6 +126,8 @@ public:
     int PendingBankings() const { return banking_.PendingCount(); }
 
 private:
+    static void ShowBankedValue(PlayerController& player, const FurnaceView& furnace,
+                                const std::vector<Currency>& load);
     void FlyIntoFurnace(PlayerController& player, FurnaceView& furnace,
                         const std::vector<Currency>& load) const;
 

@@ -15,10 +15,12 @@
 #include "economy/Missions/MissionUIItemView.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
+#include "engine/render/Camera.h"
 #include "engine/render/ImageFiles.h"
 #include "engine/render/PixelImage.h"
 #include "engine/render/RenderBackend.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectScreen.h"
 #include "engine/ui/RectTransform.h"
@@ -219,6 +221,42 @@ inline std::vector<std::string> ElementsOffTheSafeArea(int screenWidth, int scre
         const engine::RectF r = engine::ui::ScreenRectOf(*element);
         if (r.x < -1.0f || r.Right() > screenWidth + 1.0f || r.y < topMargin ||
             r.Bottom() > screenHeight + 1.0f)
+            findings.push_back(PathOf(element->gameObject()));
+    }
+    return findings;
+}
+
+// HUD elements that stand over a thing of the world the player is to see (the gate it walks up
+// to): the rectangle its shown sprites take on the screen shares more than a pixel with theirs.
+inline std::vector<std::string> HudElementsOver(const engine::GameObject& thing) {
+    const engine::Camera* camera = engine::Camera::Main();
+    if (!camera)
+        return {"no camera"};
+    std::vector<engine::SpriteRenderer*> sprites;
+    thing.GetComponentsInChildren(sprites);
+    bool any = false;
+    engine::Bounds world;
+    for (const engine::SpriteRenderer* sprite : sprites) {
+        engine::Bounds part;
+        if (!sprite->Enabled() || !sprite->GetWorldBounds(part))
+            continue;
+        if (!any)
+            world = part;
+        world.Encapsulate(part.Min());
+        world.Encapsulate(part.Max());
+        any = true;
+    }
+    if (!any)
+        return {PathOf(thing) + " shows nothing"};
+    // Pixels from the top left: the world's top is the screen's smaller y.
+    const engine::Vector3 topLeft = camera->WorldToScreenPoint({world.Min().x, world.Max().y, 0.0f});
+    const engine::Vector3 bottomRight = camera->WorldToScreenPoint({world.Max().x, world.Min().y, 0.0f});
+    std::vector<std::string> findings;
+    for (engine::ui::RectTransform* element : HudElements()) {
+        const engine::RectF r = engine::ui::ScreenRectOf(*element);
+        const float across = std::min(r.Right(), bottomRight.x) - std::max(r.x, topLeft.x);
+        const float down = std::min(r.Bottom(), bottomRight.y) - std::max(r.y, topLeft.y);
+        if (across > 1.0f && down > 1.0f)
             findings.push_back(PathOf(element->gameObject()));
     }
     return findings;

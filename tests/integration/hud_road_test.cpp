@@ -2,10 +2,12 @@
 // every stop: how-to-play, the first room, the zapper's fitting, zapping, a full bucket, a mission
 // to claim, the gate, banking, the upgrade panel, the quit prompt, sleep and a knock-out. At each
 // stop no two HUD elements lie over each other, none leaves the screen or the notch's margin,
-// and every interface text reads against what is drawn behind it. With HOPLIN_SCREENSHOT_DIR set
-// each stop is kept as a picture (scripts/screenshots.sh).
+// every interface text reads against what is drawn behind it, and the gate the player walks up
+// to is not under the HUD. With HOPLIN_SCREENSHOT_DIR set each stop is kept as a picture
+// (scripts/screenshots.sh).
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -17,11 +19,13 @@
 #include "engine/ui/RectScreen.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/util/TemporaryFolder.h"
+#include "entities/Enemy/ExperienceLabelView.h"
 #include "integration/banking_game.h"
 #include "integration/first_room_road.h"
 #include "integration/hud_checks.h"
 #include "integration/thumb_steering.h"
 #include "player/PlayerController.h"
+#include "world/GateView.h"
 
 namespace {
 
@@ -74,6 +78,36 @@ protected:
         EXPECT_EQ(
             Joined(hud_checks::ElementsOffTheSafeArea(GetParam().width, GetParam().height, kNotchMargin)), "")
             << "HUD elements off the screen or under the notch";
+    }
+
+    // A "+N" label with the currency's picture (not an experience label) over the furnace, which
+    // stands in front of the road's furnace stop.
+    static bool BankedValueShownOverTheFurnace() {
+        std::vector<ExperienceLabelView*> labels;
+        engine::World::Get().FindObjectsOfType(labels);
+        for (const ExperienceLabelView* label : labels) {
+            const engine::Vector3 at = label->transform().Position();
+            if (label->gameObject().ActiveInHierarchy() && label->Text().rfind("+", 0) == 0 &&
+                label->Text().find("<sprite") != std::string::npos &&
+                std::abs(at.x - FirstRoomRoad::kFurnaceFront.x) < 20.0f &&
+                at.y > FirstRoomRoad::kFurnaceFront.y)
+                return true;
+        }
+        return false;
+    }
+
+    // The first room's gate, the one nearest the road's stop before it.
+    static const engine::GameObject& FirstGate() {
+        std::vector<GateView*> gates;
+        engine::World::Get().FindObjectsOfType(gates);
+        const GateView* nearest = gates.front();
+        for (const GateView* gate : gates) {
+            const float y = gate->transform().Position().y;
+            if (std::abs(y - FirstRoomRoad::kBeforeGate.y) <
+                std::abs(nearest->transform().Position().y - FirstRoomRoad::kBeforeGate.y))
+                nearest = gate;
+        }
+        return nearest->gameObject();
     }
 
     void Step(int frames) { game_.Step(frames); }
@@ -145,12 +179,15 @@ TEST_P(HudRoad, EveryStopOfTheFirstRoadReadsAndNothingOnTheHudOverlaps) {
 
     thumb_.WalkTo({0.0f, 95.0f});
     LookAt("07_gate");
+    EXPECT_EQ(Joined(hud_checks::HudElementsOver(FirstGate())), "") << "the gate ahead is under the HUD";
     thumb_.WalkTo(FirstRoomRoad::kBeforeGate);
     thumb_.WalkTo(FirstRoomRoad::kBeyondGate, 4.0f);
     thumb_.WalkTo(FirstRoomRoad::kFurnaceFront);
     LookAt("08_banking");
     Step(kFramesPerSecond / 2);
     LookAt("08_banking_value");
+    // The value going into the store rises over the furnace while the pieces melt.
+    EXPECT_TRUE(BankedValueShownOverTheFurnace()) << game_.StatusLine();
     Step(kFramesPerSecond / 2);
     ASSERT_TRUE(road_.StepUntil("tutorial", "done", 5 * kFramesPerSecond)) << game_.StatusLine();
     LookAt("09_banked");

@@ -9,6 +9,7 @@
 #include "economy/Upgrades/UIPlayerUpgradeCostTexts.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
+#include "engine/ui/Text.h"
 #include "foundation/assets/AssetController.h"
 #include "foundation/save/SaveGameController.h"
 #include "player/Cargo/Banking.h"
@@ -105,6 +106,28 @@ TEST_F(UpgradePanel, OneAffordabilityRuleForTheBadgeTheButtonAndThePurchase) {
         EXPECT_FLOAT_EQ(Wallet().GetPlayerCurrencyFloat(Type::AcornCurrency),
                         c.buys ? c.acorns - 500.0f : c.acorns);
     }
+}
+
+// The price on the buy button reads in the row's text colours: plain when the wallet covers it,
+// the cannot-afford text colour when not (never a button's colour).
+TEST_F(UpgradePanel, ThePriceTakesTheAffordOrCannotAffordTextColour) {
+    for (int kind = 0; kind < 10; ++kind) {
+        SetPrice(static_cast<Kind>(kind), Level::Level1, {Amount(Type::AcornCurrency, 500.0f)});
+    }
+    Saved().SetPlayerUpgrade(Kind::SlotCapacity, Level::Level0);
+    const auto* box = Row(Kind::SlotCapacity).gameObject().GetComponentInChildren<CurrencyBoxHolder>(true);
+    ASSERT_NE(box, nullptr);
+    const auto* price = box->gameObject().GetComponentInChildren<engine::ui::Text>(true);
+    ASSERT_NE(price, nullptr);
+    for (const bool affordable : {true, false}) {
+        SCOPED_TRACE(affordable);
+        OnlyAcorns(affordable ? 600.0f : 100.0f);
+        panel->UpdateUI();
+        const UIPlayerUpgradeItem& row = Row(Kind::SlotCapacity);
+        EXPECT_NE(price->GetText().find("500"), std::string::npos);
+        EXPECT_EQ(price->GetColor(), row.GetTextColor(affordable));
+    }
+    EXPECT_NE(Row(Kind::SlotCapacity).GetTextColor(true), Row(Kind::SlotCapacity).GetTextColor(false));
 }
 
 TEST_F(UpgradePanel, BuyingALevelSavesItChargesTheWalletAndRedrawsTheRow) {
