@@ -24,9 +24,20 @@ float FloatRange::Draw() const {
     return Min == Max ? Min : LooksRandom::Range(Min, Max);
 }
 
+int ParticleSystem::MostLiveParticles() const {
+    // A steady stream holds rate x longest life particles; each burst adds its count on top.
+    float most = std::ceil(emissionRate_ * std::max(startLifetime_.Min, startLifetime_.Max)) + 1.0f;
+    for (const ParticleBurst& burst : bursts_)
+        most += static_cast<float>(std::max(0, burst.Count));
+    return static_cast<int>(std::min(most, static_cast<float>(maxParticles_)));
+}
+
 void ParticleSystem::Play() {
     if (playing_ && !cycleDone_)
         return;
+    // Room for what the emission can hold at once, taken when play starts, so that a playing
+    // system's particles never grow the list in the middle of a frame.
+    particles_.reserve(static_cast<std::size_t>(std::max(0, MostLiveParticles())));
     playing_ = true;
     cycleDone_ = false;
     cycleTime_ = 0.0f;

@@ -129,6 +129,7 @@ public:
     void Draw(const RenderContext& context) override;
 
 private:
+    int MostLiveParticles() const;
     void EmitOne(const ParticleEmitParams* params);
     void AdvanceEmission(float dt);
     void AdvanceParticles(float dt);

@@ -41,6 +41,21 @@ float LooksRange(float min, float max) {
     return LerpInclusive(min, max, UnitIntervalInclusive(NextBitsOf(TheLooksGenerator())));
 }
 
+// [min, max) without favouring the low results; min, drawing nothing, when max <= min.
+int IntRangeOf(Generator& generator, int min, int max) {
+    if (max <= min) {
+        return min;
+    }
+    const auto span = static_cast<std::uint64_t>(static_cast<std::int64_t>(max) - min);
+    // Draws at or above the largest multiple of span would favour the low results.
+    const std::uint64_t unbiasedLimit = (std::uint64_t{1} << 32) / span * span;
+    std::uint64_t bits = NextBitsOf(generator);
+    while (bits >= unbiasedLimit) {
+        bits = NextBitsOf(generator);
+    }
+    return static_cast<int>(min + static_cast<std::int64_t>(bits % span));
+}
+
 // Too short to give a direction without magnifying rounding.
 constexpr float kShortestDirection = 1e-6f;
 
@@ -62,17 +77,7 @@ float Random::Range(float min, float max) {
 }
 
 int Random::Range(int min, int max) {
-    if (max <= min) {
-        return min;
-    }
-    const auto span = static_cast<std::uint64_t>(static_cast<std::int64_t>(max) - min);
-    // Draws at or above the largest multiple of span would favour the low results.
-    const std::uint64_t unbiasedLimit = (std::uint64_t{1} << 32) / span * span;
-    std::uint64_t bits = NextBits();
-    while (bits >= unbiasedLimit) {
-        bits = NextBits();
-    }
-    return static_cast<int>(min + static_cast<std::int64_t>(bits % span));
+    return IntRangeOf(TheGenerator(), min, max);
 }
 
 namespace {
@@ -107,6 +112,10 @@ Vector2 Random::OnUnitCircle() {
 
 float LooksRandom::Range(float min, float max) {
     return LooksRange(min, max);
+}
+
+int LooksRandom::Range(int min, int max) {
+    return IntRangeOf(TheLooksGenerator(), min, max);
 }
 
 Vector2 LooksRandom::InsideUnitCircle() {

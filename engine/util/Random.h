@@ -28,12 +28,15 @@ public:
     static Vector2 OnUnitCircle();
 };
 
-// Randomness for what is only seen (particles): a stream of its own, so that adding or changing
-// an effect never changes what the game itself draws, while a seeded run still looks the same.
+// Randomness for what is only seen or heard (particles, a sound's pitch and clip): a stream of
+// its own, so that adding or changing an effect or a sound never changes what the game itself
+// draws, while a seeded run still looks and sounds the same.
 class LooksRandom {
 public:
     // [min, max], both ends included; the arguments may come in either order.
     static float Range(float min, float max);
+    // [min, max): the upper end is excluded. Returns min, drawing nothing, when max <= min.
+    static int Range(int min, int max);
     // Uniform over the disc of radius 1, edge included.
     static Vector2 InsideUnitCircle();
 };

@@ -72,7 +72,7 @@ void AudioController::SetUpMusic() {
         return;
     }
     source->Volume = music->Volume;
-    source->Pitch = engine::Random::Range(music->PitchRange.x, music->PitchRange.y);
+    source->Pitch = engine::LooksRandom::Range(music->PitchRange.x, music->PitchRange.y);
     source->Clip = music->AudioClip;
     source->Output = music->AudioMixerGroup;
 }

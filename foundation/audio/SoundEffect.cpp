@@ -5,7 +5,6 @@
 #include "engine/audio/SoundLibrary.h"
 #include "engine/core/GameObject.h"
 #include "engine/util/Random.h"
-#include "foundation/extensions/ListExtension.h"
 #include "foundation/pools/PoolController.h"
 
 HOPLIN_REGISTER_COMPONENT(SoundEffect);
@@ -30,7 +29,7 @@ void SoundEffect::Setup(WorldTypes::DefaultType /*kind*/) {
         return;
     }
     source->Volume = SoundEffectData.Volume;
-    source->Pitch = engine::Random::Range(SoundEffectData.PitchRange.x, SoundEffectData.PitchRange.y);
+    source->Pitch = engine::LooksRandom::Range(SoundEffectData.PitchRange.x, SoundEffectData.PitchRange.y);
     source->Output = SoundEffectData.AudioMixerGroup;
     Play();
 }
@@ -40,7 +39,8 @@ bool SoundEffect::PlayRandomClip(float& clipLength) {
     if (source == nullptr || SoundEffectData.AudioClipList.empty()) {
         return false;
     }
-    const std::string& clip = ListExtension::GetRandomItem(SoundEffectData.AudioClipList);
+    const auto& clips = SoundEffectData.AudioClipList;
+    const std::string& clip = clips[engine::LooksRandom::Range(0, static_cast<int>(clips.size()))];
     source->PlayOneShot(clip);
     clipLength = engine::SoundLibrary::NominalLength(clip);
     return true;

@@ -37,6 +37,24 @@ TEST(RandomIntRange, EmptyOrReversedRangeGivesMin) {
     EXPECT_EQ(Random::Range(INT_MAX, INT_MIN), INT_MAX);
 }
 
+// A sound's clip or an effect's spread may be drawn any number of times without moving what the
+// game draws next, and stays inside its range as the game's draws do.
+TEST(LooksRandomIntRange, StaysInsideAndLeavesTheGamesStreamAlone) {
+    Random::Seed(99);
+    const int untouched = Random::Range(0, 1000000);
+    Random::Seed(99);
+    std::set<int> seen;
+    for (int i = 0; i < kDraws; ++i) {
+        const int value = LooksRandom::Range(-1, 3);
+        ASSERT_GE(value, -1);
+        ASSERT_LT(value, 3);
+        seen.insert(value);
+    }
+    EXPECT_EQ(seen.size(), 4u);
+    EXPECT_EQ(LooksRandom::Range(4, 4), 4);
+    EXPECT_EQ(Random::Range(0, 1000000), untouched);
+}
+
 TEST(RandomIntRange, WidestRangeStaysInside) {
     Random::Seed(7);
     for (int i = 0; i < 1000; ++i) {
