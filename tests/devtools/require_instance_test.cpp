@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "devtools/logging/RequireInstance.h"
+#include "engine/core/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Singleton.h"
 #include "engine/util/LogCapture.h"
