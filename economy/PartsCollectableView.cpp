@@ -18,8 +18,8 @@
 #include "foundation/data/AssetController.h"
 #include "foundation/pools/PoolController.h"
 #include "player/PlayerController.h"
-#include "world/RewardPackView.h"
 #include "world/WorldController.h"
+#include "world/spawning/RewardPackView.h"
 
 HOPLIN_REGISTER_COMPONENT(PartsCollectableView);
 

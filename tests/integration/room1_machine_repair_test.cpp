@@ -16,9 +16,9 @@
 #include "integration/thumb_steering.h"
 #include "player/PlayerController.h"
 #include "ui/Hud/UnlockUpgradeUIView.h"
-#include "world/RepairAnimationController.h"
 #include "world/RepairObjectView.h"
 #include "world/WorldController.h"
+#include "world/devices/RepairAnimationController.h"
 
 namespace {
 
