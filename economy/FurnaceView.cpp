@@ -6,7 +6,7 @@
 #include "player/CameraController.h"
 #include "player/PlayerController.h"
 #include "world/RepairObjectView.h"
-#include "world/WorldObjectView.h"
+#include "world/objects/WorldObjectView.h"
 
 HOPLIN_REGISTER_COMPONENT(FurnaceView);
 

@@ -19,8 +19,8 @@
 #include "foundation/audio/AudioController.h"
 #include "foundation/pools/PoolController.h"
 #include "player/PlayerController.h"
-#include "world/RewardPackView.h"
 #include "world/WorldController.h"
+#include "world/spawning/RewardPackView.h"
 
 HOPLIN_REGISTER_COMPONENT(PartsCollectableView);
 

@@ -5,7 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/util/WallClock.h"
 #include "foundation/extensions/FormatStringExtension.h"
-#include "world/PackCatchUp.h"
+#include "world/spawning/PackCatchUp.h"
 
 HOPLIN_REGISTER_COMPONENT(WorldCountDownUIView);
 

@@ -1,5 +1,6 @@
 #include "player/PlayerController.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/GameObject.h"
@@ -285,8 +286,12 @@ engine::Vector2 PlayerController::ForcedWalkDirection(bool& walkEnded) {
         const engine::Vector2 c = NormalizedOrZero(doorWayExitVector2_ - position);
         return engine::Vector2::Dot(j, e) > engine::Vector2::Dot(j, c) ? e : c;
     }
+    // A fast character (upgrades and a speed buff together) covers more than twice the arrival
+    // distance in one physics step: it would jump back and forth over the point for ever, deaf to
+    // the joystick. Within one step of the point it has arrived.
+    const float stepLength = PlayerConcerns::GetStats().MoveSpeed(*this) * engine::Time::FixedDeltaTime();
     const engine::Vector2 toDestination = overrideDestinationPositionVector2_ - position;
-    if (toDestination.Magnitude() >= kArrivalDistance)
+    if (toDestination.Magnitude() >= std::max(kArrivalDistance, stepLength))
         return NormalizedOrZero(toDestination);
     if (engine::Rigidbody2D* body = playerRigidbody2D_.Get())
         body->SetVelocity({});

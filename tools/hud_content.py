@@ -209,13 +209,38 @@ def buff_description():
     ])
 
 
+UNLOCK_CONTROLLER = "UnlockUpgrade"
+
+
+def unlock_pop_up_animations():
+    """The unlock pop-up's clips: folded away until its "Show" trigger, then it pops up, stays
+    for a couple of seconds and folds away again."""
+    clips = {
+        "UnlockUpgradeHidden": {"length": 0.1, "tracks": [{"property": "localScale", "keys": [{"t": 0, "v": [0, 0, 1]}]}]},
+        "UnlockUpgradeShow": {"length": 3.0, "tracks": [{"property": "localScale", "interpolation": "smooth", "keys": [
+            {"t": 0, "v": [0, 0, 1]}, {"t": 0.25, "v": [1.1, 1.1, 1]}, {"t": 0.35, "v": [1, 1, 1]},
+            {"t": 2.7, "v": [1, 1, 1]}, {"t": 3.0, "v": [0, 0, 1]}]}]},
+    }
+    controller = {
+        "parameters": [{"name": "Show", "type": "trigger"}],
+        "defaultState": "Hidden",
+        "states": [{"name": "Hidden", "clip": "UnlockUpgradeHidden"}, {"name": "Show", "clip": "UnlockUpgradeShow"}],
+        "transitions": [
+            {"from": "Any", "to": "Show", "canTransitionToSelf": True,
+             "conditions": [{"parameter": "Show", "mode": "if"}]},
+            {"from": "Show", "to": "Hidden", "hasExitTime": True, "exitTime": 1.0}],
+    }
+    return {"clips": clips, "controllers": {UNLOCK_CONTROLLER: controller}}
+
+
 def unlock_pop_up():
     return node("hud_unlock_upgrade", "Unlock Upgrade", [
         rect((0.5, 0.5), (0.5, 0.5), (0, 420), (640, 160)),
+        {"type": "Animator", "fields": {"Controller": UNLOCK_CONTROLLER}},
         {"type": "UnlockUpgradeUIView", "fields": {"_upgradeText": "hud_unlock_upgrade_text",
                                                    "_upgradeImage": "hud_unlock_upgrade_image"}}], [
         node("hud_unlock_upgrade_image", "Picture", [rect((0, 0.5), (0, 0.5), (80, 0), (110, 110)),
-                                                     image("Square", "#FFFFFF00")]),
+                                                     image("Square", "#FFFFFF")]),
         node("hud_unlock_upgrade_text", "Title", [stretch(150, 0, 20, 0), text("", 40, MIDDLE_LEFT, bold=True, outline=HUD_OUTLINE)]),
     ])
 
@@ -352,5 +377,6 @@ def upgrade_panel():
 
 def write_all(write, content):
     write(content / "prefabs" / "UIPlayerUpgrade.json", upgrade_panel())
+    write(content / "animations" / "hud.json", unlock_pop_up_animations())
     # The currencies' icons are pictures of icons_content.py, under the same names.
     (content / "sprites" / "currencies.json").unlink(missing_ok=True)

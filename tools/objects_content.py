@@ -1,6 +1,7 @@
 """The world's interactive objects: the first room's installation device, the rooms' repairable
-machines (the second room's is the power portal), the pull blocks with their floor switches, and
-the pooled progress bar and pop-up label. Where the machines and blocks stand is world_map.py's.
+machines (the second room's is the power portal, with the ability-unlock rig round it), the pull
+blocks with their floor switches, and the pooled progress bar and pop-up label. Where the machines
+and blocks stand is world_map.py's.
 
 make_world_content.py imports this module and calls it with one line for the scene (after the
 furnace exists, whose interaction area this adds) and one for the files.
@@ -115,6 +116,9 @@ def repairable_machine(spec):
         ] + activate
         deactivate = [{"target": object_id, "component": "PowerPortalView", "method": "SetActivate",
                        "argument": False}]
+    if spec is world_map.ROOM1_UNLOCK["machine"]:
+        activate.append({"target": UNLOCK_RIG_ID, "component": "RepairAnimationController",
+                         "method": "PlayAnimation"})
     fx_id = f"room{room}_portal_fx" if portal else f"{object_id}_fx"
     portal_fx = {"id": fx_id, "name": "Portal Sparks", "position": vec(0.0, 3.0), "components": [
         {"type": "ParticleSystem", "fields": {
@@ -149,6 +153,74 @@ def repairable_machine(spec):
                       (0.0, 1.5), (7.0, 4.0)),
                 _part(ring, "Portal Ring", "Circle", "#26C6DA", 5, (0.0, 3.0), (3.0, 3.0)),
                 smoke, portal_fx]}
+
+
+UNLOCK_RIG_ID = "room1_unlock_machine"
+# The repair beam's look (ZapperBeamTypes.ZapperBeamType) for the rig's two decorative beams.
+BEAM_REPAIR = 4
+UNLOCK_BAR_WIDTH = 10.0
+
+
+def _unlock_lamp(object_id, x, y):
+    """A lamp on a mast top that only the rig switches: no trigger area of its own."""
+    fields = {"_lightColor": colour_of("#FFF59D"), "_lightBlendDuration": 0.2, "_turnOffOverTime": False,
+              "_lightBulbSpriteRenderer": f"{object_id}_bulb", "_lightSourceSpriteRenderer": f"{object_id}_glow"}
+    return {"id": object_id, "name": "Lamp", "position": vec(x, y),
+            "components": [{"type": "LightView", "fields": fields}],
+            "children": [_part(f"{object_id}_bulb", "Bulb", "Circle", "#FFF59D", 6, (0.0, 0.0), (2.0, 2.0)),
+                         _part(f"{object_id}_glow", "Glow", "Glow", "#FFF59D", 2, (0.0, 0.0), (12.0, 12.0))]}
+
+
+def _rig_beam(object_id):
+    return {"id": object_id, "name": "Beam", "components": [
+        {"type": "LineRenderer", "fields": {
+            "SortingLayer": "Effects", "SortingOrder": 20, "UseWorldSpace": True, "WidthMultiplier": 0.3,
+            "StartColor": colour_of("#C8E6C9"), "EndColor": colour_of("#66BB6A"), "Additive": True}},
+        {"type": "ZapperBeamView", "fields": {"_pointCount": 12, "_noiseScale": 3.0, "_noiseSpeed": 4.0}}]}
+
+
+def _burst(object_id, x):
+    return {"id": object_id, "name": "Burst Cloud", "position": vec(x, -1.0), "components": [
+        {"type": "ParticleSystem", "fields": {
+            "Duration": 0.8, "Looping": False, "PlayOnAwake": False, "MaxParticles": 30,
+            "StartLifetime": {"Min": 0.5, "Max": 0.9}, "StartSpeed": {"Min": 2.0, "Max": 5.0},
+            "StartSize": {"Min": 1.2, "Max": 2.4}, "StartColor": colour_of("#ECEFF1D0"),
+            "EndColor": colour_of("#B0BEC500"), "Bursts": [{"Time": 0.0, "Count": 16}], "ShapeRadius": 1.0,
+            "SpreadAngle": 360.0, "Sprite": "Circle", "SortingLayer": "Effects"}}]}
+
+
+def unlock_rig(unlock):
+    """The ability-unlock rig round a machine: two masts with lamps and two decorative beams between
+    them, a bar under the machine that fills when the machine first runs, the burst clouds, and
+    the two points the character is walked to. The machine's activation plays it."""
+    spec = unlock["machine"]
+    rig = UNLOCK_RIG_ID
+    points = {"low_begin": (-7.0, 2.0), "low_end": (7.0, 2.0), "top_begin": (-7.0, 7.5), "top_end": (7.0, 7.5)}
+    bar = sprite("Square", "#66BB6A", 6)
+    bar["fields"].update({"DrawMode": 1, "Size": v2(0.0, 0.5)})
+    children = [
+        _part(f"{rig}_mast_left", "Mast Left", "Square", "#546E7A", 4, (-7.0, 3.5), (1.2, 10.0)),
+        _part(f"{rig}_mast_right", "Mast Right", "Square", "#546E7A", 4, (7.0, 3.5), (1.2, 10.0)),
+        _unlock_lamp(f"{rig}_lamp_left", -7.0, 9.5), _unlock_lamp(f"{rig}_lamp_right", 7.0, 9.5),
+        _part(f"{rig}_bar_track", "Bar Track", "Square", "#263238", 5, (0.0, -5.5), (UNLOCK_BAR_WIDTH + 0.6, 1.1)),
+        {"id": f"{rig}_bar", "name": "Bar", "position": vec(0.0, -5.5), "components": [bar]},
+        _rig_beam(f"{rig}_low_beam"), _rig_beam(f"{rig}_top_beam"),
+        _burst(f"{rig}_burst_left", -7.0), _burst(f"{rig}_burst_right", 7.0),
+        {"id": f"{rig}_stand", "name": "Stand Point", "position": vec(*unlock["stand"])},
+        {"id": f"{rig}_onward", "name": "Onward Point", "position": vec(*unlock["onward"])},
+    ] + [{"id": f"{rig}_{name}", "name": name.replace("_", " ").title(), "position": vec(*at)}
+         for name, at in points.items()]
+    fields = {
+        "_lightViewList": [f"{rig}_lamp_left", f"{rig}_lamp_right"],
+        "_destinationTransform": f"{rig}_stand", "_destinationTransform2": f"{rig}_onward",
+        "_lowZapper": f"{rig}_low_beam", "_topZapper": f"{rig}_top_beam",
+        "_lowBeginTransform": f"{rig}_low_begin", "_lowEndTransform": f"{rig}_low_end",
+        "_topBeginTransform": f"{rig}_top_begin", "_topEndTransform": f"{rig}_top_end",
+        "_progressBarSpriteRenderer": f"{rig}_bar", "_fullProgressWidth": UNLOCK_BAR_WIDTH,
+        "_burstCloudFxList": [f"{rig}_burst_left", f"{rig}_burst_right"],
+        "_zapperBeamAppearanceType": BEAM_REPAIR, "_unlockUpgradeType": unlock["upgrade"]}
+    return {"id": rig, "name": "Upgrade Unlock Machine", "position": vec(*spec["position"]),
+            "components": [{"type": "RepairAnimationController", "fields": fields}], "children": children}
 
 
 def power_portal_controller():
@@ -279,6 +351,9 @@ def add_furnace_area(furnace):
 def add_to_scene(objects):
     objects += [installation_device(), power_portal_controller()]
     objects += [repairable_machine(spec) for spec in world_map.MACHINES]
+    # After the machines: a saved running machine raises its activation while it is restored at
+    # start, before the rig's own start makes it available, so a reload replays nothing.
+    objects.append(unlock_rig(world_map.ROOM1_UNLOCK))
     for spec in world_map.BLOCKS:
         objects += [pull_block(spec), floor_switch(spec)]
     furnace = _find(objects, FURNACE_ID)

@@ -58,6 +58,11 @@ def block(room, x=30.0, dy=10.0, switch_dy=-22.0, object_id=None, save=None, cou
 # Its repair mission follows the one that unlocks repairing at once, so it needs no gate.
 ROOM1_MACHINE = machine(1, "PowerPortal", "power portal", x=-26.0, dy=-58.0,
                         save="3f6c2a8e-5b1d-4c7a-9e20-7d4b1f0a6c31", gated=False)
+# Running the second room's machine for the first time also plays its ability-unlock rig: the
+# character is walked up to it, the HUD shows the upgrade it opened (RepairPower, a
+# HoplinGameDataKeys.PlayerUpgradeType number) and the character is sent on to open floor. Both
+# points are offsets from the machine.
+ROOM1_UNLOCK = {"machine": ROOM1_MACHINE, "upgrade": 7, "stand": (0.0, -10.0), "onward": (12.0, -16.0)}
 ROOM1_BLOCK = block(1, x=28.0, dy=4.0, switch_dy=-26.0, save="a91e4d02-6f3b-4e58-8c17-2b5d9e0f4a76",
                     counts=False)
 
@@ -258,7 +263,8 @@ def _room_line(room):
             counted = "" if b["counts"] else ", not counted"
             things.append(f"block and switch at ({b['switch'][0]:g}, {b['switch'][1]:g}){counted}")
     extra = {0: ["installation device (fits the zapper)", "disco ball", "tutorial texts"],
-             1: ["main furnace", "drone portal", "door"]}.get(room, [])
+             1: ["main furnace", "drone portal", "door",
+                 "ability-unlock rig round the power portal (names the repair power upgrade)"]}.get(room, [])
     objective = ", ".join(f"{o['RoomObjectiveLabel']} {o['TotalObjective']}" for o in objectives(room))
     gate = "no gate (last room)" if room == ROOM_COUNT - 1 else f"gate objective: {objective}"
     if room == ROOM_COUNT - 1:

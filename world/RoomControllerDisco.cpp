@@ -10,10 +10,10 @@
 #include "player/PlayerController.h"
 #include "ui/UIConfirm.h"
 #include "ui/UIController.h"
-#include "world/DiscoLightView.h"
-#include "world/DiscoSpeakerView.h"
 #include "world/RoomController.h"
-#include "world/TileController.h"
+#include "world/lighting/DiscoLightView.h"
+#include "world/lighting/DiscoSpeakerView.h"
+#include "world/lighting/TileController.h"
 
 namespace {
 

@@ -141,8 +141,8 @@ void RoomController::CheckObjective(EnemyPackDataIDType deadEnemyPack) {
     ShowTutorialText(3);
     if (_tutorialColliderGameObject)
         _tutorialColliderGameObject->SetActive(true);
-    // No camera zoom onto the furnace here: its focus-and-return left the character unable to
-    // move later in the second room (the end-to-end road stood still before the power portal).
+    if (FurnaceView* furnace = Furnace())
+        furnace->CameraZoomFurnace();
 }
 
 void RoomController::CheckObjective() {

@@ -12,10 +12,10 @@
 #include "world/GateView.h"
 #include "world/PullObjectView.h"
 #include "world/RepairObjectView.h"
-#include "world/RewardPackView.h"
 #include "world/RoomController.h"
 #include "world/SpawnController.h"
 #include "world/SwitchView.h"
+#include "world/spawning/RewardPackView.h"
 
 HOPLIN_REGISTER_COMPONENT(RoomView);
 

@@ -8,16 +8,16 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/util/WallClock.h"
-#include "entities/Enemy/EnemyView.h"
 #include "entities/Enemy/EnemyStatusField.h"
+#include "entities/Enemy/EnemyView.h"
 #include "entities/EnemyPackView.h"
 #include "foundation/assets/AssetController.h"
 #include "foundation/save/SaveGameController.h"
-#include "world/PackCatchUp.h"
-#include "world/RewardPackView.h"
 #include "world/RoomController.h"
 #include "world/RoomView.h"
 #include "world/SpawnController.h"
+#include "world/spawning/PackCatchUp.h"
+#include "world/spawning/RewardPackView.h"
 
 namespace {
 

@@ -18,9 +18,9 @@
 #include "ui/UIController.h"
 #include "world/ObjectAsset.h"
 #include "world/RoomController.h"
-#include "world/SpawnPlacement.h"
 #include "world/SpawnedBehaviour.h"
 #include "world/WorldController.h"
+#include "world/spawning/SpawnPlacement.h"
 
 HOPLIN_REGISTER_COMPONENT(SpawnController);
 

@@ -8,7 +8,7 @@
 #include "engine/core/SceneEvent.h"
 #include "engine/reflect/EnumNames.h"
 #include "engine/render/SpriteRenderer.h"
-#include "world/ChargingPadView.h"
+#include "world/devices/ChargingPadView.h"
 
 // A floor switch: combines what stands on it (blocks, the player, the terminator bot, and the
 // energy and mass it is given) into a fulfil rate from 0 to 1, grows its fill tiles to that rate

@@ -20,7 +20,7 @@
 #include "world/RoomController.h"
 #include "world/SpawnController.h"
 #include "world/WorldController.h"
-#include "world/WorldObjectView.h"
+#include "world/objects/WorldObjectView.h"
 
 HOPLIN_REGISTER_COMPONENT(CargoController);
 

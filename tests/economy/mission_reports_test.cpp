@@ -12,11 +12,11 @@
 #include "foundation/save/SaveGameController.h"
 #include "mission_rows.h"
 #include "support/WorldFixture.h"
-#include "world/PowerPortalController.h"
-#include "world/PowerPortalView.h"
 #include "world/PullObjectView.h"
 #include "world/RoomController.h"
 #include "world/SwitchView.h"
+#include "world/devices/PowerPortalController.h"
+#include "world/devices/PowerPortalView.h"
 
 namespace {
 

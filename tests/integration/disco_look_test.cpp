@@ -23,8 +23,8 @@
 #include "player/PlayerController.h"
 #include "world/DiscoBallView.h"
 #include "world/RoomController.h"
-#include "world/TileController.h"
 #include "world/WorldController.h"
+#include "world/lighting/TileController.h"
 
 namespace {
 

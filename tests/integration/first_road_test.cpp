@@ -15,6 +15,8 @@
 #include "integration/banking_game.h"
 #include "integration/first_room_road.h"
 #include "integration/thumb_steering.h"
+#include "player/CameraController.h"
+#include "player/PlayerController.h"
 
 namespace {
 
@@ -69,6 +71,26 @@ TEST_F(FirstRoad, TheGuardsDropsAreBankedAtTheFurnaceEndTheTutorialAndSurviveARe
     EXPECT_EQ(thumb_.CarriedPieces(), 0);
     EXPECT_EQ(Field("tutorial"), "done");
     EXPECT_EQ(Field("zapper"), "fitted") << "the finished tutorial leaves the zapper on";
+}
+
+TEST_F(FirstRoad, TheFallenGuardsZoomOntoTheFurnaceAndTheThumbSteersAgainOnceTheZoomEnds) {
+    road_.FitZapperAtTheDevice();
+    const CameraController* camera = CameraController::Instance();
+    ASSERT_NE(camera, nullptr);
+    bool zoomed = false;
+    for (int round = 0; round < 240 && Field("objective") != "Room0:2/2"; ++round) {
+        thumb_.WalkTo(FirstRoomRoad::kGuardGround, 3.0f, 1);
+        Step(kFramesPerSecond / 4);
+        zoomed = zoomed || camera->CameraIsFocusing();
+    }
+    ASSERT_EQ(Field("objective"), "Room0:2/2") << Status();
+    zoomed = zoomed || camera->CameraIsFocusing();
+    EXPECT_TRUE(zoomed) << "the second guard's fall zooms onto the furnace";
+    for (int frame = 0; frame < 6 * kFramesPerSecond && camera->CameraIsFocusing(); ++frame)
+        Step(1);
+    ASSERT_FALSE(camera->CameraIsFocusing()) << "the zoom returns: " << Status();
+    EXPECT_FALSE(PlayerController::Instance()->MovementIsLocked()) << Status();
+    EXPECT_GT(road_.WalkToTheFurnace(), 0) << "the thumb walks the character on: " << Status();
 }
 
 TEST_F(FirstRoad, ZapsPickupsAndTheBankingAreHeardInTheOrderTheyHappen) {

@@ -12,10 +12,10 @@
 #include "player/Zapper/ZapperBeamView.h"
 #include "saved_game.h"
 #include "support/StatusField.h"
-#include "world/ChargingPadView.h"
-#include "world/ConveyorController.h"
-#include "world/ConveyorObjectView.h"
 #include "world/WorldController.h"
+#include "world/devices/ChargingPadView.h"
+#include "world/devices/ConveyorController.h"
+#include "world/devices/ConveyorObjectView.h"
 
 namespace {
 

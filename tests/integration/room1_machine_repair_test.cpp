@@ -1,16 +1,24 @@
 // The second room's broken machine from outside: once repairing is unlocked, a character that
-// walks up to it holds the repair beam on it until it runs.
+// walks up to it holds the repair beam on it until it runs; its first run plays the unlock rig
+// round it, which names the upgrade it opened on the HUD and hands the character back.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <string>
 
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
+#include "engine/ui/Text.h"
 #include "engine/util/TemporaryFolder.h"
+#include "foundation/assets/AssetController.h"
 #include "foundation/save/SaveGameController.h"
 #include "integration/banking_game.h"
 #include "integration/thumb_steering.h"
+#include "player/PlayerController.h"
+#include "economy/Upgrades/UnlockUpgradeUIView.h"
 #include "world/RepairObjectView.h"
 #include "world/WorldController.h"
+#include "world/devices/RepairAnimationController.h"
 
 namespace {
 
@@ -42,6 +50,35 @@ protected:
         thumb_.WalkTo({-26.0f, 188.0f});
     }
 
+    static const RepairAnimationController* UnlockRig() {
+        return engine::World::Get().FindObjectOfType<RepairAnimationController>();
+    }
+
+    // What the HUD's unlock pop-up says.
+    static std::string UnlockPopUpText() {
+        const auto* popUp = engine::World::Get().FindObjectOfType<UnlockUpgradeUIView>();
+        const engine::ui::Text* text =
+            popUp ? popUp->gameObject().GetComponentInChildren<engine::ui::Text>() : nullptr;
+        return text ? text->GetText() : std::string{};
+    }
+
+    static std::string RepairPowerTitle() {
+        const AssetController* assets = AssetController::Instance();
+        const UpgradeItemData* item = assets ? assets->UpgradeItemAsset.GetUpgradeItemData(
+                                                   HoplinGameDataKeys::PlayerUpgradeType::RepairPower)
+                                             : nullptr;
+        return item ? assets->HoplinGameDataAsset.GetText(item->TitleStringID) : std::string{};
+    }
+
+    bool StepUntilRigDone(int limitFrames) {
+        for (int frame = 0; frame < limitFrames; ++frame) {
+            if (UnlockRig() && !UnlockRig()->IsTriggering())
+                return true;
+            game_.Step(1);
+        }
+        return false;
+    }
+
     bool StepUntilActivated(int limitFrames) {
         for (int frame = 0; frame < limitFrames; ++frame) {
             if (Machine() && Machine()->IsActivated())
@@ -67,6 +104,38 @@ TEST_F(Room1MachineRepair, TheRepairBeamFindsTheMachineAndRunsItOnceRepairingIsU
     WalkUpToTheMachine();
     EXPECT_TRUE(StepUntilActivated(20 * kFramesPerSecond))
         << "progress " << Machine()->RepairProgress() << ": " << game_.StatusLine();
+}
+
+TEST_F(Room1MachineRepair, ItsFirstRunNamesTheUnlockedUpgradeAndHandsTheCharacterBackAlsoAfterAReload) {
+    SaveGameController::SavedWorld()->CompletedMissionList.push_back(kRepairUnlockMission);
+    SaveGameController::Instance()->SaveGame(true);
+    game_.Restart();
+    ASSERT_NE(UnlockRig(), nullptr);
+    ASSERT_TRUE(UnlockRig()->IsAvailable()) << "a player without repair power upgrades finds the rig ready";
+    ASSERT_FALSE(RepairPowerTitle().empty());
+
+    WalkUpToTheMachine();
+    ASSERT_TRUE(StepUntilActivated(20 * kFramesPerSecond)) << game_.StatusLine();
+    EXPECT_TRUE(UnlockRig()->IsTriggering());
+    EXPECT_TRUE(PlayerController::Instance()->MovementIsLocked()) << "the rig takes the character over";
+    game_.Step(2 * kFramesPerSecond);
+    EXPECT_EQ(UnlockPopUpText(), RepairPowerTitle()) << "the HUD names the opened upgrade";
+
+    ASSERT_TRUE(StepUntilRigDone(10 * kFramesPerSecond))
+        << "the character reached the onward point: " << game_.StatusLine();
+    EXPECT_FALSE(UnlockRig()->IsAvailable()) << "the rig plays once";
+    EXPECT_FALSE(PlayerController::Instance()->MovementIsLocked());
+    EXPECT_TRUE(thumb_.WalkTo({0.0f, 165.0f}, 4.0f)) << "the thumb steers again: " << game_.StatusLine();
+
+    // A reload restores the running machine, which raises its activation again: the rig ignores
+    // it, so the character is not taken over at every start.
+    SaveGameController::Instance()->SaveGame(true);
+    game_.Restart();
+    ASSERT_TRUE(Machine() && Machine()->IsActivated());
+    game_.Step(kFramesPerSecond);
+    EXPECT_FALSE(UnlockRig()->IsTriggering());
+    EXPECT_FALSE(PlayerController::Instance()->MovementIsLocked());
+    EXPECT_TRUE(thumb_.WalkTo({0.0f, 165.0f}, 4.0f)) << game_.StatusLine();
 }
 
 TEST_F(Room1MachineRepair, WithoutTheUnlockingMissionTheMachineStaysBroken) {

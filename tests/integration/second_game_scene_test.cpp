@@ -14,8 +14,8 @@
 #include "player/PlayerController.h"
 #include "ui/UIGame.h"
 #include "world/RoomController.h"
-#include "world/TileController.h"
 #include "world/WorldController.h"
+#include "world/lighting/TileController.h"
 
 namespace {
 

@@ -9,8 +9,8 @@
 #include "player_test_scene.h"
 #include "support/WorldFixture.h"
 #include "world/GateView.h"
-#include "world/RenderSortingRegionTrigger.h"
 #include "world/SortingLayerReceiver.h"
+#include "world/scenery/RenderSortingRegionTrigger.h"
 
 namespace {
 

@@ -96,6 +96,35 @@ TEST_F(PlayerMovementTest, AForcedWalkEndsWithinHalfAUnitAndThatStepTakesTheJoys
     }
 }
 
+struct FastStats : PlayerConcerns::Stats {
+    float MoveSpeed(const PlayerController& /*player*/) const override { return speed; }
+    float speed = kSpeed;
+};
+
+TEST_F(PlayerMovementTest, AForcedWalkEndsWithinOnePhysicsStepOfAFastCharacter) {
+    // At 52.5 units a second one 0.02 s step covers 1.05 units: a point 0.8 units off could never
+    // be reached within half a unit, and the walk would swing over it for ever.
+    FastStats stats;
+    PlayerConcerns::InstallStats(&stats);
+    engine::GameObject* destination = engine::GameObject::Create("Destination");
+    destination->transform().SetPosition({0.0f, 0.8f, 0.0f});
+    struct Case {
+        float speed;
+        bool walking;
+    };
+    for (const Case& c : {Case{kSpeed, true}, Case{52.5f, false}}) {
+        SCOPED_TRACE(testing::Message() << "speed " << c.speed);
+        stats.speed = c.speed;
+        player_->CancelOverrideMovement();
+        player_->OverrideMovement(&destination->transform());
+        Hold(0.0f, 0.0f);
+        player_->MovementStep();
+        EXPECT_EQ(player_->MovementIsOverride(), c.walking);
+        EXPECT_FLOAT_EQ(player_->PlayerControlVector().y, c.walking ? c.speed : 0.0f);
+    }
+    PlayerConcerns::InstallStats(nullptr);
+}
+
 TEST_F(PlayerMovementTest, ARunningForcedWalkIgnoresAnotherButADoorwayTakesOver) {
     engine::GameObject* right = engine::GameObject::Create("Right");
     right->transform().SetPosition({10.0f, 0.0f, 0.0f});

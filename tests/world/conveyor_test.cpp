@@ -10,8 +10,8 @@
 #include "engine/physics/Rigidbody2D.h"
 #include "player/PlayerController.h"
 #include "support/WorldFixture.h"
-#include "world/ConveyorController.h"
-#include "world/ConveyorObjectView.h"
+#include "world/devices/ConveyorController.h"
+#include "world/devices/ConveyorObjectView.h"
 #include "world_objects_scene.h"
 
 namespace {

@@ -23,11 +23,11 @@
 #include "foundation/save/WorldData.h"
 #include "support/WorldFixture.h"
 #include "world/DiscoBallView.h"
-#include "world/DiscoLightView.h"
-#include "world/DiscoSpeakerView.h"
-#include "world/DronePortalView.h"
-#include "world/LightView.h"
 #include "world/RoomController.h"
+#include "world/devices/DronePortalView.h"
+#include "world/lighting/DiscoLightView.h"
+#include "world/lighting/DiscoSpeakerView.h"
+#include "world/lighting/LightView.h"
 
 namespace {
 

@@ -17,10 +17,10 @@
 #include "foundation/assets/AssetController.h"
 #include "foundation/save/SaveGameController.h"
 #include "support/WorldFixture.h"
-#include "world/RewardPackView.h"
 #include "world/RoomController.h"
 #include "world/RoomView.h"
 #include "world/WorldController.h"
+#include "world/spawning/RewardPackView.h"
 
 namespace {
 

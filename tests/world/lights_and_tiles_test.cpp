@@ -13,11 +13,11 @@
 #include "engine/render/TilemapRenderer.h"
 #include "engine/tween/Tweens.h"
 #include "support/WorldFixture.h"
-#include "world/FlyBotController.h"
 #include "world/GlowingFloorController.h"
 #include "world/GlowingFloorTile.h"
-#include "world/LightView.h"
-#include "world/TileController.h"
+#include "world/lighting/LightView.h"
+#include "world/lighting/TileController.h"
+#include "world/scenery/FlyBotController.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/util/LogCapture.h"
 #include "support/WorldFixture.h"
-#include "world/ObjectBehaviour.h"
+#include "world/behaviour/ObjectBehaviour.h"
 
 namespace {
 

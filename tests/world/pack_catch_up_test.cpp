@@ -5,7 +5,7 @@
 #include <optional>
 
 #include "foundation/data/EnemyPackSaveData.h"
-#include "world/PackCatchUp.h"
+#include "world/spawning/PackCatchUp.h"
 
 namespace {
 

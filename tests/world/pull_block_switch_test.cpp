@@ -9,9 +9,9 @@
 #include "engine/physics/Rigidbody2D.h"
 #include "support/WorldFixture.h"
 #include "world/PullObjectView.h"
-#include "world/SavableGameObjectView.h"
 #include "world/SwitchView.h"
 #include "world/WorldController.h"
+#include "world/objects/SavableGameObjectView.h"
 #include "world_objects_scene.h"
 
 namespace {

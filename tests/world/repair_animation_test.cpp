@@ -7,7 +7,7 @@
 #include "foundation/save/SaveGameController.h"
 #include "player/PlayerController.h"
 #include "support/WorldFixture.h"
-#include "world/RepairAnimationController.h"
+#include "world/devices/RepairAnimationController.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 
 #include "support/WorldFixture.h"
 #include "world/RepairObjectView.h"
-#include "world/RepairProgressBarView.h"
-#include "world/SavableGameObjectView.h"
+#include "world/devices/RepairProgressBarView.h"
+#include "world/objects/SavableGameObjectView.h"
 #include "world_objects_scene.h"
 
 namespace {

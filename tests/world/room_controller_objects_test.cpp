@@ -22,8 +22,8 @@
 #include "world/RepairObjectView.h"
 #include "world/RoomController.h"
 #include "world/RoomView.h"
-#include "world/TileController.h"
 #include "world/game_scene_fixture.h"
+#include "world/lighting/TileController.h"
 
 namespace {
 

@@ -12,10 +12,10 @@
 #include "engine/render/SortingGroup.h"
 #include "engine/render/SpriteRenderer.h"
 #include "player/PlayerController.h"
-#include "world/HiddenRoomView.h"
-#include "world/LiquidSpriteView.h"
-#include "world/RenderSortingRegionTrigger.h"
 #include "world/game_scene_fixture.h"
+#include "world/scenery/HiddenRoomView.h"
+#include "world/scenery/LiquidSpriteView.h"
+#include "world/scenery/RenderSortingRegionTrigger.h"
 
 namespace {
 

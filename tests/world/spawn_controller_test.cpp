@@ -9,7 +9,7 @@
 #include "support/WorldFixture.h"
 #include "world/ObjectAsset.h"
 #include "world/SpawnController.h"
-#include "world/SpawnPlacement.h"
+#include "world/spawning/SpawnPlacement.h"
 #include "world_test_scene.h"
 
 namespace {

@@ -10,7 +10,7 @@
 #include "player/AnimationEventTargets.h"
 #include "player/PlayerController.h"
 #include "support/WorldFixture.h"
-#include "world/TutorialEntranceDeviceView.h"
+#include "world/devices/TutorialEntranceDeviceView.h"
 
 namespace {
 

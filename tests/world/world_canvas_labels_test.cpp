@@ -7,7 +7,7 @@
 #include "engine/math/Vector2.h"
 #include "entities/Enemy/ExperienceLabelView.h"
 #include "entities/Enemy/WorldCanvasSpawning.h"
-#include "world/PopUpTextLabelView.h"
+#include "world/objects/PopUpTextLabelView.h"
 #include "world/game_scene_fixture.h"
 
 namespace {

@@ -1,3 +1,0 @@
-#include "world/ConveyorObjectView.h"
-
-HOPLIN_REGISTER_COMPONENT(ConveyorObjectView);

@@ -1,9 +1,0 @@
-#include "world/DoorView.h"
-
-#include "engine/core/GameObject.h"
-
-HOPLIN_REGISTER_COMPONENT(DoorView);
-
-void DoorView::Awake() {
-    _doorTransform = &transform();
-}

@@ -1,3 +1,0 @@
-#include "world/SaveTransformOnExit.h"
-
-HOPLIN_REGISTER_COMPONENT(SaveTransformOnExit);

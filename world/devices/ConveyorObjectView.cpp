@@ -1,0 +1,3 @@
+#include "world/devices/ConveyorObjectView.h"
+
+HOPLIN_REGISTER_COMPONENT(ConveyorObjectView);

@@ -1,0 +1,3 @@
+#include "world/objects/SaveTransformOnExit.h"
+
+HOPLIN_REGISTER_COMPONENT(SaveTransformOnExit);
