@@ -1,7 +1,6 @@
 #include "engine/render/RenderSystem.h"
 
 #include <algorithm>
-#include <iterator>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
@@ -114,24 +113,12 @@ void RenderSystem::OnPoseChanged(Transform& transform) {
 }
 
 void RenderSystem::CollectCandidates(const Bounds& view) {
+    // One pass in registration order, so the candidates need no sorting.
+    const std::uint64_t near = resting_.MarkNear(view);
     candidates_.clear();
     for (Renderer* renderer : renderers_)
-        if (renderer && !renderer->resting_)
+        if (renderer && (!renderer->resting_ || renderer->restingVisit_ == near))
             candidates_.push_back(renderer);
-    const auto moving = static_cast<std::ptrdiff_t>(candidates_.size());
-    resting_.CollectNear(view, candidates_);
-    if (candidates_.size() == static_cast<size_t>(moving))
-        return;
-    // The renderers not at rest are in order already; the few near the view join them.
-    const auto byRegistration = [](const Renderer* a, const Renderer* b) {
-        return a->registryIndex_ < b->registryIndex_;
-    };
-    const auto near = candidates_.begin() + moving;
-    std::sort(near, candidates_.end(), byRegistration);
-    merged_.clear();
-    std::merge(candidates_.begin(), near, near, candidates_.end(), std::back_inserter(merged_),
-               byRegistration);
-    candidates_.swap(merged_);
 }
 
 void RenderSystem::NoteBounds(Renderer& renderer, const Bounds& bounds, const Bounds& view) {

@@ -84,7 +84,6 @@ private:
     // the view; with the candidates and visible renderers of the frame.
     RestingRenderers resting_;
     std::vector<Renderer*> candidates_;
-    std::vector<Renderer*> merged_;  // scratch of CollectCandidates
     std::vector<Renderer*> shown_;
     std::uint64_t spriteGeneration_ = 0;
     bool drawing_ = false;

@@ -59,17 +59,13 @@ void RestingRenderers::Remove(Renderer& renderer) {
     --count_;
 }
 
-void RestingRenderers::CollectNear(const Bounds& view, std::vector<Renderer*>& out) {
-    if (count_ == 0)
-        return;
+std::uint64_t RestingRenderers::MarkNear(const Bounds& view) {
     ++visit_;
-    auto collect = [this, &out](const std::vector<Renderer*>& bucket) {
-        for (Renderer* renderer : bucket) {
-            if (renderer->restingVisit_ == visit_)
-                continue;
+    if (count_ == 0)
+        return visit_;
+    auto collect = [this](const std::vector<Renderer*>& bucket) {
+        for (Renderer* renderer : bucket)
             renderer->restingVisit_ = visit_;
-            out.push_back(renderer);
-        }
     };
     const Vector3 lo = view.Min();
     const Vector3 hi = view.Max();
@@ -79,12 +75,13 @@ void RestingRenderers::CollectNear(const Bounds& view, std::vector<Renderer*>& o
     if (!(cells < static_cast<double>(kBuckets))) {
         for (const std::vector<Renderer*>& bucket : buckets_)
             collect(bucket);
-        return;
+        return visit_;
     }
     const CellRange range = RangeOf(view);
     for (int y = range.y0; y <= range.y1; ++y)
         for (int x = range.x0; x <= range.x1; ++x)
             collect(Bucket(x, y));
+    return visit_;
 }
 
 }  // namespace engine

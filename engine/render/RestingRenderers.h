@@ -28,8 +28,9 @@ public:
     // False (and nothing filed) when the box covers too many cells.
     bool Add(Renderer& renderer, const Bounds& bounds);
     void Remove(Renderer& renderer);
-    // Appends every filed renderer of the cells that `view` overlaps to `out`, each once.
-    void CollectNear(const Bounds& view, std::vector<Renderer*>& out);
+    // Stamps every filed renderer of the cells that `view` overlaps and returns the stamp: a
+    // renderer at rest is near the view when its visit stamp equals it (Renderer::restingVisit_).
+    std::uint64_t MarkNear(const Bounds& view);
     std::size_t Count() const { return count_; }
 
 private:
@@ -43,7 +44,7 @@ private:
     std::vector<std::vector<Renderer*>> buckets_ = std::vector<std::vector<Renderer*>>(kBuckets);
     float cellSize_ = 1.0f;
     std::size_t count_ = 0;
-    std::uint64_t visit_ = 0;  // stamps renderers already collected in this call
+    std::uint64_t visit_ = 0;  // the stamp of the last MarkNear
 };
 
 }  // namespace engine
