@@ -19,9 +19,20 @@ Affine3 InverseOfLocal(Vector3 position, Quaternion rotation, Vector3 scale) {
     return {unscale(unrotate * Vector3{1, 0, 0}), unscale(unrotate * Vector3{0, 1, 0}),
             unscale(unrotate * Vector3{0, 0, 1}), unscale(unrotate * -position)};
 }
+
+Transform::PoseWatcher poseWatcher = nullptr;
 }  // namespace
 
+void Transform::SetPoseWatcher(PoseWatcher watcher) {
+    poseWatcher = watcher;
+}
+
 void Transform::MarkStale() {
+    if (poseWatched_) {
+        poseWatched_ = false;
+        if (poseWatcher)
+            poseWatcher(*this);
+    }
     if (worldStale_ && inverseStale_)
         return;
     worldStale_ = true;

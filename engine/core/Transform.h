@@ -79,6 +79,14 @@ public:
     // can cache what it found up the parent chain (sorting groups, canvases).
     std::uint64_t HierarchyStamp() const { return hierarchyStamp_; }
 
+    // Pose watching, for caches of things computed from the world pose (the render system's
+    // grid of renderers at rest): the process's one watcher is called once when a watched
+    // transform's world pose may have changed (it, an ancestor or the parent changed), and the
+    // watch ends with that call. Watch only a transform whose world pose was just read.
+    using PoseWatcher = void (*)(Transform&);
+    static void SetPoseWatcher(PoseWatcher watcher);
+    void WatchPose() { poseWatched_ = true; }
+
 private:
     struct WorldPose {
         Affine3 localToWorld;
@@ -105,6 +113,7 @@ private:
     std::uint64_t hierarchyStamp_ = 0;
     // A stale transform has only stale descendants, so marking stops at the first stale one.
     mutable bool worldStale_ = true;
+    bool poseWatched_ = false;
     mutable bool inverseStale_ = true;
     mutable WorldPose world_;
     mutable Affine3 worldToLocal_;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/render/RenderSystem.h"
 #include "engine/render/SoftwareRasterizer.h"
 
 namespace engine {
@@ -9,16 +10,34 @@ namespace engine {
 NullRenderBackend::NullRenderBackend(int width, int height)
     : width_(std::max(1, width)), height_(std::max(1, height)) {}
 
+NullRenderBackend::~NullRenderBackend() {
+    shared_ = nullptr;
+    if (RenderSystem::Get().Backend() == this)
+        RenderSystem::Get().SetBackend(nullptr);
+}
+
 void NullRenderBackend::Draw(const DrawList& list, Color clear) {
-    lastFrame_.CopyDrawnFrom(list);
+    if (&list == &RenderSystem::Get().LastFrame()) {
+        shared_ = &list;
+    } else {
+        shared_ = nullptr;
+        lastFrame_.CopyDrawnFrom(list);
+    }
     lastClear_ = clear;
     ++framesDrawn_;
+}
+
+void NullRenderBackend::Detached() {
+    if (!shared_)
+        return;
+    lastFrame_.CopyDrawnFrom(*shared_);
+    shared_ = nullptr;
 }
 
 bool NullRenderBackend::CaptureLastFrame(PixelImage& out) {
     if (framesDrawn_ == 0)
         return false;
-    RasterizeDrawList(lastFrame_, lastClear_, width_, height_, out);
+    RasterizeDrawList(LastFrame(), lastClear_, width_, height_, out);
     return true;
 }
 

@@ -19,6 +19,9 @@ public:
     // The last drawn frame as pixels, for screenshots. False (and `out` untouched) when
     // nothing was drawn yet or the pixels cannot be read.
     virtual bool CaptureLastFrame(PixelImage& out) = 0;
+    // The render system stops drawing here (another back end, or none, takes over): a back end
+    // that still reads the render system's list of the last frame must keep its own copy now.
+    virtual void Detached() {}
 };
 
 }  // namespace engine

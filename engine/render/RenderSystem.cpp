@@ -11,16 +11,32 @@
 #include "engine/render/RenderContext.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SortingGroup.h"
+#include "engine/render/SpriteLibrary.h"
 #include "engine/render/SpriteMask.h"
 
 namespace engine {
+namespace {
+// Frames a renderer's box must stay the same before it rests in the grid.
+constexpr int kFramesToRest = 8;
+// Grid cells are this fraction of the view's height when the grid starts.
+constexpr float kCellsPerViewHeight = 2.0f;
+}  // namespace
+
 RenderSystem& RenderSystem::Get() {
     static RenderSystem system;
+    static const bool watching = (Transform::SetPoseWatcher(&RenderSystem::OnPoseChanged), true);
+    (void)watching;
     return system;
 }
 
 void RenderSystem::Install(World& world) {
     world.AddSystem(this);
+}
+
+void RenderSystem::SetBackend(RenderBackend* backend) {
+    if (backend_ && backend_ != backend)
+        backend_->Detached();
+    backend_ = backend;
 }
 
 int RenderSystem::ScreenWidth() const {
@@ -52,6 +68,11 @@ void RenderSystem::Register(Renderer& renderer) {
 void RenderSystem::Unregister(Renderer& renderer) {
     if (renderer.registryIndex_ < 0)
         return;
+    if (renderer.resting_)
+        Wake(renderer);
+    renderer.unchangedFrames_ = 0;
+    if (renderer.visible_)
+        std::erase(shown_, &renderer);
     renderers_[static_cast<size_t>(renderer.registryIndex_)] = nullptr;
     renderer.registryIndex_ = -1;
     ++vacated_;
@@ -69,6 +90,64 @@ void RenderSystem::CompactRenderers() {
     }
     renderers_.resize(kept);
     vacated_ = 0;
+}
+
+void RenderSystem::Wake(Renderer& renderer) {
+    if (!renderer.resting_)
+        return;
+    resting_.Remove(renderer);
+    renderer.resting_ = false;
+    renderer.unchangedFrames_ = 0;
+}
+
+void RenderSystem::WakeAll() {
+    for (Renderer* renderer : renderers_)
+        if (renderer)
+            Wake(*renderer);
+}
+
+void RenderSystem::OnPoseChanged(Transform& transform) {
+    for (const auto& component : transform.gameObject().Components())
+        if (auto* renderer = component ? component->As<Renderer>() : nullptr)
+            Get().Wake(*renderer);
+}
+
+void RenderSystem::CollectCandidates(const Bounds& view) {
+    // One pass in registration order, so the candidates need no sorting.
+    const std::uint64_t near = resting_.MarkNear(view);
+    candidates_.clear();
+    for (Renderer* renderer : renderers_)
+        if (renderer && (!renderer->resting_ || renderer->restingVisit_ == near))
+            candidates_.push_back(renderer);
+}
+
+void RenderSystem::NoteBounds(Renderer& renderer, const Bounds& bounds, const Bounds& view) {
+    if (renderer.resting_)
+        return;
+    const bool same = renderer.unchangedFrames_ > 0 && renderer.lastBounds_.center == bounds.center &&
+                      renderer.lastBounds_.extents == bounds.extents;
+    renderer.lastBounds_ = bounds;
+    renderer.unchangedFrames_ = same ? renderer.unchangedFrames_ + 1 : 1;
+    if (renderer.unchangedFrames_ < kFramesToRest || !renderer.BoundsFollowTransform())
+        return;
+    resting_.SetCellSizeIfEmpty(view.Size().y / kCellsPerViewHeight);
+    if (!resting_.Add(renderer, bounds))
+        return;
+    renderer.resting_ = true;
+    // The box was just computed from the world pose, so the pose is fresh and can be watched.
+    renderer.transform().WatchPose();
+}
+
+void RenderSystem::ForgetShown() {
+    size_t kept = 0;
+    for (Renderer* renderer : shown_) {
+        // A renderer that culling skips keeps its flag, as it always has.
+        if (renderer->IsAlive() && renderer->IsActiveAndEnabled())
+            renderer->SetVisibleFromRenderSystem(false);
+        else
+            shown_[kept++] = renderer;
+    }
+    shown_.resize(kept);
 }
 
 void RenderSystem::OnComponentReleased(Component& component) {
@@ -118,11 +197,22 @@ void RenderSystem::DrawWorld(const Camera& camera) {
     CollectMasks(camera);
     const Bounds view = camera.ViewBounds();
     const RenderContext context{list_, camera, camera.WorldToScreenMatrix(), camera.PixelsPerUnit()};
-    for (Renderer* renderer : renderers_) {
-        if (!renderer || !renderer->IsAlive() || !renderer->IsActiveAndEnabled())
+    if (spriteGeneration_ != SpriteLibrary::Generation()) {
+        spriteGeneration_ = SpriteLibrary::Generation();
+        WakeAll();
+    }
+    CollectCandidates(view);
+    ForgetShown();
+    for (Renderer* renderer : candidates_) {
+        if (!renderer->IsAlive() || !renderer->IsActiveAndEnabled())
             continue;
         Bounds bounds;
-        const bool visible = renderer->GetWorldBounds(bounds) && view.Intersects2D(bounds);
+        const bool hasBounds = renderer->GetWorldBounds(bounds);
+        const bool visible = hasBounds && view.Intersects2D(bounds);
+        if (hasBounds)
+            NoteBounds(*renderer, bounds, view);
+        if (visible && !renderer->IsVisible())
+            shown_.push_back(renderer);
         renderer->SetVisibleFromRenderSystem(visible);
         if (!visible)
             continue;
@@ -150,6 +240,7 @@ void RenderSystem::Render() {
         for (Renderer* renderer : renderers_)
             if (renderer)
                 renderer->SetVisibleFromRenderSystem(false);
+        shown_.clear();
     }
     drawing_ = false;
     for (DrawSource* source : sources_) {

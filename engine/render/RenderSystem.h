@@ -5,6 +5,7 @@
 #include "engine/core/World.h"
 #include "engine/math/Color.h"
 #include "engine/render/DrawList.h"
+#include "engine/render/RestingRenderers.h"
 
 namespace engine {
 
@@ -29,7 +30,7 @@ public:
     // Adds the system to `world` (again is harmless).
     void Install(World& world);
     // Not owned. Null draws nowhere but still builds the list (headless without screenshots).
-    void SetBackend(RenderBackend* backend) { backend_ = backend; }
+    void SetBackend(RenderBackend* backend);
     RenderBackend* Backend() const { return backend_; }
     // The back end's surface, or 540x960 without one.
     int ScreenWidth() const;
@@ -52,10 +53,23 @@ public:
     void Register(Renderer& renderer);
     void Unregister(Renderer& renderer);
     void OnComponentReleased(Component& component) override;
+    // Takes a renderer out of the grid of renderers at rest (its box may have changed).
+    void Wake(Renderer& renderer);
+    // Renderers filed at rest (tests).
+    size_t RestingCount() const { return resting_.Count(); }
 
 private:
     RenderSystem() = default;
     void DrawWorld(const Camera& camera);
+    // The renderers that culling looks at this frame, in registration order: those not at rest
+    // and those at rest in the grid cells that `view` covers.
+    void CollectCandidates(const Bounds& view);
+    // Files a still renderer in the grid once its box has stayed the same for a few frames.
+    void NoteBounds(Renderer& renderer, const Bounds& bounds, const Bounds& view);
+    // Clears the visible flag of last frame's visible renderers that culling looks at again.
+    void ForgetShown();
+    void WakeAll();
+    static void OnPoseChanged(Transform& transform);
     void CollectMasks(const Camera& camera);
     bool ApplyMasks(const Renderer& renderer, const SortKey& ownKey);
     // Closes the slots that unregistering left empty, keeping the order of the rest.
@@ -66,6 +80,12 @@ private:
     // at once and the list closes up before drawing, so tearing down a big world stays linear.
     std::vector<Renderer*> renderers_;
     size_t vacated_ = 0;
+    // Renderers whose box has not changed lately, by place, so culling visits only those near
+    // the view; with the candidates and visible renderers of the frame.
+    RestingRenderers resting_;
+    std::vector<Renderer*> candidates_;
+    std::vector<Renderer*> shown_;
+    std::uint64_t spriteGeneration_ = 0;
     bool drawing_ = false;
     std::vector<DrawSource*> sources_;
     DrawList list_;

@@ -54,6 +54,12 @@ Color Renderer::Shade(Color color) const {
     return sharedMaterial_ ? sharedMaterial_->Shade(color) : color;
 }
 
+void Renderer::BoundsMayHaveChanged() {
+    if (resting_)
+        RenderSystem::Get().Wake(*this);
+    unchangedFrames_ = 0;
+}
+
 void Renderer::OnEnable() {
     RenderSystem& system = RenderSystem::Get();
     system.Install(World::Get());

@@ -61,11 +61,20 @@ public:
     void OnDisable() override;
     void OnDestroy() override;
 
+    // True when the world box changes only with the transform and with the derived type's own
+    // setters, which then call BoundsMayHaveChanged: such a renderer may rest in the render
+    // system's grid while it stays still.
+    virtual bool BoundsFollowTransform() const { return false; }
+
     // The render system's bookkeeping.
     void SetVisibleFromRenderSystem(bool visible) { visible_ = visible; }
     // The nearest enabled sorting group on this object or above it, or null. Kept between frames
     // until the hierarchy above or any sorting group changes.
     const SortingGroup* NearestSortingGroup() const;
+
+protected:
+    // Derived types call this when an input of their world box other than the transform changes.
+    void BoundsMayHaveChanged();
 
 private:
     std::string sortingLayerName_ = "Default";
@@ -82,7 +91,18 @@ private:
     };
     mutable GroupLookup groupLookup_;
     friend class RenderSystem;
+    friend class RestingRenderers;
     std::ptrdiff_t registryIndex_ = -1;  // slot in the render system's list, -1 when not in it
+    // Culling: the box of the last frame and for how many frames it has not changed; at rest,
+    // the grid cells it is filed under.
+    struct RestingCells {
+        int x0 = 0, y0 = 0, x1 = -1, y1 = -1;
+    };
+    Bounds lastBounds_;
+    RestingCells restingCells_;
+    std::uint64_t restingVisit_ = 0;
+    int unchangedFrames_ = 0;
+    bool resting_ = false;
 };
 
 }  // namespace engine

@@ -20,6 +20,8 @@ Bounds TransformedBounds(const Affine2& localToWorld, const RectF& local, float 
 }
 
 void SpriteRenderer::SetSprite(std::string name) {
+    if (name != spriteName_)
+        BoundsMayHaveChanged();
     spriteName_ = std::move(name);
 }
 

@@ -38,15 +38,32 @@ public:
     Color GetColor() const { return color_; }
     void SetColor(Color color) { color_ = color; }
     bool FlipX() const { return flipX_; }
-    void SetFlipX(bool flip) { flipX_ = flip; }
+    void SetFlipX(bool flip) {
+        if (flip != flipX_)
+            BoundsMayHaveChanged();
+        flipX_ = flip;
+    }
     bool FlipY() const { return flipY_; }
-    void SetFlipY(bool flip) { flipY_ = flip; }
+    void SetFlipY(bool flip) {
+        if (flip != flipY_)
+            BoundsMayHaveChanged();
+        flipY_ = flip;
+    }
     SpriteDrawMode DrawMode() const { return drawMode_; }
-    void SetDrawMode(SpriteDrawMode mode) { drawMode_ = mode; }
+    void SetDrawMode(SpriteDrawMode mode) {
+        if (mode != drawMode_)
+            BoundsMayHaveChanged();
+        drawMode_ = mode;
+    }
     Vector2 Size() const { return size_; }
-    void SetSize(Vector2 size) { size_ = size; }
+    void SetSize(Vector2 size) {
+        if (!(size == size_))
+            BoundsMayHaveChanged();
+        size_ = size;
+    }
 
     bool GetWorldBounds(Bounds& out) const override;
+    bool BoundsFollowTransform() const override { return true; }
     void Draw(const RenderContext& context) override;
 
 private:

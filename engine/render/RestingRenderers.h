@@ -1,0 +1,50 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+#include "engine/render/Bounds.h"
+
+namespace engine {
+
+class Renderer;
+
+// Renderers whose world box has stayed the same for a while, filed under the cells of a uniform
+// grid that the box covers, so that culling looks only at the cells the view covers instead of
+// at every renderer of the world. A renderer stays filed only while its box is known not to
+// change (the render system takes it out when its transform, an ancestor's or its own drawing
+// inputs change), so a renderer in no visited cell is off screen.
+//
+// Cells hash into a fixed table of buckets: cells far apart may share one, which only adds
+// candidates; callers check every candidate's box in full.
+class RestingRenderers {
+public:
+    // Boxes covering more cells than this stay out of the grid (they are checked every frame).
+    static constexpr int kMostCellsPerRenderer = 16;
+
+    // The cell size is fixed while anything is filed; an empty grid takes a new one.
+    void SetCellSizeIfEmpty(float cellSize);
+    // False (and nothing filed) when the box covers too many cells.
+    bool Add(Renderer& renderer, const Bounds& bounds);
+    void Remove(Renderer& renderer);
+    // Stamps every filed renderer of the cells that `view` overlaps and returns the stamp: a
+    // renderer at rest is near the view when its visit stamp equals it (Renderer::restingVisit_).
+    std::uint64_t MarkNear(const Bounds& view);
+    std::size_t Count() const { return count_; }
+
+private:
+    struct CellRange {
+        int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+    };
+    CellRange RangeOf(const Bounds& bounds) const;
+    std::vector<Renderer*>& Bucket(int x, int y);
+
+    static constexpr std::size_t kBuckets = 4096;  // a power of two
+    std::vector<std::vector<Renderer*>> buckets_ = std::vector<std::vector<Renderer*>>(kBuckets);
+    float cellSize_ = 1.0f;
+    std::size_t count_ = 0;
+    std::uint64_t visit_ = 0;  // the stamp of the last MarkNear
+};
+
+}  // namespace engine
