@@ -3,6 +3,7 @@
 #include <set>
 #include <vector>
 
+#include "economy/Missions/MissionPanelRows.h"
 #include "economy/Missions/data/MissionData.h"
 #include "economy/data/Currency.h"
 #include "economy/data/LootBoxTypes.h"
@@ -103,10 +104,7 @@ private:
     // Completes the uncompleted current missions the predicate picks.
     template <class Picks>
     void SetCurrentMissionComplete(Picks picks);
-    // The panel rows and the indicator (MissionUI.cpp).
-    void RemoveRowsOfPastMissions();
-    void AddOrRefreshRow(MissionIDType id);
-    void PointIndicatorAtFirstMission();
+    // The panel's notification dot (the rows and the indicator: MissionPanelRows).
     void RefreshPanelNotify();
     void FocusCameraOnPack(EnemyPackDataIDType pack, MissionSaveData& record);
     std::vector<Current> CurrentMissions() const;
@@ -119,8 +117,7 @@ private:
     std::vector<const PullObjectView*> pullObjectObjectiveCompletetionList_;
     std::vector<const RepairObjectView*> repairObjectObjectiveCompletetiondList_;
     std::set<MissionIDType> reportedMissingRows_;
-    std::vector<std::pair<MissionIDType, engine::Ref<MissionUIItemView>>> _missionUIDictionary;
-    bool updatingUI_ = false;
+    MissionPanelRows panelRows_;
     bool initialized_ = false;
     bool hasPositionObjective_ = false;
 };
