@@ -94,11 +94,6 @@ private:
     std::optional<bool> IsMissionMet(MissionIDType id, MissionData& row, MissionSaveData& record);
     bool CounterReached(MissionIDType id, const MissionCompleteCondition& condition);
     bool EarnedEnough(MissionIDType id, const MissionCompleteCondition& condition);
-    // Packs (MissionPacks.cpp). Spawns the packs' missing enemies; true when any was spawned.
-    bool KeepPacksAtStrength(const std::vector<EnemyPackDataIDType>& packs, MissionSaveData* record);
-    void ClearPacks(const std::vector<EnemyPackDataIDType>& packs);
-    void EnableMissionDrops(const MissionCompleteCondition& condition, MissionIDType missionID);
-    void CancelMissionDrops(const MissionCompleteCondition& condition);
     void AddProgress(MissionIDType id);
     void CompleteMission(MissionIDType id, MissionData& row);
     // Completes the uncompleted current missions the predicate picks.
@@ -106,7 +101,6 @@ private:
     void SetCurrentMissionComplete(Picks picks);
     // The panel's notification dot (the rows and the indicator: MissionPanelRows).
     void RefreshPanelNotify();
-    void FocusCameraOnPack(EnemyPackDataIDType pack, MissionSaveData& record);
     std::vector<Current> CurrentMissions() const;
     MissionAsset* Table() const;
     static WorldData* World();
