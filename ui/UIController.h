@@ -1,6 +1,6 @@
 #pragma once
 
-#include <array>
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <vector>
@@ -12,6 +12,12 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "ui/Controller/BackAction.h"
+#include "ui/Controller/DimBackground.h"
+#include "ui/Controller/PanelOpeners.h"
+#include "ui/Controller/PanelPlayerVisibility.h"
+#include "ui/Controller/PanelSlots.h"
+#include "ui/Controller/UIStackState.h"
 #include "ui/data/UITypes.h"
 
 namespace engine {
@@ -32,12 +38,14 @@ class Panels;
 // the stack of panel identifiers, decides which panel may open over which (one opener per panel),
 // runs the one back action UIHide that closes the panel on top, and moves the one shared dim
 // background from panel to panel. Other subsystems never show a panel by themselves: they call an
-// opener, or a panel's own setup that ends in one.
+// opener, or a panel's own setup that ends in one. The controller is a facade: each concern is a
+// small object of its own under ui/Controller/ (the panel slots, the stack, the openers, the back
+// action, the dim background, the character's visibility, the fixed prompts).
 class UIController : public engine::Singleton<UIController>, public UITypes {
     HOPLIN_COMPONENT(UIController)
 public:
     // The openers' sounds; played through the audio hook, which has no controller behind it yet.
-    enum class PanelSound : int { None = 0, ButtonClick = 1, UIPanelShow = 2 };
+    using PanelSound = PanelOpeners::Sound;
 
     template <class V>
     void Fields(V& v) {
@@ -62,9 +70,9 @@ public:
 
     // Panels announce themselves when created; the controller also collects the ones among its
     // children that were created before it.
-    void RegisterPanel(UIPanel& panel);
-    void UnregisterPanel(const UIPanel& panel);
-    UIPanel* Panel(UIType type) const;
+    void RegisterPanel(UIPanel& panel) { panels_.Register(panel); }
+    void UnregisterPanel(const UIPanel& panel) { panels_.Unregister(panel); }
+    UIPanel* Panel(UIType type) const { return panels_.Get(type); }
     UIConfirm* GetUIConfirm() const;
     UIInfo* GetUIInfo() const;
     UICustomInfo* GetUICustomInfo() const;
@@ -75,10 +83,11 @@ public:
     // Stack.
     void PushUI(UIType activeUI);
     void PopUI();
-    const std::vector<UIType>& UIStack() const { return _uiStack; }
-    UIType ActiveUI() const { return _activeUI; }
-    UIType PreviousUI() const { return _previousUI; }
-    UIType PreviouslyUsedUI() const { return _previouslyUsedUI; }
+    const std::vector<UIType>& UIStack() const { return stack_.Entries(); }
+    UIType ActiveUI() const { return stack_.Active(); }
+    UIType PreviousUI() const { return stack_.Previous(); }
+    UIType PreviouslyUsedUI() const { return stack_.PreviouslyUsed(); }
+    bool ActiveIsOneOf(std::initializer_list<UIType> types) const { return stack_.ActiveIsOneOf(types); }
 
     void HideAllUI();
     void HideAllUIExceptFirstUI();
@@ -95,33 +104,35 @@ public:
 
     // Openers: each plays its sound, sets the character's visibility where its panel asks, and
     // opens the panel only over the panels it allows.
-    void DisplayUIGame();
-    void DisplayUIAdConfirm();
-    void DisplayUICollect();
-    void DisplayUIConfirm();
-    void DisplayUICustom();
-    void DisplayUILootBox();
-    void DisplayUIOptions();
-    void DisplayUILanguage();
-    void DisplayUIFps();
-    void DisplayUITutorial();
-    void DisplayUIInfo();
-    void DisplayUIPlayerUpgrade();
-    void DisplayUIPremiumShop();
-    void DisplayUIFarm();
-    void DisplayUIPrototypeLab();
-    void DisplayMail();
-    void DisplayEvent();
-    void DisplayStats();
+    void DisplayUIGame() { openers_.DisplayUIGame(); }
+    void DisplayUIAdConfirm() { openers_.DisplayUIAdConfirm(); }
+    void DisplayUICollect() { openers_.DisplayUICollect(); }
+    void DisplayUIConfirm() { openers_.DisplayUIConfirm(); }
+    void DisplayUICustom() { openers_.DisplayUICustom(); }
+    void DisplayUILootBox() { openers_.DisplayUILootBox(); }
+    void DisplayUIOptions() { openers_.DisplayUIOptions(); }
+    void DisplayUILanguage() { openers_.DisplayUILanguage(); }
+    void DisplayUIFps() { openers_.DisplayUIFps(); }
+    void DisplayUITutorial() { openers_.DisplayUITutorial(); }
+    void DisplayUIInfo() { openers_.DisplayUIInfo(); }
+    void DisplayUIPlayerUpgrade() { openers_.DisplayUIPlayerUpgrade(); }
+    void DisplayUIPremiumShop() { openers_.DisplayUIPremiumShop(); }
+    void DisplayUIFarm() { openers_.DisplayUIFarm(); }
+    void DisplayUIPrototypeLab() { openers_.DisplayUIPrototypeLab(); }
+    void DisplayMail() { openers_.DisplayMail(); }
+    void DisplayEvent() { openers_.DisplayEvent(); }
+    void DisplayStats() { openers_.DisplayStats(); }
+    // Shows or hides the character as the editor's flags say for the panel's bit.
+    void SetPlayerVisibleFor(HidePlayerOnUI bit) { playerVisibility_.ApplyFor(_hidePlayerOnUI, bit); }
 
     // The back action: closes the panel on top.
-    void UIHide();
+    void UIHide() { backAction_.UIHide(); }
     // Bound to the dim background's button.
-    void UIBackground();
-    void SetUIBackgroundToPreviousUI();
+    void UIBackground() { backAction_.UIBackground(); }
+    void SetUIBackgroundToPreviousUI() { background_.MoveBehind(PreviousUI(), panels_); }
     // Tapping the background closes nothing any more, for the rest of the run.
-    void RemoveUIBackgroundButtonListeners();
-    void CheckNotifyShow();
+    void RemoveUIBackgroundButtonListeners() { background_.DisableTap(); }
+    void CheckNotifyShow() { panels_.CheckNotifyShow(); }
     void ShowPopUpAdOnScreen(bool show);
     bool IsPopUpAdsOnScreen() const;
     void SetRewardBasedVideoImage(const std::string& sprite);
@@ -129,44 +140,30 @@ public:
 
     engine::ui::Canvas* UICanvas() const { return _uiCanvas.Get(); }
     engine::ui::Canvas* UIGameCanvas() const { return _uiGameCanvas.Get(); }
-    engine::GameObject* UIBackgroundGO() const { return _uiBackgroundGO.Get(); }
-    engine::ui::RectTransform* UIBackgroundRectTransform() const { return _uiBackgroundRectTransform.Get(); }
+    engine::GameObject* UIBackgroundGO() const { return background_.GameObject(); }
+    engine::ui::RectTransform* UIBackgroundRectTransform() const { return background_.RectTransform(); }
 
-    // The back key: the quit prompt over the HUD, the back action over any other panel.
-    void OnBackKey();
+    // The back key: the quit prompt over the HUD; over a panel it does nothing.
+    void OnBackKey() { backAction_.OnBackKey(); }
     void DisplayQuitPrompt();
 
 private:
-    struct OpenerRule;
-    bool Open(const OpenerRule& rule);
-    bool ActiveIsOneOf(std::initializer_list<UIType> types) const;
-    void PlaySound(PanelSound sound, bool overShop) const;
-    void SetPlayerVisibleFor(HidePlayerOnUI bit);
-    void MakeBackground();
-    void CollectChildPanels();
-    void HidePanel(UIType type, bool keepBackground);
-    engine::Transform* PanelTransform(UIType type) const;
-
     engine::Ref<engine::ui::Canvas> _uiCanvas;
     engine::Ref<engine::ui::Canvas> _uiGameCanvas;
     engine::PrefabRef _uiBackgroundTemplate;
-    engine::Ref<engine::GameObject> _uiBackgroundGO;
-    engine::Ref<engine::ui::RectTransform> _uiBackgroundRectTransform;
     engine::Ref<engine::GameObject> _rewardBasedVideoAdButton;
     engine::Ref<engine::ui::Image> _rewardBasedVideoAdCurrencyContainerImage;
     DeviceOrientationType _deviceOrientationType = DeviceOrientationType::Portrait;
-    std::vector<UIType> _uiStack;
-    UIType _activeUI = UIType::Display;
-    UIType _previousUI = UIType::Display;
-    UIType _previouslyUsedUI = UIType::Display;
     bool _uiHideEnabled = true;
     bool _hideAllExceptFirstUIOnLaunch = true;
     FirstUIType _firstUI = FirstUIType::Game;
     int _hidePlayerOnUI = 0;
-    // The last opener that set the character's visibility hid it.
-    bool playerHiddenByPanel_ = false;
 
-    static constexpr std::size_t kPanelSlots = static_cast<std::size_t>(UIType::LootBox) + 1;
-    std::array<engine::Ref<UIPanel>, kPanelSlots> panels_;
+    PanelSlots panels_;
+    UIStackState stack_;
+    PanelPlayerVisibility playerVisibility_;
+    DimBackground background_;
+    PanelOpeners openers_{*this};
+    BackAction backAction_{*this};
     std::unique_ptr<PlayerConcerns::Panels> panelsConcern_;
 };

@@ -1,6 +1,7 @@
 #include "devtools/logging/Debug.h"
 #include "economy/Missions/MissionAsset.h"
 #include "economy/Missions/MissionController.h"
+#include "economy/Missions/MissionPacks.h"
 #include "economy/data/MissionSaveData.h"
 #include "foundation/save/SaveGameController.h"
 #include "player/PlayerController.h"
@@ -57,7 +58,7 @@ std::optional<bool> MissionController::IsMissionMet(MissionIDType id, MissionDat
                 return true;
             }
             if (condition.SpawnOnMission) {
-                KeepPacksAtStrength(condition.ConditionEnemyIDList, &record);
+                MissionPacks::KeepPacksAtStrength(condition.ConditionEnemyIDList, &record);
             }
             return false;
         case ConditionType::CollectItems:
@@ -65,13 +66,13 @@ std::optional<bool> MissionController::IsMissionMet(MissionIDType id, MissionDat
                 return CounterReached(id, condition);
             }
             if (CounterReached(id, condition)) {
-                CancelMissionDrops(condition);
+                MissionPacks::CancelMissionDrops(condition);
                 return true;
             }
-            EnableMissionDrops(condition, id);
+            MissionPacks::EnableMissionDrops(condition, id);
             if (condition.SpawnOnMission &&
                 condition.ConditionParts != CurrencyTypes::ItemType::MissionEliteBackpack) {
-                KeepPacksAtStrength(condition.ConditionEnemyIDList, &record);
+                MissionPacks::KeepPacksAtStrength(condition.ConditionEnemyIDList, &record);
             }
             return false;
         case ConditionType::EarnCurrency:
@@ -117,7 +118,7 @@ std::optional<bool> MissionController::IsMissionMet(MissionIDType id, MissionDat
 void MissionController::CompleteMission(MissionIDType id, MissionData& row) {
     const MissionCompleteCondition& condition = row.CompleteCondition;
     if (condition.CompleteConditionType == ConditionType::CollectItems && condition.DropFromPacks) {
-        CancelMissionDrops(condition);
+        MissionPacks::CancelMissionDrops(condition);
     }
     if (WorldData* world = World()) {
         world->SetCurrentMissionCompleted(id);
@@ -148,9 +149,9 @@ void MissionController::CheckCurrentMissionCompletion() {
         }
         if (!current.row->ExtraEnemyPacksToSpawnOnMissionList.empty()) {
             if (*met) {
-                ClearPacks(current.row->ExtraEnemyPacksToSpawnOnMissionList);
+                MissionPacks::ClearPacks(current.row->ExtraEnemyPacksToSpawnOnMissionList);
             } else {
-                KeepPacksAtStrength(current.row->ExtraEnemyPacksToSpawnOnMissionList, nullptr);
+                MissionPacks::KeepPacksAtStrength(current.row->ExtraEnemyPacksToSpawnOnMissionList, nullptr);
             }
         }
         if (*met) {

@@ -7,6 +7,7 @@
 #include "economy/CurrencyController.h"
 #include "economy/MissionConditionQuery.h"
 #include "economy/Missions/MissionAsset.h"
+#include "economy/Missions/MissionPacks.h"
 #include "economy/Missions/MissionStatusField.h"
 #include "economy/Missions/PlayerMissionReports.h"
 #include "economy/data/MissionSaveData.h"
@@ -238,7 +239,7 @@ void MissionController::ClaimMissionReward(MissionIDType missionID) {
     }
     if (nextRow && nextRow->CompleteCondition.CompleteConditionType == ConditionType::CollectItems &&
         nextRow->CompleteCondition.DropFromPacks) {
-        EnableMissionDrops(nextRow->CompleteCondition, nextId);
+        MissionPacks::EnableMissionDrops(nextRow->CompleteCondition, nextId);
     }
     world->SetCurrentMissionRewardClaimedAndCompleted(missionID, nextId);
     ArmSave();

@@ -3,6 +3,7 @@
 #include <set>
 #include <vector>
 
+#include "economy/Missions/MissionPanelRows.h"
 #include "economy/Missions/data/MissionData.h"
 #include "economy/data/Currency.h"
 #include "economy/data/LootBoxTypes.h"
@@ -93,22 +94,13 @@ private:
     std::optional<bool> IsMissionMet(MissionIDType id, MissionData& row, MissionSaveData& record);
     bool CounterReached(MissionIDType id, const MissionCompleteCondition& condition);
     bool EarnedEnough(MissionIDType id, const MissionCompleteCondition& condition);
-    // Packs (MissionPacks.cpp). Spawns the packs' missing enemies; true when any was spawned.
-    bool KeepPacksAtStrength(const std::vector<EnemyPackDataIDType>& packs, MissionSaveData* record);
-    void ClearPacks(const std::vector<EnemyPackDataIDType>& packs);
-    void EnableMissionDrops(const MissionCompleteCondition& condition, MissionIDType missionID);
-    void CancelMissionDrops(const MissionCompleteCondition& condition);
     void AddProgress(MissionIDType id);
     void CompleteMission(MissionIDType id, MissionData& row);
     // Completes the uncompleted current missions the predicate picks.
     template <class Picks>
     void SetCurrentMissionComplete(Picks picks);
-    // The panel rows and the indicator (MissionUI.cpp).
-    void RemoveRowsOfPastMissions();
-    void AddOrRefreshRow(MissionIDType id);
-    void PointIndicatorAtFirstMission();
+    // The panel's notification dot (the rows and the indicator: MissionPanelRows).
     void RefreshPanelNotify();
-    void FocusCameraOnPack(EnemyPackDataIDType pack, MissionSaveData& record);
     std::vector<Current> CurrentMissions() const;
     MissionAsset* Table() const;
     static WorldData* World();
@@ -119,8 +111,7 @@ private:
     std::vector<const PullObjectView*> pullObjectObjectiveCompletetionList_;
     std::vector<const RepairObjectView*> repairObjectObjectiveCompletetiondList_;
     std::set<MissionIDType> reportedMissingRows_;
-    std::vector<std::pair<MissionIDType, engine::Ref<MissionUIItemView>>> _missionUIDictionary;
-    bool updatingUI_ = false;
+    MissionPanelRows panelRows_;
     bool initialized_ = false;
     bool hasPositionObjective_ = false;
 };

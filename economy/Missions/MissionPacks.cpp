@@ -1,10 +1,11 @@
-#include "economy/Missions/MissionController.h"
+#include "economy/Missions/MissionPacks.h"
+
 #include "economy/data/MissionSaveData.h"
 #include "entities/EnemyPackView.h"
 #include "player/CameraController.h"
 #include "world/RoomController.h"
 
-// The enemy packs a mission keeps at strength while it is current and clears when it is met.
+namespace MissionPacks {
 
 namespace {
 
@@ -23,8 +24,7 @@ void FocusCameraOn(engine::Transform& target) {
 
 }  // namespace
 
-bool MissionController::KeepPacksAtStrength(const std::vector<EnemyPackDataIDType>& packs,
-                                            MissionSaveData* record) {
+bool KeepPacksAtStrength(const std::vector<EnemyPackDataIDType>& packs, MissionSaveData* record) {
     RoomController* rooms = RoomController::Instance();
     if (!rooms) {
         return false;
@@ -52,7 +52,7 @@ bool MissionController::KeepPacksAtStrength(const std::vector<EnemyPackDataIDTyp
     return spawnedAny;
 }
 
-void MissionController::ClearPacks(const std::vector<EnemyPackDataIDType>& packs) {
+void ClearPacks(const std::vector<EnemyPackDataIDType>& packs) {
     RoomController* rooms = RoomController::Instance();
     if (!rooms) {
         return;
@@ -88,9 +88,7 @@ std::vector<EnemyPackView*> DropPacks(const MissionCompleteCondition& condition)
 
 }  // namespace
 
-// Mission items drop from the packs while the mission is current.
-void MissionController::EnableMissionDrops(const MissionCompleteCondition& condition,
-                                           MissionIDType missionID) {
+void EnableMissionDrops(const MissionCompleteCondition& condition, MissionTypes::MissionIDType missionID) {
     constexpr int kPartsPerDrop = 1;
     for (EnemyPackView* pack : DropPacks(condition)) {
         if (pack) {
@@ -99,7 +97,7 @@ void MissionController::EnableMissionDrops(const MissionCompleteCondition& condi
     }
 }
 
-void MissionController::CancelMissionDrops(const MissionCompleteCondition& condition) {
+void CancelMissionDrops(const MissionCompleteCondition& condition) {
     for (EnemyPackView* pack : DropPacks(condition)) {
         if (pack) {
             pack->CancelMissionDrop();
@@ -110,3 +108,5 @@ void MissionController::CancelMissionDrops(const MissionCompleteCondition& condi
         ClearPacks(condition.ConditionEnemyIDList);
     }
 }
+
+}  // namespace MissionPacks

@@ -1,105 +1,9 @@
-#include <algorithm>
-#include <optional>
-#include <string>
-#include <vector>
-
 #include "economy/Missions/MissionController.h"
-#include "economy/Missions/MissionUIItemView.h"
 #include "economy/Missions/MissionUIPanelView.h"
-#include "economy/Missions/MissionWorldTargets.h"
-#include "economy/data/MissionSaveData.h"
 #include "engine/core/GameObject.h"
-#include "foundation/assets/AssetController.h"
-#include "foundation/save/WorldData.h"
 #include "ui/TargetIndicator.h"
-#include "world/RoomController.h"
-#include "world/SpawnController.h"
 
-// The panel rows and the target indicator follow the current missions.
-
-namespace {
-
-using ConditionType = MissionCompleteCondition::ConditionType;
-using PackIds = std::vector<HoplinGameDataKeys::EnemyPackDataIDType>;
-
-// A row's width in the panel's own units.
-constexpr float kRowWidth = 95.0f;
-
-std::optional<std::string> DropSprite(CurrencyTypes::ItemType item) {
-    const AssetController* assets = AssetController::Instance();
-    return assets ? assets->GameDropItemsAsset.GetDropItemSprite(item) : std::nullopt;
-}
-
-std::optional<std::string> CurrencySprite(CurrencyTypes::CurrencyType currency) {
-    const AssetController* assets = AssetController::Instance();
-    const GameCurrencyData* display = assets ? assets->GameCurrencyAsset.GetCurrencyData(currency) : nullptr;
-    return display ? std::optional<std::string>(display->CurrencyImage) : std::nullopt;
-}
-
-// The packs that drop one of the currencies, each pack once, rooms from the second up to the
-// progression room.
-PackIds PacksDropping(const CurrencyValueMap& currencies) {
-    PackIds packs;
-    const RoomController* rooms = RoomController::Instance();
-    if (!rooms) {
-        return packs;
-    }
-    for (const auto& [currency, amount] : currencies) {
-        for (const auto pack : rooms->GetEnemyPackViewList(currency)) {
-            if (std::find(packs.begin(), packs.end(), pack) == packs.end()) {
-                packs.push_back(pack);
-            }
-        }
-    }
-    return packs;
-}
-
-// Points the indicator at the mission's target; false when the mission has nothing to point at
-// in this world (the farm, the lab, the disco ball and the terminator are not part of it).
-bool AimAt(TargetIndicator& indicator, MissionTypes::MissionIDType id, const MissionData& row) {
-    const MissionCompleteCondition& condition = row.CompleteCondition;
-    switch (condition.CompleteConditionType) {
-        case ConditionType::KillEnemies:
-            indicator.SetTarget(condition.ConditionEnemyIDList, std::nullopt, true);
-            return true;
-        case ConditionType::CollectItems: {
-            if (!condition.DropFromPacks) {
-                return false;
-            }
-            const RoomController* rooms = RoomController::Instance();
-            const PackIds packs =
-                condition.ConditionParts == CurrencyTypes::ItemType::MissionEliteBackpack && rooms
-                    ? rooms->FindElitePackIDForCurrentProgression()
-                    : condition.ConditionEnemyIDList;
-            indicator.SetTarget(packs, DropSprite(condition.ConditionParts), !row.TraceEnemy);
-            return !packs.empty();
-        }
-        case ConditionType::EarnCurrency: {
-            std::optional<std::string> icon;
-            if (!condition.ConditionCurrencyValue.empty()) {
-                icon = CurrencySprite(condition.ConditionCurrencyValue.back().first);
-            }
-            indicator.SetTarget(PacksDropping(condition.ConditionCurrencyValue), icon, true);
-            return true;
-        }
-        case ConditionType::RepairObject:
-            indicator.SetTarget(MissionWorldTargets::RepairObjectsTagged(condition.ConditionObjectTag));
-            return true;
-        case ConditionType::PlayerMoveToPosition:
-            indicator.SetTarget(condition.ConditionPosition);
-            return true;
-        case ConditionType::MiscCount:
-            if (id != MissionTypes::MissionIDType::ID43) {
-                return false;
-            }
-            indicator.SetTarget(MissionWorldTargets::PullableBlocksTagged(MissionWorldTargets::kBlockTag));
-            return true;
-        default:
-            return false;
-    }
-}
-
-}  // namespace
+// The controller's mission panel and target indicator; the rows live in MissionPanelRows.
 
 MissionUIPanelView* MissionController::GetMissionUIPanelView() const {
     engine::GameObject* holder = _missionUIPanelView.Get();
@@ -112,91 +16,13 @@ TargetIndicator* MissionController::MissionIndicator() const {
 }
 
 MissionUIItemView* MissionController::MissionRow(MissionIDType id) const {
-    for (const auto& [rowId, row] : _missionUIDictionary) {
-        if (rowId == id) {
-            return row.Get();
-        }
-    }
-    return nullptr;
+    return panelRows_.Row(id);
 }
 
 void MissionController::RefreshPanelNotify() {
-    if (MissionUIPanelView* panel = GetMissionUIPanelView()) {
-        panel->updateMissionUI();
-    }
+    MissionPanelRows::RefreshPanelNotify(*this);
 }
 
 void MissionController::UpdateMissionUI() {
-    // Opening the panel asks for a rebuild; the one under way covers it.
-    if (updatingUI_) {
-        return;
-    }
-    updatingUI_ = true;
-    RemoveRowsOfPastMissions();
-    const std::vector<MissionIDType> current = currentMissionTypeList_;
-    for (const MissionIDType id : current) {
-        AddOrRefreshRow(id);
-    }
-    PointIndicatorAtFirstMission();
-    updatingUI_ = false;
-}
-
-void MissionController::RemoveRowsOfPastMissions() {
-    const auto isCurrent = [this](MissionIDType id) {
-        return std::find(currentMissionTypeList_.begin(), currentMissionTypeList_.end(), id) !=
-               currentMissionTypeList_.end();
-    };
-    for (auto it = _missionUIDictionary.begin(); it != _missionUIDictionary.end();) {
-        if (isCurrent(it->first) && it->second) {
-            ++it;
-            continue;
-        }
-        if (MissionUIItemView* row = it->second.Get()) {
-            row->ReturnToPool();
-        }
-        it = _missionUIDictionary.erase(it);
-    }
-}
-
-void MissionController::AddOrRefreshRow(MissionIDType id) {
-    if (MissionUIItemView* row = MissionRow(id)) {
-        row->SetupMissionItem(id);
-        return;
-    }
-    const MissionUIPanelView* panel = GetMissionUIPanelView();
-    SpawnController* spawner = SpawnController::Instance();
-    engine::Transform* container = panel ? panel->MissionItemContainerTransform() : nullptr;
-    if (!spawner || !container) {
-        return;
-    }
-    // At the pool's limit the spawner gives nothing; the mission gets its row at a later rebuild.
-    MissionUIItemView* row =
-        spawner->SpawnObject<MissionUIItemView>(WorldTypes::ObjectType::MissionUIItem, container,
-                                                {0.0f, 0.0f}, SpawnTypes::SpawnPositionType::LocalPosition);
-    if (!row) {
-        return;
-    }
-    row->SetupMissionItem(id);
-    row->transform().SetLocalScale({1.0f, 1.0f, 0.0f});
-    if (engine::ui::RectTransform* rect = row->Transform()) {
-        rect->SetPivot({0.5f, 0.5f});
-        rect->SetSizeWithCurrentAnchors(engine::ui::Axis::Horizontal, kRowWidth);
-    }
-    _missionUIDictionary.emplace_back(id, row);
-    RefreshPanelNotify();
-}
-
-void MissionController::PointIndicatorAtFirstMission() {
-    TargetIndicator* indicator = MissionIndicator();
-    WorldData* world = World();
-    if (!indicator || !world || currentMissionTypeList_.empty() || currentMissionData_.empty()) {
-        return;
-    }
-    const MissionIDType id = currentMissionTypeList_.front();
-    const MissionData* row = currentMissionData_.front();
-    const MissionSaveData* record = world->GetCurrentMissionSaveData(id);
-    if (!row || !record) {
-        return;
-    }
-    indicator->TurnOnOff(!record->IsCompleted && AimAt(*indicator, id, *row));
+    panelRows_.Update(*this);
 }

@@ -1,4 +1,4 @@
-#include "ui/UIControllerStatusField.h"
+#include "ui/Controller/UIControllerStatusField.h"
 
 #include <string>
 

@@ -1,4 +1,4 @@
-#include "ui/UIControllerPanels.h"
+#include "ui/Controller/UIControllerPanels.h"
 
 #include "player/PlayerConcerns.h"
 #include "ui/Tutorial/UITutorial.h"
