@@ -7,6 +7,11 @@
 
 namespace engine {
 
+RestingRenderers::RestingRenderers() : buckets_(kBuckets) {
+    for (std::vector<Renderer*>& bucket : buckets_)
+        bucket.reserve(kBucketRoom);
+}
+
 void RestingRenderers::SetCellSizeIfEmpty(float cellSize) {
     if (count_ == 0 && cellSize > 0.0f && std::isfinite(cellSize))
         cellSize_ = cellSize;

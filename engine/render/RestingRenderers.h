@@ -20,6 +20,8 @@ class Renderer;
 // candidates; callers check every candidate's box in full.
 class RestingRenderers {
 public:
+    RestingRenderers();
+
     // Boxes covering more cells than this stay out of the grid (they are checked every frame).
     static constexpr int kMostCellsPerRenderer = 16;
 
@@ -41,7 +43,10 @@ private:
     std::vector<Renderer*>& Bucket(int x, int y);
 
     static constexpr std::size_t kBuckets = 4096;  // a power of two
-    std::vector<std::vector<Renderer*>> buckets_ = std::vector<std::vector<Renderer*>>(kBuckets);
+    // Room every bucket takes up front: renderers come to rest and wake all through play, and a
+    // bucket that grew mid-game would allocate in a steady frame.
+    static constexpr std::size_t kBucketRoom = 16;
+    std::vector<std::vector<Renderer*>> buckets_;
     float cellSize_ = 1.0f;
     std::size_t count_ = 0;
     std::uint64_t visit_ = 0;  // the stamp of the last MarkNear
