@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# Builds the libFuzzer targets of fuzz/ with Clang (AddressSanitizer and UndefinedBehavior-
-# Sanitizer) and runs each for SECONDS, starting from its seed corpus in fuzz/corpus/NAME.
-# New inputs go to build-fuzz/corpus/NAME, never into the repository; a crash leaves its input
-# in build-fuzz/crashes and fails the run.
+# Builds the libFuzzer targets of fuzz/ in the checked build (Clang, AddressSanitizer and
+# UndefinedBehaviorSanitizer; scripts/checked_build.sh) and runs each for SECONDS, starting
+# from its seed corpus in fuzz/corpus/NAME.
+# New inputs go to build-checked/corpus/NAME, never into the repository; a crash leaves its
+# input in build-checked/crashes and fails the run.
 # Usage: scripts/fuzz.sh [SECONDS] [TARGET...]   (default: 10 seconds each, every target;
 # a target is named like its file, e.g. save_loader)
 set -euo pipefail
@@ -10,9 +11,8 @@ cd "$(dirname "$0")/.."
 seconds=${1:-10}
 shift || true
 
-build=build-fuzz
-scripts/setup.sh "$build" -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-    -DHOPLIN_FUZZ=ON -DHOPLIN_BUILD_TESTS=OFF -DHOPLIN_BUILD_BENCH=OFF
+build=build-checked
+scripts/checked_build.sh
 
 if [ $# -gt 0 ]; then
     targets=()

@@ -1,14 +1,12 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds everything with warnings as errors and runs the whole test
-# suite. With --sanitize it builds and runs under AddressSanitizer and UndefinedBehaviorSanitizer.
+# suite. With --sanitize it builds with Clang and runs under AddressSanitizer, UndefinedBehavior-
+# Sanitizer and LeakSanitizer (the build that scripts/fuzz.sh runs its targets from).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 jobs=$(nproc)
 if [ "${1:-}" = "--sanitize" ]; then
-    # Assertions stay on (Debug), but at -O1, the sanitizers' usual level: -O0 made the
-    # instrumented suite several times slower for no report it would not also give.
-    scripts/setup.sh build-sanitize -DCMAKE_BUILD_TYPE=Debug -DHOPLIN_SANITIZE=ON -DHOPLIN_BUILD_BENCH=OFF \
-        -DCMAKE_C_FLAGS_DEBUG="-O1 -g1" -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g1"
+    scripts/checked_build.sh
     export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
     export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
     # The kill -9 test starts the (here much slower) executable once per kill; the plain run
@@ -17,7 +15,7 @@ if [ "${1:-}" = "--sanitize" ]; then
     # The road through the mission chain takes over ten minutes here, twenty times the plain run,
     # and its scripted steering does not end where the plain run's does (the character's room at
     # the second gate differs); the plain run plays it, every other road runs here too.
-    ctest --test-dir build-sanitize --output-on-failure -j"$jobs" -LE smoke -E '^WorldRoad\.'
+    ctest --test-dir build-checked --output-on-failure -j"$jobs" -LE smoke -E '^WorldRoad\.'
 else
     scripts/setup.sh build -DCMAKE_BUILD_TYPE=RelWithDebInfo
     ctest --test-dir build --output-on-failure -j"$jobs"
