@@ -12,10 +12,7 @@ if [ "${1:-}" = "--sanitize" ]; then
     # The kill -9 test starts the (here much slower) executable once per kill; the plain run
     # covers the kill moments, this one only needs its runs to be clean.
     export HOPLIN_BANKING_KILLS=${HOPLIN_BANKING_KILLS:-2}
-    # The road through the mission chain takes over ten minutes here, twenty times the plain run,
-    # and its scripted steering does not end where the plain run's does (the character's room at
-    # the second gate differs); the plain run plays it, every other road runs here too.
-    ctest --test-dir build-checked --output-on-failure -j"$jobs" -LE smoke -E '^WorldRoad\.'
+    ctest --test-dir build-checked --output-on-failure -j"$jobs" -LE smoke
 else
     scripts/setup.sh build -DCMAKE_BUILD_TYPE=RelWithDebInfo
     ctest --test-dir build --output-on-failure -j"$jobs"
