@@ -13,7 +13,7 @@
 #include "player/PlayerConcerns.h"
 #include "player/PlayerStatusFields.h"
 #include "player/PlayerUIBar.h"
-#include "world/RoomController.h"
+#include "world/rooms/RoomController.h"
 #include "world/WorldController.h"
 
 HOPLIN_REGISTER_COMPONENT(PlayerController);

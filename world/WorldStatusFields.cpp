@@ -7,8 +7,8 @@
 #include "engine/runtime/Application.h"
 #include "foundation/assets/AssetController.h"
 #include "player/PlayerController.h"
-#include "world/RoomController.h"
-#include "world/RoomView.h"
+#include "world/rooms/RoomController.h"
+#include "world/rooms/RoomView.h"
 #include "world/WorldController.h"
 
 namespace {

@@ -1,7 +1,7 @@
 #include "economy/Missions/MissionWorldTargets.h"
 
-#include "world/PullObjectView.h"
-#include "world/RepairObjectView.h"
+#include "world/devices/PullObjectView.h"
+#include "world/devices/RepairObjectView.h"
 #include "world/WorldController.h"
 
 namespace MissionWorldTargets {

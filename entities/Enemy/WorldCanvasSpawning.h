@@ -3,7 +3,7 @@
 #include "engine/core/Transform.h"
 #include "engine/math/Vector2.h"
 #include "engine/ui/RectTransform.h"
-#include "world/SpawnController.h"
+#include "world/spawning/SpawnController.h"
 #include "world/WorldController.h"
 
 // The world-space canvas the enemies' bars, markers and labels live under; null without one.

@@ -17,8 +17,8 @@
 #include "player/Cargo/Banking.h"
 #include "player/Cargo/CargoStatusField.h"
 #include "player/PlayerController.h"
-#include "world/RoomController.h"
-#include "world/SpawnController.h"
+#include "world/rooms/RoomController.h"
+#include "world/spawning/SpawnController.h"
 #include "world/WorldController.h"
 #include "world/objects/WorldObjectView.h"
 

@@ -9,7 +9,7 @@
 #include "player/PlayerController.h"
 #include "player/PlayerUIBar.h"
 #include "ui/UIGame.h"
-#include "world/RoomController.h"
+#include "world/rooms/RoomController.h"
 #include "world/WorldController.h"
 
 HOPLIN_REGISTER_COMPONENT(PlayerHealth);

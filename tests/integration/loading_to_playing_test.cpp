@@ -24,7 +24,7 @@
 #include "platform/ServicePaths.h"
 #include "platform/Services.h"
 #include "ui/UIGame.h"
-#include "world/RoomController.h"
+#include "world/rooms/RoomController.h"
 #include "world/WorldController.h"
 
 namespace {

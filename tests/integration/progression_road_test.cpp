@@ -15,7 +15,7 @@
 #include "player/SleepBeamUIView.h"
 #include "player/Stats/PlayerStats.h"
 #include "support/NewPlayerHelp.h"
-#include "world/RoomController.h"
+#include "world/rooms/RoomController.h"
 #include "world/WorldController.h"
 
 namespace {

@@ -13,7 +13,7 @@
 #include "foundation/save/SaveGameController.h"
 #include "player/PlayerController.h"
 #include "ui/UIGame.h"
-#include "world/RoomController.h"
+#include "world/rooms/RoomController.h"
 #include "world/WorldController.h"
 #include "world/lighting/TileController.h"
 

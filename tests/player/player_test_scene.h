@@ -9,7 +9,7 @@
 #include "player/PlayerConcerns.h"
 #include "player/PlayerController.h"
 #include "player/QuorvinJoystick.h"
-#include "world/RoomController.h"
+#include "world/rooms/RoomController.h"
 #include "world/WorldController.h"
 
 namespace player_test {

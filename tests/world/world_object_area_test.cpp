@@ -10,7 +10,7 @@
 #include "player/PlayerConcerns.h"
 #include "player/PlayerController.h"
 #include "support/WorldFixture.h"
-#include "world/SpawnController.h"
+#include "world/spawning/SpawnController.h"
 #include "world/WorldController.h"
 #include "world/objects/PopUpTextLabelView.h"
 #include "world/objects/WorldObjectView.h"

@@ -7,7 +7,7 @@
 
 #include "engine/core/GameObject.h"
 #include "support/WorldFixture.h"
-#include "world/SpawnController.h"
+#include "world/spawning/SpawnController.h"
 #include "world/WorldController.h"
 #include "world_test_scene.h"
 

@@ -10,7 +10,7 @@
 #include "engine/math/Color.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
-#include "world/SpawnedBehaviour.h"
+#include "world/spawning/SpawnedBehaviour.h"
 #include "world/behaviour/ObjectBehaviourData.h"
 
 namespace engine {

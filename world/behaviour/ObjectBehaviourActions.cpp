@@ -11,7 +11,7 @@
 #include "engine/util/Random.h"
 #include "ui/TransformSequenceAnimator.h"
 #include "ui/TransformSequences.h"
-#include "world/SpawnController.h"
+#include "world/spawning/SpawnController.h"
 #include "world/behaviour/ObjectBehaviour.h"
 
 namespace {

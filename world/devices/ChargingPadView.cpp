@@ -7,7 +7,7 @@
 #include "engine/core/Transform.h"
 #include "engine/physics/Collider2D.h"
 #include "player/Zapper/ZapperBeamView.h"
-#include "world/PullObjectView.h"
+#include "world/devices/PullObjectView.h"
 #include "world/devices/ElectricConnectorView.h"
 
 HOPLIN_REGISTER_COMPONENT(ChargingPadView);

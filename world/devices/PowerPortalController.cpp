@@ -6,7 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/MethodTable.h"
 #include "player/CameraController.h"
-#include "world/RoomController.h"
+#include "world/rooms/RoomController.h"
 #include "world/devices/PowerPortalView.h"
 #include "world/devices/RepairAndPullSupport.h"
 

@@ -6,7 +6,7 @@
 #include "engine/core/World.h"
 #include "engine/runtime/Application.h"
 #include "player/PlayerController.h"
-#include "world/RoomController.h"
+#include "world/rooms/RoomController.h"
 #include "world/devices/TutorialEntranceDeviceView.h"
 
 namespace {

@@ -13,7 +13,7 @@
 #include "player/CameraController.h"
 #include "player/PlayerController.h"
 #include "ui/data/UIGameTypes.h"
-#include "world/RoomController.h"
+#include "world/rooms/RoomController.h"
 #include "world/devices/TutorialDeviceStatusField.h"
 #include "world/lighting/LightView.h"
 

@@ -7,7 +7,7 @@
 #include "engine/physics/Collider2D.h"
 #include "foundation/save/SaveGameController.h"
 #include "player/PlayerController.h"
-#include "world/SwitchView.h"
+#include "world/devices/SwitchView.h"
 #include "world/WorldController.h"
 
 HOPLIN_REGISTER_COMPONENT(WorldObjectView);
