@@ -15,8 +15,8 @@
 #include "foundation/save/SaveGameController.h"
 #include "support/RealGame.h"
 #include "world/rooms/RoomController.h"
-#include "world/spawning/SpawnController.h"
 #include "world/spawning/PackCatchUp.h"
+#include "world/spawning/SpawnController.h"
 
 namespace {
 

@@ -20,10 +20,10 @@
 #include "ui/UIGame.h"
 #include "world/devices/PullObjectView.h"
 #include "world/devices/RepairObjectView.h"
-#include "world/rooms/RoomController.h"
-#include "world/rooms/RoomView.h"
 #include "world/game_scene_fixture.h"
 #include "world/lighting/TileController.h"
+#include "world/rooms/RoomController.h"
+#include "world/rooms/RoomView.h"
 
 namespace {
 

@@ -16,9 +16,9 @@
 #include "foundation/assets/AssetController.h"
 #include "support/WorldFixture.h"
 #include "world/devices/RepairObjectView.h"
+#include "world/devices/SwitchView.h"
 #include "world/rooms/RoomController.h"
 #include "world/rooms/RoomView.h"
-#include "world/devices/SwitchView.h"
 
 namespace {
 

@@ -13,8 +13,8 @@
 #include "foundation/pools/PoolController.h"
 #include "foundation/save/SaveGameController.h"
 #include "world/objects/ObjectAsset.h"
-#include "world/spawning/SpawnController.h"
 #include "world/objects/SavableGameObjectView.h"
+#include "world/spawning/SpawnController.h"
 #include "world_test_scene.h"
 
 namespace world_objects_test {

@@ -8,11 +8,11 @@
 #include "engine/core/Transform.h"
 #include "engine/physics/Collision2D.h"
 #include "foundation/pools/PoolController.h"
-#include "world/spawning/SpawnController.h"
 #include "world/WorldController.h"
 #include "world/devices/RepairAndPullSupport.h"
 #include "world/objects/PopUpTextLabelView.h"
 #include "world/objects/SavableGameObjectView.h"
+#include "world/spawning/SpawnController.h"
 
 HOPLIN_REGISTER_COMPONENT(PullObjectView);
 

@@ -5,11 +5,11 @@
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "foundation/pools/PoolController.h"
-#include "world/spawning/SpawnController.h"
 #include "world/WorldController.h"
 #include "world/devices/RepairAndPullSupport.h"
 #include "world/devices/RepairProgressBarView.h"
 #include "world/objects/SavableGameObjectView.h"
+#include "world/spawning/SpawnController.h"
 
 HOPLIN_REGISTER_COMPONENT(RepairObjectView);
 

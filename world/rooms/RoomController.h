@@ -19,13 +19,13 @@
 #include "foundation/data/HoplinGameDataKeys.h"
 #include "foundation/physics/PhysicsLayers.h"
 #include "ui/Hud/BuffUIButtonView.h"
-#include "world/scenery/DiscoBallView.h"
-#include "world/devices/GlowingFloorController.h"
-#include "world/devices/RepairObjectView.h"
 #include "world/data/RoomSpawnPointTypes.h"
 #include "world/data/RoomTypes.h"
+#include "world/devices/GlowingFloorController.h"
+#include "world/devices/RepairObjectView.h"
 #include "world/rooms/RoomView.h"
 #include "world/rooms/RoomWarningPopUp.h"
+#include "world/scenery/DiscoBallView.h"
 
 namespace engine {
 class GameObject;

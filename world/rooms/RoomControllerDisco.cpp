@@ -10,10 +10,10 @@
 #include "player/PlayerController.h"
 #include "ui/UIConfirm.h"
 #include "ui/UIController.h"
-#include "world/rooms/RoomController.h"
 #include "world/lighting/DiscoLightView.h"
 #include "world/lighting/DiscoSpeakerView.h"
 #include "world/lighting/TileController.h"
+#include "world/rooms/RoomController.h"
 
 namespace {
 

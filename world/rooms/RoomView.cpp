@@ -12,10 +12,10 @@
 #include "world/devices/GateView.h"
 #include "world/devices/PullObjectView.h"
 #include "world/devices/RepairObjectView.h"
-#include "world/rooms/RoomController.h"
-#include "world/spawning/SpawnController.h"
 #include "world/devices/SwitchView.h"
+#include "world/rooms/RoomController.h"
 #include "world/spawning/RewardPackView.h"
+#include "world/spawning/SpawnController.h"
 
 HOPLIN_REGISTER_COMPONENT(RoomView);
 

@@ -11,12 +11,12 @@
 #include "engine/math/Vector2.h"
 #include "foundation/data/HoplinGameDataKeys.h"
 #include "world/data/AreaSpawnPointData.h"
-#include "world/devices/GateView.h"
-#include "world/devices/PullObjectView.h"
-#include "world/devices/RepairObjectView.h"
 #include "world/data/RoomObjective.h"
 #include "world/data/RoomSpawnPointTypes.h"
 #include "world/data/RoomTypes.h"
+#include "world/devices/GateView.h"
+#include "world/devices/PullObjectView.h"
+#include "world/devices/RepairObjectView.h"
 #include "world/devices/SwitchView.h"
 
 class GateView;

@@ -15,9 +15,9 @@
 #include "foundation/save/SaveGameController.h"
 #include "world/rooms/RoomController.h"
 #include "world/rooms/RoomView.h"
-#include "world/spawning/SpawnController.h"
 #include "world/spawning/PackCatchUp.h"
 #include "world/spawning/RewardPackView.h"
+#include "world/spawning/SpawnController.h"
 
 namespace {
 

@@ -16,11 +16,11 @@
 #include "player/PlayerController.h"
 #include "ui/Tutorial/UITutorial.h"
 #include "ui/UIController.h"
+#include "world/WorldController.h"
 #include "world/objects/ObjectAsset.h"
 #include "world/rooms/RoomController.h"
-#include "world/spawning/SpawnedBehaviour.h"
-#include "world/WorldController.h"
 #include "world/spawning/SpawnPlacement.h"
+#include "world/spawning/SpawnedBehaviour.h"
 
 HOPLIN_REGISTER_COMPONENT(SpawnController);
 
