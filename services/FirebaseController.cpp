@@ -9,6 +9,7 @@
 #include "foundation/save/SaveGameController.h"
 #include "platform/Services.h"
 #include "services/RemoteConfigController.h"
+#include "services/UIPrivacyController.h"
 
 HOPLIN_REGISTER_COMPONENT(FirebaseController);
 
@@ -27,6 +28,8 @@ void FirebaseController::EnsureUserId() {
         Debug::LogWarning("FirebaseController - no save controller to take the user id from");
         return;
     }
+    if (!UIPrivacyController::IdentifiersAllowed(save->SaveGameData()))
+        return;  // no identifier before the age gate, for a child or after a refusal
     std::string& userId = save->SaveGameData().UserID;
     if (userId.empty()) {
         userId = engine::RandomHexId128();
