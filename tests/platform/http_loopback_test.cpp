@@ -4,7 +4,7 @@
 
 #include <chrono>
 
-#include "LoopbackServer.h"
+#include "support/LoopbackServer.h"
 #include "ServicesFixture.h"
 #include "platform/CurlHttpClient.h"
 

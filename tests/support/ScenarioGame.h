@@ -82,8 +82,13 @@ public:
             RenderSystem::Get().SetBackend(screen_.get());
             Input::SetScreenSize(screen_->Width(), screen_->Height());
         }
-        platform::Services::Start(platform::ServiceSettings{});
+        platform::Services::Start(serviceSettings_);
     }
+
+    // The services of the next Open: "local" (the default), "offline" or "http", and the rest of
+    // their settings.
+    void SetServicesMode(std::string mode) { serviceSettings_.services = std::move(mode); }
+    void SetServiceSettings(platform::ServiceSettings settings) { serviceSettings_ = std::move(settings); }
 
     // Opens, loads the start scene and steps until the world plays with the loading scene gone;
     // false when that never comes within kLoadingFrameLimit frames.
@@ -209,6 +214,7 @@ private:
     }
 
     bool answersAgeGate_ = true;
+    platform::ServiceSettings serviceSettings_;
     bool answering_ = false;
     std::filesystem::path dataFolder_;
     std::uint32_t seed_;
