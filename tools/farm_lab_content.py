@@ -242,6 +242,8 @@ def lab():
         "_rectAnimator": None,
         "_prototypeLabBuff": "hud_lab",
         "_prototypeMainAnimator": f"{LAB_ID}_machine",
+        "_panelPadTransform": f"{LAB_ID}_pad",
+        "_panelPadReach": 13.0,
     }
     screen = {"id": f"{LAB_ID}_screen", "name": "Screen", "position": vec(0.0, 13.0), "components": [
         {"type": "RectTransform", "fields": {"SizeDelta": v2(14.0, 6.0)}},
@@ -372,7 +374,7 @@ def _card(prefix, title_text, children):
                                                image("Square", PANEL_COLOUR, raycast=True)], [
         node(f"{prefix}_title", "Title", [band(60, 60, -34, 46, 1), text("", 28, MIDDLE_CENTER, bold=True),
                                           localised(title_text)]),
-        node(f"{prefix}_close", "Close", [
+        node(f"{prefix}_close", f"{prefix.capitalize()} Close", [
             rect((1, 1), (1, 1), (-32, -32), (44, 44)), image("RoundedSquare", "#546E7A", raycast=True),
             button(f"{prefix}_close", [call("ui_controller", "UIController", "UIHide")])], [
             node(f"{prefix}_close_mark", "Mark", [stretch(), text("X", 24, MIDDLE_CENTER, bold=True)])]),

@@ -93,7 +93,7 @@ void PrototypeLabView::OnDestroy() {
 }
 
 void PrototypeLabView::Start() {
-    _canShowUIPrototype = true;
+    // _canShowUIPrototype starts true with the component: the pad may already have used it.
     UpdateData();
     if (BuffUIButtonView* widget = _prototypeLabBuff.Get())
         widget->SetOnClickEvent([] {
@@ -178,14 +178,19 @@ void PrototypeLabView::LateUpdate() {
     // The room's unlock lands in the save data; the lab follows it here.
     if (!_isUnlocked) {
         WorldData* world = SaveGameController::SavedWorld();
-        if (world && world->GetRoomData(kLabRoom).RoomUnlocked)
+        if (world && world->GetRoomData(kLabRoom).RoomUnlocked) {
             UpdateData();
+            if (!_isProcessing)
+                StartIdleTextAnimation();
+        }
     }
     if (BuffUIButtonView* widget = _prototypeLabBuff.Get())
         widget->ShowBuff(_isUnlocked);
     if (_isProcessing)
         CheckJobClock();
     UpdateHighlight();
+    if (!_canShowUIPrototype)
+        SetCanShowUIPrototype();
 }
 
 void PrototypeLabView::CheckJobClock() {
@@ -297,7 +302,8 @@ void PrototypeLabView::SetUpgradeComplete() {
 }
 
 void PrototypeLabView::StartIdleTextAnimation() {
-    if (!idleTextRoutine_.IsRunning())
+    // A machine in a room still locked sleeps unseen.
+    if (_isUnlocked && !idleTextRoutine_.IsRunning())
         idleTextRoutine_ = StartRoutine(IdleText());
 }
 
@@ -408,6 +414,22 @@ void PrototypeLabView::InstantCompleteCurrentUpgrade() {
     job->IsCompleted = true;
     ShowCollectIcon(true);
     StoreRecord();
+}
+
+bool PrototypeLabView::CharacterOnThePad() const {
+    const PlayerController* player = PlayerController::Instance();
+    const engine::Transform* pad = _panelPadTransform.Get();
+    if (!player || !pad)
+        return false;
+    const engine::Vector3 a = player->Transform().Position();
+    const engine::Vector3 b = pad->Position();
+    return std::hypot(a.x - b.x, a.y - b.y) <= _panelPadReach;
+}
+
+void PrototypeLabView::SetCanShowUIPrototype() {
+    if (!ActivePanelIs(UIType::PrototypeLab) && !CharacterOnThePad()) {
+        _canShowUIPrototype = true;
+    }
 }
 
 void PrototypeLabView::DisplayUIPrototypeLab() {

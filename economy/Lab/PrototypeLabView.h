@@ -42,6 +42,9 @@ public:
     engine::Ref<BuffUIButtonView> _prototypeLabBuff;
     // The machine's own; parameters "Processing" and "Active".
     engine::Ref<engine::Animator> _prototypeMainAnimator;
+    // The pad that opens the panel, and how far from its centre the character has left it.
+    engine::TransformRef _panelPadTransform;
+    float _panelPadReach = 13.0f;
 
     template <class V>
     void Fields(V& v) {
@@ -55,6 +58,8 @@ public:
         v("_rectAnimator", _rectAnimator);
         v("_prototypeLabBuff", _prototypeLabBuff);
         v("_prototypeMainAnimator", _prototypeMainAnimator);
+        v("_panelPadTransform", _panelPadTransform);
+        v("_panelPadReach", _panelPadReach);
     }
 
     // The scene's lab; null when the scene has none.
@@ -78,7 +83,9 @@ public:
     // Opens the lab panel once, until SetCanShowUIPrototype; not while the character stands on
     // the switch during a running job.
     void DisplayUIPrototypeLab();
-    void SetCanShowUIPrototype() { _canShowUIPrototype = true; }
+    // Leaving the pad lets the panel open again. The character's colliders leave the pad one by
+    // one, so it counts only once the character stands off the pad.
+    void SetCanShowUIPrototype();
     void ActivateLab();
     void DeActivateLab();
 
@@ -112,6 +119,7 @@ private:
     void SetWidgetIdle(int textId);
     void CheckJobClock();
     void UpdateHighlight();
+    bool CharacterOnThePad() const;
     void UpdateAnimator();
     engine::Routine IdleText();
 
