@@ -31,8 +31,8 @@ LAB_POSITION = (-55.0, 3 * ROOM_HEIGHT + 50.0)
 LAB_FRONT = (LAB_POSITION[0], LAB_POSITION[1] - 12.0)
 DISPLAY_ACORNS = 10
 
-# The HUD's right column, under the upgrade button.
-LAB_WIDGET_Y = SIDE_TOP - SIDE_BUTTON * 1.5 - 30
+# The HUD's right column, under the upgrade button and the disco party's button.
+LAB_WIDGET_Y = SIDE_TOP - SIDE_BUTTON * 2.5 - 60
 FARM_COLLECT_Y = LAB_WIDGET_Y - SIDE_BUTTON - 30
 FARM_PANEL_Y = FARM_COLLECT_Y - SIDE_BUTTON - 30
 
@@ -122,7 +122,8 @@ def _part(object_id, name, sprite_name, colour, order, position, scale=(1.0, 1.0
 
 
 def _world_rect(size, position=(0.0, 0.0)):
-    return {"type": "RectTransform", "fields": {"AnchoredPosition": v2(*position), "SizeDelta": v2(*size)}}
+    """A rect of its own size, centred on its parent's centre (not stretched over it)."""
+    return rect((0.5, 0.5), (0.5, 0.5), position, size)
 
 
 def _world_text(content, font_size, colour="#FFFFFF"):
@@ -139,11 +140,10 @@ def _world_bar(prefix, width, fill_colour, position):
         {"type": "Slider", "fields": {"MinValue": 0.0, "MaxValue": 1.0, "Value": 0.0, "FillRect": f"{prefix}_fill"}}],
         "children": [
             {"id": f"{prefix}_track", "name": "Track", "components": [
-                _world_rect((width, 1.4)), {"type": "Image", "fields": {"Sprite": "Square",
-                                                                         "Color": colour_of("#263238")}}]},
+                stretch(), {"type": "Image", "fields": {"Sprite": "Square", "Color": colour_of("#263238")}}]},
+            # The slider stretches its fill over the filled part of the bar.
             {"id": f"{prefix}_fill", "name": "Fill", "components": [
-                _world_rect((width, 1.4)), {"type": "Image", "fields": {"Sprite": "Square",
-                                                                         "Color": colour_of(fill_colour)}}]}]}
+                stretch(), {"type": "Image", "fields": {"Sprite": "Square", "Color": colour_of(fill_colour)}}]}]}
 
 
 def _area(object_id, name, position, size, enter, exit_):
@@ -276,15 +276,20 @@ def lab():
     ]}
 
 
+def _rgba(hex_text):
+    colour = colour_of(hex_text)
+    return [colour["r"], colour["g"], colour["b"], colour["a"]]
+
+
 def lab_animations():
+    idle, busy = _rgba(LAB_COLOUR), _rgba("#4DB6AC")
     clips = {
         "LabConveyorRun": {"length": 1.0, "loop": True, "tracks": [{"property": "localPosition", "keys": [
             {"t": 0, "v": [-9, 0, 0]}, {"t": 1.0, "v": [9, 0, 0]}]}]},
-        "LabMachineIdle": {"length": 0.1, "tracks": [{"property": "color", "keys": [{"t": 0, "v": [1, 1, 1, 1]}]}]},
+        "LabMachineIdle": {"length": 0.1, "tracks": [{"property": "color", "keys": [{"t": 0, "v": idle}]}]},
         "LabMachineBusy": {"length": 1.0, "loop": True, "tracks": [{"property": "color", "interpolation": "smooth",
-                                                                    "keys": [{"t": 0, "v": [1, 1, 1, 1]},
-                                                                             {"t": 0.5, "v": [0.7, 1, 0.85, 1]},
-                                                                             {"t": 1.0, "v": [1, 1, 1, 1]}]}]},
+                                                                    "keys": [{"t": 0, "v": idle}, {"t": 0.5, "v": busy},
+                                                                             {"t": 1.0, "v": idle}]}]},
     }
     conveyor = {"parameters": [], "defaultState": "Run", "states": [{"name": "Run", "clip": "LabConveyorRun"}],
                 "transitions": []}
@@ -313,8 +318,8 @@ def _side_button(object_id, name, y, colour, icon, label_text, calls, badge=None
     children = [
         node(f"{object_id}_icon", "Icon", [rect((0.5, 0.5), (0.5, 0.5), (0, 22), (70, 70)), image(icon, "#FFFFFF")]),
         node(f"{object_id}_label", "Label", [rect((0, 0), (1, 0), (0, 34), (-12, 50)),
-                                             text("", 28, MIDDLE_CENTER, bold=True, auto_size=(18, 28),
-                                                  outline=HUD_OUTLINE), localised(label_text)])]
+                                             text(TEXTS[label_text][0], 28, MIDDLE_CENTER, bold=True,
+                                                  auto_size=(18, 28), outline=HUD_OUTLINE), localised(label_text)])]
     if badge:
         children.append(_badge(badge))
     return node(object_id, name, [
@@ -369,10 +374,11 @@ LAB_ROW_HEIGHT = 62.0
 HEADING_HEIGHT = 22.0
 
 
-def _card(prefix, title_text, children):
-    return node(f"{prefix}_card", "Content", [rect((0.5, 0.5), (0.5, 0.5), (0, OFF_SCREEN), CARD_SIZE),
+def _card(prefix, title_text, children, size=CARD_SIZE):
+    return node(f"{prefix}_card", "Content", [rect((0.5, 0.5), (0.5, 0.5), (0, OFF_SCREEN), size),
                                                image("Square", PANEL_COLOUR, raycast=True)], [
-        node(f"{prefix}_title", "Title", [band(60, 60, -34, 46, 1), text("", 28, MIDDLE_CENTER, bold=True),
+        node(f"{prefix}_title", "Title", [band(60, 60, -34, 46, 1),
+                                          text(TEXTS[title_text][0], 28, MIDDLE_CENTER, bold=True),
                                           localised(title_text)]),
         node(f"{prefix}_close", f"{prefix.capitalize()} Close", [
             rect((1, 1), (1, 1), (-32, -32), (44, 44)), image("RoundedSquare", "#546E7A", raycast=True),
@@ -440,7 +446,7 @@ def farm_row(number, kind, icon):
 
 def farm_panel():
     rows = [farm_row(number, kind, icon) for number, (kind, icon) in enumerate(FARM_KINDS)]
-    card = _card("farm", FARM_TITLE_TEXT, [_rows("farm_rows", rows, 70)])
+    card = _card("farm", FARM_TITLE_TEXT, [_rows("farm_rows", rows, 70)], (CARD_SIZE[0], 250.0))
     return node("farm_panel", "UIFarm", [
         stretch(), {"type": "UIAnimator"},
         {"type": "UIFarm", "fields": {"_itemContainer": "farm_rows", "_notifyBadge": "hud_farm_badge"}}], [card])

@@ -15,7 +15,7 @@
 #include "engine/util/WallClock.h"
 #include "foundation/data/AcornGeneratorSaveData.h"
 #include "foundation/save/SaveGameController.h"
-#include "world/SpawnController.h"
+#include "world/spawning/SpawnController.h"
 
 HOPLIN_REGISTER_COMPONENT(AcornGeneratorView);
 

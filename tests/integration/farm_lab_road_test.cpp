@@ -33,7 +33,7 @@
 #include "player/Stats/PlayerStats.h"
 #include "ui/Farm/UIFarm.h"
 #include "ui/Lab/UIPrototypeLab.h"
-#include "world/RoomController.h"
+#include "world/rooms/RoomController.h"
 
 namespace {
 
