@@ -575,9 +575,10 @@ def add_to(objects):
     objects.extend([farm(), lab()])
     canvas = _find(objects, lambda e: e.get("id") == "game_canvas")
     canvas.setdefault("children", []).extend(hud_objects())
-    panels = _find(objects, lambda e: e.get("id") == "ui_canvas")
-    panels.setdefault("children", []).extend([{"prefab": "UIFarm", "id": "farm_panel"},
-                                              {"prefab": "UIPrototypeLab", "id": "lab_panel"}])
+    # Under the dialogs, which open over them (the lab's confirm, the info of a failed ad).
+    panels = _find(objects, lambda e: e.get("id") == "ui_canvas").setdefault("children", [])
+    at = next(i for i, entry in enumerate(panels) if entry.get("id") == "ui_collect")
+    panels[at:at] = [{"prefab": "UIFarm", "id": "farm_panel"}, {"prefab": "UIPrototypeLab", "id": "lab_panel"}]
 
 
 def write_all(write, content, write_texts):

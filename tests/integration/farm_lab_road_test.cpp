@@ -339,4 +339,47 @@ TEST_F(FarmLabRoad, ALabJobBoughtInItsPanelFinishesWhileClosedAndTheSwitchApplie
     EXPECT_TRUE(reopened->Row(LabKind::MoveSpeed)->PurchaseClickable()) << Status();
 }
 
+TEST_F(FarmLabRoad, ARewardedAdFinishesTheRunningJobAndThePanelsButtonCollectsIt) {
+    // Straight to the lab, whose room the save has open.
+    ASSERT_NO_FATAL_FAILURE(WalkUpToTheFourthRoom());
+    thumb_.WalkTo(kLabFront);
+    thumb_.WalkTo(kLabPad, 1.5f);
+    Step(kFramesPerSecond / 2);
+    ASSERT_EQ(Field("panel"), "PrototypeLab") << Status();
+    const UIPrototypeLab* panel = engine::World::Get().FindObjectOfType<UIPrototypeLab>();
+    ASSERT_NE(panel, nullptr);
+    TapButton(panel->Row(LabKind::SlotCapacity)->PurchaseButton());
+    ASSERT_EQ(Field("lab").rfind("running:", 0), 0u) << Status();
+    const int slotsBefore = PlayerController::Instance()->MaxSlotCapacity();
+
+    // Back on the pad: the job group's button offers to finish the job for an ad.
+    thumb_.WalkTo(kLabFront, 2.0f);
+    thumb_.WalkTo(kLabPad, 1.5f);
+    Step(kFramesPerSecond / 2);
+    ASSERT_EQ(Field("panel"), "PrototypeLab") << Status();
+    TapButton(panel->JobButton());
+    ASSERT_EQ(Field("panel"), "Confirm") << Status();
+    TapOn("confirm_watch");
+    for (int frame = 0; frame < 10 * kFramesPerSecond && Field("lab") != "done"; ++frame)
+        Step(1);
+    ASSERT_EQ(Field("lab"), "done") << "the ad's reward finishes the job: " << Status();
+    EXPECT_EQ(PlayerController::Instance()->MaxSlotCapacity(), slotsBefore)
+        << "not applied before its collection";
+
+    // The panel's button collects it where the character stands.
+    for (int attempt = 0; attempt < 5 && Field("panel") != "PrototypeLab"; ++attempt) {
+        if (Field("panel") != "Game")
+            Step(kFramesPerSecond);
+        thumb_.WalkTo(kLabFront, 2.0f);
+        thumb_.WalkTo(kLabPad, 1.5f);
+        Step(kFramesPerSecond / 2);
+    }
+    ASSERT_EQ(Field("panel"), "PrototypeLab") << Status();
+    EXPECT_NE(panel->JobButtonText().find("Collect"), std::string::npos) << panel->JobButtonText();
+    TapButton(panel->JobButton());
+    EXPECT_EQ(Field("lab"), "idle") << Status();
+    EXPECT_EQ(PlayerController::Instance()->MaxSlotCapacity(), slotsBefore + 1) << Status();
+    EXPECT_FALSE(panel->JobGroupShown());
+}
+
 }  // namespace
