@@ -19,6 +19,7 @@ import brain_content
 import disco_content
 import effects_content
 import enemy_content
+import farm_lab_content
 import first_room_texts_content
 import hud_content
 import icons_content
@@ -221,6 +222,7 @@ def game_scene():
     objects += pads_content.scene_objects()
     hud_content.add_to(objects)
     services_content.add_to(objects)
+    farm_lab_content.add_to(objects)
     disco_content.add_to_scene(objects)
     tutorial_content.add_to(objects)
     first_room_texts_content.add_to(objects)
@@ -269,7 +271,7 @@ def write(path, data):
 
 # Tables whose listed rows the generators replace; their other rows are hand-written.
 PARTLY_GENERATED = {
-    "data/Language.csv": "the tutorial, first-room, mission, settings, consent and survey texts",
+    "data/Language.csv": "the tutorial, first-room, mission, settings, consent, survey, farm and lab texts",
 }
 MANIFEST = "GENERATED.txt"
 MANIFEST_HEADER = """\
@@ -379,6 +381,7 @@ def steps():
         ("ui_content", lambda: ui_content.write_all(write, CONTENT)),
         ("pack_content", lambda: pack_content.write_all(write, CONTENT)),
         ("hud_content", lambda: hud_content.write_all(write, CONTENT)),
+        ("farm_lab_content", lambda: farm_lab_content.write_all(write, CONTENT, tutorial_content.write_texts)),
         ("worldfx_content", lambda: worldfx_content.write_all(CONTENT)),
         ("sounds_content", lambda: sounds_content.write_all(write, CONTENT)),
         ("objects_content", lambda: objects_content.write_all(write, CONTENT)),

@@ -4,7 +4,9 @@
 #include <string>
 
 #include "devtools/logging/Debug.h"
+#include "devtools/logging/RequireInstance.h"
 #include "economy/CurrencyController.h"
+#include "economy/Farm/AcornGeneratorView.h"
 #include "economy/MissionConditionQuery.h"
 #include "economy/Missions/MissionAsset.h"
 #include "economy/Missions/MissionPacks.h"
@@ -279,9 +281,12 @@ void MissionController::ChangeWorld(WorldChangeType worldChangeType,
                                   ": the world has no disco ball");
             }
             return;
+        case WorldChangeType::UnlockAcornFarm:
+            if (AcornGeneratorView* farm = RequireInstance<AcornGeneratorView>("the farm's unlock"))
+                farm->ActivateGenerator();
+            return;
         case WorldChangeType::UnlockCollector:
         case WorldChangeType::UnlockHelper:
-        case WorldChangeType::UnlockAcornFarm:
         case WorldChangeType::UnlockTerminatorUI:
             Debug::LogWarning("Mission world change " + std::string(engine::EnumName(worldChangeType)) +
                               " is not available in this world yet");
