@@ -31,6 +31,7 @@ import player_content
 import progression_content
 import road_content
 import room_extras_content
+import shop_equipment_content
 import sounds_content
 import tutorial_content
 import ui_content
@@ -224,6 +225,7 @@ def game_scene():
     first_room_texts_content.add_to(objects)
     objects += mission_content.scene_objects()
     mission_content.add_to(objects)
+    shop_equipment_content.add_to(objects)
     room_extras_content.add_to(objects, ROOM_HEIGHT)
     objects = worldfx_content.scene_objects(ROOM_HEIGHT) + objects
     return {"name": "Game", "objects": objects}
@@ -267,7 +269,7 @@ def write(path, data):
 
 # Tables whose listed rows the generators replace; their other rows are hand-written.
 PARTLY_GENERATED = {
-    "data/Language.csv": "the tutorial, first-room and mission texts",
+    "data/Language.csv": "the tutorial, first-room, mission and shop texts",
 }
 MANIFEST = "GENERATED.txt"
 MANIFEST_HEADER = """\
@@ -389,6 +391,8 @@ def steps():
         ("effects_content",
          lambda: effects_content.write_all(write, CONTENT, objects_content.pull_block(world_map.ROOM1_BLOCK))),
         ("icons_content", lambda: icons_content.write_all(write, CONTENT)),
+        ("shop_equipment_content",
+         lambda: shop_equipment_content.write_all(write, CONTENT, tutorial_content.write_texts)),
     ]
 
 
