@@ -170,6 +170,15 @@ def equipment_sprites():
         sprites[f"LootBoxCoverOpen{tier}"] = {"shape": "polygon", "size": [1, 0.4],
                                               "points": [[-0.5, -0.2], [-0.3, 0.5], [0.5, 0.1], [0.3, -0.5]],
                                               "color": colour}
+    # The keys' inline pictures in prices (the currency table names them).
+    for name, colour in (("key_bronze", "#CD7F32"), ("key_silver", "#CFD8DC"), ("key_gold", "#FFD54F")):
+        sprites[name] = {"shape": "polygon", "size": [1, 1], "color": colour,
+                         "points": [[-0.5, 0.15], [-0.25, 0.45], [0.0, 0.15], [0.5, 0.15], [0.5, -0.05],
+                                    [0.35, -0.05], [0.35, -0.3], [0.2, -0.3], [0.2, -0.05], [0.0, -0.05],
+                                    [-0.25, -0.35]]}
+    # The free claim's countdown starts with an "ad" mark.
+    sprites["AdIcon"] = {"shape": "polygon", "size": [1, 1], "color": "#FFCC80",
+                         "points": [[-0.35, -0.45], [0.45, 0.0], [-0.35, 0.45]]}
     sprites["LootBoxInner"] = {"shape": "roundedRect", "size": [1, 0.6], "cornerRadius": 0.1, "color": "#3E2723"}
     sprites["LootBoxEye"] = {"shape": "circle", "size": [1, 1], "color": "#FFFFFF"}
     return {"sprites": sprites}
@@ -212,8 +221,11 @@ HEADER = {"AcornExchange": 1, "CheeseExchange": 2, "Bot": 3, "LootBox": 4, "Diam
           "LootBoxKey": 7}
 GROUP_TEXTS = {"LootBox": 1330, "LootBoxKey": 1331, "AcornExchange": 1332, "CheeseExchange": 1333,
                "Diamond": 1334, "SpecialOffer": 1335, "Bot": 1336}
-# (tier, box name, key name, key price in diamonds, tier weights, free claim every ... seconds or None)
-BOXES = ((1, 1108, 1112, 30, {1: 1.0}, 4 * 3600),
+# (tier, box name, key name, key price in diamonds, tier weights or None for its own list, free
+# claim every ... seconds or None). The bronze box lists its own pieces: the first tier's head, body
+# and leg pieces, the ones the wardrobe shows; hands come from the silver and gold boxes.
+BRONZE_PIECES = (1, 2, 3, 5, 6, 7, 9)
+BOXES = ((1, 1108, 1112, 30, None, 4 * 3600),
          (2, 1109, 1113, 90, {1: 1.0, 2: 2.0}, None),
          (3, 1111, 1114, 250, {2: 1.0, 3: 2.0}, None))
 
@@ -266,9 +278,11 @@ def loot_box_asset():
             "UnlockKeyShopItem": SHOP_ITEM[f"LootBoxKeyTier{tier}"], "EnableAd": free_every is not None,
             "AdResetInterval": float(free_every or 0), "BoxCoverSprite": f"LootBoxCover{tier}",
             "BoxCoverOpenSprite": f"LootBoxCoverOpen{tier}", "BoxBaseSprite": f"LootBoxBase{tier}",
-            "BoxInnerSprite": "LootBoxInner", "BoxEye": "LootBoxEye", "UseEquipmentTier": True,
-            "FitnessProportionRateByTier": [{"Key": t, "Value": w} for t, w in sorted(weights.items())],
-            "LootBoxItems": []}})
+            "BoxInnerSprite": "LootBoxInner", "BoxEye": "LootBoxEye", "UseEquipmentTier": weights is not None,
+            "FitnessProportionRateByTier": [{"Key": t, "Value": w} for t, w in sorted((weights or {}).items())],
+            "LootBoxItems": [] if weights else [
+                {"EquipmentID": n, "FitnessProportionRate": 1.0, "EquipmentSprite": _look_name(n),
+                 "DropRatePercentage": 0.0} for n in BRONZE_PIECES]}})
     return {"LootBoxDictionary": boxes}
 
 
@@ -302,9 +316,14 @@ def node(object_id, components, children=(), active=True, name=None):
     return result
 
 
-def image(sprite_name, colour="#FFFFFF", raycast=False):
+def image(sprite_name, colour="#FFFFFF", raycast=False, preserve_aspect=False):
     return {"type": "Image", "fields": {"Sprite": sprite_name, "Color": colour_of(colour), "RaycastTarget": raycast,
-                                        "PreserveAspect": True}}
+                                        "PreserveAspect": preserve_aspect}}
+
+
+def picture(sprite_name, colour="#FFFFFF"):
+    """A picture keeps its shape whatever its box."""
+    return image(sprite_name, colour, preserve_aspect=True)
 
 
 def text_node(object_id, value, position, size, font, colour="#ECEFF1", bold=False, alignment=MIDDLE_CENTER,
@@ -358,7 +377,7 @@ def shop_entry(name):
                                          "ItemReceiveText": f"{entry_id}_amount", "ItemImage": None}]}
     children = [
         node(f"{entry_id}_picture", [rect((0, 0.5), (0, 0.5), (46, 0), (64, 64)),
-                                     image(ITEM_PICTURES.get(name, "Diamond"))]),
+                                     picture(ITEM_PICTURES.get(name, "Diamond"))]),
         node(f"{entry_id}_name", [hud_content.band(84, 240, -24, 30, 1),
                                   text("", 19, bold=True, alignment=MIDDLE_LEFT)]),
         node(f"{entry_id}_grants", [hud_content.band(84, 240, 24, 26, 0),
@@ -368,7 +387,11 @@ def shop_entry(name):
                    label_id=f"{entry_id}_price", font=18),
     ]
     if is_box:
-        fields.update({"_lootBoxAdButton": f"{entry_id}_free", "_lootBoxTimerText": f"{entry_id}_timer",
+        # The row itself is the entry's button (the free claim while one is due); the price
+        # button buys with keys or diamonds.
+        fields.update({"_itemButton": entry_id, "_lootBoxClaimButton": f"{entry_id}_buy",
+                       "_lootAdditionalSpendText": f"{entry_id}_keys_label",
+                       "_lootBoxAdButton": f"{entry_id}_free", "_lootBoxTimerText": f"{entry_id}_timer",
                        "_claimableNumberText": f"{entry_id}_claimable", "_lootClaimIAPButton": f"{entry_id}_keys"})
         children += [
             tap_button(f"{entry_id}_free", "Free", (-190, 0), (76, 40), WATCH, text_id=1348, anchor=(1, 0.5),
@@ -379,10 +402,12 @@ def shop_entry(name):
             tap_button(f"{entry_id}_keys", "", (-72, 0), (128, 52), GET_KEYS, anchor=(1, 0.5), active=False,
                        font=16),
         ]
-    return node(entry_id, [
+    row_components = [
         {"type": "LayoutElement", "fields": {"PreferredHeight": ENTRY_HEIGHT, "MinHeight": ENTRY_HEIGHT}},
-        rect((0, 1), (1, 1), (0, 0), (0, ENTRY_HEIGHT)), image("RoundedSquare", ROW),
-        {"type": "UIPremiumShopItem", "fields": fields}], children)
+        rect((0, 1), (1, 1), (0, 0), (0, ENTRY_HEIGHT)), image("RoundedSquare", ROW, raycast=is_box)]
+    if is_box:
+        row_components.append({"type": "Button", "fields": {"TargetGraphic": entry_id, "OnClick": []}})
+    return node(entry_id, row_components + [{"type": "UIPremiumShopItem", "fields": fields}], children)
 
 
 def shop_group(group, names):
@@ -413,7 +438,7 @@ def shop_tab(tab, groups):
                                                    "ChildForceExpandHeight": False, "ChildAlignment": UPPER_LEFT}},
         {"type": "ContentSizeFitter", "fields": {"VerticalFit": 2}}],
         [shop_group(group, group_items(group)) for group in groups])
-    viewport = node(f"shop_{tab}_viewport", [stretch(), {"type": "RectMask2D"}, image("Square", "#00000001")],
+    viewport = node(f"shop_{tab}_viewport", [stretch(), {"type": "RectMask2D"}, image("Square", "#00000001", raycast=True)],
                     [container])
     return node(f"shop_{tab}_root", [
         rect((0, 0), (1, 1), (0, -30), (-20, -140)),
@@ -453,7 +478,7 @@ def loot_box_panel():
         node("lootbox_reward", [rect(position=(0, 90), size=(150, 150))], [
             node("lootbox_tier", [stretch(), image("TierFrame1")]),
             node("lootbox_reward_image", [rect(position=(0, 0), size=(-24, -24), anchor_min=(0, 0),
-                                               anchor_max=(1, 1)), image("Circle")])], active=False),
+                                               anchor_max=(1, 1)), picture("Circle")])], active=False),
         node("lootbox_cover", [rect(position=(0, 50), size=(270, 110)), image("LootBoxCover1")]),
         node("lootbox_eye_l", [rect(position=(-50, -40), size=(40, 40)), image("LootBoxEye", "#00FFFF")]),
         node("lootbox_eye_r", [rect(position=(50, -40), size=(40, 40)), image("LootBoxEye", "#00FFFF")]),
@@ -538,7 +563,7 @@ def equipment_view():
         *[node(f"stats_item_frame_{i}", [rect(position=(-70 + 70 * i if i else 0, 20 if i == 0 else 20),
                                               size=(96, 96) if i == 0 else (60, 60)),
                                          image("TierFrame1")], [
-            node(f"stats_item_picture_{i}", [rect((0, 0), (1, 1), (0, 0), (-16, -16)), image("Circle")])])
+            node(f"stats_item_picture_{i}", [rect((0, 0), (1, 1), (0, 0), (-16, -16)), picture("Circle")])])
           for i in range(3)],
         text_node("stats_item_buffs", "", (0, -60), (220, 50), 15, "#A5D6A7"),
         text_node("stats_item_tap", "", (0, -100), (220, 26), 14, "#B0BEC5"),
@@ -634,7 +659,8 @@ def stat_display_panel():
 
 def hud_button(object_id, name, icon, caption, text_id, y, opener, colour):
     side, top = hud_content.SIDE_BUTTON, hud_content.SIDE_TOP
-    return hud_content.node(object_id, name, [
+    # Named after its id, so scripted fingers find it as a player's eyes do.
+    return hud_content.node(object_id, object_id, [
         hud_content.rect((1, 1), (1, 1), (-(side / 2 + 20), y), (side, side)),
         hud_content.image("RoundedSquare", colour, raycast=True),
         hud_content.button(object_id, [hud_content.call("ui_controller", "UIController", opener)])], [
@@ -673,8 +699,20 @@ def add_to(objects):
     objects.append({"id": "IAPController", "name": "IAPController", "components": [{"type": "IAPController"}]})
 
 
+def shop_dynamic_rows(content):
+    """One row per pop-up reward condition, in the same order: the two tables are read side by
+    side, row n of one with row n of the other. A pack grants the condition's base amount times
+    its own factor."""
+    import csv
+    with open(content / "data" / "AdPopUpReward.csv", newline="", encoding="utf-8") as table:
+        rows = list(csv.reader(table))[2:]
+    return [{"Room": int(row[0].replace("Room", "")), "CompleteMission": int(row[1]), "AcornCurrency": 1.0,
+             "YellowCheeseCurrency": 1.0} for row in rows if row and row[0].startswith("Room")]
+
+
 def write_all(write, content, write_texts):
     data = content / "data"
+    write(data / "ShopDynamic.json", shop_dynamic_rows(content))
     write(data / "Equipment.json", equipment_rows())
     write(data / "EquipmentAsset.json", equipment_asset())
     write(data / "Shop.json", shop_rows())

@@ -75,6 +75,12 @@ std::string PriceText(const std::vector<Currency>& price, const char* separator)
     return text;
 }
 
+std::string InlineSpriteOf(CurrencyTypes::CurrencyType currency) {
+    const AssetController* assets = AssetController::Instance();
+    const auto* data = assets ? assets->GameCurrencyAsset.GetCurrencyData(currency) : nullptr;
+    return data ? data->CurrencyIconTextSprite : std::string(engine::EnumName(currency));
+}
+
 std::string CurrencyName(CurrencyTypes::CurrencyType currency) {
     const AssetController* assets = AssetController::Instance();
     const auto* data = assets ? assets->GameCurrencyAsset.GetCurrencyData(currency) : nullptr;
@@ -150,6 +156,7 @@ UIPremiumShopItem* UIPremiumShopItem::LoadItem() {
     UIPanelText::Write(_itemDescText.Get(), UIPanelText::TextOf(entry->ShopItemDescID));
     UIPanelText::Write(_lootAdditionalSpendText.Get(), priceText);
     UIPanelText::Write(_itemSpendText.Get(), priceText);
+    ShowObject(_itemSpendText.Get(), true);
     if (engine::ui::Image* image = _itemImage.Get(); image && !entry->ShopItemSprite.empty())
         image->SetSprite(entry->ShopItemSprite);
     ShowContents(*entry);
@@ -197,7 +204,7 @@ void UIPremiumShopItem::LoadLootBox(const InAppPurchaseData& entry, std::string&
         if (keyPrice.CurrencyType == CurrencyTypes::CurrencyType::RealMoney) {
             getKeys = true;
             priceText = UIPanelText::TextOf(kGetKeysTextId) +
-                        " <sprite name=" + std::string(engine::EnumName(price.CurrencyType)) + ">";
+                        " <sprite name=" + InlineSpriteOf(price.CurrencyType) + ">";
             const ShopItemType keyItem = box->UnlockKeyShopItem;
             Bind(_lootClaimIAPButton.Get(), [keyItem] {
                 if (UIPremiumShop* panel = UIPremiumShop::Find())
@@ -213,12 +220,18 @@ void UIPremiumShopItem::LoadLootBox(const InAppPurchaseData& entry, std::string&
         ShowObject(_claimableNumberText.Get(), true);
     }
     _isRealMoneyProduct = getKeys;
-    ShowObject(_itemButton.Get(), !getKeys);
+    ShowObject(_lootBoxClaimButton.Get(), !getKeys);
     ShowObject(_lootClaimIAPButton.Get(), getKeys);
     Bind(_lootBoxAdButton.Get(), [this] { OnClickPurchase(true); });
+    Bind(_lootBoxClaimButton.Get(), [this] { OnClickPurchase(false); });
     if (freeNow && box->EnableAd)
         Bind(_itemButton.Get(), [this] { OnClickPurchase(true); });
-    else if (!getKeys)
+    else if (getKeys)
+        Bind(_itemButton.Get(), [keyItem = box->UnlockKeyShopItem] {
+            if (UIPremiumShop* panel = UIPremiumShop::Find())
+                panel->ScrollToShopItem(keyItem);
+        });
+    else
         Bind(_itemButton.Get(), [this] { OnClickPurchase(false); });
 }
 

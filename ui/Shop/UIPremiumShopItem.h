@@ -45,6 +45,7 @@ public:
         v("_itemDescText", _itemDescText);
         v("_itemImage", _itemImage);
         v("_itemUIGameComponents", _itemUIGameComponents);
+        v("_lootBoxClaimButton", _lootBoxClaimButton);
         v("_lootBoxAdButton", _lootBoxAdButton);
         v("_lootBoxTimerText", _lootBoxTimerText);
         v("_claimableNumberText", _claimableNumberText);
@@ -87,6 +88,8 @@ private:
     engine::Ref<engine::ui::Text> _itemDescText;
     engine::Ref<engine::ui::Image> _itemImage;
     std::vector<ReceiveItemUIGameComponents> _itemUIGameComponents;
+    // A loot box's paid purchase; its entry button then claims the free box while one is due.
+    engine::Ref<engine::ui::Button> _lootBoxClaimButton;
     engine::Ref<engine::ui::Button> _lootBoxAdButton;
     engine::Ref<engine::ui::Text> _lootBoxTimerText;
     engine::Ref<engine::ui::Text> _claimableNumberText;

@@ -411,8 +411,18 @@ void UIStats::ShowEquipment(EquipmentID id) {
     if (!item)
         return;
     const auto type = static_cast<Selected>(static_cast<int>(item->EquipmentType));
-    if (type != Selected::Head && type != Selected::Body && type != Selected::Leg)
+    if (type != Selected::Head && type != Selected::Body && type != Selected::Leg) {
+        // No selector lists this slot (hands): showing the piece would show nothing, so it is
+        // worn at once, as the "equip now" that brought it here says.
+        if (IsOwned(id) && !IsEquipped(id)) {
+            EquipEquipment(id);
+            PlayEquipSound();
+            DressFigure();
+            RefreshBuffSummary();
+            UpdatePlayerStatsDisplay();
+        }
         return;
+    }
     BuildSortedInventory();
     Page().SetSelectedType(type, static_cast<int>(id));
     OnClickSelectEquipmentType(type);
