@@ -167,8 +167,9 @@ def equipment_sprites():
         sprites[f"LootBoxCover{tier}"] = {"shape": "polygon", "size": [1, 0.4],
                                           "points": [[-0.5, -0.5], [-0.45, 0.3], [0.0, 0.5], [0.45, 0.3], [0.5, -0.5]],
                                           "color": colour}
+        # The lid swung up on its left hinge.
         sprites[f"LootBoxCoverOpen{tier}"] = {"shape": "polygon", "size": [1, 0.4],
-                                              "points": [[-0.5, -0.2], [-0.3, 0.5], [0.5, 0.1], [0.3, -0.5]],
+                                              "points": [[-0.5, -0.5], [-0.36, -0.5], [-0.12, 0.5], [-0.3, 0.5]],
                                               "color": colour}
     # The keys' inline pictures in prices (the currency table names them).
     for name, colour in (("key_bronze", "#CD7F32"), ("key_silver", "#CFD8DC"), ("key_gold", "#FFD54F")):
@@ -335,10 +336,14 @@ def text_node(object_id, value, position, size, font, colour="#ECEFF1", bold=Fal
 
 
 def tap_button(object_id, caption, position, size, colour, text_id=None, anchor=(0.5, 0.5), calls=(),
-               active=True, label_id=None, font=20):
-    caption_components = [stretch(), dict(text(caption, font, "#FFFFFF", bold=True),
-                                          fields={**text(caption, font, "#FFFFFF", bold=True)["fields"],
-                                                  **CAPTION_OUTLINE})]
+               active=True, label_id=None, font=20, ink=None):
+    """A button with its caption; `ink` gives a plain caption of that colour (for light faces)."""
+    if ink:
+        caption_components = [stretch(), text(caption, font, ink, bold=True)]
+    else:
+        caption_components = [stretch(), dict(text(caption, font, "#FFFFFF", bold=True),
+                                              fields={**text(caption, font, "#FFFFFF", bold=True)["fields"],
+                                                      **CAPTION_OUTLINE})]
     if text_id is not None:
         caption_components.append(hud_content.localised(text_id))
     return node(object_id, [
@@ -475,7 +480,7 @@ def loot_box_panel():
     box = node("lootbox_box", [rect(position=(0, 40), size=(300, 300))], [
         node("lootbox_base", [rect(position=(0, -50), size=(260, 180)), image("LootBoxBase1")]),
         node("lootbox_inner", [rect(position=(0, 20), size=(220, 60)), image("LootBoxInner")]),
-        node("lootbox_reward", [rect(position=(0, 90), size=(150, 150))], [
+        node("lootbox_reward", [rect(position=(0, 160), size=(150, 150))], [
             node("lootbox_tier", [stretch(), image("TierFrame1")]),
             node("lootbox_reward_image", [rect(position=(0, 0), size=(-24, -24), anchor_min=(0, 0),
                                                anchor_max=(1, 1)), picture("Circle")])], active=False),
@@ -535,22 +540,22 @@ def stat_row(kind, number):
 def figure():
     def part(object_id, sprite_name, colour, position, size):
         return node(object_id, [rect(position=position, size=size), image(sprite_name, colour)])
-    return node("stats_figure", [rect(position=(-120, 190), size=(180, 220)),
+    return node("stats_figure", [rect(position=(-120, 215), size=(180, 240)),
                                  {"type": "UIStatFigureView", "fields": {
                                      "_head": "stats_figure_head", "_body": "stats_figure_body",
                                      "_tail": "stats_figure_tail", "_legBack": "stats_figure_leg_back",
                                      "_legFront": "stats_figure_leg_front", "_hand": "stats_figure_hand"}}], [
         part("stats_figure_tail", "Capsule", LIMB, (-60, -10), (30, 70)),
-        part("stats_figure_leg_back", "Capsule", LIMB, (-22, -80), (28, 50)),
-        part("stats_figure_body", "RoundedSquare", BODY, (0, -20), (90, 86)),
-        part("stats_figure_leg_front", "Capsule", LIMB, (22, -80), (28, 50)),
-        part("stats_figure_hand", "Circle", HEAD, (52, -26), (32, 32)),
-        part("stats_figure_head", "Circle", HEAD, (10, 60), (84, 84)),
+        part("stats_figure_leg_back", "Capsule", LIMB, (-22, -78), (30, 56)),
+        part("stats_figure_body", "RoundedSquare", BODY, (0, -12), (90, 86)),
+        part("stats_figure_leg_front", "Capsule", LIMB, (22, -78), (30, 56)),
+        part("stats_figure_hand", "Circle", HEAD, (52, -18), (32, 32)),
+        part("stats_figure_head", "Circle", HEAD, (10, 70), (84, 84)),
     ])
 
 
 def equipment_view():
-    return node("stats_item", [rect(position=(120, 190), size=(220, 240)),
+    return node("stats_item", [rect(position=(120, 215), size=(220, 240)),
                                {"type": "CanvasGroup", "fields": {"Alpha": 1.0}},
                                {"type": "UIStatEquipmentLayoutView", "fields": {
                                    "_nameText": "stats_item_name",
@@ -573,8 +578,9 @@ def equipment_view():
 
 def stats_panel():
     size = (500.0, 880.0)
-    selectors = [tap_button(f"stats_select_{name.lower()}", caption, (-180 + 120 * i, 40), (110, 40), NEUTRAL,
-                            text_id=text_id, font=16)
+    # The faces turn white with the chosen one in the page's colour, so the captions are dark.
+    selectors = [tap_button(f"stats_select_{name.lower()}", caption, (-180 + 120 * i, 0), (110, 40), NEUTRAL,
+                            text_id=text_id, font=16, ink="#102027")
                  for i, (name, caption, text_id) in enumerate((("Head", "Head", 1342), ("Body", "Body", 1343),
                                                                ("Leg", "Legs", 1344), ("Set", "Sets", 1345)))]
     rows = node("stats_rows", [
@@ -588,16 +594,16 @@ def stats_panel():
         tap_button("stats_page_wardrobe", "Wardrobe", (-110, 358), (200, 40), NEUTRAL, text_id=1338, font=18),
         tap_button("stats_page_preview", "Preview", (110, 358), (200, 40), NEUTRAL, text_id=1339, font=18),
         figure(), equipment_view(),
-        tap_button("stats_prev", "<", (-220, 190), (36, 60), NEUTRAL),
-        tap_button("stats_next", ">", (220, 190), (36, 60), NEUTRAL),
-        tap_button("stats_equip", "Equip", (60, 80), (130, 44), YES, text_id=1340, font=18),
-        tap_button("stats_get", "Get", (190, 80), (100, 44), GET_KEYS, text_id=1346, font=18),
-        tap_button("stats_full_set", "Full set", (-120, 80), (130, 44), NEUTRAL, text_id=1355, font=16),
+        tap_button("stats_prev", "<", (-225, 215), (36, 60), NEUTRAL),
+        tap_button("stats_next", ">", (225, 215), (36, 60), NEUTRAL),
+        tap_button("stats_full_set", "Full set", (-150, 50), (130, 44), NEUTRAL, text_id=1355, font=16),
+        tap_button("stats_equip", "Equip", (10, 50), (150, 44), YES, text_id=1340, font=18),
+        tap_button("stats_get", "Get", (165, 50), (110, 44), GET_KEYS, text_id=1346, font=18),
         *selectors,
-        text_node("stats_buffs", "", (0, -15), (460, 70), 14, "#A5D6A7"),
+        text_node("stats_buffs", "", (0, -50), (460, 50), 14, "#A5D6A7"),
         node("stats_preview_info", [rect(position=(0, 310), size=(460, 24)),
                                     text("", 14, "#90CAF9"), hud_content.localised(1339)], active=False),
-        text_node("stats_rows_hint", "", (0, -80), (460, 24), 14, "#90A4AE", text_id=1356),
+        text_node("stats_rows_hint", "", (0, -95), (460, 24), 14, "#90A4AE", text_id=1356),
         rows,
         close_button("stats_close", size),
     ])
@@ -622,26 +628,26 @@ def breakdown_block(kind, number, title_id, y):
         lines.append(node(line_id, [
             rect((0, 1), (1, 1), (0, -50 - 28 * index), (-30, 26)),
             text("", 18, "#FFFFFF", bold=True, alignment=MIDDLE_RIGHT)], [
-            node(f"{line_id}_name", [stretch(), text("", 16, "#CFD8DC", alignment=MIDDLE_LEFT),
+            node(f"{line_id}_name", [stretch(), text(TEXTS[text_id][0], 16, "#CFD8DC", alignment=MIDDLE_LEFT),
                                      hud_content.localised(text_id)])]))
     fields = {"_itemType": number, "_baseValueText": f"{block_id}_base", "_playerUpgradeText": f"{block_id}_upgrade",
               "_farmUpgradeText": f"{block_id}_farm", "_prototypeUpgradeText": f"{block_id}_lab",
               "_purchaseItemText": f"{block_id}_purchase", "_discoEventText": f"{block_id}_disco"}
-    return node(block_id, [rect((0, 1), (1, 1), (0, y), (-40, 220)), image("RoundedSquare", ROW),
+    return node(block_id, [rect(position=(0, y), size=(420, 220)), image("RoundedSquare", ROW),
                            {"type": "UIStatBreakdownItem", "fields": fields}], [
-        text_node(f"{block_id}_title", "", (0, -20), (300, 30), 18, TITLE, bold=True, text_id=title_id,
-                  anchor=(0.5, 1))] + lines)
+        text_node(f"{block_id}_title", TEXTS[title_id][0], (0, -20), (300, 30), 18, TITLE, bold=True,
+                  text_id=title_id, anchor=(0.5, 1))] + lines)
 
 
 def stat_display_panel():
     size = (460.0, 700.0)
     content = card("statdisplay_card", size, [
-        text_node("statdisplay_title", "", (0, 310), (360, 44), 28, TITLE, bold=True),
-        text_node("statdisplay_total", "", (0, 262), (360, 44), 34, "#FFFFFF", bold=True),
-        breakdown_block("additive", 0, 1357, -140),
+        text_node("statdisplay_title", "", (0, 300), (360, 44), 28, TITLE, bold=True),
+        text_node("statdisplay_total", "", (0, 240), (360, 50), 38, "#FFFFFF", bold=True),
+        breakdown_block("additive", 0, 1357, 70),
         node("statdisplay_multiplicative", [rect(size=(10, 10)), {"type": "UIStatBreakdownItem",
                                                                    "fields": {"_itemType": 1}}], active=False),
-        breakdown_block("percentage", 2, 1358, -380),
+        breakdown_block("percentage", 2, 1358, -180),
         node("statdisplay_multiplicative_percentage", [rect(size=(10, 10)), {"type": "UIStatBreakdownItem",
                                                                               "fields": {"_itemType": 3}}],
              active=False),

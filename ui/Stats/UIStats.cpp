@@ -32,8 +32,9 @@ using Selected = UIStats::EquipmentSelectedType;
 using ShopItemType = InAppPurchaseTypes::ShopItemType;
 using Page = UIStats::UIStatPage;
 
-constexpr int kWardrobeNotWornTextId = 360;
-constexpr int kWardrobeWornTextId = 361;
+// The wardrobe's own texts; 360 and 361 of the text table are the farm's.
+constexpr int kWardrobeNotWornTextId = 1360;
+constexpr int kWardrobeWornTextId = 1361;
 constexpr int kPreviewNotTriedTextId = 362;
 constexpr int kPreviewTriedTextId = 471;
 constexpr int kDefaultSet = 25;
