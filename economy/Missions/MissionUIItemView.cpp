@@ -19,8 +19,8 @@
 #include "ui/Shop/UIPremiumShop.h"
 #include "ui/TargetIndicator.h"
 #include "ui/UIController.h"
-#include "world/AreaSpawnPointData.h"
-#include "world/RoomController.h"
+#include "world/data/AreaSpawnPointData.h"
+#include "world/rooms/RoomController.h"
 
 HOPLIN_REGISTER_COMPONENT(MissionUIItemView);
 
