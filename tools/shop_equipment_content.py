@@ -452,6 +452,79 @@ def shop_tab(tab, groups):
         [viewport])
 
 
+RATE_ROW_HEIGHT = 30.0
+
+
+def rate_row_prefab():
+    """One pooled row of the drop-rate list."""
+    return {"name": "PooledLootBoxRateItem", "components": [
+        {"type": "LayoutElement", "fields": {"PreferredHeight": RATE_ROW_HEIGHT, "MinHeight": RATE_ROW_HEIGHT}},
+        rect((0, 1), (1, 1), (0, 0), (0, RATE_ROW_HEIGHT)), image("RoundedSquare", ROW),
+        {"type": "LootBoxRateItemView", "fields": {"_icon": "rate_icon", "_nameText": "rate_name",
+                                                   "_probText": "rate_chance", "_backgound": "rate_row"}}],
+        "id": "rate_row", "children": [
+            node("rate_icon", [rect((0, 0.5), (0, 0.5), (20, 0), (24, 24)), picture("Circle")]),
+            node("rate_name", [hud_content.band(40, 110, 0, RATE_ROW_HEIGHT, 0.5),
+                               text("", 15, "#FFFFFF", alignment=MIDDLE_LEFT)]),
+            node("rate_chance", [rect((1, 0.5), (1, 0.5), (-55, 0), (100, RATE_ROW_HEIGHT)),
+                                 text("", 15, "#FFFFFF", bold=True, alignment=MIDDLE_RIGHT)]),
+        ]}
+
+
+def rate_group(tier):
+    group_id = f"rates_group_{tier}"
+    heading = node(f"{group_id}_heading", [
+        {"type": "LayoutElement", "fields": {"PreferredHeight": 44.0, "MinHeight": 44.0}},
+        rect((0, 1), (1, 1), (0, 0), (0, 44))], [
+        node(f"{group_id}_icon", [rect((0, 0.5), (0, 0.5), (24, 0), (40, 32)), picture(f"LootBoxBase{tier}")]),
+        node(f"{group_id}_name", [hud_content.band(56, 80, 0, 40, 0.5), text("", 20, TITLE, bold=True,
+                                                                           alignment=MIDDLE_LEFT)]),
+        node(f"{group_id}_amount", [rect((1, 0.5), (1, 0.5), (-40, 0), (70, 30)),
+                                    text("", 16, "#B0BEC5", alignment=MIDDLE_RIGHT)]),
+    ])
+    rows = node(f"{group_id}_rows", [
+        rect((0, 1), (1, 1), (0, 0), (0, 0)),
+        {"type": "VerticalLayoutGroup", "fields": {"Spacing": 3.0, "ChildControlWidth": True,
+                                                   "ChildControlHeight": True, "ChildForceExpandWidth": True,
+                                                   "ChildForceExpandHeight": False, "ChildAlignment": UPPER_LEFT}},
+        {"type": "ContentSizeFitter", "fields": {"VerticalFit": 2}}])
+    return node(group_id, [
+        rect((0, 1), (1, 1), (0, 0), (0, 0)),
+        {"type": "VerticalLayoutGroup", "fields": {"Spacing": 4.0, "ChildControlWidth": True,
+                                                   "ChildControlHeight": True, "ChildForceExpandWidth": True,
+                                                   "ChildForceExpandHeight": False, "ChildAlignment": UPPER_LEFT}},
+        {"type": "ContentSizeFitter", "fields": {"VerticalFit": 2}},
+        {"type": "LootBoxRateGroupView", "fields": {
+            "_lootBoxGroupType": tier, "_rootTransform": f"{group_id}_rows", "_lootBoxIconImage": f"{group_id}_icon",
+            "_lootBoxNameText": f"{group_id}_name", "_lootBoxItemAmountText": f"{group_id}_amount"}}],
+        [heading, rows])
+
+
+def rate_view():
+    """The drop-rate lists over the shop's card, hidden until its button."""
+    container = node("rates_items", [
+        rect((0, 1), (1, 1), (0, 0), (0, 0), pivot=(0.5, 1)),
+        {"type": "VerticalLayoutGroup", "fields": {"Spacing": 14.0, "ChildControlWidth": True,
+                                                   "ChildControlHeight": True, "ChildForceExpandWidth": True,
+                                                   "ChildForceExpandHeight": False, "ChildAlignment": UPPER_LEFT}},
+        {"type": "ContentSizeFitter", "fields": {"VerticalFit": 2}}],
+        [rate_group(tier) for tier, *_ in BOXES])
+    viewport = node("rates_viewport", [rect((0, 0), (1, 1), (0, -40), (-30, -120)), {"type": "RectMask2D"},
+                                       image("Square", "#00000001", raycast=True)], [container])
+    return node("shop_rates", [
+        stretch(), image("Square", "#101820F2", raycast=True),
+        {"type": "CanvasGroup", "fields": {"Alpha": 0.0, "Interactable": False, "BlocksRaycasts": False}},
+        {"type": "ScrollRect", "fields": {"Content": "rates_items", "Viewport": "rates_viewport",
+                                          "Horizontal": False, "Vertical": True, "MovementType": 2}},
+        {"type": "LootBoxRateView", "fields": {"_items": [f"rates_group_{tier}" for tier, *_ in BOXES],
+                                               "_canvasGroup": "shop_rates"}}], [
+        text_node("shop_rates_title", "Drop Rates", (0, 400), (300, 50), 30, TITLE, bold=True, text_id=353),
+        viewport,
+        tap_button("shop_rates_close", "X", (SHOP_CARD[0] / 2 - 30, SHOP_CARD[1] / 2 - 30), (44, 44), NEUTRAL,
+                   calls=[call("shop_rates", "LootBoxRateView", "Hide")]),
+    ])
+
+
 def shop_panel():
     content = card("shop_card", SHOP_CARD, [
         text_node("shop_title", "Shop", (0, 400), (300, 50), 32, TITLE, bold=True, text_id=1337),
@@ -459,8 +532,11 @@ def shop_panel():
         tap_button("shop_tab_premium", "Diamonds", (110, 350), (200, 44), NEUTRAL, text_id=1334),
         shop_tab("diamond", DIAMOND_TAB),
         shop_tab("premium", PREMIUM_TAB),
-        node("shop_lock", [stretch(), image("Square", "#00000055", raycast=True)], active=False),
+        tap_button("shop_rates_button", "?", (-SHOP_CARD[0] / 2 + 30, SHOP_CARD[1] / 2 - 30), (44, 44), NEUTRAL,
+                   calls=[call("shop_rates", "LootBoxRateView", "Show")]),
         close_button("shop_close", SHOP_CARD),
+        rate_view(),
+        node("shop_lock", [stretch(), image("Square", "#00000055", raycast=True)], active=False),
     ])
     return panel_root("ui_premium_shop", "UIPremiumShop", "UIPremiumShop", {
         "_disableShop": False, "_selectedSprite": "RoundedSquare", "_normalSprite": "Square",
@@ -716,6 +792,14 @@ def shop_dynamic_rows(content):
              "YellowCheeseCurrency": 1.0} for row in rows if row and row[0].startswith("Room")]
 
 
+LOOT_BOX_RATE_ITEM = 17  # WorldController.ObjectType
+
+
+def object_records(object_record):
+    """The drop-rate rows: every piece of every box can be listed at once."""
+    return [object_record(LOOT_BOX_RATE_ITEM, 64)]
+
+
 def write_all(write, content, write_texts):
     data = content / "data"
     write(data / "ShopDynamic.json", shop_dynamic_rows(content))
@@ -727,6 +811,7 @@ def write_all(write, content, write_texts):
     write(content / "sprites" / "equipment.json", equipment_sprites())
     prefabs = content / "prefabs"
     write(prefabs / "UIPremiumShop.json", shop_panel())
+    write(prefabs / "PooledLootBoxRateItem.json", rate_row_prefab())
     write(prefabs / "UILootBox.json", loot_box_panel())
     write(prefabs / "UIStats.json", stats_panel())
     write(prefabs / "UIStatDisplay.json", stat_display_panel())

@@ -2,7 +2,7 @@
 
 #include "economy/data/Currency.h"
 #include "economy/data/InAppPurchaseTypes.h"
-#include "world/RoomTypes.h"
+#include "world/data/RoomTypes.h"
 
 // The shop's analytics events, one call point each. The analytics controller does not carry
 // these events yet, so each is written to the log with its parameters.

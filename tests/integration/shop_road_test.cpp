@@ -25,6 +25,7 @@
 #include "integration/hud_checks.h"
 #include "integration/thumb_steering.h"
 #include "player/PlayerController.h"
+#include "ui/LootBox/LootBoxRateView.h"
 #include "ui/LootBox/UILootBox.h"
 #include "ui/Stats/UIStats.h"
 
@@ -237,6 +238,22 @@ TEST_F(ShopRoad, ALootBoxFromTheShopCompletesItsMissionItsPieceIsWornAndEverythi
     ASSERT_EQ(Field("panel"), "PremiumShop") << Status();
     EXPECT_FALSE(Active("shop_item_LootBoxTier1_free")) << "one free claim per cooldown";
     EXPECT_TRUE(Active("shop_item_LootBoxTier1_timer"));
+    // The drop-rate list shows the bronze box's pieces, the two drawn ones as owned.
+    Press("shop_rates_button");
+    const auto* rates = engine::World::Get().Find("rates_group_1");
+    ASSERT_NE(rates, nullptr);
+    const auto* bronze = rates->GetComponent<LootBoxRateGroupView>();
+    ASSERT_NE(bronze, nullptr);
+    EXPECT_EQ(bronze->Rows().size(), 7u);
+    int ownedRows = 0;
+    std::string chances;
+    for (const auto& row : bronze->Rows()) {
+        chances += (row ? row->ChanceText() : std::string("?")) + ";";
+        ownedRows += row && row->ChanceText().find(" %") == std::string::npos ? 1 : 0;
+    }
+    EXPECT_EQ(ownedRows, 2) << "the two drawn pieces show as owned: " << chances;
+    hud_checks::KeepScreenshot("drop_rates");
+    Press("shop_rates_close");
     Press("shop_close");
     ASSERT_EQ(Field("panel"), "Game") << Status();
     // The drawn box met the loot-box mission: a tap on its row claims the reward.

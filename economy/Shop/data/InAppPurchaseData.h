@@ -8,7 +8,7 @@
 #include "economy/data/InAppPurchaseTypes.h"
 #include "economy/data/LootBoxTypes.h"
 #include "foundation/data/BuffTypes.h"
-#include "world/RoomTypes.h"
+#include "world/data/RoomTypes.h"
 
 // One thing a shop item grants; only the fields of its own kind are filled.
 struct InAppPurchaseReceiveItem {
