@@ -757,15 +757,15 @@ def hud_button(object_id, name, icon, caption, text_id, y, opener, colour):
 
 
 def add_to(objects):
-    """The HUD's shop and wardrobe buttons under the upgrade button, the four panels on the panel
-    stack's canvas, and the shop controller."""
+    """The HUD's shop and wardrobe buttons in the right column under the upgrade and disco-party
+    buttons, the four panels on the panel stack's canvas, and the shop controller."""
     side, top = hud_content.SIDE_BUTTON, hud_content.SIDE_TOP
     canvas = hud_content._find(objects, lambda e: e.get("id") == "game_canvas")
     canvas.setdefault("children", []).extend([
-        hud_button("hud_shop_button", "Shop Button", "diamond", "Shop", 1337, top - side * 1.5 - 30,
+        hud_button("hud_shop_button", "Shop Button", "diamond", "Shop", 1337, top - side * 2.5 - 60,
                    "DisplayUIPremiumShop", "#E65100"),
         hud_button("hud_stats_button", "Wardrobe Button", "IconSlotCapacity", "Wardrobe", 1338,
-                   top - side * 2.5 - 60, "DisplayStats", "#00897B"),
+                   top - side * 3.5 - 90, "DisplayStats", "#00897B"),
     ])
     hud = hud_content._find(objects, lambda e: any(c.get("type") == "UIGame" for c in e.get("components", [])))
     fields = next(c for c in hud["components"] if c["type"] == "UIGame")["fields"]

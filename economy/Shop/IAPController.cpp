@@ -6,6 +6,7 @@
 #include "devtools/logging/RequireInstance.h"
 #include "economy/CurrencyController.h"
 #include "economy/Equipment/EquipmentAsset.h"
+#include "economy/Equipment/EquipmentWardrobe.h"
 #include "economy/Equipment/Equipping.h"
 #include "economy/LootBoxes/LootBoxAsset.h"
 #include "economy/Missions/MissionController.h"
@@ -95,6 +96,8 @@ void IAPController::Awake() {
     if (!ClaimInstance())
         return;
     RegisterShopStatusFields();
+    // The character's looks come from the equipment catalogue from now on.
+    EquipmentWardrobe::Install();
 }
 
 std::vector<Currency> IAPController::PriceToPay(const InAppPurchaseData& entry) {

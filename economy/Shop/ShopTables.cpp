@@ -7,7 +7,6 @@
 #include "devtools/logging/Debug.h"
 #include "devtools/logging/RequireInstance.h"
 #include "economy/Equipment/EquipmentAsset.h"
-#include "economy/Equipment/EquipmentWardrobe.h"
 #include "economy/LootBoxes/LootBoxAsset.h"
 #include "economy/Shop/InAppPurchaseAsset.h"
 #include "engine/reflect/JsonSerialize.h"
@@ -121,7 +120,6 @@ void ProvideTo(AssetController& assets) {
                               std::make_unique<ShopTableStep>(catalogue));
     assets.SetRemoteTableStep(AssetController::OwnedElsewhere::Equipment,
                               std::make_unique<EquipmentTableStep>(equipment));
-    EquipmentWardrobe::Install();
 }
 
 EquipmentAsset* Equipment() {

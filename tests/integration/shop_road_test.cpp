@@ -141,6 +141,7 @@ TEST_F(ShopRoad, ALootBoxFromTheShopCompletesItsMissionItsPieceIsWornAndEverythi
     ASSERT_EQ(Field("equipped"), "ID75,ID76,ID77,None") << "the default pieces are worn: " << Status();
     ASSERT_EQ(Field("owned"), "3");
     const std::string defaultHead = HeadLook();
+    hud_checks::KeepScreenshot("hud_before");
 
     Press("hud_shop_button");
     ASSERT_EQ(Field("panel"), "PremiumShop") << "the HUD's shop button opens the shop: " << Status();
