@@ -33,6 +33,7 @@ import progression_content
 import road_content
 import room_extras_content
 import services_content
+import shop_equipment_content
 import sounds_content
 import tutorial_content
 import ui_content
@@ -228,6 +229,7 @@ def game_scene():
     first_room_texts_content.add_to(objects)
     objects += mission_content.scene_objects()
     mission_content.add_to(objects)
+    shop_equipment_content.add_to(objects)
     room_extras_content.add_to(objects, ROOM_HEIGHT)
     objects = worldfx_content.scene_objects(ROOM_HEIGHT) + objects
     return {"name": "Game", "objects": objects}
@@ -246,7 +248,8 @@ def object_asset():
         object_record(OBJECT_ZAPPER_BEAM, 8),
         object_record(OBJECT_REPAIR_PROGRESS_BAR, 16),
         object_record(OBJECT_MISSILE, 32),
-    ] + enemy_content.object_records(object_record) + mission_content.object_records(object_record)}
+    ] + enemy_content.object_records(object_record) + mission_content.object_records(object_record)
+        + shop_equipment_content.object_records(object_record)}
 
 
 def pack_lines():
@@ -271,7 +274,7 @@ def write(path, data):
 
 # Tables whose listed rows the generators replace; their other rows are hand-written.
 PARTLY_GENERATED = {
-    "data/Language.csv": "the tutorial, first-room, mission, settings, consent, survey, farm and lab texts",
+    "data/Language.csv": "the tutorial, first-room, mission, settings, consent, survey, farm, lab and shop texts",
 }
 MANIFEST = "GENERATED.txt"
 MANIFEST_HEADER = """\
@@ -395,6 +398,8 @@ def steps():
          lambda: effects_content.write_all(write, CONTENT, objects_content.pull_block(world_map.ROOM1_BLOCK))),
         ("icons_content", lambda: icons_content.write_all(write, CONTENT)),
         ("services_content", lambda: services_content.write_all(write, tutorial_content.write_texts, CONTENT)),
+        ("shop_equipment_content",
+         lambda: shop_equipment_content.write_all(write, CONTENT, tutorial_content.write_texts)),
     ]
 
 

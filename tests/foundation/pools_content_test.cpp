@@ -22,7 +22,7 @@ namespace {
 // rows, the loot boxes' rate rows): their pools stay empty and are named once at start.
 const std::set<std::string> kPartsNotBuilt = {"PooledRador", "PooledEnemyPackDebugUI",
                                               "PooledUIPrototypeLabItemTemplate",
-                                              "PooledEnemyPackSpawnRadiusDebug", "PooledLootBoxRateItem"};
+                                              "PooledEnemyPackSpawnRadiusDebug"};
 
 engine::Json PoolTables() {
     std::string text;
