@@ -197,15 +197,16 @@ MISSIONS = [
     # Room8: the last room.
     _mission(23, 29, 8, "Repair the reactor core", "RepairObject", "Core", reward=(ACORN, 4000)),
     _mission(24, 20, 8, "Defeat General Grater", "KillEnemies", pack="R8ID7", reward=(ORANGE, 100)),
+    # The terminator's button is on the HUD since the Super Chef; one summon powers it up.
+    _mission(25, 27, 6, "Power up the Terminator", "ActivateTerminator", reward=(ACORN, 2000),
+             complete="UnlockTerminator"),
     # What the world does not hold yet; each waits for its feature and the chain waits with it.
-    _mission(25, 6, 2, "Upgrade the acorn farm", "AnyFarmUpgrade", reward=(ACORN, 250), start="UnlockAcornFarm",
+    _mission(26, 6, 2, "Upgrade the acorn farm", "AnyFarmUpgrade", reward=(ACORN, 250), start="UnlockAcornFarm",
              waits_for="the acorn farm"),
-    _mission(26, 9, 3, "Find the prototype lab", "PlayerMoveToPosition", "x:12.5,y:-3", reward=(ACORN, 300),
+    _mission(27, 9, 3, "Find the prototype lab", "PlayerMoveToPosition", "x:12.5,y:-3", reward=(ACORN, 300),
              complete="UnlockPrototypeLab", waits_for="the prototype lab"),
-    _mission(27, 10, 3, "Finish a lab upgrade", "AnyPrototypeUpgrade", reward=(YELLOW, 60),
+    _mission(28, 10, 3, "Finish a lab upgrade", "AnyPrototypeUpgrade", reward=(YELLOW, 60),
              waits_for="the prototype lab"),
-    _mission(28, 27, 6, "Power up the Terminator", "ActivateTerminator", reward=(ACORN, 2000),
-             complete="UnlockTerminator", waits_for="the terminator bot"),
     _mission(29, 18, 7, "Open a loot box", "UnlockLootBox", "LootBoxTier1", reward=(ACORN, 3000),
              waits_for="loot boxes"),
 ]

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "devtools/logging/Debug.h"
+#include "devtools/logging/RequireInstance.h"
 #include "economy/CurrencyController.h"
 #include "economy/MissionConditionQuery.h"
 #include "economy/Missions/MissionAsset.h"
@@ -11,6 +12,9 @@
 #include "economy/Missions/MissionStatusField.h"
 #include "economy/Missions/PlayerMissionReports.h"
 #include "economy/data/MissionSaveData.h"
+#include "entities/Bots/CollectorBotController.h"
+#include "entities/Bots/HelperBotController.h"
+#include "entities/Bots/TerminatorBotController.h"
 #include "foundation/assets/AssetController.h"
 #include "foundation/game/GameController.h"
 #include "foundation/save/SaveGameController.h"
@@ -280,9 +284,20 @@ void MissionController::ChangeWorld(WorldChangeType worldChangeType,
             }
             return;
         case WorldChangeType::UnlockCollector:
+            if (CollectorBotController* collector =
+                    RequireInstance<CollectorBotController>("the collector's unlock"))
+                collector->Activate(true);
+            return;
         case WorldChangeType::UnlockHelper:
-        case WorldChangeType::UnlockAcornFarm:
+            if (HelperBotController* helper = RequireInstance<HelperBotController>("the helper's unlock"))
+                helper->Activate(true);
+            return;
         case WorldChangeType::UnlockTerminatorUI:
+            if (TerminatorBotController* terminator =
+                    RequireInstance<TerminatorBotController>("the terminator button's unlock"))
+                terminator->EnableActiveButtonUI(true);
+            return;
+        case WorldChangeType::UnlockAcornFarm:
             Debug::LogWarning("Mission world change " + std::string(engine::EnumName(worldChangeType)) +
                               " is not available in this world yet");
             return;

@@ -1,0 +1,107 @@
+#include "entities/Bots/BotPath.h"
+
+#include "devtools/logging/RequireInstance.h"
+#include "engine/core/Transform.h"
+#include "engine/physics/Physics2D.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "entities/Navigation/NavigationController.h"
+#include "foundation/physics/PhysicsLayers.h"
+#include "world/RoomController.h"
+
+namespace {
+
+engine::Vector2 Planar(engine::Vector3 v) {
+    return {v.x, v.y};
+}
+
+void Stop(engine::Rigidbody2D* body) {
+    if (body)
+        body->SetVelocity({});
+}
+
+}  // namespace
+
+void BotPath::Replan(engine::Vector2 from, engine::Vector2 goal) {
+    Clear();
+    if (NavigationController* navigation = RequireInstance<NavigationController>("a bot's route"))
+        navigation->FindPath(from, goal, points_);
+}
+
+void BotPath::Clear() {
+    points_.clear();
+    waypoint_ = kNone;
+    ++*generation_;
+}
+
+engine::Vector2 BotPath::CurrentWaypoint() const {
+    return waypoint_ < points_.size() ? points_[waypoint_] : engine::Vector2{};
+}
+
+void BotPath::TakeNextWaypoint() {
+    waypoint_ = waypoint_ == kNone ? 0 : waypoint_ + 1;
+    if (waypoint_ >= points_.size())
+        waypoint_ = kNone;
+}
+
+bool BotPath::WayIsBlocked(engine::Vector2 from, engine::Vector2 to) const {
+    const engine::Vector2 way = to - from;
+    const float distance = way.Magnitude();
+    if (distance <= 0.0f)
+        return false;
+    engine::RaycastHit2D hit;
+    return engine::Physics2D::Raycast(from, way * (1.0f / distance), distance,
+                                      PhysicsLayers::MaskOf(PhysicsLayers::kWall), hit);
+}
+
+void BotPath::Teleport(engine::Transform& bot, engine::Vector2 to, const std::function<void()>& landed) {
+    RoomController* rooms = RequireInstance<RoomController>("a blocked bot's teleport");
+    if (!rooms)
+        return;
+    teleportPending_ = true;
+    const unsigned route = *generation_;
+    const std::weak_ptr<unsigned> alive = generation_;
+    rooms->TeleportToPosition(bot, to, [this, route, alive, landed] {
+        const std::shared_ptr<unsigned> current = alive.lock();
+        if (!current)
+            return;
+        teleportPending_ = false;
+        if (route == *current && waypoint_ != kNone)
+            TakeNextWaypoint();
+        if (landed)
+            landed();
+    });
+}
+
+bool BotPath::Follow(engine::Transform& bot, engine::Rigidbody2D* body, float speed, float arriveDistance,
+                     const std::function<void()>& landed) {
+    if (teleportPending_) {
+        Stop(body);
+        return false;
+    }
+    if (points_.empty())
+        return false;
+    if (waypoint_ == kNone)
+        TakeNextWaypoint();
+    if (waypoint_ == kNone)
+        return false;
+    const engine::Vector2 here = Planar(bot.Position());
+    const engine::Vector2 target = points_[waypoint_];
+    const float distance = engine::Vector2::Distance(here, target);
+    if (distance > arriveDistance) {
+        if (WayIsBlocked(here, target)) {
+            Stop(body);
+            Teleport(bot, target, landed);
+            return false;
+        }
+        if (body)
+            body->SetVelocity((target - here) * (speed / distance));
+        return false;
+    }
+    if (waypoint_ + 1 < points_.size()) {
+        TakeNextWaypoint();
+        return false;
+    }
+    Stop(body);
+    Clear();
+    return true;
+}
