@@ -6,8 +6,8 @@
 #include "engine/core/Transform.h"
 #include "foundation/save/SaveGameController.h"
 #include "player/PlayerController.h"
-#include "world/RoomController.h"
-#include "world/SpawnController.h"
+#include "world/rooms/RoomController.h"
+#include "world/spawning/SpawnController.h"
 
 namespace BotFurnaceUnload {
 namespace {

@@ -6,7 +6,7 @@
 #include "engine/physics/Rigidbody2D.h"
 #include "entities/Navigation/NavigationController.h"
 #include "foundation/physics/PhysicsLayers.h"
-#include "world/RoomController.h"
+#include "world/rooms/RoomController.h"
 
 namespace {
 

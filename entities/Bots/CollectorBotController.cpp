@@ -12,8 +12,8 @@
 #include "foundation/save/SaveGameController.h"
 #include "player/Cargo/CargoController.h"
 #include "player/PlayerController.h"
-#include "world/RepairObjectView.h"
 #include "world/devices/ElectricTransmitterView.h"
+#include "world/devices/RepairObjectView.h"
 
 HOPLIN_REGISTER_COMPONENT(CollectorBotController);
 

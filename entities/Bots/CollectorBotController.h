@@ -14,9 +14,9 @@
 #include "entities/Bots/BotPath.h"
 #include "entities/data/CollectorBotTypes.h"
 #include "foundation/data/CollectorBotSaveData.h"
-#include "world/RepairObjectView.h"
-#include "world/SortingLayerReceiver.h"
 #include "world/devices/ElectricTransmitterView.h"
+#include "world/devices/RepairObjectView.h"
+#include "world/objects/SortingLayerReceiver.h"
 
 // The collector robot. Once unlocked it keeps emptying the character's cargo: it drives to the
 // character, takes as many pieces as it has room for, drives to the nearest furnace, unloads and

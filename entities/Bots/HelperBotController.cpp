@@ -17,9 +17,9 @@
 #include "foundation/save/SaveGameController.h"
 #include "player/PlayerController.h"
 #include "player/Zapper/ZapperBeamView.h"
-#include "world/RepairObjectView.h"
-#include "world/RoomController.h"
 #include "world/WorldController.h"
+#include "world/devices/RepairObjectView.h"
+#include "world/rooms/RoomController.h"
 
 HOPLIN_REGISTER_COMPONENT(HelperBotController);
 

@@ -17,9 +17,9 @@
 #include "entities/Bots/data/HelperBotDestinationPackData.h"
 #include "entities/data/HelperBotTypes.h"
 #include "foundation/data/HelperBotSaveData.h"
-#include "world/RepairObjectView.h"
-#include "world/RoomTypes.h"
-#include "world/SortingLayerReceiver.h"
+#include "world/data/RoomTypes.h"
+#include "world/devices/RepairObjectView.h"
+#include "world/objects/SortingLayerReceiver.h"
 
 class EnemyPackView;
 class EnemyView;

@@ -14,7 +14,7 @@
 #include "engine/ui/Text.h"
 #include "entities/data/TerminatorBotTypes.h"
 #include "foundation/data/TerminatorBotSaveData.h"
-#include "world/SortingLayerReceiver.h"
+#include "world/objects/SortingLayerReceiver.h"
 
 class EnemyView;
 

@@ -23,7 +23,7 @@
 #include "foundation/save/SaveGameController.h"
 #include "integration/first_room_road.h"
 #include "player/PlayerController.h"
-#include "world/RoomController.h"
+#include "world/rooms/RoomController.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "foundation/data/HoplinGameDataKeys.h"
-#include "world/RoomTypes.h"
+#include "world/data/RoomTypes.h"
 
 // One row of the helper robot's destination list: while the player's progression room is
 // `RoomType`, the robot hunts the pack `TargetEnemyPack`.
