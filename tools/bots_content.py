@@ -295,8 +295,13 @@ def scene_objects():
 
 
 def add_to_scene(objects):
-    """Puts the robots in the world and the terminator's activate button on the HUD."""
+    """Puts the robots in the world and the terminator's activate button on the HUD. The packs
+    the helper hunts keep moving while the camera is far from them (the room controller pauses
+    the others), so that the helper finds them wandering as the character would."""
     objects.extend(scene_objects())
+    rooms = hud_content._find(objects, lambda e: e.get("name") == "RoomController")
+    fields = next(c for c in rooms["components"] if c["type"] == "RoomController")["fields"]
+    fields["_excludeCheckPackID"] = sorted(set(fields.get("_excludeCheckPackID", [])) | set(HELPER_PACKS))
     canvas = hud_content._find(objects, lambda e: e.get("id") == "game_canvas")
     canvas.setdefault("children", []).append(activate_button())
 

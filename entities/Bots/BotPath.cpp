@@ -30,7 +30,6 @@ void BotPath::Replan(engine::Vector2 from, engine::Vector2 goal) {
 void BotPath::Clear() {
     points_.clear();
     waypoint_ = kNone;
-    ++*generation_;
 }
 
 engine::Vector2 BotPath::CurrentWaypoint() const {
@@ -58,15 +57,12 @@ void BotPath::Teleport(engine::Transform& bot, engine::Vector2 to, const std::fu
     if (!rooms)
         return;
     teleportPending_ = true;
-    const unsigned route = *generation_;
-    const std::weak_ptr<unsigned> alive = generation_;
-    rooms->TeleportToPosition(bot, to, [this, route, alive, landed] {
-        const std::shared_ptr<unsigned> current = alive.lock();
-        if (!current)
+    const std::weak_ptr<bool> alive = life_;
+    // The bot lands on its waypoint; the next step then finds it there and goes on (or arrives).
+    rooms->TeleportToPosition(bot, to, [this, alive, landed] {
+        if (!alive.lock())
             return;
         teleportPending_ = false;
-        if (route == *current && waypoint_ != kNone)
-            TakeNextWaypoint();
         if (landed)
             landed();
     });

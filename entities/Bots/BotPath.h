@@ -41,8 +41,7 @@ private:
     // Index into points_ of the waypoint being driven to; npos for none.
     std::size_t waypoint_ = kNone;
     bool teleportPending_ = false;
-    // Each route gets its own number, so a teleport landing after a re-plan leaves the new route
-    // alone; the landing holds it weakly, so a bot gone meanwhile is not touched.
-    std::shared_ptr<unsigned> generation_ = std::make_shared<unsigned>(0);
+    // The landing of a teleport holds this weakly, so a bot gone meanwhile is not touched.
+    std::shared_ptr<bool> life_ = std::make_shared<bool>(true);
     static constexpr std::size_t kNone = static_cast<std::size_t>(-1);
 };

@@ -118,10 +118,29 @@ protected:
         const auto from = at + bot.size() + 1;
         return all.substr(from, all.find(',', from) - from);
     }
+    static bool ButtonShown() {
+        const TerminatorBotController* terminator = TerminatorBotController::Instance();
+        const engine::GameObject* button = terminator ? terminator->_activateButton.Get() : nullptr;
+        return button && button->ActiveInHierarchy();
+    }
     std::string State(const std::string& bot) const { return BotField("bots", bot); }
     int Carried(const std::string& bot) const {
         const std::string carried = BotField("bot_cargo", bot);
         return carried.empty() || carried == "none" ? -1 : std::stoi(carried);
+    }
+
+    // Every currency of "banked=AcornCurrency:V,YellowCheeseCurrency:V,..." added up.
+    float BankedTotal() const {
+        const std::string banked = Field("banked");
+        float total = 0.0f;
+        for (std::size_t at = banked.find(':'); at != std::string::npos; at = banked.find(':', at + 1))
+            total += std::stof(banked.substr(at + 1));
+        return total;
+    }
+
+    void TearDown() override {
+        FreshGameTest::TearDown();
+        engine::WallClock::ClearFake();
     }
 
     // Steps until the bot shows the state; false when it never did within the limit.
@@ -138,9 +157,11 @@ TEST_F(BotsRoad, TheMadTinkerersClaimUnlocksTheCollectorWhichBanksTheBucketWhile
     ASSERT_NO_FATAL_FAILURE(Claim(ID::ID8));
     EXPECT_EQ(State("collector"), "AwaitPlayer") << "the claim's world change unlocks it: " << Status();
 
+    // The collector comes for pieces whenever the character carries some, so it may take a few
+    // while the bucket fills; then the character walks off and waits, far from every furnace.
+    const float bankedBefore = BankedTotal();
     ASSERT_NO_FATAL_FAILURE(road_.HuntGuardsUntilTheBucketIsFull(kWorkshopGround));
     thumb_.WalkTo(kAwayFromTheFurnaces, 4.0f);
-    const float bankedBefore = thumb_.BankedAcorns();
     ASSERT_TRUE(StepUntilState("collector", "TransmittingParts", 40 * kFramesPerSecond))
         << "the collector drives to the character: " << Status();
     EXPECT_EQ(thumb_.CarriedPieces(), 0) << "it takes the whole bucket: " << Status();
@@ -149,16 +170,14 @@ TEST_F(BotsRoad, TheMadTinkerersClaimUnlocksTheCollectorWhichBanksTheBucketWhile
     ASSERT_TRUE(StepUntilState("collector", "UnloadParts", 40 * kFramesPerSecond)) << Status();
     EXPECT_EQ(Carried("collector"), 0) << "unloaded at the furnace: " << Status();
     Step(4 * kFramesPerSecond);
-    EXPECT_GT(thumb_.BankedAcorns(), bankedBefore)
-        << "banked without the character at the furnace: " << Status();
-    const Point at = thumb_.PlayerPosition();
-    EXPECT_LT(at.y, 0.0f) << "the character stayed in the first room";
+    EXPECT_GT(BankedTotal(), bankedBefore) << "banked without the character at the furnace: " << Status();
+    EXPECT_LT(thumb_.PlayerPosition().y, 0.0f) << "the character stayed in the first room";
     ASSERT_TRUE(StepUntilState("collector", "AwaitPlayer", 5 * kFramesPerSecond)) << Status();
 
-    const float banked = thumb_.BankedAcorns();
+    const float banked = BankedTotal();
     game_.Restart();
     EXPECT_EQ(State("collector"), "AwaitPlayer") << "the collector resumes as it was: " << Status();
-    EXPECT_FLOAT_EQ(thumb_.BankedAcorns(), banked) << Status();
+    EXPECT_FLOAT_EQ(BankedTotal(), banked) << Status();
 }
 
 TEST_F(BotsRoad, TheSuperFlyBotsClaimUnlocksTheHelper) {
@@ -178,42 +197,37 @@ TEST_F(BotsRoad, TheHelperHuntsItsRoomsPackZapsItAndBanksTheDrops) {
     // What the helper's unlock does.
     helper->Activate(true);
     ASSERT_TRUE(StepUntilState("helper", "AwaitToFull", 60 * kFramesPerSecond)) << Status();
-    const float bankedBefore = thumb_.BankedAcorns();
+    const float bankedBefore = BankedTotal();
     ASSERT_TRUE(StepUntilState("helper", "PathfindingToFurnace", 180 * kFramesPerSecond))
-        << "it zaps the pack until its cargo is full: " << Status();
+        << "it zaps the pack until its cargo is full (" << helper->ZapsDone() << " zaps): " << Status();
     EXPECT_GT(helper->ZapsDone(), 0);
     EXPECT_EQ(Carried("helper"), helper->Capacity()) << Status();
     ASSERT_TRUE(StepUntilState("helper", "UnloadParts", 60 * kFramesPerSecond)) << Status();
     EXPECT_EQ(Carried("helper"), 0) << Status();
     Step(4 * kFramesPerSecond);
-    EXPECT_GT(thumb_.BankedAcorns(), bankedBefore) << Status();
+    EXPECT_GT(BankedTotal(), bankedBefore) << Status();
     EXPECT_TRUE(StepUntilState("helper", "PathfindingToPack", 5 * kFramesPerSecond))
         << "and off again: " << Status();
 }
 
 TEST_F(BotsRoad, TheSuperChefsClaimPutsTheTerminatorsButtonOnTheHud) {
     ASSERT_NO_FATAL_FAILURE(RestartAt(ID::ID15, RoomType::Room5));
-    const engine::GameObject* button = engine::World::Get().Find("Terminator Activate Button");
-    ASSERT_NE(button, nullptr);
-    EXPECT_FALSE(button->ActiveInHierarchy()) << "hidden until its mission";
+    EXPECT_FALSE(ButtonShown()) << "hidden until its mission";
     ASSERT_NO_FATAL_FAILURE(Claim(ID::ID15));
     Step(2);
-    EXPECT_TRUE(button->ActiveInHierarchy()) << Status();
+    EXPECT_TRUE(ButtonShown()) << Status();
     Step(5 * kFramesPerSecond);
     game_.Restart();
-    button = engine::World::Get().Find("Terminator Activate Button");
-    ASSERT_NE(button, nullptr);
-    EXPECT_TRUE(button->ActiveInHierarchy()) << "the unlock is saved: " << Status();
+    EXPECT_TRUE(ButtonShown()) << "the unlock is saved: " << Status();
 }
 
 TEST_F(BotsRoad, TheTerminatorComesByItsHudButtonAndTheAdBlastsTheRobotsAndLeavesWhenTheBuffEnds) {
     ASSERT_NO_FATAL_FAILURE(RestartAt(ID::ID27, RoomType::Room8, false, [](WorldData& world) {
         world.GetTerminatorBotData().ShowActivateUI = true;
     }));
-    const engine::GameObject* button = engine::World::Get().Find("Terminator Activate Button");
-    ASSERT_NE(button, nullptr);
-    ASSERT_TRUE(button->ActiveInHierarchy()) << Status();
+    ASSERT_TRUE(ButtonShown()) << Status();
     ASSERT_EQ(Field("mission"), "ID27") << Status();
+    engine::WallClock::SetFake(engine::WallClock::UtcNowSeconds());
     ASSERT_EQ(State("terminator"), "Deactivate") << Status();
 
     ASSERT_NO_FATAL_FAILURE(TapOn("Terminator Activate Button"));
@@ -223,7 +237,7 @@ TEST_F(BotsRoad, TheTerminatorComesByItsHudButtonAndTheAdBlastsTheRobotsAndLeave
     ASSERT_TRUE(StepUntilState("terminator", "PathfindingToPlayer", 20 * kFramesPerSecond)) << Status();
     EXPECT_TRUE(PlayerController::Instance()->BuffIsActive(BuffTypes::BuffType::SummonTerminatorAD));
     Step(kFramesPerSecond);
-    EXPECT_FALSE(button->ActiveInHierarchy()) << "the button hides while it serves";
+    EXPECT_FALSE(ButtonShown()) << "the button hides while it serves";
     MissionUIItemView* row = Row(ID::ID27);
     ASSERT_NE(row, nullptr);
     EXPECT_TRUE(row->HasCompleted()) << "its summon is the mission's objective: " << Status();
@@ -239,7 +253,7 @@ TEST_F(BotsRoad, TheTerminatorComesByItsHudButtonAndTheAdBlastsTheRobotsAndLeave
     ASSERT_TRUE(StepUntilState("terminator", "PathfindingToDeactivePoint", 5 * kFramesPerSecond)) << Status();
     ASSERT_TRUE(StepUntilState("terminator", "Deactivate", 60 * kFramesPerSecond)) << Status();
     Step(2);
-    EXPECT_TRUE(button->ActiveInHierarchy()) << "back at its point, its button shows again: " << Status();
+    EXPECT_TRUE(ButtonShown()) << "back at its point, its button shows again: " << Status();
 }
 
 }  // namespace
