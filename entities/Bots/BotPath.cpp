@@ -1,5 +1,7 @@
 #include "entities/Bots/BotPath.h"
 
+#include <algorithm>
+
 #include "devtools/logging/RequireInstance.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/Physics2D.h"
@@ -21,10 +23,29 @@ void Stop(engine::Rigidbody2D* body) {
 
 }  // namespace
 
+// A new route keeps the waypoint being driven to when it is still on it; otherwise it starts at
+// the farthest of its first points in plain sight, so a route re-planned every check never sends
+// the bot back to a navigation point it has already passed.
 void BotPath::Replan(engine::Vector2 from, engine::Vector2 goal) {
+    const bool driving = waypoint_ != kNone;
+    const engine::Vector2 previous = CurrentWaypoint();
     Clear();
     if (NavigationController* navigation = RequireInstance<NavigationController>("a bot's route"))
         navigation->FindPath(from, goal, points_);
+    if (points_.empty())
+        return;
+    if (driving) {
+        const auto kept = std::find_if(points_.begin(), points_.end(), [&](engine::Vector2 point) {
+            return point.x == previous.x && point.y == previous.y;
+        });
+        if (kept != points_.end()) {
+            waypoint_ = static_cast<std::size_t>(kept - points_.begin());
+            return;
+        }
+    }
+    waypoint_ = 0;
+    while (waypoint_ + 1 < points_.size() && !WayIsBlocked(from, points_[waypoint_ + 1]))
+        ++waypoint_;
 }
 
 void BotPath::Clear() {

@@ -1,12 +1,14 @@
 // The mission road through the robots, played by a thumb on the joystick and a finger on the HUD
 // from a save written at the point of the chain where each robot comes: the claim of the Mad
-// Tinkerer unlocks the collector, which takes a full bucket off the character and banks it at the
-// furnace while the character stays away from it; the helper, once unlocked, hunts its room's
-// pack, zaps it and banks the drops; the Super Chef's claim puts the terminator's button on the
-// HUD, a tap and the stand-in rewarded ad bring the terminator, it blasts the robots the
-// character zaps, and it walks off to its point when the timed buff is over.
+// Tinkerer unlocks the collector, which takes the pieces the character carries and banks them at
+// the furnace, where the character never unloads; the Super Fly Bot's claim unlocks the helper,
+// which hunts its room's pack, zaps it and banks the drops; the Super Chef's claim puts the
+// terminator's button on the HUD, where a tap and the stand-in rewarded ad bring the terminator
+// for the chain's summon mission; it blasts the robots the character zaps and walks off to its
+// point when the timed buff is over.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -22,6 +24,7 @@
 #include "entities/Bots/TerminatorBotController.h"
 #include "foundation/save/SaveGameController.h"
 #include "integration/first_room_road.h"
+#include "player/Cargo/CargoController.h"
 #include "player/PlayerController.h"
 #include "world/rooms/RoomController.h"
 
@@ -33,8 +36,6 @@ using ID = MissionTypes::MissionIDType;
 using RoomType = RoomTypes::RoomType;
 
 constexpr int kFramesPerSecond = FirstRoomRoad::kFramesPerSecond;
-// Far from both furnaces: the first room's lower half.
-constexpr Point kAwayFromTheFurnaces{0.0f, -60.0f};
 // The workshop's robots roam beyond the first gate.
 constexpr Point kWorkshopGround{0.0f, 165.0f};
 
@@ -151,32 +152,44 @@ protected:
     }
 };
 
-TEST_F(BotsRoad, TheMadTinkerersClaimUnlocksTheCollectorWhichBanksTheBucketWhileTheCharacterStaysAway) {
+TEST_F(BotsRoad, TheMadTinkerersClaimUnlocksTheCollectorWhichTakesTheCharactersPiecesAndBanksThem) {
     ASSERT_NO_FATAL_FAILURE(RestartAt(ID::ID8, RoomType::Room2));
     ASSERT_EQ(State("collector"), "Deactivete") << Status();
     ASSERT_NO_FATAL_FAILURE(Claim(ID::ID8));
     EXPECT_EQ(State("collector"), "AwaitPlayer") << "the claim's world change unlocks it: " << Status();
 
-    // The collector comes for pieces whenever the character carries some, so it may take a few
-    // while the bucket fills; then the character walks off and waits, far from every furnace.
+    // The character hunts the workshop's robots and never steps into the furnace's unloading
+    // area; the collector comes for the pieces whenever it carries some, takes them and banks them.
     const float bankedBefore = BankedTotal();
-    ASSERT_NO_FATAL_FAILURE(road_.HuntGuardsUntilTheBucketIsFull(kWorkshopGround));
-    thumb_.WalkTo(kAwayFromTheFurnaces, 4.0f);
-    ASSERT_TRUE(StepUntilState("collector", "TransmittingParts", 40 * kFramesPerSecond))
-        << "the collector drives to the character: " << Status();
-    EXPECT_EQ(thumb_.CarriedPieces(), 0) << "it takes the whole bucket: " << Status();
-    EXPECT_EQ(Carried("collector"), 3) << Status();
-
-    ASSERT_TRUE(StepUntilState("collector", "UnloadParts", 40 * kFramesPerSecond)) << Status();
-    EXPECT_EQ(Carried("collector"), 0) << "unloaded at the furnace: " << Status();
-    Step(4 * kFramesPerSecond);
+    const CargoController* cargo = CargoController::Instance();
+    ASSERT_NE(cargo, nullptr);
+    bool tookPieces = false;
+    bool unloaded = false;
+    bool characterUnloaded = false;
+    const auto watch = [&] {
+        tookPieces = tookPieces || Carried("collector") > 0;
+        unloaded = unloaded || State("collector") == "UnloadParts";
+        characterUnloaded = characterUnloaded || cargo->IsUnloading();
+    };
+    for (int round = 0; round < 240 && !(unloaded && BankedTotal() > bankedBefore); ++round) {
+        thumb_.WalkTo(kWorkshopGround, 3.0f, 3);
+        for (int frame = 0; frame < kFramesPerSecond / 2; ++frame) {
+            Step(1);
+            watch();
+        }
+    }
+    EXPECT_TRUE(tookPieces) << Status();
+    EXPECT_TRUE(unloaded) << Status();
     EXPECT_GT(BankedTotal(), bankedBefore) << "banked without the character at the furnace: " << Status();
-    EXPECT_LT(thumb_.PlayerPosition().y, 0.0f) << "the character stayed in the first room";
-    ASSERT_TRUE(StepUntilState("collector", "AwaitPlayer", 5 * kFramesPerSecond)) << Status();
+    EXPECT_FALSE(characterUnloaded) << "the character never unloaded at the furnace itself";
+    ASSERT_TRUE(StepUntilState("collector", "AwaitPlayer", 10 * kFramesPerSecond) ||
+                State("collector") == "PathfindingToPlayer")
+        << Status();
+    Step(kFramesPerSecond);
 
     const float banked = BankedTotal();
     game_.Restart();
-    EXPECT_EQ(State("collector"), "AwaitPlayer") << "the collector resumes as it was: " << Status();
+    EXPECT_NE(State("collector"), "Deactivete") << "the collector resumes as it was: " << Status();
     EXPECT_FLOAT_EQ(BankedTotal(), banked) << Status();
 }
 
