@@ -19,7 +19,7 @@ ROOM1_Y = ROOM_HEIGHT
 COLLECTOR_AWAIT = (-32.0, ROOM1_Y - 108.0)
 TRANSMITTER_POSITION = (-48.0, ROOM1_Y - 100.0)
 HELPER_START = (-70.0, ROOM1_Y + 40.0)
-TERMINATOR_POINT = (72.0, ROOM1_Y + 60.0)
+TERMINATOR_POINT = (72.0, ROOM1_Y + 50.0)  # on a navigation point, so the way there ends on it
 BOT_ORDER = 20
 ZAPPABLE_MASK = 1 << ENEMY_LAYER
 COLLECTABLE_MASK = 1 << COLLECTABLE_LAYER
@@ -295,13 +295,8 @@ def scene_objects():
 
 
 def add_to_scene(objects):
-    """Puts the robots in the world and the terminator's activate button on the HUD. The packs
-    the helper hunts keep moving while the camera is far from them (the room controller pauses
-    the others), so that the helper finds them wandering as the character would."""
+    """Puts the robots in the world and the terminator's activate button on the HUD."""
     objects.extend(scene_objects())
-    rooms = hud_content._find(objects, lambda e: e.get("name") == "RoomController")
-    fields = next(c for c in rooms["components"] if c["type"] == "RoomController")["fields"]
-    fields["_excludeCheckPackID"] = sorted(set(fields.get("_excludeCheckPackID", [])) | set(HELPER_PACKS))
     canvas = hud_content._find(objects, lambda e: e.get("id") == "game_canvas")
     canvas.setdefault("children", []).append(activate_button())
 

@@ -14,6 +14,7 @@
 #include "entities/Bots/HelperBotTargetChoice.h"
 #include "entities/Enemy/EnemyView.h"
 #include "entities/EnemyPackView.h"
+#include "foundation/data/EnemyPackData.h"
 #include "foundation/save/SaveGameController.h"
 #include "player/PlayerController.h"
 #include "player/Zapper/ZapperBeamView.h"
@@ -52,6 +53,35 @@ engine::Vector2 Planar(engine::Vector3 v) {
 engine::Vector2 BodyPosition(const EnemyView& enemy) {
     const engine::Transform* body = enemy.EnemyBodyTransform();
     return Planar(body ? body->Position() : enemy.transform().Position());
+}
+
+// Where a pack's robots roam: its destination point when its row uses one, else its spawn point.
+engine::Vector2 HuntingGround(const EnemyPackView& pack) {
+    const RoomController* rooms = RoomController::Instance();
+    const EnemyPackData* row = pack.PackData.get();
+    if (rooms && row && row->UseDestinationPoint)
+        if (const AreaSpawnPointData* point = rooms->GetSpawnPointData(row->RoomType, row->DestinationPoint))
+            if (const engine::Transform* at = point->SpawnPointTransform())
+                return Planar(at->Position());
+    return pack.GetPackPosition();
+}
+
+// The pack's robots roam far around that point: the helper heads for the one nearest to it.
+engine::Vector2 NearestRobotOr(const EnemyPackView& pack, engine::Vector2 from, engine::Vector2 fallback) {
+    engine::Vector2 best = fallback;
+    float bestDistance = -1.0f;
+    for (const auto& held : pack.EnemyViewList()) {
+        const EnemyView* enemy = held.Get();
+        if (!enemy || enemy->IsDead() || !enemy->gameObject().ActiveInHierarchy())
+            continue;
+        const engine::Vector2 at = BodyPosition(*enemy);
+        const float distance = (at - from).SqrMagnitude();
+        if (bestDistance < 0.0f || distance < bestDistance) {
+            best = at;
+            bestDistance = distance;
+        }
+    }
+    return best;
 }
 
 template <class List>
@@ -155,6 +185,7 @@ void HelperBotController::Check() {
                 UpdateDestination();
             break;
         case BotState::AwaitToFull:
+            ResumeHuntedPack();
             CheckZappable();
             break;
         case BotState::PathfindingToPack: {
@@ -218,9 +249,45 @@ void HelperBotController::UpdateDestination() {
         const EnemyPackView* pack = GetTargetEnemyPack();
         _hasDestinationPack = pack != nullptr;
         if (pack)
-            _finalDestinationPosition = pack->GetPackPosition();
+            _finalDestinationPosition = NearestRobotOr(*pack, Position(), HuntingGround(*pack));
+        KeepHuntedPackAwake(pack != nullptr);
     }
     path_.Replan(Position(), _finalDestinationPosition);
+}
+
+// The room controller pauses the robots far from the camera; the ones the helper hunts must go on
+// wandering into its reach, wherever the character is.
+void HelperBotController::KeepHuntedPackAwake(bool awake) {
+    RoomController* rooms = RoomController::Instance();
+    if (!rooms)
+        return;
+    std::vector<PackId>& excluded = rooms->_excludeCheckPackID;
+    if (awakePack_ && (!awake || *awakePack_ != _destinationPackId)) {
+        if (listedAwakePack_)
+            if (const auto listed = std::find(excluded.begin(), excluded.end(), *awakePack_);
+                listed != excluded.end())
+                excluded.erase(listed);
+        awakePack_.reset();
+        listedAwakePack_ = false;
+    }
+    if (!awake || awakePack_)
+        return;
+    awakePack_ = _destinationPackId;
+    listedAwakePack_ = std::find(excluded.begin(), excluded.end(), _destinationPackId) == excluded.end();
+    if (listedAwakePack_)
+        excluded.push_back(_destinationPackId);
+    ResumeHuntedPack();
+}
+
+// Robots spawned or paused since are woken at every check of the hunt.
+void HelperBotController::ResumeHuntedPack() const {
+    const RoomController* rooms = RoomController::Instance();
+    const EnemyPackView* pack = rooms && awakePack_ ? rooms->GetEnemyPack(*awakePack_) : nullptr;
+    if (!pack)
+        return;
+    for (const auto& held : pack->EnemyViewList())
+        if (EnemyView* enemy = held.Get(); enemy && enemy->gameObject().ActiveInHierarchy())
+            enemy->SetResume();
 }
 
 // ---------------------------------------------------------------- targets
@@ -391,6 +458,7 @@ void HelperBotController::Activate(bool active) {
         UpdateDestination();
     } else {
         DropAllTargets();
+        KeepHuntedPackAwake(false);
         _botState = BotState::Deactivete;
         path_.Clear();
     }

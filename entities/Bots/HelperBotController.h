@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -118,6 +119,8 @@ private:
     void CollectDrops();
     void Zap(float deltaTime);
     void DriveAlongPath();
+    void KeepHuntedPackAwake(bool awake);
+    void ResumeHuntedPack() const;
     void Stop();
     void UpdateLook(float deltaTime);
 
@@ -147,6 +150,10 @@ private:
     int zapsDone_ = 0;
     // The progression room whose missing row was already logged, so the fall-back is told once.
     RoomType fallbackLoggedFor_ = RoomType::None;
+    // The pack this robot keeps off the room controller's pause list while it hunts it, when it
+    // was the one that listed it.
+    std::optional<PackId> awakePack_;
+    bool listedAwakePack_ = false;
     BotPath path_;
     // Reused each check and frame, so the steady frame allocates nothing.
     std::vector<EnemyView*> candidates_;

@@ -225,10 +225,13 @@ void TerminatorBotController::Update() {
         ShowActiveButtonUI(_enableActiveButtonUI);
         if (engine::ParticleSystem* attention = _attentionEffect.Get(); attention && !attention->IsPlaying())
             attention->Play();
-        if (!BuffActive(BuffType::SummonTerminatorP) && _adModeActivate)
+        // Written once per stay: a text set every frame would allocate every frame.
+        if (!activateTextShown_ && !BuffActive(BuffType::SummonTerminatorP) && _adModeActivate)
             if (engine::ui::Text* label = _activateButtonText.Get())
-                if (const AssetController* assets = AssetController::Instance())
+                if (const AssetController* assets = AssetController::Instance()) {
                     assets->HoplinGameDataAsset.SetText(*label, kActivateButtonTextId);
+                    activateTextShown_ = true;
+                }
         UpdateLook(deltaTime);
         return;
     }
@@ -238,6 +241,7 @@ void TerminatorBotController::Update() {
             SetState(BotState::PathfindingToDeactivePoint, false);
     }
     ShowActiveButtonUI(false);
+    activateTextShown_ = false;
     if (engine::ParticleSystem* attention = _attentionEffect.Get(); attention && attention->IsPlaying())
         attention->StopAndClear();
     _checkEnemyTimer += deltaTime;

@@ -142,4 +142,5 @@ private:
     // The buffs as the last frame saw them, so their starts and ends are seen once each.
     bool adBuffWasActive_ = false;
     bool ownedBuffWasActive_ = false;
+    bool activateTextShown_ = false;
 };

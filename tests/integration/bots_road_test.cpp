@@ -210,8 +210,9 @@ TEST_F(BotsRoad, TheHelperHuntsItsRoomsPackZapsItAndBanksTheDrops) {
     // What the helper's unlock does.
     helper->Activate(true);
     ASSERT_TRUE(StepUntilState("helper", "AwaitToFull", 60 * kFramesPerSecond)) << Status();
+    // The character stays in the first room, out of sight of the pack.
     const float bankedBefore = BankedTotal();
-    ASSERT_TRUE(StepUntilState("helper", "PathfindingToFurnace", 180 * kFramesPerSecond))
+    ASSERT_TRUE(StepUntilState("helper", "PathfindingToFurnace", 120 * kFramesPerSecond))
         << "it zaps the pack until its cargo is full (" << helper->ZapsDone() << " zaps): " << Status();
     EXPECT_GT(helper->ZapsDone(), 0);
     EXPECT_EQ(Carried("helper"), helper->Capacity()) << Status();
