@@ -15,6 +15,7 @@ import argparse
 import json
 from pathlib import Path
 
+import bots_content
 import brain_content
 import disco_content
 import effects_content
@@ -225,6 +226,7 @@ def game_scene():
     services_content.add_to(objects)
     farm_lab_content.add_to(objects)
     disco_content.add_to_scene(objects)
+    bots_content.add_to_scene(objects)
     tutorial_content.add_to(objects)
     first_room_texts_content.add_to(objects)
     objects += mission_content.scene_objects()
@@ -390,6 +392,7 @@ def steps():
         ("objects_content", lambda: objects_content.write_all(write, CONTENT)),
         ("pads_content", lambda: pads_content.write_all(write, CONTENT)),
         ("disco_content", lambda: disco_content.write_all(write, CONTENT)),
+        ("bots_content", lambda: bots_content.write_all(write, CONTENT)),
         ("tutorial_content", lambda: tutorial_content.write_all(write, CONTENT)),
         ("first_room_texts_content", lambda: first_room_texts_content.write_all(tutorial_content.write_texts, CONTENT)),
         ("mission_content", lambda: mission_content.write_all(write, CONTENT)),

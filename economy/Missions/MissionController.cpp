@@ -13,6 +13,9 @@
 #include "economy/Missions/MissionStatusField.h"
 #include "economy/Missions/PlayerMissionReports.h"
 #include "economy/data/MissionSaveData.h"
+#include "entities/Bots/CollectorBotController.h"
+#include "entities/Bots/HelperBotController.h"
+#include "entities/Bots/TerminatorBotController.h"
 #include "foundation/assets/AssetController.h"
 #include "foundation/game/GameController.h"
 #include "foundation/save/SaveGameController.h"
@@ -286,10 +289,18 @@ void MissionController::ChangeWorld(WorldChangeType worldChangeType,
                 farm->ActivateGenerator();
             return;
         case WorldChangeType::UnlockCollector:
+            if (CollectorBotController* collector =
+                    RequireInstance<CollectorBotController>("the collector's unlock"))
+                collector->Activate(true);
+            return;
         case WorldChangeType::UnlockHelper:
+            if (HelperBotController* helper = RequireInstance<HelperBotController>("the helper's unlock"))
+                helper->Activate(true);
+            return;
         case WorldChangeType::UnlockTerminatorUI:
-            Debug::LogWarning("Mission world change " + std::string(engine::EnumName(worldChangeType)) +
-                              " is not available in this world yet");
+            if (TerminatorBotController* terminator =
+                    RequireInstance<TerminatorBotController>("the terminator button's unlock"))
+                terminator->EnableActiveButtonUI(true);
             return;
         case WorldChangeType::None:
         case WorldChangeType::UnlockTerminator:
