@@ -31,6 +31,7 @@ import player_content
 import progression_content
 import road_content
 import room_extras_content
+import services_content
 import sounds_content
 import tutorial_content
 import ui_content
@@ -208,6 +209,7 @@ def game_scene():
         world_controller,
         room_controller,
         controller("UIPrivacyController", "UIPrivacyController"),
+    ] + services_content.controllers() + [
         controller("UIGame", "UIGame"),
         controller("AnimationEventTargets", "GameAnimationEventTargets"),
         world,
@@ -219,6 +221,7 @@ def game_scene():
     objects_content.add_to_scene(objects)
     objects += pads_content.scene_objects()
     hud_content.add_to(objects)
+    services_content.add_to(objects)
     disco_content.add_to_scene(objects)
     tutorial_content.add_to(objects)
     first_room_texts_content.add_to(objects)

@@ -1,5 +1,6 @@
 #include "economy/Upgrades/UIPlayerUpgradeItem.h"
 
+#include "devtools/logging/RequireInstance.h"
 #include "economy/CurrencyController.h"
 #include "economy/Missions/MissionController.h"
 #include "economy/Upgrades/UIPlayerUpgradeCostTexts.h"
@@ -9,6 +10,7 @@
 #include "foundation/audio/AudioController.h"
 #include "foundation/save/SaveGameController.h"
 #include "player/PlayerController.h"
+#include "services/Analytics/FirebaseController.h"
 #include "ui/UIPlayerUpgrade.h"
 
 HOPLIN_REGISTER_COMPONENT(UIPlayerUpgradeItem);
@@ -157,6 +159,8 @@ void UIPlayerUpgradeItem::PurchaseUpgrade() {
         player->SavePlayerCurrentPosition();
     }
     _playerLevelType = save->SaveGameData().UpgradePlayerUpgrade(_playerUpgradeType);
+    if (FirebaseController* analytics = RequireInstance<FirebaseController>("the upgrade's analytics event"))
+        analytics->LogPlayerUpgrade(_playerUpgradeType, static_cast<int>(_playerLevelType) - 1);
     if (player) {
         player->LoadPlayerData();
     }
