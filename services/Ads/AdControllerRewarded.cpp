@@ -11,7 +11,7 @@
 #include "ui/UICollect.h"
 #include "ui/UIController.h"
 #include "ui/UIInfo.h"
-#include "world/RoomController.h"
+#include "world/rooms/RoomController.h"
 
 namespace {
 

@@ -18,7 +18,7 @@
 #include "platform/Analytics.h"
 #include "services/Analytics/AnalyticsParameters.h"
 #include "services/data/PlayerSnapshotData.h"
-#include "world/RoomTypes.h"
+#include "world/data/RoomTypes.h"
 
 // The analytics controller: the gateway to the analytics SDK. It waits for the SDK's readiness
 // check and for the player's answer to the age gate, keeps the user id of the save data, sends

@@ -9,7 +9,8 @@
 HOPLIN_REGISTER_COMPONENT(CustomTrackingController);
 
 void CustomTrackingController::Awake() {
-    if (!IsActiveAndEnabled())
+    // A tracking object switched off in the scene sends nothing.
+    if (!Enabled())
         return;
     ClaimInstance(true);
 }

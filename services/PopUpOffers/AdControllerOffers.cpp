@@ -25,7 +25,7 @@
 #include "ui/UICollect.h"
 #include "ui/UIConfirm.h"
 #include "ui/UIController.h"
-#include "world/RoomController.h"
+#include "world/rooms/RoomController.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include "services/data/AdEnticementTierMultiplier.h"
 #include "services/data/AdRewardEntry.h"
 #include "services/data/PopUpAdRewardCondition.h"
-#include "world/RoomTypes.h"
+#include "world/data/RoomTypes.h"
 
 // The rules that decide what a pop-up offer is, apart from the game state they read.
 namespace AdOfferBuilder {

@@ -4,7 +4,9 @@
 // banner's feed and the install ping against a server on this machine.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "bench/support/HeadlessGame.h"
@@ -29,8 +31,8 @@
 #include "services/Ads/AdController.h"
 #include "services/UIPrivacyController.h"
 #include "support/LoopbackServer.h"
-#include "world/RoomController.h"
 #include "world/WorldController.h"
+#include "world/rooms/RoomController.h"
 
 namespace {
 
@@ -92,7 +94,8 @@ TEST_F(ServicesFreshRoad, TheFirstBankingIsRecordedWithItsCurrencyAmountAndRoom)
     // Experience comes with the fallen guards; a level gained reports its number.
     PlayerController::Instance()->AddExperience(1000);
     Step(2);
-    const platform::RecordedEvent* level = LastEvent(RecordedEvents(), "player_level_up");
+    const auto later = RecordedEvents();
+    const platform::RecordedEvent* level = LastEvent(later, "player_level_up");
     ASSERT_NE(level, nullptr) << Status();
     EXPECT_EQ(ValueOf(*level, "level"), AnalyticsValue(std::int64_t{2}));
 }
@@ -162,8 +165,17 @@ protected:
         return line.substr(start, line.find(' ', start) - start);
     }
     static engine::GameObject* Find(const std::string& name) { return engine::World::Get().Find(name); }
-    void Tap(const std::string& name) {
+    static const engine::GameObject* FindChild(const engine::GameObject& parent, const std::string& name) {
+        for (const engine::Transform* child : parent.transform().Children())
+            if (child->gameObject().Name() == name)
+                return &child->gameObject();
+        return nullptr;
+    }
+    // The object of that name, or its child of the name `child`.
+    void Tap(const std::string& name, const std::string& child = {}) {
         const engine::GameObject* object = Find(name);
+        if (object && !child.empty())
+            object = FindChild(*object, child);
         ASSERT_NE(object, nullptr) << name;
         const auto* rect = object->GetComponent<engine::ui::RectTransform>();
         ASSERT_NE(rect, nullptr) << name;
@@ -189,7 +201,7 @@ TEST_F(ServicesSavedRun, AnUpgradeBoughtOnThePanelRecordsItsKindAndTheLevelItLef
     Start({.acorns = 120.0f});
     Tap("Player Upgrade Button");
     ASSERT_EQ(Field("panel"), "PlayerUpgrades") << Status();
-    Tap("upgrade_row_SlotCapacity_buy");
+    Tap("Upgrade SlotCapacity", "Buy");
     ASSERT_EQ(Field("banked").rfind("AcornCurrency:0,", 0), 0u) << Status();
 
     const auto events = RecordedEvents();
@@ -234,11 +246,12 @@ TEST_F(ServicesSavedRun, APopUpOfferComesOnItsClockAndWatchingItPaysWhatItOffere
     EXPECT_EQ(Field("offer"), "none");
     ASSERT_TRUE(StepUntil([this] { return Field("offer") != "none"; }, 130 * kFramesPerSecond)) << Status();
     const RewardedAdData offer = ads->RewardAdData();
-    const auto impression = LastEvent(RecordedEvents(), "rewardedad_impression");
+    const auto shown = RecordedEvents();
+    const auto impression = LastEvent(shown, "rewardedad_impression");
     ASSERT_NE(impression, nullptr);
     EXPECT_EQ(ValueOf(*impression, "room"), AnalyticsValue(std::string("room0")));
 
-    Tap("hud_offer");
+    Tap("Offer Button");
     if (offer.IsCurrencyRewardType) {
         ASSERT_EQ(Field("panel"), "AdConfirm") << Status();
         Tap("ad_confirm_watch");
@@ -251,12 +264,14 @@ TEST_F(ServicesSavedRun, APopUpOfferComesOnItsClockAndWatchingItPaysWhatItOffere
     ASSERT_TRUE(StepUntil([] { return !AdShowing(); }, 10 * kFramesPerSecond));
     Step(kFramesPerSecond);
     EXPECT_EQ(Field("panel"), "Collect") << "the reward card: " << Status();
-    const auto bought = LastEvent(RecordedEvents(), "rewardedad_bought");
+    const auto after = RecordedEvents();
+    const auto bought = LastEvent(after, "rewardedad_bought");
     ASSERT_NE(bought, nullptr);
     if (offer.IsCurrencyRewardType) {
         EXPECT_EQ(ValueOf(*bought, "ad_level"), AnalyticsValue(std::string("0")));
-        if (offer.CurrencyRewardType == CurrencyTypes::CurrencyType::AcornCurrency)
+        if (offer.CurrencyRewardType == CurrencyTypes::CurrencyType::AcornCurrency) {
             EXPECT_FLOAT_EQ(Acorns(), acornsBefore + offer.RewardValue);
+        }
     } else {
         EXPECT_TRUE(PlayerController::Instance()->BuffIsActive(offer.BuffRewardType));
     }
@@ -299,6 +314,15 @@ protected:
         Step(2 * kFramesPerSecond);
     }
 
+    // Real requests answer on worker threads: frames step with a little real time between them.
+    void StepRealSeconds(double seconds) {
+        const auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+        while (std::chrono::steady_clock::now() < until) {
+            Step(1);
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+    }
+
     std::vector<std::string> Targets(const std::string& prefix) const {
         std::vector<std::string> found;
         for (const std::string& target : server_.Targets())
@@ -322,7 +346,11 @@ protected:
 TEST_F(ServicesHttpRun, TheFeedAndThePingAreRequestedOnceForAPlayerOfThirteenOrMore) {
     ASSERT_TRUE(server_.IsListening());
     StartHttp(false);
-    EXPECT_EQ(Targets("/adb").size(), 1u) << Status();
+    StepRealSeconds(2.0);
+    std::string seen;
+    for (const std::string& target : server_.Targets())
+        seen += target + " ";
+    EXPECT_EQ(Targets("/adb").size(), 1u) << seen << Status();
     const auto pings = Targets("/track/");
     ASSERT_EQ(pings.size(), 1u) << Status();
     EXPECT_NE(pings[0].find("&a=test-token&project_id=0"), std::string::npos) << pings[0];
@@ -334,6 +362,8 @@ TEST_F(ServicesHttpRun, TheFeedAndThePingAreRequestedOnceForAPlayerOfThirteenOrM
 TEST_F(ServicesHttpRun, UnderThirteenNeitherTheFeedNorThePingIsRequestedAndNoEventCarriesTheUserId) {
     ASSERT_TRUE(server_.IsListening());
     StartHttp(true);
+    StepRealSeconds(2.0);
+    ASSERT_FALSE(server_.Targets().empty()) << "the remote configuration was fetched meanwhile";
     ASSERT_EQ(UIPrivacyController::Instance()->AgeRange(),
               UIPrivacyController::AgeRangeType::YoungerThanThirteen);
     EXPECT_TRUE(Targets("/adb").empty());

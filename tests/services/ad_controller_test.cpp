@@ -52,7 +52,7 @@ TEST_F(AdControllerTest, TheInterstitialIsOfferedAtMostOncePerCooldownAlsoAfterA
     StepSeconds(ads._secondsUntilNextInterstitial + 0.5f);
     ads.DisplayInterstitial();
     EXPECT_EQ(ads.InterstitialsShown(), 1);
-    EXPECT_TRUE(FullScreenOpen());
+    EXPECT_TRUE(StepUntil([this] { return FullScreenOpen(); }, 10));
     ASSERT_TRUE(StepUntil([this] { return !FullScreenOpen(); }, 600));
     ads.DisplayInterstitial();
     EXPECT_EQ(ads.InterstitialsShown(), 1);
@@ -69,7 +69,9 @@ TEST_F(AdControllerTest, HidingAllAdsKeepsTheBannerAndInterstitialAwayButNotARew
     bool rewarded = false;
     ads.DisplayRewardBasedVideoForAds([&rewarded] { rewarded = true; });
     EXPECT_EQ(ads.RewardedShown(), 1);
+    ASSERT_TRUE(StepUntil([this] { return FullScreenOpen(); }, 10));
     ASSERT_TRUE(StepUntil([this] { return !FullScreenOpen(); }, 600));
+    StepFrames(2);  // the SDK raises the reward on the main thread after the ad ends
     EXPECT_TRUE(rewarded);
     EXPECT_EQ(Data().RewardedAdWatchedAmount, 1);
 }

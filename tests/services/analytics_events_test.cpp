@@ -13,7 +13,7 @@ namespace {
 using platform::AnalyticsParameter;
 using platform::AnalyticsValue;
 using services::test::ServicesScene;
-using Names = std::vector<std::string>;
+using EventList = std::vector<std::string>;
 
 // --- The SDK's limits ------------------------------------------------------------------------
 
@@ -60,7 +60,8 @@ TEST_F(AnalyticsEvents, ParameterlessEventsWaitForReadinessAndGoFirstInTheirOrde
     EXPECT_TRUE(Names().empty());
 
     analytics.AnalyticsLogEvent("fourth");
-    EXPECT_EQ(Names(), (Names{"first", "second", "third", "fourth"}));  // the event with a parameter is lost
+    EXPECT_EQ(Names(),
+              (EventList{"first", "second", "third", "fourth"}));  // the event with a parameter is lost
 }
 
 TEST_F(AnalyticsEvents, NothingLeavesBeforeTheAgeGateIsAnsweredThenEverythingGoesInOrder) {
@@ -74,7 +75,7 @@ TEST_F(AnalyticsEvents, NothingLeavesBeforeTheAgeGateIsAnsweredThenEverythingGoe
 
     AnswerAgeGate(AgeRange::OlderThanThirteen);
     analytics.AnalyticsLogEvent("after");
-    EXPECT_EQ(Names(), (Names{"player_level_up", "plain", "after"}));
+    EXPECT_EQ(Names(), (EventList{"player_level_up", "plain", "after"}));
     EXPECT_EQ(Recorder().UserId(), Data().UserID);
     EXPECT_FALSE(Data().UserID.empty());
 }
@@ -94,7 +95,7 @@ TEST_F(AnalyticsEvents, PlayersUnderThirteenOrRefusingPersonalDataAreNeverGivenT
         analytics.LogPlayerLevel(3);
         StepFrames(2);
 
-        ASSERT_EQ(Names(), Names{"player_level_up"});
+        ASSERT_EQ(Names(), EventList{"player_level_up"});
         EXPECT_EQ(Recorder().UserId(), "");
         EXPECT_EQ(Recorder().Events().front().userId, "");
     }
@@ -111,7 +112,7 @@ TEST_F(AnalyticsEvents, AFailingSdkCallIsLoggedAndTheCallerGoesOn) {
         analytics.LogCurrency({Currency{CurrencyTypes::CurrencyType::AcornCurrency, {}, 10.0f, 1}}));
     EXPECT_TRUE(log.Contains(engine::LogType::Warning, "player_collected_currency': sdk down"));
     analytics.LogPlayerLevel(4);
-    EXPECT_EQ(Names(), Names{"player_level_up"});
+    EXPECT_EQ(Names(), EventList{"player_level_up"});
 }
 
 // --- The game's events -----------------------------------------------------------------------
@@ -135,7 +136,7 @@ TEST_F(AnalyticsGameEvents, RetentionIsReportedOnMilestoneDaysOnly) {
     EXPECT_TRUE(Names().empty());
     Analytics().LogDayRetention(5);
     Analytics().AnalyticsLogEvent("flush");
-    EXPECT_EQ(Names(), (Names{"retention_day", "googleads_retention_day_5", "flush"}));
+    EXPECT_EQ(Names(), (EventList{"retention_day", "googleads_retention_day_5", "flush"}));
     EXPECT_EQ(ValueOf(Parameters("retention_day"), "day"), AnalyticsValue(std::string("5")));
 }
 
@@ -146,7 +147,7 @@ TEST_F(AnalyticsGameEvents, BankedCurrenciesAreSummedPerKindAndNothingIsSentForZ
                              Currency{Type::YellowCheeseCurrency, {}, 0.0f, 0},
                              Currency{Type::AcornCurrency, {}, 5.0f, 1}});
 
-    ASSERT_EQ(Names(), Names{"player_collected_currency"});
+    ASSERT_EQ(Names(), EventList{"player_collected_currency"});
     const auto parameters = Parameters("player_collected_currency");
     EXPECT_EQ(ValueOf(parameters, "currency_type"), AnalyticsValue(std::string("acorncurrency")));
     EXPECT_EQ(ValueOf(parameters, "currency_amount"), AnalyticsValue(15.0));
@@ -161,7 +162,7 @@ TEST_F(AnalyticsGameEvents, TheSixteenthWatchedAdSendsNoNumberedEvent) {
         Data().GetRoomAnalyticsData(RoomTypes::RoomType::Room0).WatchedAdData.emplace_back();
     Analytics().LogRewardedAdBought(BuffTypes::BuffType::SleepBeamPowerUp);
     Analytics().AnalyticsLogEvent("flush");
-    EXPECT_EQ(Names(), (Names{"rewardedad_bought", "googleads_rewardedad_bought", "flush"}));
+    EXPECT_EQ(Names(), (EventList{"rewardedad_bought", "googleads_rewardedad_bought", "flush"}));
     EXPECT_EQ(ValueOf(Parameters("rewardedad_bought"), "ad_type"),
               AnalyticsValue(std::string("sleepbeampowerup")));
 }
@@ -170,8 +171,8 @@ TEST_F(AnalyticsGameEvents, TheFirstWatchedCurrencyAdIsNumberedAndRecordedInTheP
     Data().WorldData.ProgressionRoom = RoomTypes::RoomType::Room1;
     Analytics().LogRewardedAdBought(CurrencyTypes::CurrencyType::DiamondCurrency, 7, 2);
     Analytics().AnalyticsLogEvent("flush");
-    EXPECT_EQ(Names(), (Names{"rewardedad_bought", "googleads_rewardedad_bought",
-                              "googleads_rewardedad_bought_1", "flush"}));
+    EXPECT_EQ(Names(), (EventList{"rewardedad_bought", "googleads_rewardedad_bought",
+                                  "googleads_rewardedad_bought_1", "flush"}));
     const auto parameters = Parameters("rewardedad_bought");
     EXPECT_EQ(ValueOf(parameters, "ad_level"), AnalyticsValue(std::string("2")));
     EXPECT_EQ(ValueOf(parameters, "ad_reward_value"), AnalyticsValue(std::int64_t{7}));
@@ -182,7 +183,7 @@ TEST_F(AnalyticsGameEvents, TheFirstWatchedCurrencyAdIsNumberedAndRecordedInTheP
 TEST_F(AnalyticsGameEvents, ARoomsEndNamesItsAchievementWithTheDeclaredCase) {
     Analytics().LogRoomEnd(RoomTypes::RoomType::Room3);
     Analytics().AnalyticsLogEvent("flush");
-    const Names names = Names();
+    const EventList names = Names();
     ASSERT_GE(names.size(), 4u);
     EXPECT_EQ(names[0], "unlock_achievement");
     EXPECT_EQ(ValueOf(Parameters("unlock_achievement"), "achievement_id"),
