@@ -10,7 +10,7 @@ from hud_content import HUD_OUTLINE, MIDDLE_CENTER, SIDE_BUTTON, SIDE_TOP, _find
 OFFER_COLOUR = "#E65100"
 OFFER_FILL = "#FFB74D"
 BANNER_SIZE = (720.0, 112.0)  # the SDK's 320 x 50 banner on the HUD's 1080-wide canvas
-BANNER_BOTTOM = 150.0  # above the bottom edge, clear of the phone's gesture bar
+BANNER_BOTTOM = 0.0  # on the bottom edge, below the joystick's reach
 
 
 def controllers():
@@ -20,6 +20,7 @@ def controllers():
         {"id": "ad_controller", "name": "AdController", "components": [{"type": "AdController", "fields": {
             "_customBannerAdvertisementObject": "hud_house_banner",
             "_noWifiBannerAdvertisementObject": "hud_offline_banner",
+            "_customBannerText": "hud_house_banner_text",
             "_admobRewardBasedVideoSlider": "hud_offer_slider",
             "_admobRewardBasedVideoSliderText": "hud_offer_time",
             "_admobRewardBasedVideoAmountText": "hud_offer_amount",
@@ -31,8 +32,9 @@ def controllers():
 
 
 def offer_button():
-    """The pop-up offer on the HUD's right column: the reward's icon and amount over a count-down."""
-    y = SIDE_TOP - SIDE_BUTTON / 2
+    """The pop-up offer on the HUD's right column, under the upgrade button: the reward's icon and
+    amount over a count-down."""
+    y = SIDE_TOP - SIDE_BUTTON / 2 - (SIDE_BUTTON + 30)
     return node("hud_offer", "Offer Button", [
         rect((1, 1), (1, 1), (-(SIDE_BUTTON / 2 + 20), y), (SIDE_BUTTON, SIDE_BUTTON)),
         image("RoundedSquare", OFFER_COLOUR, raycast=True),
@@ -54,7 +56,11 @@ def banner_slot():
     draws over it) and the placeholder shown while offline or with no banner to show."""
     where = rect((0.5, 0), (0.5, 0), (0, BANNER_BOTTOM + BANNER_SIZE[1] / 2), BANNER_SIZE)
     return [
-        node("hud_house_banner", "House Banner", [where, image("Square", "#20304000")], active=False),
+        # The web view draws the banner over this; the stand-in web view never runs the HTML, so
+        # the container shows the reply's text in its place.
+        node("hud_house_banner", "House Banner", [where, image("RoundedSquare", "#203040E6")], [
+            node("hud_house_banner_text", "Text", [stretch(12, 6, 12, 6), text("", 30, MIDDLE_CENTER, bold=True,
+                                                                               outline=HUD_OUTLINE)])], active=False),
         node("hud_offline_banner", "Offline Banner", [
             rect((0.5, 0), (0.5, 0), (0, BANNER_BOTTOM + BANNER_SIZE[1] / 2), BANNER_SIZE),
             image("RoundedSquare", "#37474FCC", raycast=True),

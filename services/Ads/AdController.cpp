@@ -47,6 +47,7 @@ AdController::~AdController() = default;
 void AdController::Awake() {
     if (!ClaimInstance(true))
         return;
+    isInstance_ = true;
     RegisterAdStatusField();
     if (!platform::Services::IsRunning()) {
         Debug::LogWarning("AdController - no services running; no ads this run");
@@ -64,7 +65,8 @@ void AdController::Start() {
 
 void AdController::OnDestroy() {
     *alive_ = false;
-    if (Instance() != this)
+    // A duplicate that destroyed itself owns no ads.
+    if (!isInstance_)
         return;
     if (_bannerView)
         _bannerView->Destroy();

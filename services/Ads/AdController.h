@@ -34,6 +34,8 @@ public:
     bool _hideBannerOnUIGame = false;
     engine::Ref<engine::GameObject> _customBannerAdvertisementObject;
     engine::Ref<engine::GameObject> _noWifiBannerAdvertisementObject;
+    // The house banner's text in the stand-in's place of the web view.
+    engine::Ref<engine::ui::Text> _customBannerText;
     int _androidCorvaneId = 0;
     std::string _androidAdmobBannerId = "banner";
     bool _admobBannerAd = true;
@@ -56,6 +58,7 @@ public:
         v("_hideBannerOnUIGame", _hideBannerOnUIGame);
         v("_customBannerAdvertisementObject", _customBannerAdvertisementObject);
         v("_noWifiBannerAdvertisementObject", _noWifiBannerAdvertisementObject);
+        v("_customBannerText", _customBannerText);
         v("_androidCorvaneId", _androidCorvaneId);
         v("_androidAdmobBannerId", _androidAdmobBannerId);
         v("_admobBannerAd", _admobBannerAd);
@@ -170,6 +173,7 @@ private:
     bool _isInitializing = false;
     bool _isInitialized = false;
     float _retryTimer = 1.0f;
+    bool isInstance_ = false;
     bool adsRequested_ = false;
     // The HUD shows: the banner slot is in use, so a banner that becomes ready shows at once.
     bool bannerSlotShown_ = false;

@@ -114,6 +114,8 @@ void AdController::OnFeedReply(const std::string& text, bool usable) {
     view->LoadHTMLString(reply->Body);
     ApplyWebViewOptions(*view);
     view->Hide(false, kBannerFadeSeconds);
+    if (engine::ui::Text* label = _customBannerText.Get())
+        label->SetText(HouseBannerFeed::VisibleText(reply->Body));
     house_.initialized = true;
     CustomBannerPrivacyCheck();
     RefreshBannerSlot();

@@ -57,6 +57,42 @@ std::optional<CustomAdData> ParseReply(std::string_view text) {
     return CustomAdData{TextOf(*json, "action", "Action"), TextOf(*json, "body", "Body")};
 }
 
+std::string VisibleText(std::string_view html) {
+    constexpr std::size_t kMaxLength = 60;
+    std::string words;
+    bool inTag = false;
+    std::string_view skippedUntil;
+    for (std::size_t i = 0; i < html.size() && words.size() < kMaxLength; ++i) {
+        if (!skippedUntil.empty()) {
+            if (html.compare(i, skippedUntil.size(), skippedUntil) == 0) {
+                i += skippedUntil.size() - 1;
+                skippedUntil = {};
+            }
+            continue;
+        }
+        const char c = html[i];
+        if (c == '<') {
+            if (html.compare(i, 7, "<script") == 0)
+                skippedUntil = "</script>";
+            else if (html.compare(i, 6, "<style") == 0)
+                skippedUntil = "</style>";
+            inTag = skippedUntil.empty();
+            continue;
+        }
+        if (inTag) {
+            inTag = c != '>';
+            continue;
+        }
+        const bool space = std::isspace(static_cast<unsigned char>(c)) != 0;
+        if (space && (words.empty() || words.back() == ' '))
+            continue;
+        words += space ? ' ' : c;
+    }
+    while (!words.empty() && words.back() == ' ')
+        words.pop_back();
+    return words;
+}
+
 bool CarriesHtml(std::string_view action) {
     return action == "normal" || action == "backfill" || action == "error";
 }

@@ -33,6 +33,9 @@ std::string BaseUrlFor(std::string_view adServerUrl);
 // The reply, or nothing when it is not a JSON object (depth-limited parse); the keys "action"
 // and "body" are read in either case of their first letter.
 std::optional<CustomAdData> ParseReply(std::string_view text);
+// The words of an HTML banner without its tags, scripts and styles, cut to 60 characters: what
+// the stand-in shows in place of rendering it.
+std::string VisibleText(std::string_view html);
 // "normal", "backfill" or "error": the reply carries an HTML banner.
 bool CarriesHtml(std::string_view action);
 

@@ -17,6 +17,16 @@ protected:
 
     void SetUp() override {
         ServicesFixture::SetUp();
+        CreateSave();
+    }
+
+    // A new run in the same data folder: new world, services and save controller.
+    void RestartScene() {
+        RestartServices();
+        CreateSave();
+    }
+
+    void CreateSave() {
         world().BeginBatch();
         engine::GameObject::Create("SaveGame")->AddComponent<SaveGameController>();
         world().EndBatch();
@@ -46,7 +56,7 @@ protected:
     }
 
     bool StepUntilReady(const FirebaseController& analytics) {
-        return StepUntil([&analytics] { return analytics.IsReady(); });
+        return StepUntil([&analytics] { return analytics.IsReady(); }, 5000);
     }
 
     platform::LocalAnalytics& Recorder() { return *services().localAnalytics(); }

@@ -115,7 +115,7 @@ TEST_F(AdControllerTest, RequestsFollowTheAgeRange) {
           Case{AgeRange::OlderThanThirteen, platform::TagForChildDirectedTreatment::Unspecified,
                platform::MaxAdContentRating::T}}) {
         SCOPED_TRACE(static_cast<int>(c.range));
-        RestartServices();
+        RestartScene();
         AnswerAgeGate(c.range);
         CreateAds().SetupAdmob();
         ASSERT_FALSE(Ads().Loads().empty());

@@ -83,12 +83,8 @@ TEST_F(AnalyticsEvents, NothingLeavesBeforeTheAgeGateIsAnsweredThenEverythingGoe
 TEST_F(AnalyticsEvents, PlayersUnderThirteenOrRefusingPersonalDataAreNeverGivenTheUserId) {
     for (const bool underThirteen : {true, false}) {
         SCOPED_TRACE(underThirteen ? "under thirteen" : "refused personal data");
-        RestartServices();
-        world().BeginBatch();
-        auto* save = engine::GameObject::Create("SaveGame")->AddComponent<SaveGameController>();
-        world().EndBatch();
-        StepFrames(1);
-        save->SaveGameData().CCPAComplianceEnabled = !underThirteen;
+        RestartScene();
+        Data().CCPAComplianceEnabled = !underThirteen;
         AnswerAgeGate(underThirteen ? AgeRange::YoungerThanThirteen : AgeRange::OlderThanThirteen);
         FirebaseController& analytics = CreateAnalytics();
         ASSERT_TRUE(StepUntilReady(analytics));

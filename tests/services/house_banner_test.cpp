@@ -40,6 +40,14 @@ TEST(HouseBannerFeedText, RepliesAreReadOnlyWhenTheyAreJsonObjects) {
     EXPECT_FALSE(HouseBannerFeed::ParseReply(std::string(1000, '[') + std::string(1000, ']')).has_value());
 }
 
+TEST(HouseBannerFeedText, TheStandInShowsTheBannersWordsNeverItsScript) {
+    EXPECT_EQ(
+        HouseBannerFeed::VisibleText("<html><body style='x'><script>alert('x')</script>"
+                                     "<a href='https://x.test'>Play   our\nother</a> game</body></html>"),
+        "Play our other game");
+    EXPECT_EQ(HouseBannerFeed::VisibleText(std::string(100, 'w')).size(), 60u);
+}
+
 class HouseBanner : public ServicesScene {
 protected:
     // Scripts the feed's reply, answers the age gate and starts the ads as the scene set-up does.
@@ -90,23 +98,18 @@ TEST_F(HouseBanner, UnusableRepliesLeaveTheHouseBannerOff) {
                           Case{"no content", 204, R"({"action": "normal", "body": "<b>x</b>"})", "", false},
                           Case{"not json", 200, "<html>", "", false}}) {
         SCOPED_TRACE(c.what);
-        RestartServices();
-        world().BeginBatch();
-        engine::GameObject::Create("SaveGame")->AddComponent<SaveGameController>();
-        world().EndBatch();
-        StepFrames(1);
+        RestartScene();
         AdController& ads = StartWithReply(c.code, c.body);
         EXPECT_FALSE(ads.HouseBanner().initialized);
         EXPECT_EQ(ads.HouseBanner().displayAdmobBanner, c.sdkBanner);
-        EXPECT_EQ(SaveGameController::Instance()->SaveGameData().AdAction, c.storedAction);
+        EXPECT_EQ(Data().AdAction, c.storedAction);
     }
 }
 
 TEST_F(HouseBanner, NoFeedAndNoPingForPlayersUnderThirteenOrRefusingPersonalData) {
     settings().trackingAccountToken = "token";
-    RestartServices();
+    RestartScene();
     world().BeginBatch();
-    engine::GameObject::Create("SaveGame")->AddComponent<SaveGameController>();
     engine::GameObject::Create("Tracking")->AddComponent<CustomTrackingController>();
     world().EndBatch();
     StepFrames(1);
@@ -115,14 +118,13 @@ TEST_F(HouseBanner, NoFeedAndNoPingForPlayersUnderThirteenOrRefusingPersonalData
     EXPECT_EQ(FeedRequests(), 0);
     EXPECT_FALSE(ads.HouseBanner().initialized);
     EXPECT_EQ(CustomTrackingController::Instance()->PingsSent(), 0);
-    EXPECT_FALSE(SaveGameController::Instance()->SaveGameData().FirstInstallAndroid);
+    EXPECT_FALSE(Data().FirstInstallAndroid);
 }
 
 TEST_F(HouseBanner, TheInstallPingIsSentOnceWithTheTokenOfTheSettings) {
     settings().trackingAccountToken = "token";
-    RestartServices();
+    RestartScene();
     world().BeginBatch();
-    engine::GameObject::Create("SaveGame")->AddComponent<SaveGameController>();
     engine::GameObject::Create("Tracking")->AddComponent<CustomTrackingController>();
     world().EndBatch();
     StepFrames(1);
@@ -130,7 +132,7 @@ TEST_F(HouseBanner, TheInstallPingIsSentOnceWithTheTokenOfTheSettings) {
     StartAdsForAgeRange();  // a second scene set-up of the same installation
     StepSeconds(0.2f);
     EXPECT_EQ(CustomTrackingController::Instance()->PingsSent(), 1);
-    EXPECT_TRUE(SaveGameController::Instance()->SaveGameData().FirstInstallAndroid);
+    EXPECT_TRUE(Data().FirstInstallAndroid);
     EXPECT_EQ(CustomTrackingController::PingUrl("id"),
               settings().trackingUrl + "/?d=id&a=token&project_id=0");
 }
