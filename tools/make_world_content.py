@@ -15,6 +15,7 @@ import argparse
 import json
 from pathlib import Path
 
+import ads_analytics_content
 import bots_content
 import brain_content
 import disco_content
@@ -212,6 +213,7 @@ def game_scene():
         world_controller,
         room_controller,
         controller("UIPrivacyController", "UIPrivacyController"),
+    ] + ads_analytics_content.controllers() + [
         controller("UIGame", "UIGame"),
         controller("AnimationEventTargets", "GameAnimationEventTargets"),
         world,
@@ -224,6 +226,7 @@ def game_scene():
     objects += pads_content.scene_objects()
     hud_content.add_to(objects)
     services_content.add_to(objects)
+    ads_analytics_content.add_to(objects)
     farm_lab_content.add_to(objects)
     disco_content.add_to_scene(objects)
     bots_content.add_to_scene(objects)

@@ -8,6 +8,7 @@
 #include "economy/CurrencyController.h"
 #include "economy/Farm/AcornGeneratorView.h"
 #include "economy/MissionConditionQuery.h"
+#include "economy/Missions/MissionAnalytics.h"
 #include "economy/Missions/MissionAsset.h"
 #include "economy/Missions/MissionPacks.h"
 #include "economy/Missions/MissionStatusField.h"
@@ -234,6 +235,7 @@ void MissionController::ClaimMissionReward(MissionIDType missionID) {
         nextId = MissionIDType::WAITFORNEXTUPDATE;
         nextRow = table->GetMissionData(nextId);
     }
+    ReportMissionClaimToAnalytics(*row, nextRow, nextId);
     if (nextRow && nextRow->MissionRoom != row->MissionRoom) {
         if (GameController* game = GameController::Instance()) {
             game->CheckCompleteRoomPlaySession(missionID, RoomType::None);
