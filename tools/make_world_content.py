@@ -16,6 +16,7 @@ import json
 from pathlib import Path
 
 import brain_content
+import devtools_content
 import disco_content
 import effects_content
 import enemy_content
@@ -225,6 +226,7 @@ def game_scene():
     objects += mission_content.scene_objects()
     mission_content.add_to(objects)
     room_extras_content.add_to(objects, ROOM_HEIGHT)
+    objects += devtools_content.scene_objects()
     objects = worldfx_content.scene_objects(ROOM_HEIGHT) + objects
     return {"name": "Game", "objects": objects}
 
@@ -242,7 +244,8 @@ def object_asset():
         object_record(OBJECT_ZAPPER_BEAM, 8),
         object_record(OBJECT_REPAIR_PROGRESS_BAR, 16),
         object_record(OBJECT_MISSILE, 32),
-    ] + enemy_content.object_records(object_record) + mission_content.object_records(object_record)}
+    ] + enemy_content.object_records(object_record) + mission_content.object_records(object_record)
+        + devtools_content.object_records(object_record)}
 
 
 def pack_lines():
@@ -389,6 +392,7 @@ def steps():
         ("effects_content",
          lambda: effects_content.write_all(write, CONTENT, objects_content.pull_block(world_map.ROOM1_BLOCK))),
         ("icons_content", lambda: icons_content.write_all(write, CONTENT)),
+        ("devtools_content", lambda: devtools_content.write_all(write, CONTENT)),
     ]
 
 
