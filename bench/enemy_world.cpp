@@ -9,7 +9,7 @@
 #include "bench/support/FrameLoop.h"
 #include "bench/support/HeadlessGame.h"
 #include "entities/Enemy/EnemyStatusField.h"
-#include "world/RoomController.h"
+#include "world/rooms/RoomController.h"
 
 namespace {
 

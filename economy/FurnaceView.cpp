@@ -5,7 +5,7 @@
 #include "engine/core/Time.h"
 #include "player/CameraController.h"
 #include "player/PlayerController.h"
-#include "world/RepairObjectView.h"
+#include "world/devices/RepairObjectView.h"
 #include "world/objects/WorldObjectView.h"
 
 HOPLIN_REGISTER_COMPONENT(FurnaceView);

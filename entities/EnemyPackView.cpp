@@ -10,8 +10,8 @@
 #include "foundation/assets/AssetController.h"
 #include "foundation/data/EnemyPackData.h"
 #include "foundation/save/SaveGameController.h"
-#include "world/RoomController.h"
-#include "world/SpawnController.h"
+#include "world/rooms/RoomController.h"
+#include "world/spawning/SpawnController.h"
 
 namespace {
 

@@ -10,10 +10,10 @@
 #include "engine/math/Vector2.h"
 #include "entities/data/EnemyAppearanceTypes.h"
 #include "foundation/data/HoplinGameDataKeys.h"
-#include "world/DropMultipliers.h"
-#include "world/RoomSpawnPointTypes.h"
-#include "world/RoomTypes.h"
-#include "world/WorldTypes.h"
+#include "world/data/DropMultipliers.h"
+#include "world/data/RoomSpawnPointTypes.h"
+#include "world/data/RoomTypes.h"
+#include "world/data/WorldTypes.h"
 
 namespace engine {
 class GameObject;

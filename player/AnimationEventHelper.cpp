@@ -8,8 +8,8 @@
 #include "player/AnimationEventTargets.h"
 #include "player/CameraController.h"
 #include "player/PlayerController.h"
-#include "world/RoomController.h"
-#include "world/SpawnController.h"
+#include "world/rooms/RoomController.h"
+#include "world/spawning/SpawnController.h"
 
 HOPLIN_REGISTER_COMPONENT(AnimationEventHelper);
 

@@ -4,7 +4,7 @@
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/ObjectReference.h"
 #include "engine/reflect/EnumNames.h"
-#include "world/WorldTypes.h"
+#include "world/data/WorldTypes.h"
 
 // Sits next to an animator and turns the named events of its clips into one call each on the
 // game's controllers: a sound, a pooled effect, a camera move, a pose of the player, a pool

@@ -4,7 +4,7 @@
 
 #include "engine/math/Vector3.h"
 #include "ui/data/UIGameTypes.h"
-#include "world/WorldTypes.h"
+#include "world/data/WorldTypes.h"
 
 namespace engine {
 class Component;

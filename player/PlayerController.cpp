@@ -13,8 +13,8 @@
 #include "player/PlayerConcerns.h"
 #include "player/PlayerStatusFields.h"
 #include "player/PlayerUIBar.h"
-#include "world/RoomController.h"
 #include "world/WorldController.h"
+#include "world/rooms/RoomController.h"
 
 HOPLIN_REGISTER_COMPONENT(PlayerController);
 

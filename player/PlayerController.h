@@ -20,7 +20,7 @@
 #include "player/PlayerAppearanceHelper.h"
 #include "player/PlayerUIBar.h"
 #include "player/data/PlayerTypes.h"
-#include "world/RoomTypes.h"
+#include "world/data/RoomTypes.h"
 
 // The player character: one instance for the run. It moves its rigid body by the joystick, by
 // forced walks and by doorway walks through gates; it knows the room it stands in, its draw

@@ -33,8 +33,8 @@ class LayeringCheck(unittest.TestCase):
     def test_each_rule_reports_the_include_that_breaks_it(self):
         cases = [
             ("engine includes the game",
-             {"engine/core/World.h": include("world/RoomTypes.h"), "world/RoomTypes.h": TYPES},
-             'engine/core/World.h:2: #include "world/RoomTypes.h"'),
+             {"engine/core/World.h": include("world/data/RoomTypes.h"), "world/data/RoomTypes.h": TYPES},
+             'engine/core/World.h:2: #include "world/data/RoomTypes.h"'),
             ("engine includes a platform stand-in",
              {"engine/core/World.h": include("platform/Ads.h"), "platform/Ads.h": "#pragma once\n"},
              'engine/core/World.h:2: #include "platform/Ads.h"'),
@@ -43,18 +43,18 @@ class LayeringCheck(unittest.TestCase):
               "foundation/save/SaveGameData.h": "#pragma once\n"},
              'platform/Ads.cpp:2: #include "foundation/save/SaveGameData.h"'),
             ("a save record includes a controller",
-             {"foundation/save/RoomSaveData.h": include("world/RoomController.h"),
-              "world/RoomController.h": CONTROLLER},
-             'foundation/save/RoomSaveData.h:2: #include "world/RoomController.h"'),
+             {"foundation/save/RoomSaveData.h": include("world/rooms/RoomController.h"),
+              "world/rooms/RoomController.h": CONTROLLER},
+             'foundation/save/RoomSaveData.h:2: #include "world/rooms/RoomController.h"'),
             ("a data table reaches a component through another header",
              {"foundation/data/RoomTable.h": include("world/RoomRecord.h"),
-              "world/RoomRecord.h": include("world/RoomView.h"), "world/RoomView.h": COMPONENT},
-             'world/RoomRecord.h:2: #include "world/RoomView.h"'),
+              "world/RoomRecord.h": include("world/rooms/RoomView.h"), "world/rooms/RoomView.h": COMPONENT},
+             'world/RoomRecord.h:2: #include "world/rooms/RoomView.h"'),
             ("a type header includes a game header that is not a type header",
-             {"world/RoomTypes.h": include("world/RoomRecord.h"), "world/RoomRecord.h": "#pragma once\n"},
-             'world/RoomTypes.h:2: #include "world/RoomRecord.h"'),
+             {"world/data/RoomTypes.h": include("world/RoomRecord.h"), "world/RoomRecord.h": "#pragma once\n"},
+             'world/data/RoomTypes.h:2: #include "world/RoomRecord.h"'),
             ("two folders' headers include each other",
-             {"world/RoomView.h": include("ui/Panel.h"), "ui/Panel.h": include("world/RoomRecord.h"),
+             {"world/rooms/RoomView.h": include("ui/Panel.h"), "ui/Panel.h": include("world/RoomRecord.h"),
               "world/RoomRecord.h": "#pragma once\n"},
              'ui/Panel.h:2: #include "world/RoomRecord.h"'),
             ("two folders include each other through an implementation file",
@@ -62,8 +62,8 @@ class LayeringCheck(unittest.TestCase):
               "world/RoomRecord.h": "#pragma once\n"},
              'world/RoomRecord.cpp:2: #include "ui/Panel.h"'),
             ("a data folder includes a controller of its own folder",
-             {"world/data/RoomSaveData.h": include("world/RoomController.h"), "world/RoomController.h": CONTROLLER},
-             'world/data/RoomSaveData.h:2: #include "world/RoomController.h"'),
+             {"world/data/RoomSaveData.h": include("world/rooms/RoomController.h"), "world/rooms/RoomController.h": CONTROLLER},
+             'world/data/RoomSaveData.h:2: #include "world/rooms/RoomController.h"'),
             ("a data folder includes a type header outside the data folders",
              {"entities/data/PackRecord.h": include("ui/UITypes.h"), "ui/UITypes.h": TYPES},
              'entities/data/PackRecord.h:2: #include "ui/UITypes.h"'),
@@ -75,7 +75,7 @@ class LayeringCheck(unittest.TestCase):
              {"player/Zapper/ZapperBeamView.h": include("ui/Hud/Badge.h"), "ui/Hud/Badge.h": "#pragma once\n"},
              'player/Zapper/ZapperBeamView.h:2: #include "ui/Hud/Badge.h"'),
             ("an accepted entry that no longer occurs",
-             {"world/RoomView.h": include("engine/core/Object.h"), "engine/core/Object.h": "#pragma once\n",
+             {"world/rooms/RoomView.h": include("engine/core/Object.h"), "engine/core/Object.h": "#pragma once\n",
               "tools/layering_known_cycles.txt": "above world -> economy\n"},
              "above world -> economy no longer occurs"),
         ]
@@ -88,29 +88,29 @@ class LayeringCheck(unittest.TestCase):
     def test_allowed_includes_pass(self):
         cases = [
             ("records name types through type headers",
-             {"foundation/save/RoomSaveData.h": include("world/RoomTypes.h", "engine/core/Object.h"),
-              "world/RoomTypes.h": TYPES, "engine/core/Object.h": "#pragma once\n"}),
+             {"foundation/save/RoomSaveData.h": include("world/data/RoomTypes.h", "engine/core/Object.h"),
+              "world/data/RoomTypes.h": TYPES, "engine/core/Object.h": "#pragma once\n"}),
             ("implementation files of the record folders may call controllers",
-             {"foundation/save/WorldData.cpp": include("world/RoomController.h"),
-              "world/RoomController.h": CONTROLLER}),
+             {"foundation/save/WorldData.cpp": include("world/rooms/RoomController.h"),
+              "world/rooms/RoomController.h": CONTROLLER}),
             ("a folder's own controller may include its records",
              {"foundation/save/SaveGameController.h": include("foundation/save/SaveGameData.h"),
               "foundation/save/SaveGameData.h": "#pragma once\n"}),
             ("a controller includes a higher folder's concern interface and type headers",
-             {"world/RoomController.cpp": include("player/PlayerConcerns.h", "economy/CurrencyTypes.h",
+             {"world/rooms/RoomController.cpp": include("player/PlayerConcerns.h", "economy/CurrencyTypes.h",
                                                   "economy/data/WalletSaveData.h"),
               "player/PlayerConcerns.h": "#pragma once\n", "economy/CurrencyTypes.h": TYPES,
               "economy/data/WalletSaveData.h": include("engine/core/Object.h"),
               "engine/core/Object.h": "#pragma once\n"}),
             ("a controller includes a lower folder",
-             {"economy/CurrencyController.cpp": include("world/RoomController.h"),
-              "world/RoomController.h": CONTROLLER}),
+             {"economy/CurrencyController.cpp": include("world/rooms/RoomController.h"),
+              "world/rooms/RoomController.h": CONTROLLER}),
             ("a data folder includes engine headers and other data folders",
              {"world/data/RoomSaveData.h": include("engine/core/Object.h", "entities/data/PackSaveData.h"),
               "entities/data/PackSaveData.h": include("engine/core/Object.h"),
               "engine/core/Object.h": "#pragma once\n"}),
             ("type headers close no cycle",
-             {"world/RoomView.h": include("ui/UITypes.h"), "ui/UITypes.h": "#pragma once\n",
+             {"world/rooms/RoomView.h": include("ui/UITypes.h"), "ui/UITypes.h": "#pragma once\n",
               "ui/Panel.h": include("world/RoomRecord.h"), "world/RoomRecord.h": "#pragma once\n"}),
             ("a listed cycle is accepted",
              {"world/RoomList.h": include("ui/Panel.h"), "ui/Panel.h": include("world/RoomRecord.h"),
@@ -128,7 +128,7 @@ class LayeringCheck(unittest.TestCase):
                 self.assertEqual(status, 0, output)
 
     def test_update_writes_what_the_check_then_accepts(self):
-        files = {"world/RoomController.cpp": include("ui/Panel.h"), "ui/Panel.h": include("world/RoomRecord.h"),
+        files = {"world/rooms/RoomController.cpp": include("ui/Panel.h"), "ui/Panel.h": include("world/RoomRecord.h"),
                  "world/RoomRecord.h": "#pragma once\n", "tools/layering_known_cycles.txt": "cycle player -> ui\n"}
         with tempfile.TemporaryDirectory() as root:
             for path, text in files.items():
@@ -145,8 +145,8 @@ class LayeringCheck(unittest.TestCase):
             self.assertEqual(done.returncode, 0, done.stdout)
 
     def test_the_folder_matrix_counts_headers_and_implementation_files(self):
-        status, output = run_check({"world/RoomView.cpp": include("ui/Panel.h", "ui/Button.h"),
-                                    "world/RoomView.h": include("ui/Panel.h"),
+        status, output = run_check({"world/rooms/RoomView.cpp": include("ui/Panel.h", "ui/Button.h"),
+                                    "world/rooms/RoomView.h": include("ui/Panel.h"),
                                     "ui/Panel.h": "#pragma once\n", "ui/Button.h": "#pragma once\n",
                                     "tools/layering_known_cycles.txt": "above world -> ui\n"})
         self.assertEqual(status, 0, output)

@@ -9,9 +9,9 @@
 #include "entities/EnemyPackView.h"
 #include "foundation/save/SaveGameController.h"
 #include "foundation/save/WorldData.h"
-#include "world/PullObjectView.h"
-#include "world/RepairObjectView.h"
-#include "world/RoomController.h"
+#include "world/devices/PullObjectView.h"
+#include "world/devices/RepairObjectView.h"
+#include "world/rooms/RoomController.h"
 
 HOPLIN_REGISTER_COMPONENT(TargetIndicator);
 

@@ -19,7 +19,7 @@
 #include "ui/UIConfirmRewardedAd.h"
 #include "ui/UIController.h"
 #include "ui/UIPanelText.h"
-#include "world/RoomController.h"
+#include "world/rooms/RoomController.h"
 
 HOPLIN_REGISTER_COMPONENT(UIConfirm);
 

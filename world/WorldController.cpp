@@ -17,10 +17,10 @@
 #include "foundation/pools/PoolWorldRegistry.h"
 #include "foundation/save/SaveGameController.h"
 #include "ui/UIController.h"
-#include "world/PullObjectView.h"
-#include "world/RepairObjectView.h"
-#include "world/SpawnController.h"
 #include "world/WorldStatusFields.h"
+#include "world/devices/PullObjectView.h"
+#include "world/devices/RepairObjectView.h"
+#include "world/spawning/SpawnController.h"
 
 HOPLIN_REGISTER_COMPONENT(WorldController);
 

@@ -13,7 +13,7 @@
 #include "engine/math/Vector2.h"
 #include "engine/reflect/EnumNames.h"
 #include "foundation/containers/ListPool.h"
-#include "world/WorldTypes.h"
+#include "world/data/WorldTypes.h"
 
 namespace engine {
 class GameObject;

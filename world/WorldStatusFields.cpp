@@ -7,9 +7,9 @@
 #include "engine/runtime/Application.h"
 #include "foundation/assets/AssetController.h"
 #include "player/PlayerController.h"
-#include "world/RoomController.h"
-#include "world/RoomView.h"
 #include "world/WorldController.h"
+#include "world/rooms/RoomController.h"
+#include "world/rooms/RoomView.h"
 
 namespace {
 

@@ -17,8 +17,8 @@
 #include "player/PlayerController.h"
 #include "ui/UICollect.h"
 #include "ui/UIController.h"
-#include "world/DiscoBallView.h"
-#include "world/RoomController.h"
+#include "world/rooms/RoomController.h"
+#include "world/scenery/DiscoBallView.h"
 
 HOPLIN_REGISTER_COMPONENT(MissionController);
 

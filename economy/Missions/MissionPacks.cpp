@@ -3,7 +3,7 @@
 #include "economy/data/MissionSaveData.h"
 #include "entities/EnemyPackView.h"
 #include "player/CameraController.h"
-#include "world/RoomController.h"
+#include "world/rooms/RoomController.h"
 
 namespace MissionPacks {
 

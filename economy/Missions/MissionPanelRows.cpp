@@ -15,8 +15,8 @@
 #include "foundation/save/SaveGameController.h"
 #include "foundation/save/WorldData.h"
 #include "ui/TargetIndicator.h"
-#include "world/RoomController.h"
-#include "world/SpawnController.h"
+#include "world/rooms/RoomController.h"
+#include "world/spawning/SpawnController.h"
 
 namespace {
 

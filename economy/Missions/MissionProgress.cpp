@@ -3,8 +3,8 @@
 #include "economy/Missions/MissionController.h"
 #include "economy/data/MissionSaveData.h"
 #include "foundation/save/SaveGameController.h"
-#include "world/PullObjectView.h"
-#include "world/RepairObjectView.h"
+#include "world/devices/PullObjectView.h"
+#include "world/devices/RepairObjectView.h"
 
 // The progress reports: every part of the game advances missions only through these. Each report
 // reaches only the current missions whose objective it serves.

@@ -18,8 +18,8 @@
 #include "player/CameraController.h"
 #include "ui/TargetIndicator.h"
 #include "ui/UIController.h"
-#include "world/AreaSpawnPointData.h"
-#include "world/RoomController.h"
+#include "world/data/AreaSpawnPointData.h"
+#include "world/rooms/RoomController.h"
 
 HOPLIN_REGISTER_COMPONENT(MissionUIItemView);
 

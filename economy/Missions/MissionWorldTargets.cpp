@@ -1,8 +1,8 @@
 #include "economy/Missions/MissionWorldTargets.h"
 
-#include "world/PullObjectView.h"
-#include "world/RepairObjectView.h"
 #include "world/WorldController.h"
+#include "world/devices/PullObjectView.h"
+#include "world/devices/RepairObjectView.h"
 
 namespace MissionWorldTargets {
 

@@ -1,5 +1,6 @@
 #include "economy/Upgrades/UIPlayerUpgradeItem.h"
 
+#include "devtools/logging/RequireInstance.h"
 #include "economy/CurrencyController.h"
 #include "economy/Missions/MissionController.h"
 #include "economy/Upgrades/UIPlayerUpgradeCostTexts.h"
@@ -160,18 +161,16 @@ void UIPlayerUpgradeItem::PurchaseUpgrade() {
     if (player) {
         player->LoadPlayerData();
     }
+    // The mission check comes first: a completed mission may change what the rows can afford.
+    if (MissionController* missions = RequireInstance<MissionController>("the upgrade's mission check")) {
+        missions->CheckCurrentMissionCompletion();
+        missions->CheckAndAddObjective(MissionCompleteCondition::ConditionType::AnyPlayerUpgrade);
+    }
     if (UIPlayerUpgrade* panel = _uiPlayerUpgrade.Get()) {
         panel->UpdateUI();
         panel->CheckNotifyShow();
     }
-    if (AudioController* audio = AudioController::Instance()) {
-        audio->PlaySoundEffect(AudioTypes::SoundEffectType::UpgradeButton);
-    }
-    if (MissionController* missions = MissionController::Instance()) {
-        missions->CheckCurrentMissionCompletion();
-        missions->CheckAndAddObjective(MissionCompleteCondition::ConditionType::AnyPlayerUpgrade);
-    }
-    if (AudioController* audio = AudioController::Instance()) {
+    if (AudioController* audio = RequireInstance<AudioController>("the upgrade's sound")) {
         audio->PlaySoundEffect(AudioTypes::SoundEffectType::UpgradeButton);
     }
 }

@@ -20,7 +20,7 @@
 #include "foundation/assets/AssetController.h"
 #include "foundation/pools/PoolController.h"
 #include "player/PlayerController.h"
-#include "world/SpawnController.h"
+#include "world/spawning/SpawnController.h"
 
 namespace {
 

@@ -26,8 +26,8 @@
 #include "foundation/game/GameController.h"
 #include "foundation/pools/PoolController.h"
 #include "player/PlayerController.h"
-#include "world/RoomController.h"
-#include "world/SpawnController.h"
+#include "world/rooms/RoomController.h"
+#include "world/spawning/SpawnController.h"
 
 namespace {
 

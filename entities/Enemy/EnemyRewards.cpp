@@ -10,7 +10,7 @@
 #include "entities/Enemy/WorldCanvasSpawning.h"
 #include "entities/EnemyPackView.h"
 #include "player/PlayerController.h"
-#include "world/SpawnController.h"
+#include "world/spawning/SpawnController.h"
 
 namespace EnemyRewards {
 

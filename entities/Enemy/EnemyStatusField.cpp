@@ -4,8 +4,8 @@
 
 #include "engine/runtime/Application.h"
 #include "entities/EnemyPackView.h"
-#include "world/RoomController.h"
-#include "world/RoomView.h"
+#include "world/rooms/RoomController.h"
+#include "world/rooms/RoomView.h"
 
 int LiveEnemyCount() {
     const RoomController* rooms = RoomController::Instance();

@@ -16,7 +16,7 @@
 #include "foundation/pools/PoolController.h"
 #include "player/PlayerController.h"
 #include "player/PlayerUIBar.h"
-#include "world/RoomController.h"
+#include "world/rooms/RoomController.h"
 
 HOPLIN_REGISTER_COMPONENT(EnemyUIBar);
 

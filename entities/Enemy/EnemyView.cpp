@@ -23,9 +23,9 @@
 #include "entities/EntityBehaviour/StateMachine/EntityBehaviourStateMachine.h"
 #include "foundation/data/EnemyPackData.h"
 #include "player/PlayerController.h"
-#include "world/RoomController.h"
-#include "world/RoomView.h"
-#include "world/SpawnController.h"
+#include "world/rooms/RoomController.h"
+#include "world/rooms/RoomView.h"
+#include "world/spawning/SpawnController.h"
 
 HOPLIN_REGISTER_COMPONENT(EnemyView);
 

@@ -20,7 +20,7 @@
 #include "foundation/physics/PhysicsLayers.h"
 #include "foundation/pools/PooledBases.h"
 #include "player/data/ZapperBeamTypes.h"
-#include "world/RoomTypes.h"
+#include "world/data/RoomTypes.h"
 
 namespace engine {
 class Animator;

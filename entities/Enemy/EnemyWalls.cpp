@@ -15,7 +15,7 @@
 #include "entities/EntityTrace.h"
 #include "entities/Navigation/NavigationController.h"
 #include "player/PlayerController.h"
-#include "world/RoomController.h"
+#include "world/rooms/RoomController.h"
 
 namespace {
 

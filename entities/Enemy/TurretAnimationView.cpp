@@ -13,7 +13,7 @@
 #include "engine/tween/Tweens.h"
 #include "entities/Enemy/EnemyView.h"
 #include "entities/Enemy/MissileView.h"
-#include "world/SpawnController.h"
+#include "world/spawning/SpawnController.h"
 
 HOPLIN_REGISTER_COMPONENT(TurretAnimationView);
 

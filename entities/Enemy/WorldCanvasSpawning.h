@@ -3,8 +3,8 @@
 #include "engine/core/Transform.h"
 #include "engine/math/Vector2.h"
 #include "engine/ui/RectTransform.h"
-#include "world/SpawnController.h"
 #include "world/WorldController.h"
+#include "world/spawning/SpawnController.h"
 
 // The world-space canvas the enemies' bars, markers and labels live under; null without one.
 inline engine::Transform* WorldCanvasTransform() {

@@ -12,7 +12,7 @@
 #include "entities/EntityBehaviour/EntityBehaviour.h"
 #include "foundation/pools/PoolController.h"
 #include "ui/TransformSequenceAnimator.h"
-#include "world/SpawnController.h"
+#include "world/spawning/SpawnController.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 #include "entities/EntityBehaviour/StateMachine/EntityBehaviourStateMachine.h"
 #include "entities/PlayerTarget.h"
 #include "ui/TransformSequenceAnimator.h"
-#include "world/SpawnController.h"
+#include "world/spawning/SpawnController.h"
 
 HOPLIN_REGISTER_COMPONENT(EntityBehaviour);
 

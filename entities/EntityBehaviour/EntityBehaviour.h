@@ -14,8 +14,8 @@
 #include "entities/data/EntityBehaviourData.h"
 #include "entities/data/RetreatRestrictionTypes.h"
 #include "foundation/data/EnemyBehaviourData.h"
-#include "world/AreaSpawnPointData.h"
-#include "world/SpawnedBehaviour.h"
+#include "world/data/AreaSpawnPointData.h"
+#include "world/spawning/SpawnedBehaviour.h"
 
 namespace engine {
 class Collider2D;

@@ -7,7 +7,7 @@
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/ObjectReference.h"
 #include "foundation/containers/ISpatialItem.h"
-#include "world/RoomTypes.h"
+#include "world/data/RoomTypes.h"
 
 // One hand-placed navigation point. Its neighbours are the points reachable from it, in the
 // listed direction (a two-way link lists each point on the other). Doorway points lead to the

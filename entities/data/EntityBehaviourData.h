@@ -12,9 +12,9 @@
 #include "engine/reflect/MathFields.h"
 #include "entities/data/BehaviourBrainTypes.h"
 #include "entities/data/RetreatDirectionTypes.h"
-#include "world/SpawnTypes.h"
-#include "world/WaypointData.h"
-#include "world/WorldTypes.h"
+#include "world/data/SpawnTypes.h"
+#include "world/data/WaypointData.h"
+#include "world/data/WorldTypes.h"
 
 class EntityBehaviourStateMachine;
 

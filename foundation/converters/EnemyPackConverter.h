@@ -5,7 +5,7 @@
 
 #include "foundation/data/HoplinGameDataAsset.h"
 #include "foundation/data/TableReadError.h"
-#include "world/WorldTypes.h"
+#include "world/data/WorldTypes.h"
 
 // The enemy-pack sheet ("EnemyPackCSVString"): one pack per line under named columns, to its
 // intermediate JSON and on to the pack table.

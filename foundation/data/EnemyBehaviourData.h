@@ -4,7 +4,7 @@
 #include "entities/data/EnemyAppearanceTypes.h"
 #include "entities/data/RetreatDirectionTypes.h"
 #include "entities/data/RetreatRestrictionTypes.h"
-#include "world/WorldTypes.h"
+#include "world/data/WorldTypes.h"
 
 // The kind and behaviour settings of one enemy pack's robots.
 struct EnemyBehaviourData {

@@ -5,8 +5,8 @@
 #include "economy/data/Currency.h"
 #include "foundation/data/EnemyBehaviourData.h"
 #include "foundation/data/HoplinGameDataKeys.h"
-#include "world/RoomSpawnPointTypes.h"
-#include "world/RoomTypes.h"
+#include "world/data/RoomSpawnPointTypes.h"
+#include "world/data/RoomTypes.h"
 
 // One enemy pack of a room: where its robots appear and head, how many it keeps alive, what they
 // are and what each drops.

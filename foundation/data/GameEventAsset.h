@@ -4,7 +4,7 @@
 
 #include "engine/reflect/EnumNames.h"
 #include "foundation/containers/OrderedDictionary.h"
-#include "world/RoomTypes.h"
+#include "world/data/RoomTypes.h"
 
 // Timed game events. The disco check reads the Disco row's duration.
 class GameEventAsset {

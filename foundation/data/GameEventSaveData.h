@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "world/RoomTypes.h"
+#include "world/data/RoomTypes.h"
 
 // The start times of one timed game event.
 struct GameEventSaveData {

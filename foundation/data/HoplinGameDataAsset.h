@@ -18,7 +18,7 @@
 #include "foundation/data/RemoteJsonRowRecords.h"
 #include "foundation/data/RewardPackData.h"
 #include "foundation/data/RewardedAdData.h"
-#include "world/RoomTypes.h"
+#include "world/data/RoomTypes.h"
 
 // The central game data: the player's base stats per level, the player, farm and prototype-lab
 // upgrade tables, the enemy packs and reward packs of the rooms, and the localised texts with a

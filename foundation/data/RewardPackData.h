@@ -3,8 +3,8 @@
 #include <vector>
 
 #include "economy/data/Currency.h"
-#include "world/RoomSpawnPointTypes.h"
-#include "world/RoomTypes.h"
+#include "world/data/RoomSpawnPointTypes.h"
+#include "world/data/RoomTypes.h"
 
 // A pack of reward pieces placed in a room, respawning on its own timer.
 struct RewardPackData {

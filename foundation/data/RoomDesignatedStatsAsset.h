@@ -2,7 +2,7 @@
 
 #include "foundation/containers/OrderedDictionary.h"
 #include "foundation/data/HoplinGameDataKeys.h"
-#include "world/RoomTypes.h"
+#include "world/data/RoomTypes.h"
 
 // The upgrade levels the designers plan for a player in each room.
 class RoomDesignatedStatsAsset {

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "foundation/data/PullObjectData.h"
-#include "world/RoomTypes.h"
+#include "world/data/RoomTypes.h"
 
 // The progress of one room.
 struct RoomSaveData {

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "engine/math/Vector2.h"
-#include "world/RepairObjectTypes.h"
+#include "world/data/RepairObjectTypes.h"
 
 // A world object that keeps its state across runs, found by its object id.
 struct SavableGameObjectData {

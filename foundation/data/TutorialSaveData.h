@@ -1,6 +1,6 @@
 #pragma once
 
-#include "world/RoomTypes.h"
+#include "world/data/RoomTypes.h"
 
 // The tutorial progress of one room. A completed Room0 record opens deferred saving.
 struct TutorialSaveData {

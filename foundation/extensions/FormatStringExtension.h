@@ -6,7 +6,7 @@
 #include "economy/data/Currency.h"
 #include "foundation/data/CurrencyData.h"
 #include "foundation/data/HoplinGameDataKeys.h"
-#include "world/RoomTypes.h"
+#include "world/data/RoomTypes.h"
 
 // The one place where numbers, times, currency amounts, levels and upgrade headings become
 // display text. The texts carry the rich-text size, space, gradient and inline-sprite tags that

@@ -12,7 +12,7 @@
 #include "engine/reflect/EnumNames.h"
 #include "foundation/data/GameTypes.h"
 #include "foundation/data/HoplinGameDataAsset.h"
-#include "world/RoomTypes.h"
+#include "world/data/RoomTypes.h"
 
 namespace engine {
 class GameObject;

@@ -19,7 +19,7 @@
 #include "foundation/save/SaveGameController.h"
 #include "services/RemoteConfigController.h"
 #include "services/UIPrivacyController.h"
-#include "world/RoomController.h"
+#include "world/rooms/RoomController.h"
 
 HOPLIN_REGISTER_COMPONENT(LoadSceneController);
 

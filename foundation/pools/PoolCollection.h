@@ -8,7 +8,7 @@
 #include "engine/reflect/EnumNames.h"
 #include "foundation/containers/OrderedDictionary.h"
 #include "foundation/containers/SingletonDataAsset.h"
-#include "world/WorldTypes.h"
+#include "world/data/WorldTypes.h"
 
 namespace engine {
 class GameObject;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "world/WorldTypes.h"
+#include "world/data/WorldTypes.h"
 
 namespace engine {
 class GameObject;

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/core/Component.h"
-#include "world/WorldTypes.h"
+#include "world/data/WorldTypes.h"
 
 // The bases of every pooled view. The pool calls Setup on an entity or object copy each time it
 // hands the copy out, while the copy is still inactive and under its pool's container; Setup

@@ -21,7 +21,7 @@
 #include "services/data/RoomAnalyticsData.h"
 #include "services/data/UIPrivacyTypes.h"
 #include "ui/data/UIOptionsTypes.h"
-#include "world/RoomTypes.h"
+#include "world/data/RoomTypes.h"
 
 // The root record of the save file: all progress of the game. The fields are the file's
 // members in declaration order, so their order and names are part of the file format.

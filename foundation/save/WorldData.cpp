@@ -7,7 +7,7 @@
 #include "engine/util/WallClock.h"
 #include "foundation/save/SaveGameController.h"
 #include "services/RemoteConfigController.h"
-#include "world/RoomController.h"
+#include "world/rooms/RoomController.h"
 
 namespace {
 

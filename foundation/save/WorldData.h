@@ -23,7 +23,7 @@
 #include "foundation/data/TerminatorBotSaveData.h"
 #include "foundation/data/TutorialSaveData.h"
 #include "ui/data/UISurveyTypes.h"
-#include "world/RoomTypes.h"
+#include "world/data/RoomTypes.h"
 
 // The world part of the save data: rooms and their tutorials, objects that remember their
 // state, missions, collected reward packs, answered surveys, the farm's generator, the lab's

@@ -7,7 +7,7 @@
 #include "player/SleepBeamUIView.h"
 #include "player/Stats/PlayerStats.h"
 #include "ui/Hud/BuffUIButtonView.h"
-#include "world/RoomController.h"
+#include "world/rooms/RoomController.h"
 
 namespace BuffActions {
 namespace {

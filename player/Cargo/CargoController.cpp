@@ -17,10 +17,10 @@
 #include "player/Cargo/Banking.h"
 #include "player/Cargo/CargoStatusField.h"
 #include "player/PlayerController.h"
-#include "world/RoomController.h"
-#include "world/SpawnController.h"
 #include "world/WorldController.h"
 #include "world/objects/WorldObjectView.h"
+#include "world/rooms/RoomController.h"
+#include "world/spawning/SpawnController.h"
 
 HOPLIN_REGISTER_COMPONENT(CargoController);
 

@@ -15,7 +15,7 @@
 #include "player/PlayerController.h"
 #include "player/Stats/PlayerStats.h"
 #include "services/FirebaseController.h"
-#include "world/RoomController.h"
+#include "world/rooms/RoomController.h"
 
 HOPLIN_REGISTER_COMPONENT(PlayerExperience);
 

@@ -9,8 +9,8 @@
 #include "player/PlayerController.h"
 #include "player/PlayerUIBar.h"
 #include "ui/UIGame.h"
-#include "world/RoomController.h"
 #include "world/WorldController.h"
+#include "world/rooms/RoomController.h"
 
 HOPLIN_REGISTER_COMPONENT(PlayerHealth);
 

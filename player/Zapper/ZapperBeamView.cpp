@@ -7,7 +7,7 @@
 #include "engine/math/Perlin.h"
 #include "foundation/assets/AssetController.h"
 #include "foundation/pools/PoolController.h"
-#include "world/SpawnController.h"
+#include "world/spawning/SpawnController.h"
 
 HOPLIN_REGISTER_COMPONENT(ZapperBeamView);
 

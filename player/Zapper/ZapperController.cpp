@@ -8,9 +8,9 @@
 #include "foundation/save/SaveGameController.h"
 #include "player/PlayerController.h"
 #include "player/Zapper/ZapperBeamView.h"
-#include "world/PullObjectView.h"
-#include "world/RepairObjectView.h"
 #include "world/WorldController.h"
+#include "world/devices/PullObjectView.h"
+#include "world/devices/RepairObjectView.h"
 
 HOPLIN_REGISTER_COMPONENT(ZapperController);
 

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "services/data/AdRewardEntry.h"
-#include "world/RoomTypes.h"
+#include "world/data/RoomTypes.h"
 
 // The pop-up offers open to a player who has reached `Room` and completed at least
 // `CompleteMissionCount` missions.

@@ -6,7 +6,7 @@
 #include "economy/data/InAppPurchaseTypes.h"
 #include "foundation/data/RewardedAdData.h"
 #include "services/data/PlayerSnapshotData.h"
-#include "world/RoomTypes.h"
+#include "world/data/RoomTypes.h"
 
 // What analytics remembers of one room: the player on entering and leaving, time spent, and what
 // was bought, watched and collected there.

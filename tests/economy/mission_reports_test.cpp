@@ -12,11 +12,11 @@
 #include "foundation/save/SaveGameController.h"
 #include "mission_rows.h"
 #include "support/WorldFixture.h"
-#include "world/PullObjectView.h"
-#include "world/RoomController.h"
-#include "world/SwitchView.h"
 #include "world/devices/PowerPortalController.h"
 #include "world/devices/PowerPortalView.h"
+#include "world/devices/PullObjectView.h"
+#include "world/devices/SwitchView.h"
+#include "world/rooms/RoomController.h"
 
 namespace {
 

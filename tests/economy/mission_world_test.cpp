@@ -22,7 +22,7 @@
 #include "mission_rows.h"
 #include "support/WorldFixture.h"
 #include "ui/TargetIndicator.h"
-#include "world/RoomController.h"
+#include "world/rooms/RoomController.h"
 
 namespace {
 

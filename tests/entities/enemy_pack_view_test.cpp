@@ -14,7 +14,7 @@
 #include "foundation/data/EnemyPackData.h"
 #include "foundation/save/SaveGameController.h"
 #include "support/WorldFixture.h"
-#include "world/SpawnController.h"
+#include "world/spawning/SpawnController.h"
 #include "world/world_test_scene.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "foundation/extensions/RandomExtension.h"
-#include "world/RoomTypes.h"
+#include "world/data/RoomTypes.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 #include "engine/util/Files.h"
 #include "foundation/save/SaveGameController.h"
 #include "support/ScenarioGame.h"
-#include "world/RoomController.h"
+#include "world/rooms/RoomController.h"
 
 namespace banking_test {
 

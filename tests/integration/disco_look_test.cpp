@@ -21,10 +21,10 @@
 #include "foundation/save/SaveFileText.h"
 #include "foundation/save/SaveGameController.h"
 #include "player/PlayerController.h"
-#include "world/DiscoBallView.h"
-#include "world/RoomController.h"
 #include "world/WorldController.h"
 #include "world/lighting/TileController.h"
+#include "world/rooms/RoomController.h"
+#include "world/scenery/DiscoBallView.h"
 
 namespace {
 

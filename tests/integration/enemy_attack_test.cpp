@@ -20,8 +20,8 @@
 #include "player/PlayerConcerns.h"
 #include "player/PlayerController.h"
 #include "saved_game.h"
-#include "world/RoomController.h"
-#include "world/RoomView.h"
+#include "world/rooms/RoomController.h"
+#include "world/rooms/RoomView.h"
 
 namespace {
 

@@ -14,9 +14,9 @@
 #include "foundation/data/EnemyPackData.h"
 #include "foundation/save/SaveGameController.h"
 #include "support/RealGame.h"
-#include "world/RoomController.h"
-#include "world/SpawnController.h"
+#include "world/rooms/RoomController.h"
 #include "world/spawning/PackCatchUp.h"
+#include "world/spawning/SpawnController.h"
 
 namespace {
 

@@ -24,7 +24,7 @@
 #include "player/PlayerController.h"
 #include "ui/Hud/BuffUIButtonView.h"
 #include "ui/data/UIGameTypes.h"
-#include "world/RoomController.h"
+#include "world/rooms/RoomController.h"
 
 namespace {
 

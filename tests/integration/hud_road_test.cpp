@@ -25,7 +25,7 @@
 #include "integration/hud_checks.h"
 #include "integration/thumb_steering.h"
 #include "player/PlayerController.h"
-#include "world/GateView.h"
+#include "world/devices/GateView.h"
 
 namespace {
 

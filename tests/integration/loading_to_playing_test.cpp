@@ -24,8 +24,8 @@
 #include "platform/ServicePaths.h"
 #include "platform/Services.h"
 #include "ui/UIGame.h"
-#include "world/RoomController.h"
 #include "world/WorldController.h"
+#include "world/rooms/RoomController.h"
 
 namespace {
 

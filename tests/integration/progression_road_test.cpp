@@ -15,8 +15,8 @@
 #include "player/SleepBeamUIView.h"
 #include "player/Stats/PlayerStats.h"
 #include "support/NewPlayerHelp.h"
-#include "world/RoomController.h"
 #include "world/WorldController.h"
+#include "world/rooms/RoomController.h"
 
 namespace {
 

@@ -16,9 +16,9 @@
 #include "integration/banking_game.h"
 #include "integration/thumb_steering.h"
 #include "player/PlayerController.h"
-#include "world/RepairObjectView.h"
 #include "world/WorldController.h"
 #include "world/devices/RepairAnimationController.h"
+#include "world/devices/RepairObjectView.h"
 
 namespace {
 

@@ -15,7 +15,7 @@
 #include "engine/runtime/Application.h"
 #include "engine/util/DataFolder.h"
 #include "foundation/save/SaveGameController.h"
-#include "world/RoomTypes.h"
+#include "world/data/RoomTypes.h"
 
 namespace saved_game {
 

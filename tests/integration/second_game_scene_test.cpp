@@ -13,9 +13,9 @@
 #include "foundation/save/SaveGameController.h"
 #include "player/PlayerController.h"
 #include "ui/UIGame.h"
-#include "world/RoomController.h"
 #include "world/WorldController.h"
 #include "world/lighting/TileController.h"
+#include "world/rooms/RoomController.h"
 
 namespace {
 

@@ -22,8 +22,8 @@
 #include "integration/first_room_road.h"
 #include "player/PlayerController.h"
 #include "ui/UIPlayerUpgrade.h"
-#include "world/RepairObjectView.h"
 #include "world/WorldController.h"
+#include "world/devices/RepairObjectView.h"
 
 namespace {
 

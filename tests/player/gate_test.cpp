@@ -8,8 +8,8 @@
 #include "player/CameraController.h"
 #include "player_test_scene.h"
 #include "support/WorldFixture.h"
-#include "world/GateView.h"
-#include "world/SortingLayerReceiver.h"
+#include "world/devices/GateView.h"
+#include "world/objects/SortingLayerReceiver.h"
 #include "world/scenery/RenderSortingRegionTrigger.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include "foundation/save/SaveGameController.h"
 #include "support/NewPlayerHelp.h"
 #include "support/RealGame.h"
-#include "world/RoomController.h"
+#include "world/rooms/RoomController.h"
 
 namespace {
 

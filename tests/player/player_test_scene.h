@@ -9,8 +9,8 @@
 #include "player/PlayerConcerns.h"
 #include "player/PlayerController.h"
 #include "player/QuorvinJoystick.h"
-#include "world/RoomController.h"
 #include "world/WorldController.h"
+#include "world/rooms/RoomController.h"
 
 namespace player_test {
 

@@ -12,7 +12,7 @@
 #include "foundation/save/SaveGameController.h"
 #include "support/WorldFixture.h"
 #include "ui/TargetIndicator.h"
-#include "world/RepairObjectView.h"
+#include "world/devices/RepairObjectView.h"
 
 namespace {
 

@@ -12,10 +12,10 @@
 #include "engine/reflect/Json.h"
 #include "player/Zapper/ZapperBeamView.h"
 #include "support/WorldFixture.h"
-#include "world/PullObjectView.h"
-#include "world/SwitchView.h"
 #include "world/devices/ChargingPadView.h"
 #include "world/devices/ElectricConnectorView.h"
+#include "world/devices/PullObjectView.h"
+#include "world/devices/SwitchView.h"
 #include "world_objects_scene.h"
 
 namespace {

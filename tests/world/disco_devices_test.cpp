@@ -22,12 +22,12 @@
 #include "foundation/save/SaveGameController.h"
 #include "foundation/save/WorldData.h"
 #include "support/WorldFixture.h"
-#include "world/DiscoBallView.h"
-#include "world/RoomController.h"
 #include "world/devices/DronePortalView.h"
 #include "world/lighting/DiscoLightView.h"
 #include "world/lighting/DiscoSpeakerView.h"
 #include "world/lighting/LightView.h"
+#include "world/rooms/RoomController.h"
+#include "world/scenery/DiscoBallView.h"
 
 namespace {
 

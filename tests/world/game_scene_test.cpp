@@ -17,9 +17,9 @@
 #include "foundation/assets/AssetController.h"
 #include "foundation/save/SaveGameController.h"
 #include "support/WorldFixture.h"
-#include "world/RoomController.h"
-#include "world/RoomView.h"
 #include "world/WorldController.h"
+#include "world/rooms/RoomController.h"
+#include "world/rooms/RoomView.h"
 #include "world/spawning/RewardPackView.h"
 
 namespace {

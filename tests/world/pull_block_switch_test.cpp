@@ -8,9 +8,9 @@
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "support/WorldFixture.h"
-#include "world/PullObjectView.h"
-#include "world/SwitchView.h"
 #include "world/WorldController.h"
+#include "world/devices/PullObjectView.h"
+#include "world/devices/SwitchView.h"
 #include "world/objects/SavableGameObjectView.h"
 #include "world_objects_scene.h"
 

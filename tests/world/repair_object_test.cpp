@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "support/WorldFixture.h"
-#include "world/RepairObjectView.h"
+#include "world/devices/RepairObjectView.h"
 #include "world/devices/RepairProgressBarView.h"
 #include "world/objects/SavableGameObjectView.h"
 #include "world_objects_scene.h"

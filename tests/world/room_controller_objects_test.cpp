@@ -18,12 +18,12 @@
 #include "foundation/save/SaveGameController.h"
 #include "player/PlayerController.h"
 #include "ui/UIGame.h"
-#include "world/PullObjectView.h"
-#include "world/RepairObjectView.h"
-#include "world/RoomController.h"
-#include "world/RoomView.h"
+#include "world/devices/PullObjectView.h"
+#include "world/devices/RepairObjectView.h"
 #include "world/game_scene_fixture.h"
 #include "world/lighting/TileController.h"
+#include "world/rooms/RoomController.h"
+#include "world/rooms/RoomView.h"
 
 namespace {
 

@@ -14,9 +14,9 @@
 #include "foundation/assets/AssetController.h"
 #include "foundation/save/SaveGameController.h"
 #include "support/WorldFixture.h"
-#include "world/RoomController.h"
-#include "world/RoomView.h"
-#include "world/WorldTypes.h"
+#include "world/data/WorldTypes.h"
+#include "world/rooms/RoomController.h"
+#include "world/rooms/RoomView.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include "engine/render/Camera.h"
 #include "entities/Enemy/EnemyView.h"
 #include "support/WorldFixture.h"
-#include "world/RoomController.h"
+#include "world/rooms/RoomController.h"
 
 namespace {
 

@@ -14,10 +14,10 @@
 #include "foundation/save/SaveGameController.h"
 #include "player/PlayerController.h"
 #include "support/WorldFixture.h"
-#include "world/RoomController.h"
-#include "world/RoomView.h"
-#include "world/SpawnController.h"
 #include "world/game_scene_fixture.h"
+#include "world/rooms/RoomController.h"
+#include "world/rooms/RoomView.h"
+#include "world/spawning/SpawnController.h"
 
 namespace {
 

@@ -7,9 +7,9 @@
 #include "foundation/save/SaveGameController.h"
 #include "player/PlayerController.h"
 #include "support/WorldFixture.h"
-#include "world/GateView.h"
-#include "world/RoomController.h"
-#include "world/RoomView.h"
+#include "world/devices/GateView.h"
+#include "world/rooms/RoomController.h"
+#include "world/rooms/RoomView.h"
 
 namespace {
 

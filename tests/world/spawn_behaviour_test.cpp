@@ -15,7 +15,7 @@
 #include "engine/util/Random.h"
 #include "player/PlayerController.h"
 #include "support/WorldFixture.h"
-#include "world/SpawnedBehaviour.h"
+#include "world/spawning/SpawnedBehaviour.h"
 #include "world_test_scene.h"
 
 namespace {

@@ -7,8 +7,8 @@
 #include "engine/util/LogCapture.h"
 #include "engine/util/Random.h"
 #include "support/WorldFixture.h"
-#include "world/ObjectAsset.h"
-#include "world/SpawnController.h"
+#include "world/objects/ObjectAsset.h"
+#include "world/spawning/SpawnController.h"
 #include "world/spawning/SpawnPlacement.h"
 #include "world_test_scene.h"
 

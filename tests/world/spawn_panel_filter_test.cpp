@@ -3,9 +3,9 @@
 
 #include "ui/Tutorial/UITutorial.h"
 #include "ui/UIController.h"
-#include "world/ObjectAsset.h"
-#include "world/SpawnController.h"
 #include "world/game_scene_fixture.h"
+#include "world/objects/ObjectAsset.h"
+#include "world/spawning/SpawnController.h"
 
 namespace {
 

@@ -15,10 +15,10 @@
 #include "engine/core/World.h"
 #include "foundation/assets/AssetController.h"
 #include "support/WorldFixture.h"
-#include "world/RepairObjectView.h"
-#include "world/RoomController.h"
-#include "world/RoomView.h"
-#include "world/SwitchView.h"
+#include "world/devices/RepairObjectView.h"
+#include "world/devices/SwitchView.h"
+#include "world/rooms/RoomController.h"
+#include "world/rooms/RoomView.h"
 
 namespace {
 

@@ -10,10 +10,10 @@
 #include "player/PlayerConcerns.h"
 #include "player/PlayerController.h"
 #include "support/WorldFixture.h"
-#include "world/SpawnController.h"
 #include "world/WorldController.h"
 #include "world/objects/PopUpTextLabelView.h"
 #include "world/objects/WorldObjectView.h"
+#include "world/spawning/SpawnController.h"
 #include "world_objects_scene.h"
 
 namespace {

@@ -12,9 +12,9 @@
 #include "foundation/pools/PoolCollection.h"
 #include "foundation/pools/PoolController.h"
 #include "foundation/save/SaveGameController.h"
-#include "world/ObjectAsset.h"
-#include "world/SpawnController.h"
+#include "world/objects/ObjectAsset.h"
 #include "world/objects/SavableGameObjectView.h"
+#include "world/spawning/SpawnController.h"
 #include "world_test_scene.h"
 
 namespace world_objects_test {

@@ -7,8 +7,8 @@
 
 #include "engine/core/GameObject.h"
 #include "support/WorldFixture.h"
-#include "world/SpawnController.h"
 #include "world/WorldController.h"
+#include "world/spawning/SpawnController.h"
 #include "world_test_scene.h"
 
 namespace {

@@ -9,9 +9,9 @@
 #include "engine/reflect/Json.h"
 #include "foundation/pools/PoolCollection.h"
 #include "foundation/pools/PoolController.h"
-#include "world/ObjectAsset.h"
-#include "world/SpawnController.h"
 #include "world/WorldController.h"
+#include "world/objects/ObjectAsset.h"
+#include "world/spawning/SpawnController.h"
 
 namespace world_test {
 

@@ -10,8 +10,8 @@
 #include "engine/math/Color.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
-#include "world/SpawnedBehaviour.h"
 #include "world/behaviour/ObjectBehaviourData.h"
+#include "world/spawning/SpawnedBehaviour.h"
 
 namespace engine {
 class Rigidbody2D;

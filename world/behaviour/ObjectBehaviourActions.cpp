@@ -11,8 +11,8 @@
 #include "engine/util/Random.h"
 #include "ui/TransformSequenceAnimator.h"
 #include "ui/TransformSequences.h"
-#include "world/SpawnController.h"
 #include "world/behaviour/ObjectBehaviour.h"
+#include "world/spawning/SpawnController.h"
 
 namespace {
 

@@ -12,9 +12,9 @@
 #include "engine/math/Vector3.h"
 #include "engine/reflect/EnumNames.h"
 #include "engine/reflect/MathFields.h"
-#include "world/SpawnTypes.h"
-#include "world/WaypointData.h"
-#include "world/WorldTypes.h"
+#include "world/data/SpawnTypes.h"
+#include "world/data/WaypointData.h"
+#include "world/data/WorldTypes.h"
 
 // The settings of a spawned object's behaviour: how it appears, idles, goes and moves. One asset
 // (content/data/ObjectBehaviourData/NAME.json) is shared by every object that names it, and the

@@ -7,8 +7,8 @@
 #include "engine/core/Transform.h"
 #include "engine/physics/Collider2D.h"
 #include "player/Zapper/ZapperBeamView.h"
-#include "world/PullObjectView.h"
 #include "world/devices/ElectricConnectorView.h"
+#include "world/devices/PullObjectView.h"
 
 HOPLIN_REGISTER_COMPONENT(ChargingPadView);
 

@@ -7,7 +7,7 @@
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
 #include "engine/physics/BoxCollider2D.h"
-#include "world/RoomTypes.h"
+#include "world/data/RoomTypes.h"
 
 class ConveyorObjectView;
 

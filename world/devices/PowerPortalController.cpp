@@ -6,9 +6,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/MethodTable.h"
 #include "player/CameraController.h"
-#include "world/RoomController.h"
 #include "world/devices/PowerPortalView.h"
 #include "world/devices/RepairAndPullSupport.h"
+#include "world/rooms/RoomController.h"
 
 HOPLIN_REGISTER_COMPONENT(PowerPortalController);
 

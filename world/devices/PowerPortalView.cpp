@@ -2,7 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/MethodTable.h"
-#include "world/RepairObjectView.h"
+#include "world/devices/RepairObjectView.h"
 
 HOPLIN_REGISTER_COMPONENT(PowerPortalView);
 

@@ -2,7 +2,7 @@
 
 #include "economy/data/MissionTypes.h"
 #include "engine/core/ObjectReference.h"
-#include "world/WorldTypes.h"
+#include "world/data/WorldTypes.h"
 
 // What repairable objects and pull blocks share.
 

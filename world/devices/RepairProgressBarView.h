@@ -8,7 +8,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/widgets/Slider.h"
 #include "foundation/pools/PooledBases.h"
-#include "world/RepairObjectTypes.h"
+#include "world/data/RepairObjectTypes.h"
 
 // The pooled bar above a repairable object: the repair percentage, the seconds an activation or a
 // cooldown has left, or a state text.

@@ -6,8 +6,8 @@
 #include "engine/core/World.h"
 #include "engine/runtime/Application.h"
 #include "player/PlayerController.h"
-#include "world/RoomController.h"
 #include "world/devices/TutorialEntranceDeviceView.h"
+#include "world/rooms/RoomController.h"
 
 namespace {
 

@@ -13,9 +13,9 @@
 #include "player/CameraController.h"
 #include "player/PlayerController.h"
 #include "ui/data/UIGameTypes.h"
-#include "world/RoomController.h"
 #include "world/devices/TutorialDeviceStatusField.h"
 #include "world/lighting/LightView.h"
+#include "world/rooms/RoomController.h"
 
 HOPLIN_REGISTER_COMPONENT(TutorialEntranceDeviceView);
 

@@ -8,7 +8,7 @@
 #include "engine/render/Tilemap.h"
 #include "engine/render/TilemapRenderer.h"
 #include "engine/tween/ColorTweens.h"
-#include "world/GlowingFloorController.h"
+#include "world/devices/GlowingFloorController.h"
 
 HOPLIN_REGISTER_COMPONENT(TileController);
 

@@ -12,7 +12,7 @@
 #include "engine/render/Tilemap.h"
 #include "engine/render/TilemapRenderer.h"
 #include "engine/tween/Tween.h"
-#include "world/GlowingFloorController.h"
+#include "world/devices/GlowingFloorController.h"
 
 // The world's day and night look: every managed tilemap and indoor sprite shares one night
 // material, whose "_GreyscaleBlend" the room controller blends between day (0) and night. It

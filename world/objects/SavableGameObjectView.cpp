@@ -2,8 +2,8 @@
 
 #include "engine/core/GameObject.h"
 #include "foundation/save/SaveGameController.h"
-#include "world/PullObjectView.h"
-#include "world/RepairObjectView.h"
+#include "world/devices/PullObjectView.h"
+#include "world/devices/RepairObjectView.h"
 
 HOPLIN_REGISTER_COMPONENT(SavableGameObjectView);
 

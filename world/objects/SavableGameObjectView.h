@@ -5,7 +5,7 @@
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/ObjectReference.h"
 #include "engine/math/Vector2.h"
-#include "world/RepairObjectTypes.h"
+#include "world/data/RepairObjectTypes.h"
 
 class PullObjectView;
 class RepairObjectView;

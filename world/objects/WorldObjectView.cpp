@@ -7,8 +7,8 @@
 #include "engine/physics/Collider2D.h"
 #include "foundation/save/SaveGameController.h"
 #include "player/PlayerController.h"
-#include "world/SwitchView.h"
 #include "world/WorldController.h"
+#include "world/devices/SwitchView.h"
 
 HOPLIN_REGISTER_COMPONENT(WorldObjectView);
 

@@ -4,7 +4,7 @@
 #include "engine/core/ObjectReference.h"
 #include "engine/core/SceneEvent.h"
 #include "engine/reflect/EnumNames.h"
-#include "world/RoomTypes.h"
+#include "world/data/RoomTypes.h"
 
 class FurnaceView;
 

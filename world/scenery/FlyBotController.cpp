@@ -9,7 +9,7 @@
 #include "engine/tween/TransformTweens.h"
 #include "engine/util/Random.h"
 #include "player/PlayerController.h"
-#include "world/RoomTypes.h"
+#include "world/data/RoomTypes.h"
 
 HOPLIN_REGISTER_COMPONENT(BackgroundFlyBotController);
 

@@ -2,7 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "player/PlayerController.h"
-#include "world/SortingLayerReceiver.h"
+#include "world/objects/SortingLayerReceiver.h"
 
 HOPLIN_REGISTER_COMPONENT(RenderSortingRegionTrigger);
 

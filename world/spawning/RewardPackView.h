@@ -5,8 +5,8 @@
 #include "economy/data/Currency.h"
 #include "engine/core/Object.h"
 #include "foundation/data/HoplinGameDataKeys.h"
-#include "world/RoomSpawnPointTypes.h"
-#include "world/RoomTypes.h"
+#include "world/data/RoomSpawnPointTypes.h"
+#include "world/data/RoomTypes.h"
 
 namespace engine {
 class GameObject;

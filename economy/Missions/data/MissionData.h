@@ -7,7 +7,7 @@
 #include "economy/Missions/data/MissionDataTypes.h"
 #include "economy/data/Currency.h"
 #include "economy/data/MissionTypes.h"
-#include "world/RoomTypes.h"
+#include "world/data/RoomTypes.h"
 
 // One row of the mission table: what the player is asked, what it pays, what it changes in the
 // world and which mission follows.

@@ -7,7 +7,7 @@
 #include "engine/reflect/EnumNames.h"
 #include "foundation/containers/OrderedDictionary.h"
 #include "foundation/data/HoplinGameDataKeys.h"
-#include "world/RoomTypes.h"
+#include "world/data/RoomTypes.h"
 
 class HoplinGameDataAsset;
 

@@ -1,7 +1,0 @@
-#include "world/ObjectAsset.h"
-
-#include "engine/util/Random.h"
-
-void ObjectInfoData::SetRandomSpawnRate() {
-    SpawnRate = engine::Random::Range(RandomSpawnRate.x, RandomSpawnRate.y);
-}
