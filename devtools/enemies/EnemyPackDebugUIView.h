@@ -7,7 +7,7 @@
 #include "engine/core/ObjectReference.h"
 #include "foundation/data/HoplinGameDataKeys.h"
 #include "foundation/pools/PooledBases.h"
-#include "world/RoomTypes.h"
+#include "world/data/RoomTypes.h"
 
 namespace engine::ui {
 class Text;

@@ -9,9 +9,9 @@
 #include "entities/Enemy/EnemyView.h"
 #include "entities/Enemy/WorldCanvasSpawning.h"
 #include "entities/EnemyPackView.h"
-#include "world/RoomController.h"
-#include "world/RoomView.h"
-#include "world/SpawnController.h"
+#include "world/rooms/RoomController.h"
+#include "world/rooms/RoomView.h"
+#include "world/spawning/SpawnController.h"
 
 HOPLIN_REGISTER_COMPONENT(EnemyRangeDisplay);
 

@@ -12,8 +12,8 @@
 #include "entities/EnemyPackView.h"
 #include "support/NewPlayerHelp.h"
 #include "support/ScenarioGame.h"
-#include "world/RoomController.h"
-#include "world/RoomView.h"
+#include "world/rooms/RoomController.h"
+#include "world/rooms/RoomView.h"
 
 namespace {
 
