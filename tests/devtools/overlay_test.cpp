@@ -119,7 +119,8 @@ TEST_F(DeveloperOverlay, TheLogKeepsTheNewestFourEntriesInTheirColoursAndATapCle
     ASSERT_EQ(screen_->Entries().size(), 4u);
     EXPECT_EQ(screen_->Entries().front(), "<#ECE058FF>two</color>\n");
     EXPECT_EQ(screen_->Label()->GetText(),
-              "<#ECE058FF>two</color>\n<#F95B5BFF>three</color>\n<#E35BF9FF>four</color>\n<#FFFFFFFF>five</color>\n");
+              "<#ECE058FF>two</color>\n<#F95B5BFF>three</color>\n<#E35BF9FF>four</color>\n<#FFFFFFFF>five</"
+              "color>\n");
     // The log is the first child of a bottom panel.
     EXPECT_EQ(PanelOf(screen_->View())->GetChild(0), &screen_->View()->transform());
     screen_->View()->gameObject().GetComponent<engine::ui::Button>()->Press();
