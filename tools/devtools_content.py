@@ -113,3 +113,130 @@ def scene_objects():
 def write_all(write, content):
     write(content / "prefabs" / f"{OUTLINE_PREFAB}.json", outline_prefab())
     write(content / "prefabs" / f"{PACK_LABEL_PREFAB}.json", pack_label_prefab())
+
+
+# ---------------------------------------------------------------------------------------------
+# The options panel's developer section (UIOptionsDeveloperSection)
+
+SECTION_WIDTH = 440.0
+ROW_HEIGHT = 44.0
+ROW_GAP = 8.0
+DEV_BUTTON = "#6A1B9A"
+DEV_ACTION = "#37474F"
+DEV_TEXT = "#FFFFFF"
+ROOM_NAMES = [f"Room{r}" for r in range(9)]
+STAT_NAMES = ["Level 1", "Level 10", "Level 50", "Level 100"]
+MIDDLE_LEFT = 3
+
+
+def _call(method):
+    return {"target": "options_dev_section", "component": "UIOptionsDeveloperSection", "method": method}
+
+
+def _dev_button(object_id, caption, method, width=SECTION_WIDTH):
+    return {"id": object_id, "name": caption, "components": [
+        _rect((0.5, 1.0), (0.5, 1.0), size=(width, ROW_HEIGHT)),
+        {"type": "LayoutElement", "fields": {"PreferredWidth": width, "PreferredHeight": ROW_HEIGHT}},
+        {"type": "Image", "fields": {"Sprite": "RoundedSquare", "Color": colour_of(DEV_ACTION), "RaycastTarget": True}},
+        {"type": "Button", "fields": {"TargetGraphic": object_id, "OnClick": [_call(method)]}}],
+        "children": [{"id": f"{object_id}_label", "name": "Label", "components": [
+            _rect((0.0, 0.0), (1.0, 1.0)), _label(caption, 18, DEV_TEXT, MIDDLE_CENTER)]}]}
+
+
+def _dropdown(object_id, options, on_change=None, width=SECTION_WIDTH * 0.45):
+    caption = f"{object_id}_caption"
+    return {"id": object_id, "name": object_id, "components": [
+        _rect((0.5, 1.0), (0.5, 1.0), size=(width, ROW_HEIGHT)),
+        {"type": "LayoutElement", "fields": {"PreferredWidth": width, "PreferredHeight": ROW_HEIGHT}},
+        {"type": "Image", "fields": {"Sprite": "RoundedSquare", "Color": colour_of("#263238"), "RaycastTarget": True}},
+        {"type": "Dropdown", "fields": {
+            "TargetGraphic": object_id, "Options": [{"Text": o, "Image": ""} for o in options], "Value": 0,
+            "CaptionText": caption, "ItemHeight": 36, "ItemFontSize": 16,
+            "ListColor": colour_of("#263238"), "ItemTextColor": colour_of(DEV_TEXT),
+            "OnValueChanged": [_call(on_change)] if on_change else []}}],
+        "children": [{"id": caption, "name": "Caption", "components": [
+            _rect((0.0, 0.0), (1.0, 1.0), size=(-16.0, 0.0)), _label(options[0], 18, DEV_TEXT, MIDDLE_LEFT)]}]}
+
+
+def _row(object_id, children):
+    return {"id": object_id, "name": object_id, "components": [
+        _rect((0.5, 1.0), (0.5, 1.0), size=(SECTION_WIDTH, ROW_HEIGHT)),
+        {"type": "LayoutElement", "fields": {"PreferredWidth": SECTION_WIDTH, "PreferredHeight": ROW_HEIGHT}},
+        {"type": "HorizontalLayoutGroup", "fields": {
+            "Spacing": ROW_GAP, "ChildControlWidth": False, "ChildControlHeight": False,
+            "ChildForceExpandWidth": False, "ChildForceExpandHeight": False, "ChildAlignment": MIDDLE_CENTER}}],
+        "children": children}
+
+
+def _toggle(object_id, caption):
+    mark = f"{object_id}_mark"
+    return {"id": object_id, "name": caption, "components": [
+        _rect((0.5, 1.0), (0.5, 1.0), size=(SECTION_WIDTH, ROW_HEIGHT)),
+        {"type": "LayoutElement", "fields": {"PreferredWidth": SECTION_WIDTH, "PreferredHeight": ROW_HEIGHT}},
+        {"type": "Image", "fields": {"Color": colour_of("#00000000"), "RaycastTarget": True}},
+        {"type": "Toggle", "fields": {"TargetGraphic": object_id, "IsOn": False, "Graphic": mark,
+                                      "OnValueChanged": []}}],
+        "children": [
+            {"id": f"{object_id}_box", "name": "Box", "components": [
+                _rect((0.0, 0.5), (0.0, 0.5), (16.0, 0.0), (28.0, 28.0)),
+                {"type": "Image", "fields": {"Sprite": "RoundedSquare", "Color": colour_of("#263238"),
+                                             "RaycastTarget": False}}],
+             "children": [{"id": mark, "name": "Mark", "components": [
+                 _rect((0.0, 0.0), (1.0, 1.0), size=(-8.0, -8.0)),
+                 {"type": "Image", "fields": {"Sprite": "RoundedSquare", "Color": colour_of("#66BB6A"),
+                                              "RaycastTarget": False}}]}]},
+            {"id": f"{object_id}_label", "name": "Label", "components": [
+                _rect((0.0, 0.0), (1.0, 1.0), (20.0, 0.0), (-80.0, 0.0)), _label(caption, 18, DEV_TEXT, MIDDLE_LEFT)]}]}
+
+
+def developer_section():
+    """The section's rows, top to bottom; hidden until the developer button shows it."""
+    rows = [
+        {"id": "dev_title", "name": "Title", "components": [
+            _rect((0.5, 1.0), (0.5, 1.0), size=(SECTION_WIDTH, ROW_HEIGHT)),
+            {"type": "LayoutElement", "fields": {"PreferredWidth": SECTION_WIDTH, "PreferredHeight": ROW_HEIGHT}},
+            _label("DEVELOPER", 22, "#FFE082", MIDDLE_CENTER)]},
+        _dev_button("dev_add_currency", "Add currency", "AddCurrency"),
+        _dev_button("dev_unlock_rooms", "Unlock all rooms", "UnlockAllRooms"),
+        _dev_button("dev_mission_skip", "Enable mission skip", "EnableMissionSkip"),
+        _dev_button("dev_heal", "Heal", "ResetHealth"),
+        _dev_button("dev_reset_shop", "Reset shop and equipment", "ResetShop"),
+        _row("dev_complete_row", [_dropdown("dev_complete_room", ROOM_NAMES),
+                                  _dev_button("dev_complete", "Missions to room", "CompleteMission", SECTION_WIDTH * 0.5)]),
+        _row("dev_progression_row", [_dropdown("dev_progression_room", ROOM_NAMES, "UpdatePlayerRoomProgressionDropDown"),
+                                     _dev_button("dev_progression", "Set progression", "MatchPlayerRoomProgression",
+                                                 SECTION_WIDTH * 0.5)]),
+        _row("dev_teleport_row", [_dropdown("dev_teleport_room", ROOM_NAMES),
+                                  _dev_button("dev_teleport", "Teleport", "TeleportPlayer", SECTION_WIDTH * 0.5)]),
+        _row("dev_stat_row", [_dropdown("dev_player_stat", STAT_NAMES, "UpdatePlayerStatDropDown"),
+                              _dev_button("dev_stat", "Match stat", "MatchPlayerStatToDevDropDownValue",
+                                          SECTION_WIDTH * 0.5)]),
+        _toggle("dev_pack_ids", "Show enemy pack ids"),
+        _toggle("dev_only_elite", "Only attack elites"),
+        _toggle("dev_stop_attack", "Stop attacks"),
+        _toggle("dev_invincible", "Invincible"),
+        _toggle("dev_kill_time", "Show enemy kill time"),
+    ]
+    height = len(rows) * ROW_HEIGHT + (len(rows) - 1) * ROW_GAP
+    return {"id": "dev_section", "name": "Developer Section", "active": False, "components": [
+        _rect((0.5, 1.0), (0.5, 1.0), size=(SECTION_WIDTH, height), pivot=(0.5, 1.0)),
+        {"type": "LayoutElement", "fields": {"PreferredWidth": SECTION_WIDTH, "PreferredHeight": height}},
+        {"type": "VerticalLayoutGroup", "fields": {
+            "Spacing": ROW_GAP, "ChildControlWidth": False, "ChildControlHeight": False,
+            "ChildForceExpandWidth": False, "ChildForceExpandHeight": False, "ChildAlignment": 1}}],
+        "children": rows}
+
+
+def developer_section_fields(container_id):
+    return {"_devSectionRectTransform": "dev_section", "_containerTransform": container_id,
+            "_devSectionButton": "dev_section_button",
+            "_devPlayerStatDropdown": "dev_player_stat", "_roomProgressionDropDown": "dev_progression_room",
+            "_roomTeleportDropDown": "dev_teleport_room", "_completeMissionDropDown": "dev_complete_room",
+            "_showEnemyPackIdToggle": "dev_pack_ids", "_onlyAttackEliteToggle": "dev_only_elite",
+            "_stopAttackToggle": "dev_stop_attack", "_invincibleToggle": "dev_invincible",
+            "_showEnemyKillTimeToggle": "dev_kill_time"}
+
+
+def developer_button():
+    """Shown only in a developer build; shows the section and scrolls to it."""
+    return _dev_button("dev_section_button", "Developer", "ShowDevSection")
