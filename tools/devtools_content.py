@@ -240,3 +240,26 @@ def developer_section_fields(container_id):
 def developer_button():
     """Shown only in a developer build; shows the section and scrolls to it."""
     return _dev_button("dev_section_button", "Developer", "ShowDevSection")
+
+
+def _find_by_id(entries, object_id):
+    for entry in entries:
+        if entry.get("id") == object_id:
+            return entry
+        found = _find_by_id(entry.get("children", []), object_id)
+        if found:
+            return found
+    return None
+
+
+def add_to_options(objects, panel_id, content_id):
+    """Puts the developer button and the section at the end of the options panel's scrolled
+    content and the section's component on the panel."""
+    panel = _find_by_id(objects, panel_id)
+    content = _find_by_id(objects, content_id)
+    if panel is None or content is None:
+        raise ValueError(f"the options panel ({panel_id}) or its content ({content_id}) is missing")
+    content.setdefault("children", []).extend([developer_button(), developer_section()])
+    section = {"id": "options_dev_section", "name": "Developer Section Controls", "components": [
+        {"type": "UIOptionsDeveloperSection", "fields": developer_section_fields(content_id)}]}
+    panel.setdefault("children", []).append(section)

@@ -55,6 +55,8 @@ public:
     }
 
     void Awake() override;
+    // The panel's object is shown again each time the panel opens; the section starts hidden.
+    void OnEnable() override { HideDevSection(); }
 
     // The panel calls this whenever it opens.
     void HideDevSection();
