@@ -18,6 +18,7 @@ from pathlib import Path
 import ads_analytics_content
 import bots_content
 import brain_content
+import devtools_content
 import disco_content
 import effects_content
 import enemy_content
@@ -236,6 +237,7 @@ def game_scene():
     mission_content.add_to(objects)
     shop_equipment_content.add_to(objects)
     room_extras_content.add_to(objects, ROOM_HEIGHT)
+    objects += devtools_content.scene_objects()
     objects = worldfx_content.scene_objects(ROOM_HEIGHT) + objects
     return {"name": "Game", "objects": objects}
 
@@ -254,7 +256,8 @@ def object_asset():
         object_record(OBJECT_REPAIR_PROGRESS_BAR, 16),
         object_record(OBJECT_MISSILE, 32),
     ] + enemy_content.object_records(object_record) + mission_content.object_records(object_record)
-        + shop_equipment_content.object_records(object_record)}
+        + shop_equipment_content.object_records(object_record)
+        + devtools_content.object_records(object_record)}
 
 
 def pack_lines():
@@ -406,6 +409,7 @@ def steps():
         ("services_content", lambda: services_content.write_all(write, tutorial_content.write_texts, CONTENT)),
         ("shop_equipment_content",
          lambda: shop_equipment_content.write_all(write, CONTENT, tutorial_content.write_texts)),
+        ("devtools_content", lambda: devtools_content.write_all(write, CONTENT)),
     ]
 
 
