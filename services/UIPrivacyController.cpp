@@ -10,6 +10,7 @@
 #include "foundation/game/GameController.h"
 #include "foundation/save/SaveGameController.h"
 #include "platform/Services.h"
+#include "services/Ads/AdsForAgeRange.h"
 #include "services/AgeGatedObjects.h"
 #include "services/PrivacyStatusField.h"
 #include "services/RemoteConfigController.h"
@@ -277,6 +278,7 @@ void UIPrivacyController::HidePrivacy() {
 void UIPrivacyController::SetupScene() {
     if (_ageRangeType == AgeRangeType::YoungerThanThirteen)
         ApplyToAgeGatedObjects();
+    StartAdsForAgeRange();
     // The services sign the player in only now, and only where identifiers are allowed.
     if (RemoteConfigController* remote = RemoteConfigController::Instance())
         remote->OnPrivacyAnswered();
