@@ -161,16 +161,17 @@ def equipment_sprites():
     for tier, frame in TIER_FRAMES.items():
         sprites[frame] = {"shape": "roundedRect", "size": [1, 1], "cornerRadius": 0.18,
                           "color": TIER_COLOURS[tier]}
-    for tier, colour in ((1, "#A1887F"), (2, "#90A4AE"), (3, "#FFD54F")):
+    # The lid a shade darker than the box, so the two read apart.
+    for tier, colour, lid in ((1, "#A1887F", "#6D4C41"), (2, "#90A4AE", "#546E7A"), (3, "#FFD54F", "#F9A825")):
         sprites[f"LootBoxBase{tier}"] = {"shape": "roundedRect", "size": [1, 0.7], "cornerRadius": 0.12,
                                          "color": colour}
         sprites[f"LootBoxCover{tier}"] = {"shape": "polygon", "size": [1, 0.4],
                                           "points": [[-0.5, -0.5], [-0.45, 0.3], [0.0, 0.5], [0.45, 0.3], [0.5, -0.5]],
-                                          "color": colour}
+                                          "color": lid}
         # The lid swung up on its left hinge.
         sprites[f"LootBoxCoverOpen{tier}"] = {"shape": "polygon", "size": [1, 0.4],
                                               "points": [[-0.5, -0.5], [-0.36, -0.5], [-0.12, 0.5], [-0.3, 0.5]],
-                                              "color": colour}
+                                              "color": lid}
     # The keys' inline pictures in prices (the currency table names them).
     for name, colour in (("key_bronze", "#CD7F32"), ("key_silver", "#CFD8DC"), ("key_gold", "#FFD54F")):
         sprites[name] = {"shape": "polygon", "size": [1, 1], "color": colour,
