@@ -741,11 +741,16 @@ def stat_display_panel():
 # ---------------------------------------------------------------------------------------------
 # The HUD's buttons and the scene
 
+# The left column's foot, under the buff buttons and level with the sleep-beam button on the right:
+# the right column is full of the upgrade, disco, bot, lab and farm buttons.
+HUD_FOOT = 420.0
+
+
 def hud_button(object_id, name, icon, caption, text_id, y, opener, colour):
-    side, top = hud_content.SIDE_BUTTON, hud_content.SIDE_TOP
+    side = hud_content.SIDE_BUTTON
     # Named after its id, so scripted fingers find it as a player's eyes do.
     return hud_content.node(object_id, object_id, [
-        hud_content.rect((1, 1), (1, 1), (-(side / 2 + 20), y), (side, side)),
+        hud_content.rect((0, 0), (0, 0), (side / 2 + 20, y), (side, side)),
         hud_content.image("RoundedSquare", colour, raycast=True),
         hud_content.button(object_id, [hud_content.call("ui_controller", "UIController", opener)])], [
         hud_content.node(f"{object_id}_icon", "Icon", [hud_content.rect((0.5, 0.5), (0.5, 0.5), (0, 22), (70, 70)),
@@ -759,15 +764,15 @@ def hud_button(object_id, name, icon, caption, text_id, y, opener, colour):
 
 
 def add_to(objects):
-    """The HUD's shop and wardrobe buttons in the right column under the upgrade and disco-party
-    buttons, the four panels on the panel stack's canvas, and the shop controller."""
-    side, top = hud_content.SIDE_BUTTON, hud_content.SIDE_TOP
+    """The HUD's shop and wardrobe buttons at the foot of the left column, the four panels on the
+    panel stack's canvas, and the shop controller."""
+    side = hud_content.SIDE_BUTTON
     canvas = hud_content._find(objects, lambda e: e.get("id") == "game_canvas")
     canvas.setdefault("children", []).extend([
-        hud_button("hud_shop_button", "Shop Button", "diamond", "Shop", 1337, top - side * 2.5 - 60,
+        hud_button("hud_shop_button", "Shop Button", "diamond", "Shop", 1337, HUD_FOOT + side + 30,
                    "DisplayUIPremiumShop", "#E65100"),
-        hud_button("hud_stats_button", "Wardrobe Button", "IconSlotCapacity", "Wardrobe", 1338,
-                   top - side * 3.5 - 90, "DisplayStats", "#00897B"),
+        hud_button("hud_stats_button", "Wardrobe Button", "IconSlotCapacity", "Wardrobe", 1338, HUD_FOOT,
+                   "DisplayStats", "#00897B"),
     ])
     hud = hud_content._find(objects, lambda e: any(c.get("type") == "UIGame" for c in e.get("components", [])))
     fields = next(c for c in hud["components"] if c["type"] == "UIGame")["fields"]
