@@ -1,5 +1,6 @@
 #include "economy/Upgrades/UIPlayerUpgradeItem.h"
 
+#include "devtools/logging/RequireInstance.h"
 #include "economy/CurrencyController.h"
 #include "economy/Missions/MissionController.h"
 #include "economy/Upgrades/UIPlayerUpgradeCostTexts.h"
@@ -7,8 +8,10 @@
 #include "engine/core/MethodTable.h"
 #include "foundation/assets/AssetController.h"
 #include "foundation/audio/AudioController.h"
+#include "foundation/extensions/StringExtension.h"
 #include "foundation/save/SaveGameController.h"
 #include "player/PlayerController.h"
+#include "services/Analytics/FirebaseController.h"
 #include "ui/UIPlayerUpgrade.h"
 
 HOPLIN_REGISTER_COMPONENT(UIPlayerUpgradeItem);
@@ -20,10 +23,7 @@ HOPLIN_METHODS(UIPlayerUpgradeItem) {
 namespace {
 
 std::string ReplaceAll(std::string text, std::string_view from, const std::string& to) {
-    for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size())) {
-        text.replace(at, from.size(), to);
-    }
-    return text;
+    return StringExtension::ReplaceAll(std::move(text), from, to);
 }
 
 }  // namespace
@@ -157,21 +157,21 @@ void UIPlayerUpgradeItem::PurchaseUpgrade() {
         player->SavePlayerCurrentPosition();
     }
     _playerLevelType = save->SaveGameData().UpgradePlayerUpgrade(_playerUpgradeType);
+    if (FirebaseController* analytics = RequireInstance<FirebaseController>("the upgrade's analytics event"))
+        analytics->LogPlayerUpgrade(_playerUpgradeType, static_cast<int>(_playerLevelType) - 1);
     if (player) {
         player->LoadPlayerData();
+    }
+    // The mission check comes first: a completed mission may change what the rows can afford.
+    if (MissionController* missions = RequireInstance<MissionController>("the upgrade's mission check")) {
+        missions->CheckCurrentMissionCompletion();
+        missions->CheckAndAddObjective(MissionCompleteCondition::ConditionType::AnyPlayerUpgrade);
     }
     if (UIPlayerUpgrade* panel = _uiPlayerUpgrade.Get()) {
         panel->UpdateUI();
         panel->CheckNotifyShow();
     }
-    if (AudioController* audio = AudioController::Instance()) {
-        audio->PlaySoundEffect(AudioTypes::SoundEffectType::UpgradeButton);
-    }
-    if (MissionController* missions = MissionController::Instance()) {
-        missions->CheckCurrentMissionCompletion();
-        missions->CheckAndAddObjective(MissionCompleteCondition::ConditionType::AnyPlayerUpgrade);
-    }
-    if (AudioController* audio = AudioController::Instance()) {
+    if (AudioController* audio = RequireInstance<AudioController>("the upgrade's sound")) {
         audio->PlaySoundEffect(AudioTypes::SoundEffectType::UpgradeButton);
     }
 }

@@ -16,6 +16,7 @@
 #include "engine/ui/RectScreen.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/util/Files.h"
+#include "foundation/audio/AudioController.h"
 #include "foundation/loading/LoadSceneController.h"
 #include "foundation/save/ApplicationVersion.h"
 #include "foundation/save/SaveFileText.h"
@@ -116,10 +117,13 @@ TEST_F(UpgradePanelRun, ATapOpensThePanelATapBuysALevelAndItsCloseButtonClosesIt
     ASSERT_NE(player, nullptr);
     const int slots = player->MaxSlotCapacity();
 
+    const int soundsBefore = AudioController::Instance()->SoundEffectsPlayed();
     Tap(Rect(&cargo->PurchaseButton()->gameObject()));
     EXPECT_NE(Status().find(" banked=AcornCurrency:0"), std::string::npos) << Status();
     EXPECT_NE(Status().find(" last_sound=UpgradeButton"), std::string::npos)
         << "a purchase is heard: " << Status();
+    EXPECT_EQ(AudioController::Instance()->SoundEffectsPlayed() - soundsBefore, 1)
+        << "the purchase is heard once";
     EXPECT_EQ(SaveGameController::Instance()->SaveGameData().GetPlayerUpgrade(Kind::SlotCapacity),
               HoplinGameDataKeys::LevelType::Level1);
     EXPECT_EQ(cargo->LevelText(), "Level 1 / 10");
