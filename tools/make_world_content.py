@@ -32,6 +32,7 @@ import player_content
 import progression_content
 import road_content
 import room_extras_content
+import services_content
 import sounds_content
 import tutorial_content
 import ui_content
@@ -221,6 +222,7 @@ def game_scene():
     objects += pads_content.scene_objects()
     hud_content.add_to(objects)
     farm_lab_content.add_to(objects)
+    services_content.add_to(objects)
     disco_content.add_to_scene(objects)
     tutorial_content.add_to(objects)
     first_room_texts_content.add_to(objects)
@@ -269,7 +271,7 @@ def write(path, data):
 
 # Tables whose listed rows the generators replace; their other rows are hand-written.
 PARTLY_GENERATED = {
-    "data/Language.csv": "the tutorial, first-room, mission, farm and lab texts",
+    "data/Language.csv": "the tutorial, first-room, mission, settings, consent, survey, farm and lab texts",
 }
 MANIFEST = "GENERATED.txt"
 MANIFEST_HEADER = """\
@@ -392,6 +394,7 @@ def steps():
         ("effects_content",
          lambda: effects_content.write_all(write, CONTENT, objects_content.pull_block(world_map.ROOM1_BLOCK))),
         ("icons_content", lambda: icons_content.write_all(write, CONTENT)),
+        ("services_content", lambda: services_content.write_all(write, tutorial_content.write_texts, CONTENT)),
     ]
 
 

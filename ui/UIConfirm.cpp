@@ -17,6 +17,7 @@
 #include "player/PlayerController.h"
 #include "services/RemoteConfigController.h"
 #include "ui/ButtonClickSound.h"
+#include "ui/Options/UIOptions.h"
 #include "ui/UIAnimator.h"
 #include "ui/UIConfirmRewardedAd.h"
 #include "ui/UIController.h"
@@ -346,7 +347,12 @@ void UIConfirm::ApplyLanguage(ConfirmType confirm) {
     SaveGameController* save = SaveGameController::Instance();
     if (!save)
         return;
-    save->SaveGameData().LanguageType = LanguageOf(confirm);
+    // The options panel re-labels the running game in the new language; without one the next
+    // labels set pick it up.
+    if (UIOptions* options = UIOptions::Instance())
+        options->SwitchLanguageViewRealTime(LanguageOf(confirm));
+    else
+        save->SaveGameData().LanguageType = LanguageOf(confirm);
     save->SaveGame(false);
 }
 
