@@ -204,9 +204,9 @@ MISSIONS = [
     _mission(26, 9, 3, "Find the prototype lab", "PlayerMoveToPosition", f"x:{LAB_FRONT[0]:g},y:{LAB_FRONT[1]:g}",
              reward=(ACORN, 300), complete="UnlockPrototypeLab"),
     _mission(27, 10, 3, "Finish a lab upgrade", "AnyPrototypeUpgrade", reward=(YELLOW, 60)),
-    # What the world does not hold yet; each waits for its feature and the chain waits with it.
+    # The terminator's button is on the HUD since the Super Chef; one summon powers it up.
     _mission(28, 27, 6, "Power up the Terminator", "ActivateTerminator", reward=(ACORN, 2000),
-             complete="UnlockTerminator", waits_for="the terminator bot"),
+             complete="UnlockTerminator"),
     _mission(29, 18, 7, "Open a loot box", "UnlockLootBox", "LootBoxTier1", reward=(ACORN, 3000),
              waits_for="loot boxes"),
 ]

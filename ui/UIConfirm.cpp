@@ -198,8 +198,17 @@ void UIConfirm::WatchDiscoEventAd() {
         Open(ConfirmType::WatchDiscoEventAd, 201, 235, ConfirmButtonType::ClaimFree);
         return;
     }
+    const Action reward = AdsAreSkipped() ? Action([] {
+        StartDiscoParty();
+        LogOfferSelected("discoparty");
+    })
+                                          : Action([] {
+                                                LogDiscoPartyAdBought();
+                                                StartDiscoParty();
+                                                LogOfferSelected("discoparty");
+                                            });
     Open(ConfirmType::WatchDiscoEventAd, 202, 203, ConfirmButtonType::WatchAd,
-         [this] { Yes(StartDiscoParty, true, TotalHideUIDuration()); });
+         [this, reward] { Yes(reward, true, TotalHideUIDuration()); });
 }
 
 void UIConfirm::RealTimeReloadGame() {
@@ -292,7 +301,8 @@ void UIConfirm::Yes() {
             if (AdsAreSkipped())
                 summon();
             else
-                ShowRewardedAdFor(summon);
+                ShowTerminatorRewardedAd();
+            LogOfferSelected("megabot");
             break;
         }
         case ConfirmType::RealtimeReloadGame:

@@ -8,11 +8,15 @@
 #include "economy/CurrencyController.h"
 #include "economy/Farm/AcornGeneratorView.h"
 #include "economy/MissionConditionQuery.h"
+#include "economy/Missions/MissionAnalytics.h"
 #include "economy/Missions/MissionAsset.h"
 #include "economy/Missions/MissionPacks.h"
 #include "economy/Missions/MissionStatusField.h"
 #include "economy/Missions/PlayerMissionReports.h"
 #include "economy/data/MissionSaveData.h"
+#include "entities/Bots/CollectorBotController.h"
+#include "entities/Bots/HelperBotController.h"
+#include "entities/Bots/TerminatorBotController.h"
 #include "foundation/assets/AssetController.h"
 #include "foundation/game/GameController.h"
 #include "foundation/save/SaveGameController.h"
@@ -231,6 +235,7 @@ void MissionController::ClaimMissionReward(MissionIDType missionID) {
         nextId = MissionIDType::WAITFORNEXTUPDATE;
         nextRow = table->GetMissionData(nextId);
     }
+    ReportMissionClaimToAnalytics(*row, nextRow, nextId);
     if (nextRow && nextRow->MissionRoom != row->MissionRoom) {
         if (GameController* game = GameController::Instance()) {
             game->CheckCompleteRoomPlaySession(missionID, RoomType::None);
@@ -286,10 +291,18 @@ void MissionController::ChangeWorld(WorldChangeType worldChangeType,
                 farm->ActivateGenerator();
             return;
         case WorldChangeType::UnlockCollector:
+            if (CollectorBotController* collector =
+                    RequireInstance<CollectorBotController>("the collector's unlock"))
+                collector->Activate(true);
+            return;
         case WorldChangeType::UnlockHelper:
+            if (HelperBotController* helper = RequireInstance<HelperBotController>("the helper's unlock"))
+                helper->Activate(true);
+            return;
         case WorldChangeType::UnlockTerminatorUI:
-            Debug::LogWarning("Mission world change " + std::string(engine::EnumName(worldChangeType)) +
-                              " is not available in this world yet");
+            if (TerminatorBotController* terminator =
+                    RequireInstance<TerminatorBotController>("the terminator button's unlock"))
+                terminator->EnableActiveButtonUI(true);
             return;
         case WorldChangeType::None:
         case WorldChangeType::UnlockTerminator:

@@ -11,6 +11,7 @@
 #include "foundation/extensions/StringExtension.h"
 #include "foundation/save/SaveGameController.h"
 #include "player/PlayerController.h"
+#include "services/Analytics/FirebaseController.h"
 #include "ui/UIPlayerUpgrade.h"
 
 HOPLIN_REGISTER_COMPONENT(UIPlayerUpgradeItem);
@@ -156,6 +157,8 @@ void UIPlayerUpgradeItem::PurchaseUpgrade() {
         player->SavePlayerCurrentPosition();
     }
     _playerLevelType = save->SaveGameData().UpgradePlayerUpgrade(_playerUpgradeType);
+    if (FirebaseController* analytics = RequireInstance<FirebaseController>("the upgrade's analytics event"))
+        analytics->LogPlayerUpgrade(_playerUpgradeType, static_cast<int>(_playerLevelType) - 1);
     if (player) {
         player->LoadPlayerData();
     }
