@@ -17,8 +17,12 @@ TRIGGER_LAYER = world_constants.TRIGGER_LAYER
 ROOM1_Y = ROOM_HEIGHT
 ROOM_CONTROLLER_ID = "RoomController"
 
-BALL_POSITION = (0.0, -2.0)
+# Low enough that the Missions panel, drawn across the top of a 9:16 screen, leaves the ball
+# in view for a character at the start.
+BALL_POSITION = (0.0, -8.0)
 BALL_RADIUS = 5.0
+# The stage ring lies round the start, wherever the ball hangs.
+STAGE_Y = -37.0
 RAY_COLOURS = ("#FF4081", "#40C4FF", "#FFEB3B", "#69F0AE", "#E040FB", "#FFAB40")
 LIGHTS = ((-30.0, -86.0, "#FF4081"), (30.0, -86.0, "#40C4FF"))
 SPEAKERS = ((-26.0, -16.0), (26.0, -16.0))
@@ -90,7 +94,7 @@ def disco_ball():
         StartColor=_colour("#FFF59D66"), EndColor=_colour("#FFF59D00"), Sprite="Glow", SortingOrder=5)]}
     hanger = {"id": "disco_hanger", "name": "Hanger", "active": False, "position": vec(0.0, BALL_RADIUS + 6.0),
               "scale": vec(0.4, 12.0, 1.0), "components": [sprite("Square", "#455A64", 5)]}
-    stage = {"id": "disco_stage", "name": "Stage Ring", "active": False, "position": vec(0.0, -BALL_RADIUS - 30.0),
+    stage = {"id": "disco_stage", "name": "Stage Ring", "active": False, "position": vec(0.0, STAGE_Y - BALL_POSITION[1]),
              "scale": vec(44.0, 14.0, 1.0), "components": [sprite("Ellipse", "#7C4DFF33", -7)]}
     return {"id": "disco_ball_root", "name": "Disco Ball", "position": vec(x, y),
             "children": [stage, hanger, glow, ball]}

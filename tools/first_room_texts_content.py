@@ -37,7 +37,9 @@ TEXTS = {
                 "문이 열렸어요: 용광로에 부품을 저장하세요"),
 }
 
-SIGN_SIZE = (54.0, 7.0)
+# Two wrapped lines; narrow enough that a sign next to the character stays inside a 9:16
+# screen (about 63 units across).
+SIGN_SIZE = (44.0, 10.0)
 FONT_SIZE = 2.4
 PLATE = "#102027D9"
 INK = "#FFF59D"
@@ -73,7 +75,7 @@ def sign(index, text_id, position, arrows=()):
                 _stretch(),
                 {"type": "Text", "fields": {"Text": TEXTS[text_id][0], "FontSize": FONT_SIZE, "Bold": True,
                                             "Alignment": 4, "Color": colour_of(INK), "RaycastTarget": False,
-                                            "WordWrapping": False}},
+                                            "WordWrapping": True}},
                 {"type": "LanguageView", "fields": {"_idType": text_id}}]}]}]}
     return {"id": sign_id, "name": f"Tutorial Text ({index})", "active": False, "position": vec(*position),
             "scale": vec(0.0, 0.0, 1.0), "children": [plate] + list(arrows)}
@@ -87,8 +89,10 @@ def signs():
     to_gate = [_arrow(f"tutorial_text3_arrow{i}", (0.0, -6.0 - 6.0 * i), 0.0) for i in range(2)]
     return [
         sign(0, FIT_TEXT, (START[0], START[1] + 10.0), to_device),
-        sign(1, ZAP_TEXT, (START[0] - 20.0, START[1] + 10.0)),
-        sign(2, CARRY_TEXT, (START[0] - 20.0, START[1] - 30.0)),
+        # The next two appear while the character stands at the device or among the guards on
+        # the left, so they stand over that side rather than over the start.
+        sign(1, ZAP_TEXT, (DEVICE[0] + 10.0, START[1] + 10.0)),
+        sign(2, CARRY_TEXT, (DEVICE[0] + 10.0, START[1] - 30.0)),
         sign(3, GATE_TEXT, (GATE[0], GATE[1] - 30.0), to_gate),
     ]
 

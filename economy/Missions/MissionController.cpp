@@ -6,7 +6,9 @@
 #include "devtools/logging/Debug.h"
 #include "devtools/logging/RequireInstance.h"
 #include "economy/CurrencyController.h"
+#include "economy/Farm/AcornGeneratorView.h"
 #include "economy/MissionConditionQuery.h"
+#include "economy/Missions/MissionAnalytics.h"
 #include "economy/Missions/MissionAsset.h"
 #include "economy/Missions/MissionPacks.h"
 #include "economy/Missions/MissionStatusField.h"
@@ -233,6 +235,7 @@ void MissionController::ClaimMissionReward(MissionIDType missionID) {
         nextId = MissionIDType::WAITFORNEXTUPDATE;
         nextRow = table->GetMissionData(nextId);
     }
+    ReportMissionClaimToAnalytics(*row, nextRow, nextId);
     if (nextRow && nextRow->MissionRoom != row->MissionRoom) {
         if (GameController* game = GameController::Instance()) {
             game->CheckCompleteRoomPlaySession(missionID, RoomType::None);
@@ -283,6 +286,10 @@ void MissionController::ChangeWorld(WorldChangeType worldChangeType,
                                   ": the world has no disco ball");
             }
             return;
+        case WorldChangeType::UnlockAcornFarm:
+            if (AcornGeneratorView* farm = RequireInstance<AcornGeneratorView>("the farm's unlock"))
+                farm->ActivateGenerator();
+            return;
         case WorldChangeType::UnlockCollector:
             if (CollectorBotController* collector =
                     RequireInstance<CollectorBotController>("the collector's unlock"))
@@ -296,10 +303,6 @@ void MissionController::ChangeWorld(WorldChangeType worldChangeType,
             if (TerminatorBotController* terminator =
                     RequireInstance<TerminatorBotController>("the terminator button's unlock"))
                 terminator->EnableActiveButtonUI(true);
-            return;
-        case WorldChangeType::UnlockAcornFarm:
-            Debug::LogWarning("Mission world change " + std::string(engine::EnumName(worldChangeType)) +
-                              " is not available in this world yet");
             return;
         case WorldChangeType::None:
         case WorldChangeType::UnlockTerminator:

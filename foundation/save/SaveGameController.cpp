@@ -21,7 +21,7 @@
 #include "foundation/save/SaveDataRanges.h"
 #include "foundation/save/SaveFileText.h"
 #include "foundation/save/SaveStatusDisplay.h"
-#include "services/FirebaseController.h"
+#include "services/Analytics/FirebaseController.h"
 
 HOPLIN_REGISTER_COMPONENT(SaveGameController);
 

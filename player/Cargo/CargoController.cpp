@@ -206,13 +206,29 @@ void CargoController::PlaySlotCapacityFullAnimation() {
 
 void CargoController::ShowHint(PlayerController& player, int hintMessageId, const std::string& gradientPreset,
                                bool interruptCurrentMessage, bool weak) {
+    RaiseHint(player, gradientPreset, interruptCurrentMessage, weak,
+              [hintMessageId](engine::ui::Text& label) {
+                  if (const AssetController* assets = AssetController::Instance())
+                      assets->HoplinGameDataAsset.SetText(label, hintMessageId);
+              });
+}
+
+void CargoController::ShowHintText(PlayerController& player, const std::string& text,
+                                   const std::string& gradientPreset, bool interruptCurrentMessage,
+                                   bool weak) {
+    RaiseHint(player, gradientPreset, interruptCurrentMessage, weak,
+              [&text](engine::ui::Text& label) { label.SetText(text); });
+}
+
+void CargoController::RaiseHint(PlayerController& player, const std::string& gradientPreset,
+                                bool interruptCurrentMessage, bool weak,
+                                const std::function<void(engine::ui::Text&)>& writeText) {
     if (!player.CanHint() && !interruptCurrentMessage)
         return;
     player.CloseHintGate();
     hintShown_ = true;
     if (engine::ui::Text* label = _hintText.Get()) {
-        if (const AssetController* assets = AssetController::Instance())
-            assets->HoplinGameDataAsset.SetText(*label, hintMessageId);
+        writeText(*label);
         if (!gradientPreset.empty())
             label->SetColorGradientPreset(gradientPreset);
     }

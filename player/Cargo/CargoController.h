@@ -101,6 +101,8 @@ public:
     void DropCargoOnDeath(PlayerController& player) override;
     void ShowHint(PlayerController& player, int hintMessageId, const std::string& gradientPreset,
                   bool interruptCurrentMessage, bool weak) override;
+    void ShowHintText(PlayerController& player, const std::string& text, const std::string& gradientPreset,
+                      bool interruptCurrentMessage, bool weak) override;
     // Shakes the capacity label sideways; a new shake replaces one still running, so the label
     // always comes to rest where it stood.
     void PlaySlotCapacityFullAnimation();
@@ -145,6 +147,8 @@ private:
     bool isUnloading_ = false;
     // The hint label is cleared once the character's hint gate opens again.
     bool hintShown_ = false;
+    void RaiseHint(PlayerController& player, const std::string& gradientPreset, bool interruptCurrentMessage,
+                   bool weak, const std::function<void(engine::ui::Text&)>& writeText);
     // Compared only, never followed: the trigger that claimed it releases it.
     const WorldObjectView* interactingWorldObject_ = nullptr;
 };

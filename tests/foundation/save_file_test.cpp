@@ -23,7 +23,7 @@
 #include "foundation/save/SaveFileText.h"
 #include "foundation/save/SaveGameController.h"
 #include "foundation/save/SaveStatusDisplay.h"
-#include "services/FirebaseController.h"
+#include "services/Analytics/FirebaseController.h"
 #include "support/WorldFixture.h"
 
 namespace {
