@@ -107,6 +107,9 @@ std::optional<CommandLine> ParseCommandLine(int argc, char** argv, int& exitCode
     cli.add_flag("--fullscreen", line.fullScreen, "Start in full screen (F11 switches in the window)");
     cli.add_flag("--log-debug", line.logDebug,
                  "Also log the per-frame detail of enemies (each attack, state and waypoint)");
+    cli.add_flag("--dev", line.developer,
+                 "A developer build: the overlay, the options panel's developer section, the cheats and "
+                 "the enemy range outlines");
     cli.add_option_function<std::string>(
            "--size",
            [&line](const std::string& text) {

@@ -14,6 +14,7 @@ struct CommandLine {
     std::string services;  // empty: services/settings.json decides
     bool fullScreen = false;
     bool logDebug = false;
+    bool developer = false;
 };
 
 // Null when the program should exit at once (help, a bad flag or value, a data folder that

@@ -3,6 +3,7 @@
 
 #include "app/CommandLine.h"
 #include "app/DesktopDevices.h"
+#include "devtools/DeveloperMode.h"
 #include "devtools/logging/Debug.h"
 #include "engine/input/InputScript.h"
 #include "engine/render/Screenshot.h"
@@ -28,6 +29,7 @@ int main(int argc, char** argv) {
     if (!line)
         return exitCode;
     Debug::SetDebugLevelEnabled(line->logDebug);
+    DeveloperMode::SetOn(line->developer);
     if (!line->dataDir.empty())
         engine::DataFolder::SetPath(line->dataDir);
     if (!line->inputScript.empty() && !engine::InputScript::Load(line->inputScript))

@@ -51,6 +51,11 @@ void PlayerController::ShowHint(int hintMessageId, const std::string& gradientPr
     PlayerConcerns::GetCargo().ShowHint(*this, hintMessageId, gradientPreset, interruptCurrentMessage, weak);
 }
 
+void PlayerController::ShowHint(const std::string& text, const std::string& gradientPreset,
+                                bool interruptCurrentMessage, bool weak) {
+    PlayerConcerns::GetCargo().ShowHintText(*this, text, gradientPreset, interruptCurrentMessage, weak);
+}
+
 float PlayerController::MoveSpeed() const {
     return PlayerConcerns::GetStats().MoveSpeed(*this);
 }

@@ -75,6 +75,10 @@ public:
     virtual void ShowHint(PlayerController& /*player*/, int /*hintMessageId*/,
                           const std::string& /*gradientPreset*/, bool /*interruptCurrentMessage*/,
                           bool /*weak*/) {}
+    // The same line with a text of its own rather than a text id (developer messages).
+    virtual void ShowHintText(PlayerController& /*player*/, const std::string& /*text*/,
+                              const std::string& /*gradientPreset*/, bool /*interruptCurrentMessage*/,
+                              bool /*weak*/) {}
     // A knock-out loses the carried pieces, all but the diamonds.
     virtual void DropCargoOnDeath(PlayerController& /*player*/) {}
 };

@@ -192,6 +192,8 @@ public:
     void UnloadParts(WorldObjectView* objectView);
     void ShowHint(int hintMessageId, const std::string& gradientPreset, bool interruptCurrentMessage,
                   bool weak);
+    void ShowHint(const std::string& text, const std::string& gradientPreset, bool interruptCurrentMessage,
+                  bool weak);
     // A hint closes the gate; the physics step opens it again after the hint interval.
     void CloseHintGate() {
         canHint_ = false;

@@ -53,13 +53,15 @@ SOURCE_FOLDERS = ("engine", "platform") + GAME_FOLDERS
 KNOWN_CYCLES_FILE = "tools/layering_known_cycles.txt"
 
 # Headers of a higher folder that a lower folder's controllers and views may include: interfaces
-# with sound defaults that the owner installs (PlayerConcerns), and the logging facade every
-# folder reports through. Named by file, so they may move.
+# with sound defaults that the owner installs (PlayerConcerns), the logging facade every
+# folder reports through, and the developer-build switch every developer entry point asks.
+# Named by file, so they may move.
 ALLOWED_INTERFACES = (
     "PlayerConcerns.h",
     "Debug.h",
     "DebugException.h",
     "RequireInstance.h",
+    "DeveloperMode.h",
 )
 
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"')

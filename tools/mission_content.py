@@ -87,7 +87,8 @@ def mission_skip_button():
     """The developer's skip button; the mission controller hides it at start-up."""
     return node("mission_skip", "Mission Skip", [
         rect((0, 1), (0, 1), (-6, -HEADER_HEIGHT / 2), (10, 10)),
-        image("RoundedSquare", "#546E7A", raycast=True), button("mission_skip")], [
+        image("RoundedSquare", "#546E7A", raycast=True),
+        button("mission_skip", [call("mission_controller", "MissionController", "SetCurrentMissionToNextMission")])], [
         node("mission_skip_mark", "Mark", [stretch(), text(">>", 4, MIDDLE_CENTER, bold=True, outline=PANEL_OUTLINE)])], active=False)
 
 
@@ -178,7 +179,7 @@ def indicator():
 
 
 def scene_objects():
-    controller = {"name": "MissionController", "components": [{"type": "MissionController", "fields": {
+    controller = {"id": "mission_controller", "name": "MissionController", "components": [{"type": "MissionController", "fields": {
         "_missionSkipButton": "mission_skip", "_missionUIPanelView": "mission_panel",
         "_missionIndicator": "mission_indicator"}}]}
     finder = {"id": "mission_position_finder", "name": "Mission Position Finder"}

@@ -25,6 +25,14 @@ const MissionData* MissionAsset::GetMissionData(MissionIDType id) const {
     return const_cast<MissionAsset*>(this)->GetMissionData(id);
 }
 
+std::vector<MissionAsset::MissionIDType> MissionAsset::MissionIds() const {
+    std::vector<MissionIDType> ids;
+    ids.reserve(missionDictionary_.size());
+    for (const auto& entry : missionDictionary_)
+        ids.push_back(entry.first);
+    return ids;
+}
+
 MissionAsset::MissionIDType MissionAsset::GetMissionID(const MissionData* row) const {
     for (const auto& [rowId, stored] : missionDictionary_) {
         if (stored.get() == row) {

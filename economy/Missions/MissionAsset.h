@@ -27,6 +27,8 @@ public:
     // Adds a row (or replaces the contents of the row with that id).
     MissionData& SetMissionData(MissionIDType id, MissionData row);
     std::size_t Count() const { return missionDictionary_.size(); }
+    // Every mission id in the table's order.
+    std::vector<MissionIDType> MissionIds() const;
 
     // Merges the remote mission text into the table, all or nothing: the reason when any part of
     // the text is malformed, and then the table is unchanged.

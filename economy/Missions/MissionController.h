@@ -80,6 +80,19 @@ public:
     void SetObjective(MissionIDType missionID, int count);
     void CheckAndSetObjective(MissionIDType missionID, int count);
 
+    // Developer skips (MissionSkips.cpp), refused outside a developer build. The steps make the
+    // next or the previous mission of the chain the only current one; the jump completes every
+    // mission of the chain before the room and makes the room's first mission current.
+    struct ChainStep {
+        MissionData* row = nullptr;
+        MissionIDType id = MissionIDType::End;
+    };
+    void SetCurrentMissionToNextMission();
+    void SetCurrentMissionToPreviousMission();
+    ChainStep GetNextMission(MissionIDType missionID);
+    ChainStep GetPreviousMission(MissionIDType missionID);
+    void MissionCompleteToRoom(RoomType targetRoom);
+
 private:
     struct Current {
         MissionIDType id;
@@ -87,6 +100,9 @@ private:
     };
 
     void ReadCurrentMissions();
+    void MoveCurrentMissionTo(const ChainStep& target);
+    void StopCurrentMissionPacks();
+    std::vector<MissionIDType> MissionChain();
     void ReplaceArchivedMission();
     void CheckStartWorldChange(MissionIDType missionID);
     // Whether the mission's objective is met; nothing when the check must stop (a loot box

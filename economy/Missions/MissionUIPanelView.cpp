@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "devtools/DeveloperMode.h"
 #include "economy/Missions/MissionController.h"
 #include "economy/Missions/NotifyDotView.h"
 #include "economy/data/MissionSaveData.h"
@@ -165,6 +166,9 @@ void MissionUIPanelView::EnableMissionPanel(bool enable) {
 }
 
 void MissionUIPanelView::EnableMissionSkip(bool enable) {
+    // The skip button exists only in a developer build.
+    if (enable && DeveloperMode::Refuses("the mission skip button"))
+        return;
     if (engine::GameObject* button = _missionSkipButton.Get()) {
         button->SetActive(enable);
     }

@@ -8,6 +8,7 @@
 #include "engine/core/MethodTable.h"
 #include "foundation/assets/AssetController.h"
 #include "foundation/audio/AudioController.h"
+#include "foundation/extensions/StringExtension.h"
 #include "foundation/save/SaveGameController.h"
 #include "player/PlayerController.h"
 #include "services/Analytics/FirebaseController.h"
@@ -22,10 +23,7 @@ HOPLIN_METHODS(UIPlayerUpgradeItem) {
 namespace {
 
 std::string ReplaceAll(std::string text, std::string_view from, const std::string& to) {
-    for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size())) {
-        text.replace(at, from.size(), to);
-    }
-    return text;
+    return StringExtension::ReplaceAll(std::move(text), from, to);
 }
 
 }  // namespace

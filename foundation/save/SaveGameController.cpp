@@ -150,10 +150,13 @@ void SaveGameController::SaveGame(bool force) {
     }
 }
 
+// An armed save keeps its first deadline: a stream of requests (a bot saving at every check,
+// fast kills) must not push the write back for ever.
 void SaveGameController::ArmDeferredSave() {
-    if (!_requireSaveGame) {
-        pendingSeconds_ = 0.0f;
+    if (_requireSaveGame) {
+        return;
     }
+    pendingSeconds_ = 0.0f;
     _requireSaveGame = true;
     _saveGameTimer = _saveGameDelay;
 }

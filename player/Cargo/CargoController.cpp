@@ -206,13 +206,29 @@ void CargoController::PlaySlotCapacityFullAnimation() {
 
 void CargoController::ShowHint(PlayerController& player, int hintMessageId, const std::string& gradientPreset,
                                bool interruptCurrentMessage, bool weak) {
+    RaiseHint(player, gradientPreset, interruptCurrentMessage, weak,
+              [hintMessageId](engine::ui::Text& label) {
+                  if (const AssetController* assets = AssetController::Instance())
+                      assets->HoplinGameDataAsset.SetText(label, hintMessageId);
+              });
+}
+
+void CargoController::ShowHintText(PlayerController& player, const std::string& text,
+                                   const std::string& gradientPreset, bool interruptCurrentMessage,
+                                   bool weak) {
+    RaiseHint(player, gradientPreset, interruptCurrentMessage, weak,
+              [&text](engine::ui::Text& label) { label.SetText(text); });
+}
+
+void CargoController::RaiseHint(PlayerController& player, const std::string& gradientPreset,
+                                bool interruptCurrentMessage, bool weak,
+                                const std::function<void(engine::ui::Text&)>& writeText) {
     if (!player.CanHint() && !interruptCurrentMessage)
         return;
     player.CloseHintGate();
     hintShown_ = true;
     if (engine::ui::Text* label = _hintText.Get()) {
-        if (const AssetController* assets = AssetController::Instance())
-            assets->HoplinGameDataAsset.SetText(*label, hintMessageId);
+        writeText(*label);
         if (!gradientPreset.empty())
             label->SetColorGradientPreset(gradientPreset);
     }
@@ -267,6 +283,33 @@ bool CargoController::UnloadAtFurnace(PlayerController& player, FurnaceView& fur
             rooms->CheckObjective();
     });
     return true;
+}
+
+std::vector<Currency> CargoController::HandOverToCollector(PlayerController& player, int maxPieces,
+                                                           engine::Transform* collectorMagnet,
+                                                           engine::Transform* collectorBucket) {
+    if (maxPieces <= 0 || slots_.Empty())
+        return {};
+    std::vector<Currency> handed = slots_.TakeForCollector(maxPieces);
+    SavePlayerSlot();
+    UpdatePlayerCapacityBarUI(player);
+    SpawnController* spawner = SpawnController::Instance();
+    engine::Transform* bucket = player.BucketTransform();
+    if (!spawner || !bucket)
+        return handed;
+    const engine::Vector3 from = bucket->Position();
+    float delay = 0.0f;
+    for (const Currency& record : handed) {
+        auto* piece = spawner->SpawnObject<PartsCollectableView>(WorldTypes::ObjectType::PartsCollectable,
+                                                                 engine::Vector2{from.x, from.y});
+        if (!piece)
+            continue;
+        delay += kUnloadStaggerSeconds;
+        piece->InitializeCollectableUnload(record, bucket, player.LaserTransmitterTransform(),
+                                           collectorMagnet, collectorBucket, delay,
+                                           CollectableSourceType::World);
+    }
+    return handed;
 }
 
 void CargoController::FlyIntoFurnace(PlayerController& player, FurnaceView& furnace,

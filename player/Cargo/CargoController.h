@@ -101,6 +101,8 @@ public:
     void DropCargoOnDeath(PlayerController& player) override;
     void ShowHint(PlayerController& player, int hintMessageId, const std::string& gradientPreset,
                   bool interruptCurrentMessage, bool weak) override;
+    void ShowHintText(PlayerController& player, const std::string& text, const std::string& gradientPreset,
+                      bool interruptCurrentMessage, bool weak) override;
     // Shakes the capacity label sideways; a new shake replaces one still running, so the label
     // always comes to rest where it stood.
     void PlaySlotCapacityFullAnimation();
@@ -115,6 +117,14 @@ public:
     // displays count up when the banking wait ends. False when refused: an unload under way, an
     // empty cargo, or a furnace not yet powered.
     bool UnloadAtFurnace(PlayerController& player, FurnaceView& furnace);
+
+    // Up to `maxPieces` pieces for the collector robot (mission items and cheeses first), taken
+    // out and saved at once; each shows as a piece flying from the bucket to the robot's magnet
+    // and on into its bucket, 0.0125 s apart. The caller adds them to the robot's own saved load
+    // in the same step, so no file holds a piece twice or not at all.
+    std::vector<Currency> HandOverToCollector(PlayerController& player, int maxPieces,
+                                              engine::Transform* collectorMagnet,
+                                              engine::Transform* collectorBucket);
 
     // The magnet after `current` of `count`, wrapping to the first; so the first piece of an
     // unload, which starts from magnet 0, goes to magnet 1.
@@ -137,6 +147,8 @@ private:
     bool isUnloading_ = false;
     // The hint label is cleared once the character's hint gate opens again.
     bool hintShown_ = false;
+    void RaiseHint(PlayerController& player, const std::string& gradientPreset, bool interruptCurrentMessage,
+                   bool weak, const std::function<void(engine::ui::Text&)>& writeText);
     // Compared only, never followed: the trigger that claimed it releases it.
     const WorldObjectView* interactingWorldObject_ = nullptr;
 };

@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 
+#include "devtools/DeveloperMode.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Singleton.h"
 #include "engine/input/Input.h"
@@ -35,6 +36,7 @@ inline void ResetGameProcess() {
     Input::Reset();
     PlayerConcerns::ResetAll();
     Preferences::ResetForTests();
+    DeveloperMode::SetOn(false);
 }
 
 class ScenarioGame {
@@ -55,6 +57,8 @@ public:
             screen_ = std::make_unique<NullRenderBackend>(screen->width, screen->height);
     }
     ~ScenarioGame() { Close(); }
+    // A developer build (the command line's --dev) from the next Open on.
+    void SetDeveloperBuild(bool on) { developerBuild_ = on; }
     ScenarioGame(const ScenarioGame&) = delete;
     ScenarioGame& operator=(const ScenarioGame&) = delete;
 
@@ -63,6 +67,7 @@ public:
         Close();
         DataFolder::SetPath(dataFolder_);
         ResetGameProcess();
+        DeveloperMode::SetOn(developerBuild_);
         ApplicationOptions options;
         options.headless = true;
         options.seed = seed_;
@@ -142,6 +147,7 @@ public:
 private:
     std::filesystem::path dataFolder_;
     std::uint32_t seed_;
+    bool developerBuild_ = false;
     std::unique_ptr<NullRenderBackend> screen_;
     std::unique_ptr<Application> app_;
 };

@@ -274,6 +274,21 @@ public:
     engine::Transform* InitialSpawnPointTransform() const;
     engine::Transform* Room5DoorTransform() const;
 
+    // Developer cheats (RoomControllerCheats.cpp), refused outside a developer build. The
+    // currency cheat turns god mode on and tops the wallet up: 5 of each loot-box key below 5,
+    // 10,000,000 of each currency below 1,000,000,000.
+    static constexpr float kCheatKeysBelow = 5.0f;
+    static constexpr float kCheatKeysAdded = 5.0f;
+    static constexpr float kCheatCurrencyBelow = 1000000000.0f;
+    static constexpr float kCheatCurrencyAdded = 10000000.0f;
+    void AddCurrency();
+    // Every room's gate opens, without the camera's visit.
+    void UnlockAllRooms();
+    // The player-stat dropdown's choice, kept for a stat cheat that does not exist yet.
+    void DevModeUpdateDropDownPlayerStat(int index);
+    void DevModeSetDropDownPlayerStat() {}
+    int DropDownMatchedRoomOption() const { return _dropDownMatchedRoomOption; }
+
 private:
     std::vector<RoomType> UnlockedRooms() const;
     std::vector<RoomView*> UnlockedRoomViews() const;
@@ -300,6 +315,7 @@ private:
     bool loadSceneCompleted_ = false;
     bool sceneIsFullyReady_ = false;
     bool godMode_ = false;
+    int _dropDownMatchedRoomOption = 0;
     bool initialSpawnStarted_ = false;
     float optimizationCheckTimer_ = 0.0f;
     // Swapped at every check, so steady checks allocate nothing.
