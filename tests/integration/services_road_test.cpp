@@ -30,6 +30,7 @@
 #include "player/PlayerController.h"
 #include "services/Ads/AdController.h"
 #include "services/UIPrivacyController.h"
+#include "support/AgeGate.h"
 #include "support/LoopbackServer.h"
 #include "world/WorldController.h"
 #include "world/rooms/RoomController.h"
@@ -137,6 +138,9 @@ protected:
                 hooked = true;
                 onGameScene();
             }
+            // A save that never answered the age gate meets it again, as a returning player would.
+            if (hooked)
+                engine::test::AnswerAgeGateThroughItsControls();
         }
         ASSERT_LT(frames, kFrameLimit) << Status();
         Step(kFramesPerSecond);
