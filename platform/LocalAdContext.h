@@ -47,6 +47,8 @@ struct LocalAdContext {
     std::vector<AdLoadRecord> loads;
     MainThreadTimers timers;
     std::uint64_t responses = 0;
+    // Banners handed out and neither destroyed nor freed: what a leak test counts.
+    int liveBanners = 0;
 };
 
 // The error of a load that did not fill, or nothing when the load may fill now.

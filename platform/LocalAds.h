@@ -38,6 +38,8 @@ public:
     // Every load request so far, with the configuration in force when it was made.
     const std::vector<AdLoadRecord>& Loads() const { return context_->loads; }
     PlaceholderBoard& Board() { return context_->board; }
+    // Banners created and not yet destroyed.
+    int LiveBanners() const { return context_->liveBanners; }
     Scripts& Script() { return context_->scripts; }
     CallLog& Calls() { return context_->calls; }
 

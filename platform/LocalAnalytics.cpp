@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <fstream>
+#include <stdexcept>
 
 #include "engine/reflect/Json.h"
 #include "engine/util/Log.h"
@@ -126,6 +127,8 @@ void LocalAnalytics::WarnBeyondLimits(const std::string& name,
 void LocalAnalytics::LogEvent(const std::string& name, const std::vector<AnalyticsParameter>& parameters) {
     CheckThread("LogEvent");
     calls_.Record("LogEvent " + name + " " + ParametersJson(parameters).dump());
+    if (const Outcome outcome = scripts_.logEvent.Next(); outcome.kind == Outcome::Kind::Fail)
+        throw std::runtime_error(outcome.error.message);
     WarnBeyondLimits(name, parameters);
     const std::lock_guard lock(mutex_);
     events_.push_back({name, parameters, userId_});

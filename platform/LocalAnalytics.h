@@ -32,6 +32,8 @@ public:
         OutcomeScript dependencyCheck;
         DependencyStatus status = DependencyStatus::Available;
         bool cancel = false;
+        // A failure makes LogEvent throw its message, as an SDK call that fails does.
+        OutcomeScript logEvent;
     };
     static constexpr double kUsualLatencySeconds = 0.02;
 

@@ -4,11 +4,17 @@ namespace platform {
 
 LocalBannerView::LocalBannerView(std::weak_ptr<LocalAdContext> context, std::string unitId, AdSize size,
                                  AdPosition position)
-    : context_(std::move(context)), unitId_(std::move(unitId)), size_(size), position_(position) {}
+    : context_(std::move(context)), unitId_(std::move(unitId)), size_(size), position_(position) {
+    if (const auto shared = context_.lock())
+        ++shared->liveBanners;
+}
 
 LocalBannerView::~LocalBannerView() {
-    if (const auto context = context_.lock(); context && boardId_ != 0)
+    const auto context = context_.lock();
+    if (context && boardId_ != 0)
         context->board.HideBanner(boardId_);
+    if (context && !destroyed_)
+        --context->liveBanners;
 }
 
 void LocalBannerView::LoadAd(const AdRequest& /*request*/) {
@@ -57,6 +63,7 @@ void LocalBannerView::Hide() {
 void LocalBannerView::Destroy() {
     if (const auto context = context_.lock(); context && !destroyed_) {
         context->calls.Record("DestroyBanner unit=" + unitId_);
+        --context->liveBanners;
         visible_ = false;
         UpdateBoard(*context);
     }

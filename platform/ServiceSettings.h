@@ -45,6 +45,11 @@ struct ServiceSettings {
     // The maker's ad server (house-ad feed under "/adb") and the install-tracking endpoint.
     std::string adServerUrl = "https://ads.hoplin.invalid";
     std::string trackingUrl = "https://track.hoplin.invalid";
+    // Shared with the maker's servers, so settings: the byte added to every byte of the feed
+    // query before its Base64 encoding (an obfuscation, not a cipher), and the account token of
+    // the install ping. Without a token the ping is not sent.
+    int feedQueryByteShift = 0;
+    std::string trackingAccountToken;
     HttpLimits http;
     // Local ads: delay until a load is filled, and how long a full-screen ad shows.
     double adFillSeconds = 0.5;
@@ -60,6 +65,8 @@ struct ServiceSettings {
         v("remoteConfigUrl", remoteConfigUrl);
         v("adServerUrl", adServerUrl);
         v("trackingUrl", trackingUrl);
+        v("feedQueryByteShift", feedQueryByteShift);
+        v("trackingAccountToken", trackingAccountToken);
         v("http", http);
         v("adFillSeconds", adFillSeconds);
         v("adPlaceholderSeconds", adPlaceholderSeconds);

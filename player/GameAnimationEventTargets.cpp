@@ -4,14 +4,17 @@
 #include <string>
 
 #include "devtools/logging/Debug.h"
+#include "devtools/logging/RequireInstance.h"
 #include "economy/PartsCollectableView.h"
 #include "economy/data/Currency.h"
 #include "engine/core/GameObject.h"
 #include "engine/reflect/EnumNames.h"
+#include "entities/Bots/TerminatorBotController.h"
 #include "entities/Enemy/EnemyView.h"
 #include "foundation/audio/AudioController.h"
 #include "foundation/pools/PoolController.h"
 #include "ui/UIGame.h"
+#include "world/lighting/TileController.h"
 
 HOPLIN_REGISTER_COMPONENT(GameAnimationEventTargets);
 
@@ -73,11 +76,14 @@ void GameAnimationEventTargets::SetPlayerParentAsWorldTransform() {
 }
 
 void GameAnimationEventTargets::TriggerTerminatorAttackDamage() {
-    ReportMissing("TerminatorTriggerDamage");
+    if (TerminatorBotController* terminator =
+            RequireInstance<TerminatorBotController>("the terminator's blast"))
+        terminator->TriggerAttackDamage();
 }
 
 void GameAnimationEventTargets::GlowFromTerminator() {
-    ReportMissing("GlowFromTerminator");
+    if (TileController* tiles = RequireInstance<TileController>("the floor's glow round the terminator"))
+        tiles->GlowFromTerminator();
 }
 
 bool GameAnimationEventTargets::SetAttackEnd(PooledEntity& entity) {

@@ -6,8 +6,9 @@
 
 // The game scene's answer to animation events: sounds through the audio controller, effects
 // through the pools, HUD parts through the HUD, enemy blows through the enemy and the intro's
-// drop through the collectable piece. Installed while the component lives; the events of devices
-// this world does not hold yet (intro carrier, terminator, loot box) are logged once each.
+// drop through the collectable piece, the terminator's blast through the robot and the floor's
+// glow through the tiles. Installed while the component lives; the events of devices this world
+// does not hold yet (intro carrier, loot box) are logged once each.
 class GameAnimationEventTargets : public engine::Component, public AnimationEventTargets {
     HOPLIN_COMPONENT(GameAnimationEventTargets)
 public:

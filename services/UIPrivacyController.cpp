@@ -4,6 +4,7 @@
 #include "engine/core/MethodTable.h"
 #include "foundation/game/GameController.h"
 #include "foundation/save/SaveGameController.h"
+#include "services/Ads/AdsForAgeRange.h"
 #include "ui/UIController.h"
 #include "ui/UIGame.h"
 
@@ -37,8 +38,7 @@ void UIPrivacyController::DisplayPrivacy() {
 }
 
 void UIPrivacyController::SetupScene() {
-    // Ads, the house banner, the install-tracking ping and the age-gated objects read the age
-    // range once they are part of the game; with none of them present there is nothing to set.
+    StartAdsForAgeRange();
 }
 
 void UIPrivacyController::DisplayGameHud() {

@@ -15,11 +15,14 @@ import argparse
 import json
 from pathlib import Path
 
+import ads_analytics_content
+import bots_content
 import brain_content
 import devtools_content
 import disco_content
 import effects_content
 import enemy_content
+import farm_lab_content
 import first_room_texts_content
 import hud_content
 import icons_content
@@ -32,6 +35,8 @@ import player_content
 import progression_content
 import road_content
 import room_extras_content
+import services_content
+import shop_equipment_content
 import sounds_content
 import tutorial_content
 import ui_content
@@ -209,6 +214,7 @@ def game_scene():
         world_controller,
         room_controller,
         controller("UIPrivacyController", "UIPrivacyController"),
+    ] + ads_analytics_content.controllers() + [
         controller("UIGame", "UIGame"),
         controller("AnimationEventTargets", "GameAnimationEventTargets"),
         world,
@@ -220,11 +226,17 @@ def game_scene():
     objects_content.add_to_scene(objects)
     objects += pads_content.scene_objects()
     hud_content.add_to(objects)
+    services_content.add_to(objects)
+    devtools_content.add_to_options(objects)
+    ads_analytics_content.add_to(objects)
+    farm_lab_content.add_to(objects)
     disco_content.add_to_scene(objects)
+    bots_content.add_to_scene(objects)
     tutorial_content.add_to(objects)
     first_room_texts_content.add_to(objects)
     objects += mission_content.scene_objects()
     mission_content.add_to(objects)
+    shop_equipment_content.add_to(objects)
     room_extras_content.add_to(objects, ROOM_HEIGHT)
     objects += devtools_content.scene_objects()
     objects = worldfx_content.scene_objects(ROOM_HEIGHT) + objects
@@ -245,7 +257,7 @@ def object_asset():
         object_record(OBJECT_REPAIR_PROGRESS_BAR, 16),
         object_record(OBJECT_MISSILE, 32),
     ] + enemy_content.object_records(object_record) + mission_content.object_records(object_record)
-        + devtools_content.object_records(object_record)}
+        + shop_equipment_content.object_records(object_record) + devtools_content.object_records(object_record)}
 
 
 def pack_lines():
@@ -270,7 +282,7 @@ def write(path, data):
 
 # Tables whose listed rows the generators replace; their other rows are hand-written.
 PARTLY_GENERATED = {
-    "data/Language.csv": "the tutorial, first-room and mission texts",
+    "data/Language.csv": "the tutorial, first-room, mission, settings, consent, survey, farm, lab and shop texts",
 }
 MANIFEST = "GENERATED.txt"
 MANIFEST_HEADER = """\
@@ -380,11 +392,13 @@ def steps():
         ("ui_content", lambda: ui_content.write_all(write, CONTENT)),
         ("pack_content", lambda: pack_content.write_all(write, CONTENT)),
         ("hud_content", lambda: hud_content.write_all(write, CONTENT)),
+        ("farm_lab_content", lambda: farm_lab_content.write_all(write, CONTENT, tutorial_content.write_texts)),
         ("worldfx_content", lambda: worldfx_content.write_all(CONTENT)),
         ("sounds_content", lambda: sounds_content.write_all(write, CONTENT)),
         ("objects_content", lambda: objects_content.write_all(write, CONTENT)),
         ("pads_content", lambda: pads_content.write_all(write, CONTENT)),
         ("disco_content", lambda: disco_content.write_all(write, CONTENT)),
+        ("bots_content", lambda: bots_content.write_all(write, CONTENT)),
         ("tutorial_content", lambda: tutorial_content.write_all(write, CONTENT)),
         ("first_room_texts_content", lambda: first_room_texts_content.write_all(tutorial_content.write_texts, CONTENT)),
         ("mission_content", lambda: mission_content.write_all(write, CONTENT)),
@@ -392,6 +406,9 @@ def steps():
         ("effects_content",
          lambda: effects_content.write_all(write, CONTENT, objects_content.pull_block(world_map.ROOM1_BLOCK))),
         ("icons_content", lambda: icons_content.write_all(write, CONTENT)),
+        ("services_content", lambda: services_content.write_all(write, tutorial_content.write_texts, CONTENT)),
+        ("shop_equipment_content",
+         lambda: shop_equipment_content.write_all(write, CONTENT, tutorial_content.write_texts)),
         ("devtools_content", lambda: devtools_content.write_all(write, CONTENT)),
     ]
 

@@ -192,6 +192,17 @@ def simple_panel(object_id, name, component, title, extra=()):
     return panel(object_id, name, component, {}, content)
 
 
+def ad_confirm_panel():
+    """The pop-up offer's question: the reward's picture and amount, and the watch button."""
+    return simple_panel("ui_ad_confirm", "UIAdConfirm", "UIAdConfirm", "Rewarded Ad", [
+        {"id": "ad_confirm_icon", "name": "Picture", "components": [
+            rect(position=(0, 50), size=(120, 120)), image("acorn", "#FFFFFF")]},
+        label("ad_confirm_amount", "", (0, -40), (300, 56), 36, "#FFFFFF", bold=True),
+        button("ad_confirm_watch", "Watch", (0, -140), (220, 64), WATCH,
+               [call("ui_ad_confirm", "UIAdConfirm", "Watch")]),
+    ])
+
+
 LANGUAGES = (("English", "ChangeLanguageToEN"), ("繁體中文", "ChangeLanguageToZHTW"),
              ("简体中文", "ChangeLanguageToZHCN"), ("Français", "ChangeLanguageToFR"),
              ("Español", "ChangeLanguageToES"), ("日本語", "ChangeLanguageToJP"), ("한국어", "ChangeLanguageToKR"))
@@ -227,7 +238,7 @@ def ui_controller():
             simple_panel("ui_fps", "UIFps", "UIFps", "Frame rate"),
             language_panel(),
             collect_panel(),
-            simple_panel("ui_ad_confirm", "UIAdConfirm", "UIAdConfirm", "Rewarded Ad"),
+            ad_confirm_panel(),
             custom_info_panel(),
             confirm_panel(),
             info_panel(),

@@ -21,6 +21,7 @@ Positions are world units; room r's centre is at y = r * ROOM_HEIGHT.
 import json
 import uuid
 
+from farm_lab_content import LAB_FRONT
 from world_constants import ROOM_COUNT, ROOM_HEIGHT
 
 
@@ -197,15 +198,15 @@ MISSIONS = [
     # Room8: the last room.
     _mission(23, 29, 8, "Repair the reactor core", "RepairObject", "Core", reward=(ACORN, 4000)),
     _mission(24, 20, 8, "Defeat General Grater", "KillEnemies", pack="R8ID7", reward=(ORANGE, 100)),
-    # What the world does not hold yet; each waits for its feature and the chain waits with it.
-    _mission(25, 6, 2, "Upgrade the acorn farm", "AnyFarmUpgrade", reward=(ACORN, 250), start="UnlockAcornFarm",
-             waits_for="the acorn farm"),
-    _mission(26, 9, 3, "Find the prototype lab", "PlayerMoveToPosition", "x:12.5,y:-3", reward=(ACORN, 300),
-             complete="UnlockPrototypeLab", waits_for="the prototype lab"),
-    _mission(27, 10, 3, "Finish a lab upgrade", "AnyPrototypeUpgrade", reward=(YELLOW, 60),
-             waits_for="the prototype lab"),
+    # Back to the third room's acorn farm, which the farm mission's start unlocks, and to the fourth
+    # room's prototype lab.
+    _mission(25, 6, 2, "Upgrade the acorn farm", "AnyFarmUpgrade", reward=(ACORN, 250), start="UnlockAcornFarm"),
+    _mission(26, 9, 3, "Find the prototype lab", "PlayerMoveToPosition", f"x:{LAB_FRONT[0]:g},y:{LAB_FRONT[1]:g}",
+             reward=(ACORN, 300), complete="UnlockPrototypeLab"),
+    _mission(27, 10, 3, "Finish a lab upgrade", "AnyPrototypeUpgrade", reward=(YELLOW, 60)),
+    # The terminator's button is on the HUD since the Super Chef; one summon powers it up.
     _mission(28, 27, 6, "Power up the Terminator", "ActivateTerminator", reward=(ACORN, 2000),
-             complete="UnlockTerminator", waits_for="the terminator bot"),
+             complete="UnlockTerminator"),
     _mission(29, 18, 7, "Open a loot box", "UnlockLootBox", "LootBoxTier1", reward=(ACORN, 3000),
              waits_for="loot boxes"),
 ]
@@ -264,7 +265,9 @@ def _room_line(room):
             things.append(f"block and switch at ({b['switch'][0]:g}, {b['switch'][1]:g}){counted}")
     extra = {0: ["installation device (fits the zapper)", "disco ball", "tutorial texts"],
              1: ["main furnace", "drone portal", "door",
-                 "ability-unlock rig round the power portal (names the repair power upgrade)"]}.get(room, [])
+                 "ability-unlock rig round the power portal (names the repair power upgrade)"],
+             2: ["acorn farm (unlocked by ID6's start)"],
+             3: ["prototype lab with its switch and panel pad"]}.get(room, [])
     objective = ", ".join(f"{o['RoomObjectiveLabel']} {o['TotalObjective']}" for o in objectives(room))
     gate = "no gate (last room)" if room == ROOM_COUNT - 1 else f"gate objective: {objective}"
     if room == ROOM_COUNT - 1:

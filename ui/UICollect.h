@@ -30,6 +30,9 @@ public:
     UITypes::UIType PanelType() const override { return UITypes::UIType::Collect; }
 
     void Setup(CollectType collect, const std::string& collectAmount, const std::string& collectSprite);
+    // The pop-up offer's reward just granted: its amount or buff minutes and its picture; then
+    // opens the card.
+    void CollectPopUpAdReward();
     // The first entry's amount and its currency's icon; then opens the card.
     void CollectMissionReward(const std::vector<Currency>& currencyData);
     CollectType LastCollectType() const { return _collectType; }

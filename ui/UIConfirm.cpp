@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "devtools/logging/Debug.h"
+#include "devtools/logging/RequireInstance.h"
+#include "economy/Lab/PrototypeLabView.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/runtime/Application.h"
@@ -15,6 +17,7 @@
 #include "player/PlayerController.h"
 #include "services/RemoteConfigController.h"
 #include "ui/ButtonClickSound.h"
+#include "ui/Options/UIOptions.h"
 #include "ui/UIAnimator.h"
 #include "ui/UIConfirmRewardedAd.h"
 #include "ui/UIController.h"
@@ -183,6 +186,11 @@ void UIConfirm::WatchTerminatorAd() {
     Open(ConfirmType::WatchTerminatorAd, 199, 200, ConfirmButtonType::WatchAd);
 }
 
+void UIConfirm::WatchPrototypeLabAd() {
+    PlayButtonClickSound();
+    Open(ConfirmType::WatchProtoypeLabAd, 175, 185, ConfirmButtonType::WatchAd);
+}
+
 void UIConfirm::WatchDiscoEventAd() {
     PlayButtonClickSound();
     const WorldData* world = SaveGameController::SavedWorld();
@@ -190,8 +198,17 @@ void UIConfirm::WatchDiscoEventAd() {
         Open(ConfirmType::WatchDiscoEventAd, 201, 235, ConfirmButtonType::ClaimFree);
         return;
     }
+    const Action reward = AdsAreSkipped() ? Action([] {
+        StartDiscoParty();
+        LogOfferSelected("discoparty");
+    })
+                                          : Action([] {
+                                                LogDiscoPartyAdBought();
+                                                StartDiscoParty();
+                                                LogOfferSelected("discoparty");
+                                            });
     Open(ConfirmType::WatchDiscoEventAd, 202, 203, ConfirmButtonType::WatchAd,
-         [this] { Yes(StartDiscoParty, true, TotalHideUIDuration()); });
+         [this, reward] { Yes(reward, true, TotalHideUIDuration()); });
 }
 
 void UIConfirm::RealTimeReloadGame() {
@@ -284,7 +301,8 @@ void UIConfirm::Yes() {
             if (AdsAreSkipped())
                 summon();
             else
-                ShowRewardedAdFor(summon);
+                ShowTerminatorRewardedAd();
+            LogOfferSelected("megabot");
             break;
         }
         case ConfirmType::RealtimeReloadGame:
@@ -305,12 +323,20 @@ void UIConfirm::Yes() {
                 StartDiscoParty();
             }
             break;
-        case ConfirmType::WatchProtoypeLabAd:
-            // Its reward belongs to the lab, which brings its own action.
-            Debug::LogWarning("[UI] Confirm purpose " + std::string(engine::EnumName(_confirm)) +
-                              " has no default action in this build");
+        case ConfirmType::WatchProtoypeLabAd: {
+            // The dialog, then the lab panel under it.
             Hide(true);
+            RunBackAction();
+            const auto finish = [] {
+                if (PrototypeLabView* lab = RequireInstance<PrototypeLabView>("finishing the lab job"))
+                    lab->InstantCompleteCurrentUpgrade();
+            };
+            if (AdsAreSkipped())
+                finish();
+            else
+                ShowRewardedAdFor(finish);
             break;
+        }
         case ConfirmType::WatchSleepBeamAd:
         case ConfirmType::WatchAds:
             // Their buttons carry their own actions.
@@ -331,7 +357,12 @@ void UIConfirm::ApplyLanguage(ConfirmType confirm) {
     SaveGameController* save = SaveGameController::Instance();
     if (!save)
         return;
-    save->SaveGameData().LanguageType = LanguageOf(confirm);
+    // The options panel re-labels the running game in the new language; without one the next
+    // labels set pick it up.
+    if (UIOptions* options = UIOptions::Instance())
+        options->SwitchLanguageViewRealTime(LanguageOf(confirm));
+    else
+        save->SaveGameData().LanguageType = LanguageOf(confirm);
     save->SaveGame(false);
 }
 

@@ -80,6 +80,8 @@ public:
     void ResetGame();
     void HardResetGame();
     void WatchTerminatorAd();
+    // Finishing the running lab job now, for a rewarded ad.
+    void WatchPrototypeLabAd();
     // The disco-party offer: free once when a disco mission granted it, else for an ad.
     void WatchDiscoEventAd();
     void RealTimeReloadGame();

@@ -1,45 +1,44 @@
 #include "ui/UIConfirmRewardedAd.h"
 
-#include <memory>
-#include <optional>
-
-#include "devtools/logging/Debug.h"
-#include "platform/Services.h"
+#include "devtools/logging/RequireInstance.h"
+#include "foundation/data/BuffTypes.h"
+#include "services/Ads/AdController.h"
+#include "services/Analytics/FirebaseController.h"
 #include "ui/UIController.h"
 #include "ui/UIInfo.h"
 
 namespace {
 
-constexpr const char* kRewardedUnitId = "rewarded-confirm";
-
-UIInfo* InfoDialog() {
-    const UIController* controller = UIController::Instance();
-    return controller ? controller->GetUIInfo() : nullptr;
+// Without the ads controller no ad can be watched; the player is told, as when offline.
+void TellNoAdService() {
+    const UIController* panels = UIController::Instance();
+    if (UIInfo* info = panels ? panels->GetUIInfo() : nullptr)
+        info->FailedInternetConnection();
 }
 
 }  // namespace
 
 void ShowRewardedAdFor(std::function<void()> onRewarded) {
-    if (!platform::Services::IsRunning()) {
-        Debug::LogWarning("[Ads] No ads service running; the rewarded ad is not shown");
-        if (UIInfo* info = InfoDialog())
-            info->FailedInternetConnection();
-        return;
-    }
-    platform::Services::Get().ads().LoadRewarded(
-        kRewardedUnitId, platform::AdRequest{},
-        [onRewarded = std::move(onRewarded)](std::shared_ptr<platform::RewardedAd> ad,
-                                             const std::optional<platform::AdError>& error) {
-            if (!ad || !ad->CanShowAd()) {
-                Debug::LogWarning("[Ads] Rewarded ad not loaded: " +
-                                  (error ? error->message : std::string("no fill")));
-                if (UIInfo* info = InfoDialog())
-                    info->FailedToLoadRewardBasedVideoAd();
-                return;
-            }
-            ad->Show([onRewarded](const platform::Reward&) {
-                if (onRewarded)
-                    onRewarded();
-            });
-        });
+    if (AdController* ads = RequireInstance<AdController>("a rewarded ad of the confirm dialog"))
+        ads->DisplayRewardBasedVideoForAds(std::move(onRewarded));
+    else
+        TellNoAdService();
+}
+
+void ShowTerminatorRewardedAd() {
+    if (AdController* ads = RequireInstance<AdController>("the terminator's rewarded ad"))
+        ads->DisplayRewardBasedVideoForTerminator();
+    else
+        TellNoAdService();
+}
+
+void LogOfferSelected(const char* contentType) {
+    if (FirebaseController* analytics =
+            RequireInstance<FirebaseController>("an offer's select-content event"))
+        analytics->LogSelectContent(contentType);
+}
+
+void LogDiscoPartyAdBought() {
+    if (FirebaseController* analytics = RequireInstance<FirebaseController>("the disco party's ad event"))
+        analytics->LogRewardedAdBought(BuffTypes::BuffType::DiscoParty);
 }

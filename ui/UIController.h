@@ -122,6 +122,12 @@ public:
     void DisplayMail() { openers_.DisplayMail(); }
     void DisplayEvent() { openers_.DisplayEvent(); }
     void DisplayStats() { openers_.DisplayStats(); }
+    void DisplayUIStatDisplay(HoplinGameDataKeys::PlayerUpgradeType kind) {
+        openers_.DisplayUIStatDisplay(kind);
+    }
+    void DisplayUIStatDisplay(HoplinGameDataKeys::FarmUpgradeType kind) {
+        openers_.DisplayUIStatDisplay(kind);
+    }
     // Shows or hides the character as the editor's flags say for the panel's bit.
     void SetPlayerVisibleFor(HidePlayerOnUI bit) { playerVisibility_.ApplyFor(_hidePlayerOnUI, bit); }
 

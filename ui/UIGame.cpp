@@ -1,5 +1,6 @@
 #include "ui/UIGame.h"
 
+#include "devtools/logging/RequireInstance.h"
 #include "economy/Upgrades/UnlockUpgradeUIView.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/MethodTable.h"
@@ -10,6 +11,7 @@
 #include "foundation/assets/AssetController.h"
 #include "foundation/game/GameController.h"
 #include "player/CameraController.h"
+#include "services/Ads/AdController.h"
 #include "ui/Hud/UIBuffDescription.h"
 #include "world/WorldController.h"
 
@@ -50,11 +52,16 @@ void UIGame::Display(bool /*displayUIBackground*/) {
     if (WorldController* world = WorldController::Instance()) {
         world->StartGame();
     }
+    if (AdController* ads = RequireInstance<AdController>("the banner of the HUD");
+        ads && !ads->HideBannerOnUIGame())
+        ads->DisplayBanner();
 }
 
 void UIGame::Hide(bool /*hideUIBackground*/) {
     gameObject().SetActive(false);
     displayed_ = false;
+    if (AdController* ads = RequireInstance<AdController>("hiding the banner with the HUD"))
+        ads->HideBanner();
 }
 
 engine::GameObject* UIGame::PartObject(UIGameComponentsType part) const {

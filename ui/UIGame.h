@@ -89,6 +89,9 @@ public:
 
     // Mirrors the HUD for right-hand play; twice restores it where a rectangle's anchors are equal.
     void FlipUIOrientation();
+    // Lays the mirrored elements out for the hand that plays: the scene's layout is the right
+    // hand's, the left hand's is its mirror. The same flag always gives the same layout.
+    void ApplyHandedness(bool rightHand);
     void ActivatePlayerUpgradeNotify(bool onOff);
     bool PlayerUpgradeNotifyShown() const;
     void ShowUnlockNewUpgrade(HoplinGameDataKeys::PlayerUpgradeType upgrade);
@@ -116,4 +119,11 @@ private:
     engine::Ref<UnlockUpgradeUIView> _unlockUpgradeUIView;
     engine::Ref<UIBuffDescription> BuffDescriptionUI;
     bool displayed_ = false;
+    // The right-hand layout of the mirrored elements as the scene placed them, taken once.
+    struct Placement {
+        engine::Vector2 anchoredPosition;
+        engine::Vector2 anchorMin;
+        engine::Vector2 anchorMax;
+    };
+    std::vector<Placement> rightHandPlacement_;
 };

@@ -2,18 +2,12 @@
 #include "economy/Missions/MissionAsset.h"
 #include "economy/Missions/MissionController.h"
 #include "economy/Missions/MissionPacks.h"
+#include "economy/Shop/ShopTables.h"
 #include "economy/data/MissionSaveData.h"
 #include "foundation/save/SaveGameController.h"
 #include "player/PlayerController.h"
 
 // Deciding whether a current mission is met. Counters are those of the mission under test.
-
-namespace {
-
-// The loot box and shop tables are not part of this world, so their missions cannot be met.
-constexpr bool kLootBoxRowsExist = false;
-
-}  // namespace
 
 bool MissionController::CounterReached(MissionIDType id, const MissionCompleteCondition& condition) {
     WorldData* world = World();
@@ -106,8 +100,13 @@ std::optional<bool> MissionController::IsMissionMet(MissionIDType id, MissionDat
             if (CounterReached(id, condition)) {
                 return true;
             }
-            if (!record.GrantedItemsBeforeMission && !kLootBoxRowsExist) {
-                return std::nullopt;
+            if (!record.GrantedItemsBeforeMission) {
+                // Without the box or its key in the tables the mission cannot be met.
+                if (!ShopTables::HasBoxAndKeyRows(static_cast<int>(condition.UnlockLootBoxType))) {
+                    return std::nullopt;
+                }
+                record.GrantedItemsBeforeMission = true;
+                ArmSave();
             }
             return false;
         default:

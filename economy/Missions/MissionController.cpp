@@ -4,13 +4,19 @@
 #include <string>
 
 #include "devtools/logging/Debug.h"
+#include "devtools/logging/RequireInstance.h"
 #include "economy/CurrencyController.h"
+#include "economy/Farm/AcornGeneratorView.h"
 #include "economy/MissionConditionQuery.h"
+#include "economy/Missions/MissionAnalytics.h"
 #include "economy/Missions/MissionAsset.h"
 #include "economy/Missions/MissionPacks.h"
 #include "economy/Missions/MissionStatusField.h"
 #include "economy/Missions/PlayerMissionReports.h"
 #include "economy/data/MissionSaveData.h"
+#include "entities/Bots/CollectorBotController.h"
+#include "entities/Bots/HelperBotController.h"
+#include "entities/Bots/TerminatorBotController.h"
 #include "foundation/assets/AssetController.h"
 #include "foundation/game/GameController.h"
 #include "foundation/save/SaveGameController.h"
@@ -229,6 +235,7 @@ void MissionController::ClaimMissionReward(MissionIDType missionID) {
         nextId = MissionIDType::WAITFORNEXTUPDATE;
         nextRow = table->GetMissionData(nextId);
     }
+    ReportMissionClaimToAnalytics(*row, nextRow, nextId);
     if (nextRow && nextRow->MissionRoom != row->MissionRoom) {
         if (GameController* game = GameController::Instance()) {
             game->CheckCompleteRoomPlaySession(missionID, RoomType::None);
@@ -279,12 +286,23 @@ void MissionController::ChangeWorld(WorldChangeType worldChangeType,
                                   ": the world has no disco ball");
             }
             return;
-        case WorldChangeType::UnlockCollector:
-        case WorldChangeType::UnlockHelper:
         case WorldChangeType::UnlockAcornFarm:
+            if (AcornGeneratorView* farm = RequireInstance<AcornGeneratorView>("the farm's unlock"))
+                farm->ActivateGenerator();
+            return;
+        case WorldChangeType::UnlockCollector:
+            if (CollectorBotController* collector =
+                    RequireInstance<CollectorBotController>("the collector's unlock"))
+                collector->Activate(true);
+            return;
+        case WorldChangeType::UnlockHelper:
+            if (HelperBotController* helper = RequireInstance<HelperBotController>("the helper's unlock"))
+                helper->Activate(true);
+            return;
         case WorldChangeType::UnlockTerminatorUI:
-            Debug::LogWarning("Mission world change " + std::string(engine::EnumName(worldChangeType)) +
-                              " is not available in this world yet");
+            if (TerminatorBotController* terminator =
+                    RequireInstance<TerminatorBotController>("the terminator button's unlock"))
+                terminator->EnableActiveButtonUI(true);
             return;
         case WorldChangeType::None:
         case WorldChangeType::UnlockTerminator:

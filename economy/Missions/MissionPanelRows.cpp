@@ -5,12 +5,14 @@
 #include <string>
 #include <vector>
 
+#include "devtools/logging/RequireInstance.h"
 #include "economy/Missions/MissionController.h"
 #include "economy/Missions/MissionUIItemView.h"
 #include "economy/Missions/MissionUIPanelView.h"
 #include "economy/Missions/MissionWorldTargets.h"
 #include "economy/data/MissionSaveData.h"
 #include "engine/core/GameObject.h"
+#include "entities/Bots/TerminatorBotController.h"
 #include "foundation/assets/AssetController.h"
 #include "foundation/save/SaveGameController.h"
 #include "foundation/save/WorldData.h"
@@ -56,7 +58,7 @@ PackIds PacksDropping(const CurrencyValueMap& currencies) {
 }
 
 // Points the indicator at the mission's target; false when the mission has nothing to point at
-// in this world (the farm, the lab, the disco ball and the terminator are not part of it).
+// in this world (the farm, the lab and the disco ball are not part of it).
 bool AimAt(TargetIndicator& indicator, MissionTypes::MissionIDType id, const MissionData& row) {
     const MissionCompleteCondition& condition = row.CompleteCondition;
     switch (condition.CompleteConditionType) {
@@ -95,6 +97,15 @@ bool AimAt(TargetIndicator& indicator, MissionTypes::MissionIDType id, const Mis
             }
             indicator.SetTarget(MissionWorldTargets::PullableBlocksTagged(MissionWorldTargets::kBlockTag));
             return true;
+        case ConditionType::ActivateTerminator: {
+            TerminatorBotController* terminator =
+                RequireInstance<TerminatorBotController>("the terminator mission's pointer");
+            if (!terminator) {
+                return false;
+            }
+            indicator.SetTarget(&terminator->BotTransform());
+            return true;
+        }
         default:
             return false;
     }

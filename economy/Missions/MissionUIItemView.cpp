@@ -16,6 +16,7 @@
 #include "foundation/pools/PoolController.h"
 #include "foundation/save/SaveGameController.h"
 #include "player/CameraController.h"
+#include "ui/Shop/UIPremiumShop.h"
 #include "ui/TargetIndicator.h"
 #include "ui/UIController.h"
 #include "world/data/AreaSpawnPointData.h"
@@ -309,9 +310,16 @@ void MissionUIItemView::ShowTheWay(const MissionData& row) const {
                     MissionWorldTargets::PullableBlocksTagged(MissionWorldTargets::kBlockTag)));
             }
             return;
-        case ConditionType::UnlockLootBox:
-            // The shop that would scroll to the loot box is not part of this game yet.
+        case ConditionType::UnlockLootBox: {
+            // The box's name is also the name of the shop item that sells it.
+            InAppPurchaseTypes::ShopItemType item{};
+            if (engine::EnumFromName(engine::EnumName(condition.UnlockLootBoxType), item) &&
+                item != InAppPurchaseTypes::ShopItemType::None) {
+                if (UIPremiumShop* shop = UIPremiumShop::Find())
+                    shop->ScrollToShopItem(item);
+            }
             return;
+        }
         default:
             break;
     }

@@ -44,7 +44,11 @@ std::string PlainNumber(float value) {
 }
 
 std::string StatText(HoplinGameDataKeys::PlayerUpgradeType kind, float stat) {
-    if (IsCount(kind)) {
+    return StatText(stat, !IsCount(kind));
+}
+
+std::string StatText(float stat, bool isPercentage) {
+    if (!isPercentage) {
         return PlainNumber(stat);
     }
     const double tenths = std::round(static_cast<double>(stat) * 1000.0) / 10.0;

@@ -18,6 +18,8 @@ std::string PlainNumber(float value);
 // Cargo slots and side zappers are counts; every other upgrade is a fraction shown in percent
 // with at most one decimal: 0.25 -> "25%".
 std::string StatText(HoplinGameDataKeys::PlayerUpgradeType kind, float stat);
+// A lab stat: in percent with at most one decimal when its row says so, else the plain number.
+std::string StatText(float stat, bool isPercentage);
 // Every cost entry after the first, each with its currency's inline sprite and its amount: in the
 // currency's gradient when the wallet covers it, else in the cannot-afford colour; a line break
 // after every second one. Empty for one entry or none.

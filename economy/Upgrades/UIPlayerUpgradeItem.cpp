@@ -8,8 +8,10 @@
 #include "engine/core/MethodTable.h"
 #include "foundation/assets/AssetController.h"
 #include "foundation/audio/AudioController.h"
+#include "foundation/extensions/StringExtension.h"
 #include "foundation/save/SaveGameController.h"
 #include "player/PlayerController.h"
+#include "services/Analytics/FirebaseController.h"
 #include "ui/UIPlayerUpgrade.h"
 
 HOPLIN_REGISTER_COMPONENT(UIPlayerUpgradeItem);
@@ -21,10 +23,7 @@ HOPLIN_METHODS(UIPlayerUpgradeItem) {
 namespace {
 
 std::string ReplaceAll(std::string text, std::string_view from, const std::string& to) {
-    for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size())) {
-        text.replace(at, from.size(), to);
-    }
-    return text;
+    return StringExtension::ReplaceAll(std::move(text), from, to);
 }
 
 }  // namespace
@@ -158,6 +157,8 @@ void UIPlayerUpgradeItem::PurchaseUpgrade() {
         player->SavePlayerCurrentPosition();
     }
     _playerLevelType = save->SaveGameData().UpgradePlayerUpgrade(_playerUpgradeType);
+    if (FirebaseController* analytics = RequireInstance<FirebaseController>("the upgrade's analytics event"))
+        analytics->LogPlayerUpgrade(_playerUpgradeType, static_cast<int>(_playerLevelType) - 1);
     if (player) {
         player->LoadPlayerData();
     }

@@ -11,6 +11,7 @@
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/util/Random.h"
+#include "entities/Enemy/EliteKillReport.h"
 #include "entities/Enemy/EnemyBackLootComponentView.h"
 #include "entities/Enemy/EnemyRewards.h"
 #include "entities/Enemy/EnemyUIBar.h"
@@ -53,6 +54,7 @@ void EnemyView::TakeDamage(float amount, ZapperBeamType beamType, bool playerAtt
         _isInCombat = true;
     OnTakeDamage(beamType, playerAttack);
     if (IsDead()) {
+        ReportEliteKill(*this, _combatTimer);
         _isInCombat = false;
         OnDeath();
     }

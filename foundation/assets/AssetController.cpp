@@ -5,6 +5,7 @@
 #include "devtools/logging/Debug.h"
 #include "economy/Missions/MissionAsset.h"
 #include "economy/Missions/MissionTableStep.h"
+#include "economy/Shop/ShopTables.h"
 #include "engine/util/Crypto.h"
 #include "foundation/assets/BuiltInContent.h"
 #include "foundation/converters/LanguageTableReader.h"
@@ -59,6 +60,7 @@ void AssetController::Start() {
 bool AssetController::LoadBuiltInContent() {
     dataVersion_ = kBuiltInDataVersion;
     ProvideMissionTable();
+    ShopTables::ProvideTo(*this);
     return BuiltInContent::LoadInto(*this);
 }
 

@@ -78,6 +78,20 @@ std::string_view WithoutTrailingPercents(std::string_view text) {
     return text;
 }
 
+// A multiplier written with "%" is a per cent: "150%" pays half as much again as 1.5 would
+// add, never 150 times the base.
+bool ReadMultiplier(std::string_view cell, double& value) {
+    const std::string_view trimmed = CsvText::Trim(cell);
+    const std::string_view number = WithoutTrailingPercents(trimmed);
+    if (!RemoteNumber::ReadDecimal(number, value)) {
+        return false;
+    }
+    if (number.size() != trimmed.size()) {
+        value /= 100.0;
+    }
+    return true;
+}
+
 }  // namespace
 
 Converted<std::optional<std::vector<PopUpAdRewardCondition>>> ReadRewardConditions(std::string_view csv) {
@@ -125,9 +139,8 @@ Converted<std::vector<AdEnticementTierMultiplier>> ReadEnticementTiers(std::stri
         AdEnticementTierMultiplier tier;
         double lower = 0.0;
         double upper = 0.0;
-        if (!RemoteNumber::ReadWholeNumber(cells[0], tier.Tier) ||
-            !RemoteNumber::ReadDecimal(WithoutTrailingPercents(CsvText::Trim(cells[1])), lower) ||
-            !RemoteNumber::ReadDecimal(WithoutTrailingPercents(CsvText::Trim(cells[2])), upper)) {
+        if (!RemoteNumber::ReadWholeNumber(cells[0], tier.Tier) || !ReadMultiplier(cells[1], lower) ||
+            !ReadMultiplier(cells[2], upper)) {
             return TableReadError{kTierKey, static_cast<int>(i + 1),
                                   "tier or multiplier is not a number: '" + std::string(lines[i]) + "'"};
         }

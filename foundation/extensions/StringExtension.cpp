@@ -89,3 +89,13 @@ std::string StringExtension::Reverse(std::string_view text) {
     }
     return reversed;
 }
+
+std::string StringExtension::ReplaceAll(std::string text, std::string_view from, std::string_view to) {
+    if (from.empty()) {
+        return text;
+    }
+    for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size())) {
+        text.replace(at, from.size(), to);
+    }
+    return text;
+}

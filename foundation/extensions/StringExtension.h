@@ -26,6 +26,8 @@ public:
     static std::string TruncateAfterIndex(std::string_view text, int index);
     // Reversed by characters, so multi-byte characters stay whole.
     static std::string Reverse(std::string_view text);
+    // Every occurrence of `from` replaced by `to`, left to right; an empty `from` changes nothing.
+    static std::string ReplaceAll(std::string text, std::string_view from, std::string_view to);
     static bool IsNullOrEmpty(const std::string* text) { return text == nullptr || text->empty(); }
     static bool IsNullOrEmpty(std::string_view text) { return text.empty(); }
 };

@@ -1,6 +1,7 @@
 #include "foundation/game/GameController.h"
 
 #include "devtools/logging/Debug.h"
+#include "devtools/logging/RequireInstance.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/MethodTable.h"
 #include "engine/core/Time.h"
@@ -11,6 +12,7 @@
 #include "foundation/game/GroupedNumber.h"
 #include "foundation/save/SaveGameController.h"
 #include "platform/Services.h"
+#include "services/Analytics/FirebaseController.h"
 #include "services/UIPrivacyController.h"
 #include "world/WorldController.h"
 
@@ -171,6 +173,8 @@ void GameController::IncrementGamePlayCounter() {
         ++data->GamePlayCounter;
         SaveGameController::RequestSave(false);
     }
+    if (FirebaseController* analytics = RequireInstance<FirebaseController>("the launch's analytics event"))
+        analytics->LogGameLaunch();
     LogDay();
 }
 
@@ -182,6 +186,9 @@ int GameController::LogDay() {
     const int day = DayLog::AppendIfNewDay(data->LoggedDayList, engine::WallClock::UtcNowSeconds());
     if (day >= 0) {
         SaveGameController::RequestSave(false);
+        if (FirebaseController* analytics =
+                RequireInstance<FirebaseController>("the play day's analytics event"))
+            analytics->LogDayRetention(day);
     }
     return day;
 }

@@ -3,13 +3,19 @@
 #include <optional>
 
 #include "devtools/logging/Debug.h"
+#include "devtools/logging/RequireInstance.h"
 #include "economy/Missions/MissionAsset.h"
 #include "engine/core/Time.h"
 #include "foundation/assets/AssetController.h"
 #include "foundation/game/GameController.h"
 #include "foundation/save/SaveGameController.h"
+#include "services/Analytics/FirebaseController.h"
 
 namespace {
+
+FirebaseController* Analytics(const char* what) {
+    return RequireInstance<FirebaseController>(what);
+}
 
 SaveGameData* SaveData() {
     SaveGameController* save = SaveGameController::Instance();
@@ -61,6 +67,8 @@ void GameController::EndPlaySession() {
         SaveGameController::RequestSave(false);
     }
     Debug::Log("[Play Session] " + std::to_string(seconds) + " s");
+    if (FirebaseController* analytics = Analytics("the play session's analytics event"))
+        analytics->LogGamePlayTime(static_cast<float>(seconds));
     EndRoomPlaySession();
     EndMissionPlaySession();
 }
@@ -109,6 +117,8 @@ void GameController::CheckCompleteRoomPlaySession(MissionIDType completedMission
     SaveGameController::RequestSave(false);
     Debug::Log("[Play Session] Room " + std::to_string(static_cast<int>(room)) + " completed in " +
                std::to_string(data->CurrentRoomPlayTime) + " s");
+    if (FirebaseController* analytics = Analytics("the room's analytics event"))
+        analytics->LogRoom(data->WorldData.GetRoomData(room), data->CurrentRoomPlayTime);
     data->CurrentRoomPlayTime = 0.0;
 }
 
@@ -130,6 +140,8 @@ void GameController::CompleteMissionPlaySession(MissionIDType missionID) {
     }
     data->CurrentMissionPlayTime += SecondsSince(_missionSessionStartTime);
     SaveGameController::RequestSave(false);
+    if (FirebaseController* analytics = Analytics("the mission's analytics event"))
+        analytics->LogMission(missionID, *MissionRoomOf(missionID), data->CurrentMissionPlayTime);
     data->CurrentMissionPlayTime = 0.0;
 }
 
@@ -139,4 +151,6 @@ void GameController::StartSleepSession() {
 
 void GameController::EndSleepSession() {
     Debug::Log("[Sleep Session] " + std::to_string(SecondsSince(_sleepSessionStartTime)) + " s");
+    if (FirebaseController* analytics = Analytics("the sleep session's analytics event"))
+        analytics->LogSleepBeam(static_cast<float>(SecondsSince(_sleepSessionStartTime)));
 }

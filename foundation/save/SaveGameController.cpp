@@ -21,7 +21,7 @@
 #include "foundation/save/SaveDataRanges.h"
 #include "foundation/save/SaveFileText.h"
 #include "foundation/save/SaveStatusDisplay.h"
-#include "services/FirebaseController.h"
+#include "services/Analytics/FirebaseController.h"
 
 HOPLIN_REGISTER_COMPONENT(SaveGameController);
 
@@ -150,10 +150,13 @@ void SaveGameController::SaveGame(bool force) {
     }
 }
 
+// An armed save keeps its first deadline: a stream of requests (a bot saving at every check,
+// fast kills) must not push the write back for ever.
 void SaveGameController::ArmDeferredSave() {
-    if (!_requireSaveGame) {
-        pendingSeconds_ = 0.0f;
+    if (_requireSaveGame) {
+        return;
     }
+    pendingSeconds_ = 0.0f;
     _requireSaveGame = true;
     _saveGameTimer = _saveGameDelay;
 }

@@ -7,6 +7,7 @@
 #include "economy/CurrencyController.h"
 #include "economy/Missions/MissionController.h"
 #include "foundation/save/SaveGameController.h"
+#include "services/Analytics/FirebaseController.h"
 #include "services/RemoteConfigController.h"
 #include "ui/UIController.h"
 
@@ -50,6 +51,8 @@ void AnnounceBanked(const std::vector<Currency>& records,
             RequireInstance<CurrencyController>("the count-up of the banked currencies' displays"))
         for (const Currency& group : GroupByCurrency(records))
             wallet->UpdateCurrencyItemTextUI(group.CurrencyType);
+    if (FirebaseController* analytics = RequireInstance<FirebaseController>("the banking's analytics event"))
+        analytics->LogCurrency(records);
     RemoteConfigController::RequestSaveCloudIfPresent(RemoteConfigController::CloudSaveType::Currency);
     if (MissionController* missions =
             RequireInstance<MissionController>("the mission progress of banked pieces"))

@@ -285,6 +285,33 @@ bool CargoController::UnloadAtFurnace(PlayerController& player, FurnaceView& fur
     return true;
 }
 
+std::vector<Currency> CargoController::HandOverToCollector(PlayerController& player, int maxPieces,
+                                                           engine::Transform* collectorMagnet,
+                                                           engine::Transform* collectorBucket) {
+    if (maxPieces <= 0 || slots_.Empty())
+        return {};
+    std::vector<Currency> handed = slots_.TakeForCollector(maxPieces);
+    SavePlayerSlot();
+    UpdatePlayerCapacityBarUI(player);
+    SpawnController* spawner = SpawnController::Instance();
+    engine::Transform* bucket = player.BucketTransform();
+    if (!spawner || !bucket)
+        return handed;
+    const engine::Vector3 from = bucket->Position();
+    float delay = 0.0f;
+    for (const Currency& record : handed) {
+        auto* piece = spawner->SpawnObject<PartsCollectableView>(WorldTypes::ObjectType::PartsCollectable,
+                                                                 engine::Vector2{from.x, from.y});
+        if (!piece)
+            continue;
+        delay += kUnloadStaggerSeconds;
+        piece->InitializeCollectableUnload(record, bucket, player.LaserTransmitterTransform(),
+                                           collectorMagnet, collectorBucket, delay,
+                                           CollectableSourceType::World);
+    }
+    return handed;
+}
+
 void CargoController::FlyIntoFurnace(PlayerController& player, FurnaceView& furnace,
                                      const std::vector<Currency>& load) const {
     SpawnController* spawner = SpawnController::Instance();

@@ -118,6 +118,14 @@ public:
     // empty cargo, or a furnace not yet powered.
     bool UnloadAtFurnace(PlayerController& player, FurnaceView& furnace);
 
+    // Up to `maxPieces` pieces for the collector robot (mission items and cheeses first), taken
+    // out and saved at once; each shows as a piece flying from the bucket to the robot's magnet
+    // and on into its bucket, 0.0125 s apart. The caller adds them to the robot's own saved load
+    // in the same step, so no file holds a piece twice or not at all.
+    std::vector<Currency> HandOverToCollector(PlayerController& player, int maxPieces,
+                                              engine::Transform* collectorMagnet,
+                                              engine::Transform* collectorBucket);
+
     // The magnet after `current` of `count`, wrapping to the first; so the first piece of an
     // unload, which starts from magnet 0, goes to magnet 1.
     static std::size_t NextMagnet(std::size_t current, std::size_t count);

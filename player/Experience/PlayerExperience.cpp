@@ -14,7 +14,7 @@
 #include "player/Experience/ProgressionStatusFields.h"
 #include "player/PlayerController.h"
 #include "player/Stats/PlayerStats.h"
-#include "services/FirebaseController.h"
+#include "services/Analytics/FirebaseController.h"
 #include "world/rooms/RoomController.h"
 
 HOPLIN_REGISTER_COMPONENT(PlayerExperience);
@@ -60,7 +60,8 @@ void AfterLevelUp(int newLevel) {
     if (RoomController* rooms = RequireInstance<RoomController>("the room objective check after a level-up"))
         rooms->CheckObjective();
     PlayerConcerns::GetMissions().CheckCurrentMissionCompletion();
-    FirebaseController::LogPlayerLevel(newLevel);
+    if (auto* analytics = RequireInstance<FirebaseController>("the level-up's analytics event"))
+        analytics->LogPlayerLevel(newLevel);
 }
 
 }  // namespace

@@ -1,31 +1,11 @@
 #pragma once
 
-#include <memory>
-
-namespace platform {
-class InterstitialAd;
-}
-
-// The full-screen advertisement after a knock-out, through the ads SDK: one kept loaded, shown
-// at most once per cooldown, never while the player has ads hidden.
+// The full-screen advertisement after a knock-out. The ads controller keeps the interstitial
+// loaded and offers it at most once per cooldown; this only asks for it.
 class KnockOutInterstitial {
 public:
-    static constexpr float kCooldownSeconds = 120.0f;
-    static constexpr const char* kUnitId = "knock-out-interstitial";
-
-    // Loads the next advertisement when none is kept.
-    void Prepare();
-    // Called after a knock-out; `now` is game seconds.
+    // Kept for the health's start-up; the ads controller loads its interstitial itself.
+    void Prepare() {}
+    // Called after a knock-out.
     void Display(double now);
-    int ShownCount() const { return shown_; }
-
-private:
-    // Shared with a load still under way, which may complete after this object is gone.
-    struct Slot {
-        std::shared_ptr<platform::InterstitialAd> ad;
-        bool loading = false;
-    };
-    std::shared_ptr<Slot> slot_ = std::make_shared<Slot>();
-    double readyAt_ = 0.0;
-    int shown_ = 0;
 };

@@ -12,7 +12,7 @@
 #include "player/Health/HealthRules.h"
 #include "player/Health/PlayerHealth.h"
 #include "player/PlayerController.h"
-#include "services/FirebaseController.h"
+#include "services/Analytics/FirebaseController.h"
 #include "world/WorldController.h"
 
 namespace {

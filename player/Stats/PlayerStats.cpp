@@ -11,6 +11,7 @@
 #include "foundation/save/SaveGameController.h"
 #include "player/PlayerController.h"
 #include "player/Stats/PlayerStatTables.h"
+#include "player/Stats/PrototypeLabStats.h"
 
 HOPLIN_REGISTER_COMPONENT(PlayerStats);
 
@@ -120,6 +121,8 @@ void PlayerStats::LoadPrototypeLabStat() {
     const SaveGameData* save = SavedData();
     if (assets && save)
         sheet_.Lab = PlayerStatTables::LabLayer(assets->HoplinGameDataAsset, *save);
+    // The robots' lab stats follow the same levels.
+    PrototypeLabStats::NotifyReloaded();
 }
 
 // --- Buff registries --------------------------------------------------------------------------

@@ -258,14 +258,15 @@ TEST(AdOfferTableTest, ShortTextsGiveNoListAndBrokenRowsFail) {
         AdOfferTableReader::ReadRewardConditions(sevenRewards + "\nx\nRoom1,1,,,,,,,,,,,,,,,\n").Ok());
 }
 
-TEST(AdOfferTableTest, EnticementPercentsReadAsWritten) {
+TEST(AdOfferTableTest, EnticementPercentsReadAsPerCent) {
     const auto tiers =
         AdOfferTableReader::ReadEnticementTiers("Tier,Min,Max\n1,150%,200%\n2,0.5,1\nshort,row\n");
     ASSERT_TRUE(tiers.Ok());
     ASSERT_EQ(tiers.Value().size(), 2u);
     EXPECT_EQ(tiers.Value()[0].Tier, 1);
-    EXPECT_FLOAT_EQ(tiers.Value()[0].MinMultiplier, 150.0f);
-    EXPECT_FLOAT_EQ(tiers.Value()[0].MaxMultiplier, 200.0f);
+    EXPECT_FLOAT_EQ(tiers.Value()[0].MinMultiplier, 1.5f);
+    EXPECT_FLOAT_EQ(tiers.Value()[0].MaxMultiplier, 2.0f);
+    EXPECT_FLOAT_EQ(tiers.Value()[1].MinMultiplier, 0.5f);
     EXPECT_TRUE(AdOfferTableReader::ReadEnticementTiers("").Value().empty());
     EXPECT_FALSE(AdOfferTableReader::ReadEnticementTiers("t\n1,lots,2\n").Ok());
 }

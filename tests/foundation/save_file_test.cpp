@@ -23,7 +23,7 @@
 #include "foundation/save/SaveFileText.h"
 #include "foundation/save/SaveGameController.h"
 #include "foundation/save/SaveStatusDisplay.h"
-#include "services/FirebaseController.h"
+#include "services/Analytics/FirebaseController.h"
 #include "support/WorldFixture.h"
 
 namespace {
@@ -446,27 +446,29 @@ TEST_F(SaveFileTest, StoringTheCompletedRoom0TutorialIsTheFirstAcceptedRequest) 
     EXPECT_LT(seconds, 1.1);
 }
 
-TEST_F(SaveFileTest, RequestsWithinTheDelayCollapseIntoOneWriteAfterTheLatest) {
+TEST_F(SaveFileTest, RequestsWhileArmedKeepTheFirstDeadline) {
     SaveGameController& controller = CreateController();
     CompleteRoom0Tutorial(controller);
-    for (int i = 0; i < 10; ++i) {
-        controller.SaveGame(false);
+    controller.SaveGame(false);
+    const double start = engine::Time::UnscaledTime();
+    double written = -1.0;
+    while (written < 0.0 && engine::Time::UnscaledTime() - start < 3.0) {
         StepSeconds(0.2f);
-        EXPECT_FALSE(FileExists()) << "request " << i;
+        controller.SaveGame(false);
+        if (FileExists())
+            written = engine::Time::UnscaledTime() - start;
     }
-    // The latest request was 0.2 s ago; the write follows about 0.8 s later, once.
-    const double seconds = SecondsUntilWrite(3.0);
-    EXPECT_GT(seconds, 0.75);
-    EXPECT_LT(seconds, 0.9);
-    EXPECT_LT(SecondsUntilWrite(3.0), 0.0);
+    // Requests coming faster than the delay do not push the write back.
+    EXPECT_GT(written, 0.95);
+    EXPECT_LT(written, 1.25);
 }
 
-TEST_F(SaveFileTest, SteadyStreamOfRequestsStillWritesTenSecondsAfterTheFirst) {
+TEST_F(SaveFileTest, SteadyStreamOfRequestsWritesOnceADelayAfterEachFirstRequest) {
     SaveGameController& controller = CreateController();
     CompleteRoom0Tutorial(controller);
     std::vector<double> writes;
     const double start = engine::Time::UnscaledTime();
-    while (engine::Time::UnscaledTime() - start < 25.0) {
+    while (engine::Time::UnscaledTime() - start < 10.0) {
         controller.SaveGame(false);
         StepSeconds(0.5f);
         if (FileExists()) {
@@ -474,9 +476,10 @@ TEST_F(SaveFileTest, SteadyStreamOfRequestsStillWritesTenSecondsAfterTheFirst) {
             engine::RemoveFile(SaveGameController::SaveFilePath());
         }
     }
-    ASSERT_EQ(writes.size(), 2u);
-    EXPECT_NEAR(writes[0], 10.0, 0.5);
-    EXPECT_NEAR(writes[1], 20.0, 1.0);
+    ASSERT_GE(writes.size(), 4u);
+    EXPECT_NEAR(writes[0], 1.0, 0.55);
+    for (std::size_t i = 1; i < writes.size(); ++i)
+        EXPECT_LE(writes[i] - writes[i - 1], 1.6) << "write " << i;
 }
 
 TEST_F(SaveFileTest, DeferredSaveWaitsWhileTimeStandsStill) {

@@ -2,30 +2,20 @@
 // starts beside the furnace with a full cargo and is killed at random moments while it loads,
 // unloads, waits and writes; every save file it leaves holds either the cargo or its value.
 // HOPLIN_BANKING_KILLS sets the number of kills (a few dozen by default).
-#include <fcntl.h>
 #include <gtest/gtest.h>
-#include <signal.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
-#include <chrono>
-#include <cstdlib>
 #include <filesystem>
-#include <random>
 #include <string>
-#include <thread>
 
-#include "engine/reflect/JsonText.h"
 #include "engine/util/DataFolder.h"
-#include "engine/util/Files.h"
 #include "engine/util/TemporaryFolder.h"
 #include "foundation/save/SaveGameController.h"
 #include "integration/banking_game.h"
+#include "integration/killed_runs.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-using Clock = std::chrono::steady_clock;
 
 constexpr int kDefaultKills = 24;
 constexpr int kPieces = 3;
@@ -46,11 +36,7 @@ struct SavedLoad {
 
 SavedLoad ReadSavedLoad(const fs::path& folder) {
     SavedLoad load;
-    std::string text;
-    if (!engine::ReadTextFile(folder / SaveGameController::kFileName, text))
-        return load;
-    std::string error;
-    const auto json = engine::ParseJsonText(text, &error);
+    const auto json = killed_runs::ReadSave(folder);
     if (!json)
         return load;
     load.readable = true;
@@ -84,28 +70,6 @@ void WriteLoadedSave(const fs::path& folder) {
     engine::DataFolder::SetPath({});
 }
 
-pid_t StartGame(const fs::path& folder) {
-    const pid_t pid = fork();
-    if (pid == 0) {
-        const std::string dataDir = folder.string();
-        const int quiet = ::open("/dev/null", O_WRONLY);
-        if (quiet >= 0) {
-            dup2(quiet, STDOUT_FILENO);
-            dup2(quiet, STDERR_FILENO);
-        }
-        execl(HOPLIN_EXECUTABLE, HOPLIN_EXECUTABLE, "--headless", "--frames", kFrames, "--seed", "1",
-              "--data-dir", dataDir.c_str(), static_cast<char*>(nullptr));
-        _exit(127);
-    }
-    return pid;
-}
-
-int KillCount() {
-    const char* text = std::getenv("HOPLIN_BANKING_KILLS");
-    const int kills = text ? std::atoi(text) : kDefaultKills;
-    return kills > 0 ? kills : kDefaultKills;
-}
-
 TEST(BankingCrash, AKillAtAnyMomentLeavesTheCargoOrItsValueInTheSave) {
     engine::TemporaryFolder work{"hoplin-banking-crash"};
     const fs::path prepared = work.Path() / "prepared";
@@ -118,42 +82,27 @@ TEST(BankingCrash, AKillAtAnyMomentLeavesTheCargoOrItsValueInTheSave) {
 
     // A run left to its end banks the whole cargo; its length sets the window of the kills.
     const fs::path whole = work.Path() / "whole";
-    fs::copy(prepared, whole, fs::copy_options::recursive);
-    const auto started = Clock::now();
-    const pid_t full = StartGame(whole);
-    ASSERT_GT(full, 0);
-    int status = 0;
-    ASSERT_EQ(waitpid(full, &status, 0), full);
-    const auto runLength = Clock::now() - started;
-    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+    const auto runLength = killed_runs::RunToTheEnd(prepared, whole, kFrames);
+    ASSERT_TRUE(runLength.has_value());
     const SavedLoad banked = ReadSavedLoad(whole);
     ASSERT_TRUE(banked.readable);
     ASSERT_EQ(banked.carried, 0u);
     ASSERT_FLOAT_EQ(banked.acorns, kPieces * kPieceValue);
 
-    std::mt19937 random(20261230u);
-    std::uniform_real_distribution<double> moment(0.05, 1.0);
-    const int kills = KillCount();
     int killedWithCargo = 0;
     int killedBanked = 0;
-    for (int i = 0; i < kills; ++i) {
-        const fs::path folder = work.Path() / ("kill" + std::to_string(i));
-        fs::copy(prepared, folder, fs::copy_options::recursive);
-        const pid_t pid = StartGame(folder);
-        ASSERT_GT(pid, 0);
-        std::this_thread::sleep_for(std::chrono::duration_cast<Clock::duration>(runLength * moment(random)));
-        kill(pid, SIGKILL);
-        waitpid(pid, &status, 0);
-        const SavedLoad left = ReadSavedLoad(folder);
-        ASSERT_TRUE(left.readable) << "kill " << i;
-        const bool cargoKept = left.carried == static_cast<std::size_t>(kPieces) && left.acorns == 0.0f;
-        const bool valueKept = left.carried == 0 && left.acorns == kPieces * kPieceValue;
-        EXPECT_TRUE(cargoKept || valueKept)
-            << "kill " << i << ": " << left.carried << " pieces carried, " << left.acorns << " acorns banked";
-        killedWithCargo += cargoKept ? 1 : 0;
-        killedBanked += valueKept ? 1 : 0;
-        fs::remove_all(folder);
-    }
+    killed_runs::KillAtRandomMoments(
+        prepared, work.Path(), kFrames, *runLength, killed_runs::KillCount(kDefaultKills), 20261230u,
+        [&](int i, const fs::path& folder) {
+            const SavedLoad left = ReadSavedLoad(folder);
+            ASSERT_TRUE(left.readable) << "kill " << i;
+            const bool cargoKept = left.carried == static_cast<std::size_t>(kPieces) && left.acorns == 0.0f;
+            const bool valueKept = left.carried == 0 && left.acorns == kPieces * kPieceValue;
+            EXPECT_TRUE(cargoKept || valueKept) << "kill " << i << ": " << left.carried << " pieces carried, "
+                                                << left.acorns << " acorns banked";
+            killedWithCargo += cargoKept ? 1 : 0;
+            killedBanked += valueKept ? 1 : 0;
+        });
     RecordProperty("killed_with_cargo", killedWithCargo);
     RecordProperty("killed_banked", killedBanked);
 }

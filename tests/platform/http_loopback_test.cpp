@@ -4,9 +4,9 @@
 
 #include <chrono>
 
-#include "LoopbackServer.h"
 #include "ServicesFixture.h"
 #include "platform/CurlHttpClient.h"
+#include "support/LoopbackServer.h"
 
 namespace platform::test {
 namespace {

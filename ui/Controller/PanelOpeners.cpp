@@ -150,6 +150,8 @@ void PanelOpeners::DisplayUIPremiumShop() {
     WorldData* world = SaveGameController::SavedWorld();
     if (!world || !world->GetTutorialData(RoomTypes::RoomType::Room0).TutorialCompleted)
         return;
+    if (ShowShopDisabledInstead())
+        return;
     Open({UIType::PremiumShop,
           Sound::UIPanelShow,
           true,

@@ -2,6 +2,7 @@
 
 #include <initializer_list>
 
+#include "foundation/data/HoplinGameDataKeys.h"
 #include "ui/data/UITypes.h"
 
 class UIController;
@@ -35,8 +36,14 @@ public:
     void DisplayMail();
     void DisplayEvent();
     void DisplayStats();
+    // The stat breakdown, only over the stats screen (ShopOpeners.cpp).
+    void DisplayUIStatDisplay(HoplinGameDataKeys::PlayerUpgradeType kind);
+    void DisplayUIStatDisplay(HoplinGameDataKeys::FarmUpgradeType kind);
 
 private:
+    // The shop panel is set to stay shut: its message shows instead, over any panel.
+    bool ShowShopDisabledInstead();
+
     // One row of the openers' table.
     struct OpenerRule {
         UIType panel;

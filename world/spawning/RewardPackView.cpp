@@ -2,10 +2,12 @@
 
 #include <algorithm>
 
+#include "devtools/logging/RequireInstance.h"
 #include "economy/PartsCollectableView.h"
 #include "engine/core/GameObject.h"
 #include "foundation/data/RewardPackData.h"
 #include "foundation/save/SaveGameController.h"
+#include "services/Analytics/FirebaseController.h"
 
 RewardPackView::RewardPackView(const RewardPackData& row, HoplinGameDataKeys::IDType packId)
     : SpawnpointType(row.Spawnpoint),
@@ -58,5 +60,7 @@ bool RewardPackView::RecordPackFound(HoplinGameDataKeys::IDType packId) {
         return false;
     found.push_back(packId);
     SaveGameController::RequestSave(false);
+    if (FirebaseController* analytics = RequireInstance<FirebaseController>("the secret's analytics event"))
+        analytics->LogRoomSecret(packId);
     return true;
 }

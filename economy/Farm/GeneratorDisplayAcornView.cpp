@@ -1,0 +1,3 @@
+#include "economy/Farm/GeneratorDisplayAcornView.h"
+
+HOPLIN_REGISTER_COMPONENT(GeneratorDisplayAcornView);

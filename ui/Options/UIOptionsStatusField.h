@@ -1,0 +1,4 @@
+#pragma once
+
+// "language=EN": the saved language, for the headless status line.
+void RegisterLanguageStatusField();
