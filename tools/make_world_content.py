@@ -257,7 +257,8 @@ def object_asset():
         object_record(OBJECT_REPAIR_PROGRESS_BAR, 16),
         object_record(OBJECT_MISSILE, 32),
     ] + enemy_content.object_records(object_record) + mission_content.object_records(object_record)
-        + shop_equipment_content.object_records(object_record) + devtools_content.object_records(object_record)}
+        + shop_equipment_content.object_records(object_record)
+        + devtools_content.object_records(object_record)}
 
 
 def pack_lines():
