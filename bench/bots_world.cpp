@@ -1,8 +1,10 @@
-// The default world with the three robots at work: the collector waiting for cargo, the helper
-// hunting its room's pack and the terminator beside the character. The baseline is the same world
-// with the robots switched off, timed the same way, so the difference over three is what one
-// robot costs a frame. Counters: us_per_frame, us_per_bot (over the baseline), allocations/frame
-// (the goal is none) and x_robots_off.
+// The default world with its robots at work: the collector waiting for cargo, the helper hunting
+// its room's pack and the terminator beside the character, each alone and all three together.
+// The baseline is the same world with the robots switched off, timed the same way, so the
+// difference is what the robots cost a frame. Counters: us_per_frame, us_per_bot (over the
+// baseline, divided by the robots at work), allocations/frame (the goal is none for the robots'
+// own steps; the helper's targets take damage, and a zapped robot's widgets allocate as they do
+// under the character's zapper) and x_robots_off.
 #include <benchmark/benchmark.h>
 
 #include "bench/support/Baseline.h"
@@ -15,24 +17,30 @@
 namespace {
 
 constexpr int kSettleFrames = 1500;
-constexpr int kRobots = 3;
 const char* const kBaseline = "robots_off";
 
-void SwitchRobots(bool on) {
+struct Robots {
+    bool collector = false;
+    bool helper = false;
+    bool terminator = false;
+    int Count() const { return int{collector} + int{helper} + int{terminator}; }
+};
+
+void SwitchOn(const Robots& robots) {
     if (CollectorBotController* collector = CollectorBotController::Instance())
-        collector->Activate(on);
+        collector->Activate(robots.collector);
     if (HelperBotController* helper = HelperBotController::Instance())
-        helper->Activate(on);
+        helper->Activate(robots.helper);
     if (TerminatorBotController* terminator = TerminatorBotController::Instance())
-        terminator->Activate(on);
+        terminator->Activate(robots.terminator);
 }
 
-double TimeSteadyFrames(benchmark::State& state, bool robotsOn) {
+double TimeSteadyFrames(benchmark::State& state, const Robots& robots) {
     bench::HeadlessGame game;
     engine::SceneManager::LoadSceneNow(engine::Application::kDefaultStartScene);
     for (int frame = 0; frame < kSettleFrames; ++frame)
         game.Step();
-    SwitchRobots(robotsOn);
+    SwitchOn(robots);
     for (int frame = 0; frame < kSettleFrames; ++frame)
         game.Step();
     const double seconds = bench::RunFrames(state, [&game] { game.Step(); });
@@ -41,17 +49,36 @@ double TimeSteadyFrames(benchmark::State& state, bool robotsOn) {
 }
 
 void BM_DefaultWorldRobotsOff(benchmark::State& state) {
-    bench::RecordBaseline(kBaseline, TimeSteadyFrames(state, false));
+    bench::RecordBaseline(kBaseline, TimeSteadyFrames(state, {}));
 }
 BENCHMARK(BM_DefaultWorldRobotsOff)->Unit(benchmark::kMicrosecond);
 
-void BM_DefaultWorldRobotsAtWork(benchmark::State& state) {
-    const double seconds = TimeSteadyFrames(state, true);
+void AtWork(benchmark::State& state, const Robots& robots) {
+    const double seconds = TimeSteadyFrames(state, robots);
     bench::ReportRatio(state, kBaseline, seconds);
     const auto baseline = bench::Baselines().find(kBaseline);
     if (baseline != bench::Baselines().end())
-        state.counters["us_per_bot"] = (seconds - baseline->second) * 1e6 / kRobots;
+        state.counters["us_per_bot"] = (seconds - baseline->second) * 1e6 / robots.Count();
 }
-BENCHMARK(BM_DefaultWorldRobotsAtWork)->Unit(benchmark::kMicrosecond);
+
+void BM_DefaultWorldCollectorAtWork(benchmark::State& state) {
+    AtWork(state, {.collector = true});
+}
+BENCHMARK(BM_DefaultWorldCollectorAtWork)->Unit(benchmark::kMicrosecond);
+
+void BM_DefaultWorldHelperAtWork(benchmark::State& state) {
+    AtWork(state, {.helper = true});
+}
+BENCHMARK(BM_DefaultWorldHelperAtWork)->Unit(benchmark::kMicrosecond);
+
+void BM_DefaultWorldTerminatorAtWork(benchmark::State& state) {
+    AtWork(state, {.terminator = true});
+}
+BENCHMARK(BM_DefaultWorldTerminatorAtWork)->Unit(benchmark::kMicrosecond);
+
+void BM_DefaultWorldThreeRobotsAtWork(benchmark::State& state) {
+    AtWork(state, {.collector = true, .helper = true, .terminator = true});
+}
+BENCHMARK(BM_DefaultWorldThreeRobotsAtWork)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

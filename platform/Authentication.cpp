@@ -17,7 +17,8 @@ Task<> Authentication::SignInAnonymously() {
         }
         playerId_ = ReadOrCreateId(ServicePaths::Account(), "playerId");
         signedIn_ = true;
-        engine::Log::Info("Services: signed in anonymously as " + playerId_);
+        // The id identifies the player: it is never written to the log.
+        engine::Log::Info("Services: signed in anonymously");
         task.Succeed({});
     });
 }

@@ -1,5 +1,7 @@
 #include "services/RemoteConfigApply.h"
 
+#include <exception>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -133,7 +135,14 @@ RemoteDataApplyResult LoadAndSaveSettingJSONString(const RemoteValues& remote) {
     }
     const RemoteSheetTexts sheets = ReadRemoteSheets(remote);
     result.newData = engine::Device::Info().reachability != engine::NetworkReachability::NotReachable;
-    result.remoteTablesApplied = ApplyTables(remote, sheets);
+    try {
+        result.remoteTablesApplied = ApplyTables(remote, sheets);
+    } catch (const std::exception& failure) {
+        // A converter that throws must not hold the loading screen: the tables in use stay.
+        Debug::LogError(std::string("Remote data not applied, the tables stay as they were: ") +
+                        failure.what());
+        result.remoteTablesApplied = false;
+    }
     if (!result.remoteTablesApplied) {
         KeepTheTablesInUse();
         return result;

@@ -3,5 +3,3 @@
 #include "engine/core/ComponentRegistry.h"
 
 HOPLIN_REGISTER_COMPONENT(RemoteConfigController);
-
-

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -9,6 +11,7 @@
 #include "engine/core/Routine.h"
 #include "engine/core/Singleton.h"
 #include "engine/reflect/EnumNames.h"
+#include "engine/reflect/Json.h"
 #include "platform/Task.h"
 
 // The remote configuration and cloud-save client.
@@ -55,6 +58,12 @@ public:
     // Start-up (RemoteConfigInit.cpp). Init prepares a start-up run and, without live update,
     // applies the cached or default values at once; it is awaited by the loading screen.
     platform::Task<> Init();
+    // The live update every _checkVersionInterval seconds once the data is in, and the start-up
+    // time-out that applies the cached data when the device stays offline.
+    void Update() override;
+    // The age gate was answered (or was answered before): where identifiers are allowed the
+    // player is signed in now, and the cloud copies follow.
+    void OnPrivacyAnswered();
     // Initialises the services suite and signs in anonymously when not yet signed in.
     platform::Task<> InitializeRemoteConfigAsync();
     void FetchUpdate();
@@ -85,26 +94,51 @@ public:
     // For callers that may run before the controller exists.
     static void RequestSaveCloudIfPresent(CloudSaveType kind);
 
-    // Writes one batch; dropped offline or before the services are ready. Of the kinds, only
-    // the currency balances are written so far: the balances that changed since they were last
-    // sent, each rounded to a whole number under its currency's cloud key.
+    // Builds the map from kind to cloud key and value (the live save data for the lists and
+    // records; the progression room and the analytics id as they stand now).
+    void SetupCloudSaveDictionary();
+    // Sets every currency's cloud balance from the save data, one after another; marks the
+    // balances synced once all are set.
+    void CheckCurrencySyncOnCloud();
+
+    // Writes one batch; dropped offline or before the services are ready: the balances that
+    // changed since they were last written, and the JSON of every other requested kind under its
+    // key. A write counts as sent only once the store confirms it; the batch's completion is
+    // logged when its last write has ended.
     void PerformBatchSave(const std::set<CloudSaveType>& kinds);
-    // Sets one currency's cloud balance, without waiting for the store.
+    // Sets one currency's cloud balance; the value counts as sent once the store confirms it.
     void CloudSave_SetPlayerCurrency(const Currency& currency);
+    // Overwrites one cloud-save entry. Only the key and the size are logged, never the value.
+    void ForceSaveObjectData(const std::string& key, const engine::Json& value);
     const std::set<CloudSaveType>& PendingSaves() const { return _pendingSaves; }
+    // The cloud key of a kind in the map; empty when the map has none.
+    std::string CloudKeyOf(CloudSaveType kind) const;
+    // The kind's value as it would be written now; null when the map has none.
+    engine::Json CloudValueOf(CloudSaveType kind) const;
 
     // Seconds from the latest request to the batch.
     float _delaySeconds = 2.0f;
-    // The balance last sent per currency (type and value only); not stored, so the first batch
-    // of a run sends every balance.
+    // A stream of requests postpones the batch at most this long after the first one.
+    float _maxBatchWaitSeconds = 10.0f;
+    // The balance last confirmed per currency (type and value only); not stored, so the first
+    // batch of a run sends every balance.
     std::vector<Currency> LastCurrencySaveValue;
 
 private:
     bool IsCloudSaveAvailable() const;
     engine::Routine InitRoutine(platform::Task<> done);
     engine::Routine DelayedSaveRoutine();
+    engine::Routine CurrencySyncRoutine();
+    void RememberSentBalance(const Currency& currency);
     void SaveChangedCurrencies();
     engine::Routine InitializeServicesRoutine(platform::Task<> done);
+    // At most one initialisation at a time; `fetchAfter` fetches once it is done.
+    void StartInitialization(bool fetchAfter);
+    engine::Routine InitializeThenFetchRoutine(bool fetchAfter);
+    engine::Routine SignInRoutine();
+    void StepLiveUpdate(float deltaTime);
+    void OfferReload(const std::string& cloudVersion);
+    void StepStartUpTimeOut(float deltaTime);
     void ListenToFetchCompleted();
 
     std::string _cloudVersion = "N/A";
@@ -118,6 +152,15 @@ private:
     float _checkVersionTimer = 0.0f;
     float _timeOutTimer = 0.0f;
     int fetchCompletedListener_ = 0;
+    bool initializationPending_ = false;
+    bool signInPending_ = false;
+    struct CloudEntry {
+        std::string key;
+        std::function<engine::Json()> value;
+    };
+    std::map<CloudSaveType, CloudEntry> _cloudSaveTypeDictionary;
     std::set<CloudSaveType> _pendingSaves;
     engine::RoutineHandle _delayedSaveTimer;
+    float sinceLastRequest_ = 0.0f;
+    float sinceFirstRequest_ = 0.0f;
 };

@@ -1,12 +1,17 @@
 // The start-up of the remote configuration client: services, anonymous sign-in, the fetch and
 // the decision whether the remote data replaces the built-in tables.
 #include "devtools/logging/Debug.h"
+#include "engine/core/Time.h"
 #include "engine/util/DeviceInfo.h"
 #include "engine/util/Preferences.h"
 #include "foundation/loading/LoadSceneController.h"
 #include "platform/Services.h"
 #include "services/RemoteConfigApply.h"
 #include "services/RemoteConfigController.h"
+#include "services/RemoteConfigStatusField.h"
+#include "services/UIPrivacyController.h"
+#include "ui/UIConfirm.h"
+#include "ui/UIController.h"
 
 platform::Task<> RemoteConfigController::Init() {
     platform::Task<> done;
@@ -15,6 +20,7 @@ platform::Task<> RemoteConfigController::Init() {
 }
 
 engine::Routine RemoteConfigController::InitRoutine(platform::Task<> done) {
+    RegisterRemoteConfigStatusField();
     _clientVersion = engine::Preferences::GetString(LocalVersionKey, "N/A");
     if (LoadSceneController* loading = LoadSceneController::Instance()) {
         loading->UpdateVersion(_clientVersion);
@@ -23,20 +29,89 @@ engine::Routine RemoteConfigController::InitRoutine(platform::Task<> done) {
     _servicesReady = false;
     _connectionIsTimeOut = false;
     _timeOutTimer = _timeOutBuffer;
-    if (platform::Services::Get().remoteConfig().CheckForInternetConnection()) {
+    // Registered before anything can fail, so a later fetch always reaches the data.
+    ListenToFetchCompleted();
+    bool initializationFailed = false;
+    if (platform::Services::Get().remoteConfig().CheckForInternetConnection() && !initializationPending_) {
+        initializationPending_ = true;
         const platform::Task<> ready = InitializeRemoteConfigAsync();
         co_await ready;
+        initializationPending_ = false;
         if (ready.Failed()) {
-            // The cached or built-in values are still applied below, so the start-up never waits
-            // for services that did not come up.
             Debug::LogWarning("[Remote Config] Services not ready: " + ready.Error().message);
+            initializationFailed = true;
         }
     }
-    ListenToFetchCompleted();
     if (!_enableLiveUpdate) {
         CheckAndApplyUpdatedGameSettings();
+    } else if (initializationFailed) {
+        // As if the start-up time-out had run out offline: the cached or built-in data now.
+        CheckAndApplyUpdatedGameSettings();
+        _timeOutTimer = 0.0f;
+        _connectionIsTimeOut = true;
     }
     done.Succeed({});
+}
+
+void RemoteConfigController::Update() {
+    const float deltaTime = engine::Time::DeltaTime();
+    StepLiveUpdate(deltaTime);
+    StepStartUpTimeOut(deltaTime);
+}
+
+void RemoteConfigController::StepLiveUpdate(float deltaTime) {
+    if (!_enableLiveUpdate || !_dataInitialized)
+        return;
+    _checkVersionTimer += deltaTime;
+    if (_checkVersionTimer <= _checkVersionInterval)
+        return;
+    _checkVersionTimer = 0.0f;
+    if (!WithInternet()) {
+        // The next check online initialises again.
+        _servicesReady = false;
+        return;
+    }
+    if (!_servicesReady && platform::Services::Get().remoteConfig().CheckForInternetConnection())
+        StartInitialization(true);
+    else
+        FetchUpdate();
+}
+
+void RemoteConfigController::StepStartUpTimeOut(float deltaTime) {
+    if (_connectionIsTimeOut || _dataInitialized)
+        return;
+    _timeOutTimer -= deltaTime;
+    if (_timeOutTimer >= 0.0f)
+        return;
+    if (!WithInternet()) {
+        CheckAndApplyUpdatedGameSettings();
+        _timeOutTimer = 0.0f;
+        _connectionIsTimeOut = true;
+        return;
+    }
+    if (!_servicesReady && platform::Services::Get().remoteConfig().CheckForInternetConnection())
+        StartInitialization(true);
+    else
+        FetchUpdate();
+    _connectionIsTimeOut = false;
+    _timeOutTimer = _timeOutBuffer;
+}
+
+void RemoteConfigController::StartInitialization(bool fetchAfter) {
+    if (initializationPending_)
+        return;
+    initializationPending_ = true;
+    StartRoutine(InitializeThenFetchRoutine(fetchAfter));
+}
+
+engine::Routine RemoteConfigController::InitializeThenFetchRoutine(bool fetchAfter) {
+    const platform::Task<> ready = InitializeRemoteConfigAsync();
+    co_await ready;
+    initializationPending_ = false;
+    if (ready.Failed())
+        Debug::LogWarning("[Remote Config] Services not ready: " + ready.Error().message);
+    if (fetchAfter)
+        FetchUpdate();
 }
 
 platform::Task<> RemoteConfigController::InitializeRemoteConfigAsync() {
@@ -53,7 +128,9 @@ engine::Routine RemoteConfigController::InitializeServicesRoutine(platform::Task
         done.Fail(initialized.Error());
         co_return;
     }
-    if (!services.auth().IsSignedIn()) {
+    // Signing in makes the player's persistent id: only once the age gate allows identifiers.
+    // The remote configuration needs no account.
+    if (!services.auth().IsSignedIn() && UIPrivacyController::IdentifiersAllowed()) {
         const platform::Task<> signedIn = services.auth().SignInAnonymously();
         co_await signedIn;
         if (signedIn.Failed()) {
@@ -63,6 +140,37 @@ engine::Routine RemoteConfigController::InitializeServicesRoutine(platform::Task
     }
     _servicesReady = true;
     done.Succeed({});
+}
+
+void RemoteConfigController::OnPrivacyAnswered() {
+    if (!UIPrivacyController::IdentifiersAllowed() || signInPending_)
+        return;
+    if (platform::Services::IsRunning() && platform::Services::Get().auth().IsSignedIn())
+        return;
+    signInPending_ = true;
+    StartRoutine(SignInRoutine());
+}
+
+engine::Routine RemoteConfigController::SignInRoutine() {
+    platform::Services& services = platform::Services::Get();
+    if (!services.core().IsInitialized()) {
+        const platform::Task<> initialized = services.core().Initialize();
+        co_await initialized;
+        if (initialized.Failed()) {
+            signInPending_ = false;
+            co_return;
+        }
+    }
+    const platform::Task<> signedIn = services.auth().SignInAnonymously();
+    co_await signedIn;
+    signInPending_ = false;
+    if (signedIn.Failed()) {
+        Debug::LogWarning("[Remote Config] Sign-in failed: " + signedIn.Error().message);
+        co_return;
+    }
+    _servicesReady = true;
+    SetupCloudSaveDictionary();
+    CheckCurrencySyncOnCloud();
 }
 
 void RemoteConfigController::ListenToFetchCompleted() {
@@ -97,13 +205,14 @@ void RemoteConfigController::CheckAndApplyUpdatedGameSettings() {
     if (cloud == kDefaultVersion || !playerInGame) {
         LoadAndSaveSettingJSONString();
     } else {
+        // A first decision in game: the data in use stays this run's, so the start-up
+        // time-out does not fetch again every few seconds.
+        _dataInitialized = true;
         if (!WithInternet()) {
             return;
         }
         if (cloud != local) {
-            // The reload confirmation belongs to the panel stack; without one the new data waits
-            // for the next start.
-            Debug::Log("[Remote Config] New data version " + cloud + " is applied at the next start");
+            OfferReload(cloud);
         }
     }
     if (LoadSceneController* loading = LoadSceneController::Instance()) {
@@ -125,6 +234,17 @@ void RemoteConfigController::LoadAndSaveSettingJSONString() {
     _cloudVersion = result.cloudVersion;
     _clientVersion = result.clientVersion;
     _dataInitialized = true;
+}
+
+void RemoteConfigController::OfferReload(const std::string& cloudVersion) {
+    UIController* panels = UIController::Instance();
+    UIConfirm* confirm = panels ? panels->GetUIConfirm() : nullptr;
+    if (!confirm) {
+        Debug::Log("[Remote Config] New data version " + cloudVersion + " is applied at the next start");
+        return;
+    }
+    Debug::Log("[Remote Config] New data version " + cloudVersion + ": the reload is offered");
+    confirm->RealTimeReloadGame();
 }
 
 void RemoteConfigController::ResetClientVersion() {

@@ -189,12 +189,12 @@ def deactivation_point():
 
 
 def activate_button():
-    """On the right, under the disco-party button; the terminator mission reveals it."""
+    """On the left, under the buff buttons; the terminator mission reveals it."""
     size = hud_content.SIDE_BUTTON
-    y = hud_content.SIDE_TOP - size * 2.5 - 60.0
+    y = hud_content.SIDE_TOP - size / 2 - hud_content.BUFF_BUTTONS * (size + 30)
     node, rect, image, text = hud_content.node, hud_content.rect, hud_content.image, hud_content.text
     return node(ACTIVATE_BUTTON, "Terminator Activate Button", [
-        rect((1, 1), (1, 1), (-(size / 2 + 20), y), (size, size)),
+        rect((0, 1), (0, 1), (size / 2 + 20, y), (size, size)),
         image("RoundedSquare", "#B71C1C", raycast=True),
         hud_content.button(ACTIVATE_BUTTON, [hud_content.call("terminator_bot", "TerminatorBotController",
                                                               "OnClickActivateTerminator")])], [

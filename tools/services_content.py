@@ -35,6 +35,7 @@ OPTIONS_TITLE = 3401
 MUSIC, SOUND, VIBRATE, JOYSTICK, RIGHT_HAND, UNCAPPED, NOTIFICATIONS = range(3402, 3409)
 FRAME_RATE, RESET, HARD_RESET, OPTIONS_BUTTON, LANGUAGE_ROW = range(3409, 3414)
 PRIVACY_TITLE, PRIVACY_BODY, PRIVACY_PERSONAL_DATA, PRIVACY_POLICY, PRIVACY_SUBMIT = range(3420, 3425)
+PRIVACY_ALLOW, PRIVACY_REFUSE, PRIVACY_MONTH, PRIVACY_YEAR = range(3425, 3429)
 SURVEY_TITLE, SURVEY_BODY, SURVEY_YES, SURVEY_NO, SURVEY_BUTTON = range(3430, 3435)
 
 # EN, ZH_TW, ZH_CN, FR, ES, DE, JP, KR; the table has no quoting, so no commas.
@@ -75,6 +76,11 @@ TEXTS = {
     PRIVACY_POLICY: ("Privacy policy", "隱私權政策", "隐私政策", "Confidentialité", "Privacidad", "Datenschutz",
                      "プライバシー", "개인정보 처리방침"),
     PRIVACY_SUBMIT: ("Continue", "繼續", "继续", "Continuer", "Continuar", "Weiter", "続ける", "계속"),
+    PRIVACY_ALLOW: ("Allow", "允許", "允许", "Autoriser", "Permitir", "Erlauben", "許可", "허용"),
+    PRIVACY_REFUSE: ("Don't allow", "不允許", "不允许", "Refuser", "No permitir", "Nicht erlauben", "許可しない",
+                     "허용 안 함"),
+    PRIVACY_MONTH: ("Month", "月", "月", "Mois", "Mes", "Monat", "月", "월"),
+    PRIVACY_YEAR: ("Year", "年", "年", "Année", "Año", "Jahr", "年", "년"),
     SURVEY_TITLE: ("Quick question", "小問題", "小问题", "Petite question", "Una pregunta", "Kurze Frage",
                    "ちょっと質問", "간단한 질문"),
     SURVEY_BODY: ("Are you enjoying the game so far?", "目前玩得開心嗎？", "目前玩得开心吗？",
@@ -274,6 +280,100 @@ def options_hud_button():
 
 
 # ---------------------------------------------------------------------------------------------
+# Age gate
+#
+# Not an animated panel: the whole screen is the gate until it is answered. The year list opens
+# below its dropdown, so the dropdowns stand near the top and the list's rows are small.
+
+GATE_CARD = (500.0, 900.0)
+DROPDOWN_SIZE = (200.0, 48.0)
+DROPDOWN_Y = 245.0
+LIST_ROW = 16.0
+
+
+def dropdown(object_id, placeholder_id, x):
+    return node(object_id, [
+        rect(position=(x, DROPDOWN_Y), size=DROPDOWN_SIZE), image("RoundedSquare", NEUTRAL, raycast=True),
+        {"type": "Dropdown", "fields": {"TargetGraphic": object_id, "Options": [], "Value": -1,
+                                        "CaptionText": f"{object_id}_caption", "Placeholder": f"{object_id}_placeholder",
+                                        "ItemHeight": LIST_ROW, "ItemFontSize": 13.0,
+                                        "ListColor": colour_of("#37474F"), "ItemTextColor": colour_of(BODY)}}], [
+        node(f"{object_id}_caption", [stretch(), text("", 22, "#FFFFFF", bold=True)]),
+        node(f"{object_id}_placeholder", [stretch(), text(TEXTS[placeholder_id][0], 22, MUTED),
+                                          localised(placeholder_id)])])
+
+
+def choice_toggle(object_id, text_id, x, y):
+    """One of the two personal-data answers: a box that fills when chosen."""
+    return node(object_id, [
+        rect(position=(x, y), size=(210, 52)), image("RoundedSquare", ROW, raycast=True),
+        {"type": "Toggle", "fields": {"TargetGraphic": object_id, "Graphic": f"{object_id}_mark", "IsOn": False}}], [
+        node(f"{object_id}_box", [rect((0, 0.5), (0, 0.5), (28, 0), (30, 30)), image("RoundedSquare", "#FFFFFF")]),
+        node(f"{object_id}_mark", [rect((0, 0.5), (0, 0.5), (28, 0), (20, 20)), image("RoundedSquare", ON)]),
+        node(f"{object_id}_label", [rect((0, 0), (1, 1), (22, 0), (-56, 0)),
+                                    text(TEXTS[text_id][0], 18, BODY, alignment=MIDDLE_LEFT), localised(text_id)])])
+
+
+def privacy_gate():
+    content = node("privacy_card", [rect(size=GATE_CARD), image("Square", CARD, raycast=True)], [
+        label("privacy_title", PRIVACY_TITLE, (0, 395), (420, 50), 30, TITLE, bold=True),
+        node("privacy_product", [rect(position=(0, 345), size=(420, 40)), text("", 26, BODY, bold=True)]),
+        label("privacy_question", PRIVACY_BODY, (0, 298), (420, 40), 22),
+        dropdown("privacy_month", PRIVACY_MONTH, -115),
+        dropdown("privacy_year", PRIVACY_YEAR, 115),
+        label("privacy_personal_data", PRIVACY_PERSONAL_DATA, (0, 160), (440, 44), 20),
+        choice_toggle("privacy_allow", PRIVACY_ALLOW, -115, 105),
+        choice_toggle("privacy_refuse", PRIVACY_REFUSE, 115, 105),
+        button("privacy_policy", PRIVACY_POLICY, (0, 20), (240, 44), NEUTRAL,
+               [call("UIPrivacyController", "UIPrivacyController", "QuorvinPrivacyPolicyURL")]),
+        button("privacy_submit", PRIVACY_SUBMIT, (0, -80), (260, 64), SUBMIT,
+               [call("UIPrivacyController", "UIPrivacyController", "SubmitPrivacy")], font_size=24),
+    ])
+    return node("privacy_panel", [stretch(), image("Square", "#000000CC", raycast=True)], [content], active=False)
+
+
+def privacy_fields():
+    return {"_portraitContainerObject": "privacy_panel", "_portraitProductNameText": "privacy_product",
+            "_portraitPersonalDataToggle": "privacy_allow", "_portraitPersonalDataRefuseToggle": "privacy_refuse",
+            "_portraitMonthDropdown": "privacy_month", "_portraitYearDropdown": "privacy_year",
+            "_portraitSubmitButton": "privacy_submit", "_portraitSubmitButtonText": "privacy_submit_label",
+            "_debugAgeRangeType": 0}
+
+
+# ---------------------------------------------------------------------------------------------
+# Survey
+
+SURVEY_CARD = (420.0, 340.0)
+
+
+def survey_panel():
+    content = card("survey_card", SURVEY_CARD, [
+        label("survey_title", SURVEY_TITLE, (0, 118), (320, 50), 28, TITLE, bold=True),
+        label("survey_content", SURVEY_BODY, (0, 20), (370, 110), 22),
+        button("survey_ok", SURVEY_YES, (-100, -110), (170, 60), SUBMIT, []),
+        button("survey_no", SURVEY_NO, (100, -110), (170, 60), NEUTRAL, []),
+        close_button("survey_close", SURVEY_CARD)])
+    return panel("ui_survey", "UISurveyController", "UISurveyController", {
+        "_titleText": "survey_title", "_contentText": "survey_content", "_okButton": "survey_ok",
+        "_noButton": "survey_no", "_surveyBuffButton": "hud_survey_button"}, content)
+
+
+SURVEY_BUTTON_Y = OPTIONS_BUTTON_Y - HUD_BUTTON - 30.0
+
+
+def survey_hud_button():
+    return node("hud_survey_button", [
+        rect((1, 1), (1, 1), (HUD_RIGHT_X, SURVEY_BUTTON_Y), (HUD_BUTTON, HUD_BUTTON)),
+        image("RoundedSquare", "#8E24AA", raycast=True),
+        {"type": "Button", "fields": {"TargetGraphic": "hud_survey_button",
+                                      "OnClick": [call("ui_survey", "UISurveyController", "ShowSurvey")]}}], [
+        node("hud_survey_mark", [rect(position=(0, 20), size=(70, 70)), text("?", 60, "#FFFFFF", bold=True)]),
+        node("hud_survey_label", [rect((0, 0), (1, 0), (0, 28), (-10, 44)),
+                                  text(TEXTS[SURVEY_BUTTON][0], 26, "#FFFFFF", bold=True), localised(SURVEY_BUTTON)])],
+        active=False)
+
+
+# ---------------------------------------------------------------------------------------------
 # Assembly
 
 
@@ -285,13 +385,16 @@ def add_to(objects):
     """Puts the panels on the panel stack's canvas and the buttons on the HUD, and tells the HUD
     which part each button is."""
     panels = _by_id(objects, "ui_canvas")
-    panels.setdefault("children", []).append(options_panel())
+    panels.setdefault("children", []).extend([options_panel(), survey_panel(), privacy_gate()])
+    gate = find_object(objects, lambda e: any(c.get("type") == "UIPrivacyController" for c in e.get("components", [])))
+    gate["id"] = "UIPrivacyController"
+    next(c for c in gate["components"] if c["type"] == "UIPrivacyController")["fields"] = privacy_fields()
     _by_id(objects, "ui_fps_card").setdefault("children", []).extend(fps_buttons())
-    _by_id(objects, "game_canvas").setdefault("children", []).append(options_hud_button())
+    _by_id(objects, "game_canvas").setdefault("children", []).extend([options_hud_button(), survey_hud_button()])
     hud = find_object(objects, lambda e: any(c.get("type") == "UIGame" for c in e.get("components", [])))
     fields = next(c for c in hud["components"] if c["type"] == "UIGame")["fields"]
     fields["_gameParts"]["OptionsUI"] = "hud_options_button"
-    fields["_uiElementsToFlipArray"].append("hud_options_button")
+    fields["_uiElementsToFlipArray"] += ["hud_options_button", "hud_survey_button"]
 
 
 def write_all(write, write_texts, content):

@@ -161,16 +161,17 @@ def equipment_sprites():
     for tier, frame in TIER_FRAMES.items():
         sprites[frame] = {"shape": "roundedRect", "size": [1, 1], "cornerRadius": 0.18,
                           "color": TIER_COLOURS[tier]}
-    for tier, colour in ((1, "#A1887F"), (2, "#90A4AE"), (3, "#FFD54F")):
+    # The lid a shade darker than the box, so the two read apart.
+    for tier, colour, lid in ((1, "#A1887F", "#6D4C41"), (2, "#90A4AE", "#546E7A"), (3, "#FFD54F", "#F9A825")):
         sprites[f"LootBoxBase{tier}"] = {"shape": "roundedRect", "size": [1, 0.7], "cornerRadius": 0.12,
                                          "color": colour}
         sprites[f"LootBoxCover{tier}"] = {"shape": "polygon", "size": [1, 0.4],
                                           "points": [[-0.5, -0.5], [-0.45, 0.3], [0.0, 0.5], [0.45, 0.3], [0.5, -0.5]],
-                                          "color": colour}
+                                          "color": lid}
         # The lid swung up on its left hinge.
         sprites[f"LootBoxCoverOpen{tier}"] = {"shape": "polygon", "size": [1, 0.4],
                                               "points": [[-0.5, -0.5], [-0.36, -0.5], [-0.12, 0.5], [-0.3, 0.5]],
-                                              "color": colour}
+                                              "color": lid}
     # The keys' inline pictures in prices (the currency table names them).
     for name, colour in (("key_bronze", "#CD7F32"), ("key_silver", "#CFD8DC"), ("key_gold", "#FFD54F")):
         sprites[name] = {"shape": "polygon", "size": [1, 1], "color": colour,
@@ -366,7 +367,8 @@ def card(object_id, size, children, colour=PANEL):
 # ---------------------------------------------------------------------------------------------
 # The shop panel
 
-SHOP_CARD = (500.0, 880.0)
+# As wide as the upgrade panel's card, so it fits the taller phones' narrower canvas too.
+SHOP_CARD = (470.0, 860.0)
 ENTRY_HEIGHT = 92.0
 DIAMOND_TAB = ("LootBox", "LootBoxKey", "AcornExchange", "CheeseExchange")
 PREMIUM_TAB = ("Diamond", "SpecialOffer", "Bot")
@@ -518,7 +520,7 @@ def rate_view():
                                           "Horizontal": False, "Vertical": True, "MovementType": 2}},
         {"type": "LootBoxRateView", "fields": {"_items": [f"rates_group_{tier}" for tier, *_ in BOXES],
                                                "_canvasGroup": "shop_rates"}}], [
-        text_node("shop_rates_title", "Drop Rates", (0, 400), (300, 50), 30, TITLE, bold=True, text_id=353),
+        text_node("shop_rates_title", "Drop Rates", (0, 390), (300, 50), 30, TITLE, bold=True, text_id=353),
         viewport,
         tap_button("shop_rates_close", "X", (SHOP_CARD[0] / 2 - 30, SHOP_CARD[1] / 2 - 30), (44, 44), NEUTRAL,
                    calls=[call("shop_rates", "LootBoxRateView", "Hide")]),
@@ -527,9 +529,9 @@ def rate_view():
 
 def shop_panel():
     content = card("shop_card", SHOP_CARD, [
-        text_node("shop_title", "Shop", (0, 400), (300, 50), 32, TITLE, bold=True, text_id=1337),
-        tap_button("shop_tab_diamond", "Shop", (-110, 350), (200, 44), NEUTRAL, text_id=1337),
-        tap_button("shop_tab_premium", "Diamonds", (110, 350), (200, 44), NEUTRAL, text_id=1334),
+        text_node("shop_title", "Shop", (0, 390), (300, 50), 32, TITLE, bold=True, text_id=1337),
+        tap_button("shop_tab_diamond", "Shop", (-105, 340), (190, 44), NEUTRAL, text_id=1337),
+        tap_button("shop_tab_premium", "Diamonds", (105, 340), (190, 44), NEUTRAL, text_id=1334),
         shop_tab("diamond", DIAMOND_TAB),
         shop_tab("premium", PREMIUM_TAB),
         tap_button("shop_rates_button", "?", (-SHOP_CARD[0] / 2 + 30, SHOP_CARD[1] / 2 - 30), (44, 44), NEUTRAL,
@@ -552,7 +554,7 @@ def shop_panel():
 # The loot-box opening
 
 def loot_box_panel():
-    size = (500.0, 820.0)
+    size = (470.0, 800.0)
     box = node("lootbox_box", [rect(position=(0, 40), size=(300, 300))], [
         node("lootbox_base", [rect(position=(0, -50), size=(260, 180)), image("LootBoxBase1")]),
         node("lootbox_inner", [rect(position=(0, 20), size=(220, 60)), image("LootBoxInner")]),
@@ -616,7 +618,7 @@ def stat_row(kind, number):
 def figure():
     def part(object_id, sprite_name, colour, position, size):
         return node(object_id, [rect(position=position, size=size), image(sprite_name, colour)])
-    return node("stats_figure", [rect(position=(-120, 215), size=(180, 240)),
+    return node("stats_figure", [rect(position=(-105, 215), size=(170, 240)),
                                  {"type": "UIStatFigureView", "fields": {
                                      "_head": "stats_figure_head", "_body": "stats_figure_body",
                                      "_tail": "stats_figure_tail", "_legBack": "stats_figure_leg_back",
@@ -631,7 +633,7 @@ def figure():
 
 
 def equipment_view():
-    return node("stats_item", [rect(position=(120, 215), size=(220, 240)),
+    return node("stats_item", [rect(position=(95, 215), size=(200, 240)),
                                {"type": "CanvasGroup", "fields": {"Alpha": 1.0}},
                                {"type": "UIStatEquipmentLayoutView", "fields": {
                                    "_nameText": "stats_item_name",
@@ -640,22 +642,22 @@ def equipment_view():
                                    "_buffText": "stats_item_buffs", "_tapToEquipText": "stats_item_tap",
                                    "_canvasGroup": "stats_item", "_setMarker": "stats_item_set",
                                    "_unlockButton": "stats_get"}}], [
-        text_node("stats_item_name", "", (0, 100), (220, 40), 18, TITLE, bold=True),
+        text_node("stats_item_name", "", (0, 88), (200, 30), 18, TITLE, bold=True),
         *[node(f"stats_item_frame_{i}", [rect(position=(-70 + 70 * i if i else 0, 20 if i == 0 else 20),
                                               size=(96, 96) if i == 0 else (60, 60)),
                                          image("TierFrame1")], [
             node(f"stats_item_picture_{i}", [rect((0, 0), (1, 1), (0, 0), (-16, -16)), picture("Circle")])])
           for i in range(3)],
-        text_node("stats_item_buffs", "", (0, -60), (220, 50), 15, "#A5D6A7"),
-        text_node("stats_item_tap", "", (0, -100), (220, 26), 14, "#B0BEC5"),
+        text_node("stats_item_buffs", "", (0, -60), (200, 50), 15, "#A5D6A7"),
+        text_node("stats_item_tap", "", (0, -100), (200, 26), 14, "#B0BEC5"),
         node("stats_item_set", [rect(position=(90, 100), size=(30, 30)), image("Diamond", "#FFCA28")], active=False),
     ])
 
 
 def stats_panel():
-    size = (500.0, 880.0)
+    size = (470.0, 860.0)
     # The faces turn white with the chosen one in the page's colour, so the captions are dark.
-    selectors = [tap_button(f"stats_select_{name.lower()}", caption, (-180 + 120 * i, 0), (110, 40), NEUTRAL,
+    selectors = [tap_button(f"stats_select_{name.lower()}", caption, (-165 + 110 * i, 0), (100, 40), NEUTRAL,
                             text_id=text_id, font=16, ink="#102027")
                  for i, (name, caption, text_id) in enumerate((("Head", "Head", 1342), ("Body", "Body", 1343),
                                                                ("Leg", "Legs", 1344), ("Set", "Sets", 1345)))]
@@ -666,12 +668,12 @@ def stats_panel():
                                                    "ChildForceExpandHeight": False, "ChildAlignment": UPPER_LEFT}}],
         [stat_row(kind, number) for kind, number in STAT_KINDS])
     content = card("stats_card", size, [
-        text_node("stats_title", "Wardrobe", (0, 405), (300, 44), 30, TITLE, bold=True, text_id=1338),
-        tap_button("stats_page_wardrobe", "Wardrobe", (-110, 358), (200, 40), NEUTRAL, text_id=1338, font=18),
-        tap_button("stats_page_preview", "Preview", (110, 358), (200, 40), NEUTRAL, text_id=1339, font=18),
+        text_node("stats_title", "Wardrobe", (0, 395), (300, 44), 30, TITLE, bold=True, text_id=1338),
+        tap_button("stats_page_wardrobe", "Wardrobe", (-105, 348), (190, 40), NEUTRAL, text_id=1338, font=18),
+        tap_button("stats_page_preview", "Preview", (105, 348), (190, 40), NEUTRAL, text_id=1339, font=18),
         figure(), equipment_view(),
-        tap_button("stats_prev", "<", (-225, 215), (36, 60), NEUTRAL),
-        tap_button("stats_next", ">", (225, 215), (36, 60), NEUTRAL),
+        tap_button("stats_prev", "<", (-210, 215), (36, 60), NEUTRAL),
+        tap_button("stats_next", ">", (210, 215), (36, 60), NEUTRAL),
         tap_button("stats_full_set", "Full set", (-150, 50), (130, 44), NEUTRAL, text_id=1355, font=16),
         tap_button("stats_equip", "Equip", (10, 50), (150, 44), YES, text_id=1340, font=18),
         tap_button("stats_get", "Get", (165, 50), (110, 44), GET_KEYS, text_id=1346, font=18),
@@ -739,11 +741,16 @@ def stat_display_panel():
 # ---------------------------------------------------------------------------------------------
 # The HUD's buttons and the scene
 
+# The left column's foot, under the buff buttons and level with the sleep-beam button on the right:
+# the right column is full of the upgrade, disco, bot, lab and farm buttons.
+HUD_FOOT = 420.0
+
+
 def hud_button(object_id, name, icon, caption, text_id, y, opener, colour):
-    side, top = hud_content.SIDE_BUTTON, hud_content.SIDE_TOP
+    side = hud_content.SIDE_BUTTON
     # Named after its id, so scripted fingers find it as a player's eyes do.
     return hud_content.node(object_id, object_id, [
-        hud_content.rect((1, 1), (1, 1), (-(side / 2 + 20), y), (side, side)),
+        hud_content.rect((0, 0), (0, 0), (side / 2 + 20, y), (side, side)),
         hud_content.image("RoundedSquare", colour, raycast=True),
         hud_content.button(object_id, [hud_content.call("ui_controller", "UIController", opener)])], [
         hud_content.node(f"{object_id}_icon", "Icon", [hud_content.rect((0.5, 0.5), (0.5, 0.5), (0, 22), (70, 70)),
@@ -757,19 +764,29 @@ def hud_button(object_id, name, icon, caption, text_id, y, opener, colour):
 
 
 def add_to(objects):
-    """The HUD's shop and wardrobe buttons in the right column under the upgrade and disco-party
-    buttons, the four panels on the panel stack's canvas, and the shop controller."""
-    side, top = hud_content.SIDE_BUTTON, hud_content.SIDE_TOP
+    """The HUD's shop and wardrobe buttons at the foot of the left column, the four panels on the
+    panel stack's canvas, and the shop controller."""
+    side = hud_content.SIDE_BUTTON
     canvas = hud_content._find(objects, lambda e: e.get("id") == "game_canvas")
     canvas.setdefault("children", []).extend([
-        hud_button("hud_shop_button", "Shop Button", "diamond", "Shop", 1337, top - side * 2.5 - 60,
+        hud_button("hud_shop_button", "Shop Button", "diamond", "Shop", 1337, HUD_FOOT + side + 30,
                    "DisplayUIPremiumShop", "#E65100"),
-        hud_button("hud_stats_button", "Wardrobe Button", "IconSlotCapacity", "Wardrobe", 1338,
-                   top - side * 3.5 - 90, "DisplayStats", "#00897B"),
+        hud_button("hud_stats_button", "Wardrobe Button", "IconSlotCapacity", "Wardrobe", 1338, HUD_FOOT,
+                   "DisplayStats", "#00897B"),
     ])
     hud = hud_content._find(objects, lambda e: any(c.get("type") == "UIGame" for c in e.get("components", [])))
     fields = next(c for c in hud["components"] if c["type"] == "UIGame")["fields"]
     fields["_gameParts"]["PremiumShopButton"] = "hud_shop_button"
+    # The acorn, yellow-cheese and diamond counters open the shop at their offers.
+    for number in (0, 1, 2):
+        counter = hud_content._find(objects, lambda e, n=number: any(
+            c.get("type") == "CurrencyItemUIView" and c["fields"].get("_currencyType") == n
+            for c in e.get("components", [])))
+        view = next(c for c in counter["components"] if c["type"] == "CurrencyItemUIView")
+        view["fields"]["_enableTopUpButton"] = True
+        face = next(c for c in counter["components"] if c["type"] == "Image")
+        face["fields"]["RaycastTarget"] = True
+        counter["components"].append(hud_content.button(counter["id"]))
     panels = hud_content._find(objects, lambda e: e.get("id") == "ui_canvas")
     # Before the dialogs, so a notice or a confirmation draws over the shop.
     children = panels.setdefault("children", [])

@@ -8,6 +8,7 @@
 #include "engine/ui/Text.h"
 #include "foundation/assets/AssetController.h"
 #include "foundation/extensions/FormatStringExtension.h"
+#include "player/PlayerConcerns.h"
 #include "ui/UIController.h"
 
 HOPLIN_REGISTER_COMPONENT(UICollect);
@@ -23,6 +24,15 @@ void UICollect::Setup(CollectType collect, const std::string& collectAmount,
 
 std::string UICollect::AmountText(float value) {
     return FormatStringExtension::FormatToFourCharString(std::trunc(static_cast<double>(value)), false);
+}
+
+void UICollect::CollectEquipmentReward(EquipmentTypes::EquipmentID equipmentID) {
+    const std::vector<std::string>* looks = PlayerConcerns::GetWardrobe().EquipmentSprite(equipmentID);
+    // A piece without a picture still shows its card, with a plain placeholder.
+    Setup(CollectType::LootBoxReward, "x 1",
+          looks && !looks->empty() ? looks->front() : std::string("RoundedSquare"));
+    if (UIController* controller = UIController::Instance())
+        controller->DisplayUICollect();
 }
 
 void UICollect::CollectMissionReward(const std::vector<Currency>& currencyData) {

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "economy/data/EquipmentTypes.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/ObjectReference.h"
 #include "engine/reflect/EnumNames.h"
@@ -35,6 +36,8 @@ public:
     void CollectPopUpAdReward();
     // The first entry's amount and its currency's icon; then opens the card.
     void CollectMissionReward(const std::vector<Currency>& currencyData);
+    // One piece of equipment, shown by its first picture.
+    void CollectEquipmentReward(EquipmentTypes::EquipmentID equipmentID);
     CollectType LastCollectType() const { return _collectType; }
 
     // A reward amount as the card shows it: cut to a whole number, in four characters.

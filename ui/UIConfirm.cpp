@@ -334,7 +334,7 @@ void UIConfirm::Yes() {
             if (AdsAreSkipped())
                 finish();
             else
-                ShowRewardedAdFor(finish);
+                ShowPrototypeLabRewardedAd(finish);
             break;
         }
         case ConfirmType::WatchSleepBeamAd:

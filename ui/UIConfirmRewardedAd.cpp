@@ -32,6 +32,13 @@ void ShowTerminatorRewardedAd() {
         TellNoAdService();
 }
 
+void ShowPrototypeLabRewardedAd(std::function<void()> finishJob) {
+    if (AdController* ads = RequireInstance<AdController>("the lab's rewarded ad"))
+        ads->DisplayRewardBasedVideoForPrototypeLab(std::move(finishJob));
+    else
+        TellNoAdService();
+}
+
 void LogOfferSelected(const char* contentType) {
     if (FirebaseController* analytics =
             RequireInstance<FirebaseController>("an offer's select-content event"))

@@ -10,6 +10,8 @@
 void ShowRewardedAdFor(std::function<void()> onRewarded);
 // The terminator's own rewarded ad: its reward summons the terminator.
 void ShowTerminatorRewardedAd();
+// The prototype lab's own rewarded ad: its reward finishes the running job.
+void ShowPrototypeLabRewardedAd(std::function<void()> finishJob);
 // The select-content event of an ad offer ("megabot", "discoparty").
 void LogOfferSelected(const char* contentType);
 // The disco party's rewarded-ad reward event.

@@ -15,6 +15,7 @@
 #include "engine/util/WallClock.h"
 #include "foundation/data/AcornGeneratorSaveData.h"
 #include "foundation/save/SaveGameController.h"
+#include "services/Analytics/FirebaseController.h"
 #include "world/spawning/SpawnController.h"
 
 HOPLIN_REGISTER_COMPONENT(AcornGeneratorView);
@@ -234,6 +235,12 @@ void AcornGeneratorView::PlayerExtractAcorn() {
     if (isExtracting_ || !IsUnlocked() || StoredAcorns() < 1.0)
         return;
     isExtracting_ = true;
+    if (FirebaseController* analytics =
+            RequireInstance<FirebaseController>("the farm collection's analytics event")) {
+        const WorldData* world = SaveGameController::SavedWorld();
+        analytics->LogCollectedAcornFarm(static_cast<float>(StoredAcorns()),
+                                         world ? world->ProgressionRoom : RoomTypes::RoomType::Room0);
+    }
     StartRoutine(Collect(FarmAccrual::Split(StoredAcorns(), _acornValuePerPart)));
 }
 

@@ -54,6 +54,8 @@ void Transform::RefreshWorld() const {
         world_.lossyScale = localScale_;
     }
     worldStale_ = false;
+    static std::uint64_t refreshes = 0;
+    poseVersion_ = ++refreshes;
 }
 
 const Affine3& Transform::WorldToLocalMatrix() const {

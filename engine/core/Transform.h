@@ -78,6 +78,12 @@ public:
     // Changes whenever this transform or one of its ancestors gets another parent, so a reader
     // can cache what it found up the parent chain (sorting groups, canvases).
     std::uint64_t HierarchyStamp() const { return hierarchyStamp_; }
+    // A number that changes whenever the world pose is recomputed (unique across transforms, never
+    // 0), so a cache that stored it knows the pose is unchanged while it reads the same.
+    std::uint64_t PoseVersion() const {
+        World();
+        return poseVersion_;
+    }
 
     // Pose watching, for caches of things computed from the world pose (the render system's
     // grid of renderers at rest): the process's one watcher is called once when a watched
@@ -115,6 +121,7 @@ private:
     mutable bool worldStale_ = true;
     bool poseWatched_ = false;
     mutable bool inverseStale_ = true;
+    mutable std::uint64_t poseVersion_ = 0;
     mutable WorldPose world_;
     mutable Affine3 worldToLocal_;
 };

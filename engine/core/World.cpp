@@ -202,6 +202,18 @@ void World::FlushEnabledChanges() {
     }
     enabled_.swap(mergeScratch_);
     enableQueue_.clear();
+    RebuildPhaseLists();
+}
+
+void World::RebuildPhaseLists() {
+    for (std::vector<Component*>& list : phaseLists_)
+        list.clear();
+    for (Component* c : enabled_) {
+        for (size_t index = 0; index < kPhaseCount; ++index) {
+            if (c->phases_ & (1u << index))
+                phaseLists_[index].push_back(c);
+        }
+    }
 }
 
 // ---------------------------------------------------------------- frame loop
@@ -517,6 +529,11 @@ void World::Forget(Component& c) {
     c.destroyQueued_ = true;
     if (c.inEnabledList_) {
         std::replace(enabled_.begin(), enabled_.end(), &c, static_cast<Component*>(nullptr));
+        for (size_t index = 0; index < kPhaseCount; ++index) {
+            if (c.phases_ & (1u << index))
+                std::replace(phaseLists_[index].begin(), phaseLists_[index].end(), &c,
+                             static_cast<Component*>(nullptr));
+        }
         std::erase(enableQueue_, &c);
     }
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -148,6 +150,16 @@ private:
     template <class Fn>
     void ForEachEnabled(std::uint8_t phase, std::string_view callback, Fn&& fn);
     void FlushEnabledChanges();
+    void RebuildPhaseLists();
+    // The phase list of one phase bit.
+    static constexpr size_t PhaseIndex(std::uint8_t phase) {
+        size_t index = 0;
+        while (phase > 1) {
+            phase >>= 1;
+            ++index;
+        }
+        return index;
+    }
     void AddToEnabled(Component& c);
     void ResumeRoutines(RoutineWait::Kind onlyKind);
     bool WaitIsOver(const RoutineWait& wait) const;
@@ -173,6 +185,11 @@ private:
     // its flag; both are applied in one merge before the next phase, so switching many pooled
     // objects costs one pass, not one pass each.
     std::vector<Component*> enabled_;
+    // The dispatch list split by frame phase (fixed update, update, late update, post render):
+    // each holds, in the same order, the components of enabled_ whose type overrides the phase,
+    // so a phase walks only those. Rebuilt with every merge of enabled_.
+    static constexpr size_t kPhaseCount = 4;
+    std::array<std::vector<Component*>, kPhaseCount> phaseLists_;
     std::vector<Component*> enableQueue_;
     std::vector<Component*> mergeScratch_;
     bool enabledDirty_ = false;
@@ -198,10 +215,11 @@ template <class Fn>
 void World::ForEachEnabled(std::uint8_t phase, std::string_view callback, Fn&& fn) {
     FlushEnabledChanges();
     ++dispatchDepth_;
-    const size_t count = enabled_.size();
+    const std::vector<Component*>& list = phase == 0 ? enabled_ : phaseLists_[PhaseIndex(phase)];
+    const size_t count = list.size();
     for (size_t i = 0; i < count; ++i) {
-        Component* c = enabled_[i];
-        if (c && (phase == 0 || (c->phases_ & phase)) && c->callbacksEnabled_ && c->started_ && c->IsAlive())
+        Component* c = list[i];
+        if (c && c->callbacksEnabled_ && c->started_ && c->IsAlive())
             GuardCallback(*c, callback, [&] { fn(*c); });
     }
     --dispatchDepth_;

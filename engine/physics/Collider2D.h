@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include <string>
 #include <string_view>
 
@@ -83,6 +85,10 @@ private:
         Vector2 positionInBody;
         Quaternion rotationInBody;
         int layer = 0;
+        // The pose versions of the collider's transform and of its body's frame when the pose
+        // above was last found current: while both read the same, the pose needs no check.
+        std::uint64_t poseVersion = 0;
+        std::uint64_t framePoseVersion = 0;
     };
 
     bool isTrigger_ = false;

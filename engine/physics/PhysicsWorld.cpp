@@ -29,6 +29,26 @@ constexpr int kPositionIterations = 3;
 constexpr float kPoseTolerance = 1e-4f;
 constexpr float kRotationTolerance = 1e-6f;
 
+// A body the next step would leave exactly where it is: not moving, no force on it, no gravity
+// pulling it and nothing solid touching it. Such a body may sleep: Box2D then skips it, and any
+// velocity, force, teleport, contact with a moving body or change of a shape beside it
+// (WakeDisturbed) wakes it before it would have moved.
+bool BodyStaysPut(const b2Body& body, bool gravity) {
+    if (body.GetType() == b2_staticBody || !body.IsAwake())
+        return false;
+    if (body.GetLinearVelocity() != b2Vec2_zero || body.GetAngularVelocity() != 0.0f)
+        return false;
+    if (gravity && body.GetType() == b2_dynamicBody && body.GetGravityScale() != 0.0f)
+        return false;
+    for (const b2ContactEdge* edge = body.GetContactList(); edge; edge = edge->next) {
+        const b2Contact& contact = *edge->contact;
+        const bool solid = !contact.GetFixtureA()->IsSensor() && !contact.GetFixtureB()->IsSensor();
+        if (solid && contact.IsEnabled() && contact.IsTouching())
+            return false;
+    }
+    return true;
+}
+
 b2BodyType Box2DTypeOf(RigidbodyType2D type) {
     switch (type) {
         case RigidbodyType2D::Kinematic:
@@ -95,8 +115,9 @@ PhysicsWorld::PhysicsWorld()
       world_(std::make_unique<b2World>(b2Vec2{0, 0})) {
     world_->SetContactListener(&tracker_);
     world_->SetContactFilter(filter_.get());
-    // Sleeping bodies would miss triggers that appear or move onto them, and stay callbacks
-    // must keep coming at rest; the game's body counts are small enough to keep all awake.
+    // Box2D's own sleeping stops bodies that still creep and would change where they end up.
+    // Bodies rest only by the stricter rule of BodyStaysPut, which leaves every result as it
+    // was; stay callbacks come from the contact tracker, asleep or not.
     world_->SetAllowSleeping(false);
 }
 
@@ -110,6 +131,8 @@ Vector2 PhysicsWorld::Gravity() const {
 
 void PhysicsWorld::SetGravity(Vector2 gravity) {
     world_->SetGravity(ToB2(gravity));
+    for (Rigidbody2D* rb : bodies_)
+        rb->body_->SetAwake(true);
 }
 
 void PhysicsWorld::SetLayerCollision(int a, int b, bool collide) {
@@ -201,7 +224,7 @@ void PhysicsWorld::RemoveBody(Rigidbody2D& rb) {
             RemoveCollider(*collider);
         }
     }
-    world_->DestroyBody(body);
+    DestroyBox2DBody(body);
 }
 
 void PhysicsWorld::ApplyBodySettings(Rigidbody2D& rb) {
@@ -217,6 +240,7 @@ void PhysicsWorld::ApplyBodySettings(Rigidbody2D& rb) {
     body->SetFixedRotation(rb.FreezeRotation());
     body->SetBullet(rb.collisionDetection_ == CollisionDetectionMode2D::Continuous);
     ApplyMass(rb);
+    body->SetAwake(true);  // a resting body may have to move under its new settings
 }
 
 void PhysicsWorld::ApplyMass(Rigidbody2D& rb) {
@@ -316,7 +340,7 @@ void PhysicsWorld::Detach(Collider2D& collider) {
         return;
     DestroyShapes(collider);
     if (collider.ownBody_)
-        world_->DestroyBody(collider.ownBody_);
+        DestroyBox2DBody(collider.ownBody_);
     Rigidbody2D* rb = collider.attachedBody_;
     collider.ownBody_ = nullptr;
     collider.body_ = nullptr;
@@ -338,8 +362,10 @@ void PhysicsWorld::BuildShapes(Collider2D& collider) {
                      " has no shape: " + builder.Problem());
     }
     const RelativePose pose = PoseInFrame(collider.transform(), frame);
-    collider.built_ = {collider.transform().Parent(), collider.transform().LossyScale(), pose.position,
-                       pose.rotation, collider.gameObject().Layer()};
+    collider.built_ = {
+        collider.transform().Parent(), collider.transform().LossyScale(),  pose.position,      pose.rotation,
+        collider.gameObject().Layer(), collider.transform().PoseVersion(), frame.PoseVersion()};
+    NoteDisturbed(collider.body_);
     if (collider.attachedBody_)
         ApplyMass(*collider.attachedBody_);
 }
@@ -369,6 +395,7 @@ void PhysicsWorld::Refilter(Collider2D& collider) {
             f->Refilter();
     }
     collider.built_.layer = collider.gameObject().Layer();
+    NoteDisturbed(collider.body_);
 }
 
 // ---------------------------------------------------------------- the step
@@ -397,12 +424,20 @@ void PhysicsWorld::SyncCollider(Collider2D& collider) {
         Refilter(collider);
     SyncStaticBody(collider);
     const Transform& frame = collider.attachedBody_ ? collider.attachedBody_->transform() : t;
+    const std::uint64_t poseVersion = t.PoseVersion();
+    const std::uint64_t framePoseVersion = frame.PoseVersion();
+    if (poseVersion == collider.built_.poseVersion && framePoseVersion == collider.built_.framePoseVersion)
+        return;  // neither pose was recomputed since it was found current
     const RelativePose pose = PoseInFrame(t, frame);
     const bool moved =
         (pose.position - collider.built_.positionInBody).SqrMagnitude() > kPoseTolerance * kPoseTolerance ||
         !NearlySameRotation(pose.rotation, collider.built_.rotationInBody);
-    if (moved || !(t.LossyScale() == collider.built_.lossyScale))
+    if (moved || !(t.LossyScale() == collider.built_.lossyScale)) {
         RebuildShapes(collider);
+        return;
+    }
+    collider.built_.poseVersion = poseVersion;
+    collider.built_.framePoseVersion = framePoseVersion;
 }
 
 void PhysicsWorld::SyncStaticBody(Collider2D& collider) {
@@ -416,6 +451,7 @@ void PhysicsWorld::SyncStaticBody(Collider2D& collider) {
     collider.ownBodyPosition_ = position;
     collider.ownBodyRotation_ = rotation;
     collider.ownBody_->SetTransform(ToB2(position), Radians(Mathf::PlanarAngle(rotation)));
+    NoteDisturbed(collider.ownBody_);
 }
 
 void PhysicsWorld::ConstrainVelocities() {
@@ -462,9 +498,43 @@ void PhysicsWorld::WriteBack(Rigidbody2D& rb) {
     }
 }
 
+// A sleeping body did not move in the step: its transform is as the last write left it. A body
+// that ends the step at rest goes to sleep.
 void PhysicsWorld::WriteBackBodies() {
-    for (Rigidbody2D* rb : bodies_)
+    const bool gravity = world_->GetGravity() != b2Vec2_zero;
+    for (Rigidbody2D* rb : bodies_) {
+        b2Body& body = *rb->body_;
+        if (!body.IsAwake())
+            continue;
         WriteBack(*rb);
+        if (BodyStaysPut(body, gravity))
+            body.SetAwake(false);
+    }
+}
+
+void PhysicsWorld::NoteDisturbed(b2Body* body) {
+    if (body)
+        disturbed_.push_back(body);
+}
+
+// After new contacts are paired and before the step: a body with changed shapes wakes, and a
+// static one wakes the bodies it has contacts with, since Box2D updates no contact between two
+// bodies that are both asleep or static.
+void PhysicsWorld::WakeDisturbed() {
+    for (b2Body* body : disturbed_) {
+        if (body->GetType() != b2_staticBody) {
+            body->SetAwake(true);
+            continue;
+        }
+        for (b2ContactEdge* edge = body->GetContactList(); edge; edge = edge->next)
+            edge->other->SetAwake(true);
+    }
+    disturbed_.clear();
+}
+
+void PhysicsWorld::DestroyBox2DBody(b2Body* body) {
+    std::erase(disturbed_, body);
+    world_->DestroyBody(body);
 }
 
 // Destroyed components leave at once, even when the frame still has physics steps to run
@@ -494,6 +564,7 @@ void PhysicsWorld::PhysicsStep(float fixedDeltaTime) {
     // Box2D pairs up shapes moved by teleports or refiltered only at the end of a step, which
     // would report their contacts a step late; pair them now so this step reports them.
     const_cast<b2ContactManager&>(world_->GetContactManager()).FindNewContacts();
+    WakeDisturbed();
     world_->Step(fixedDeltaTime, kVelocityIterations, kPositionIterations);
     WriteBackBodies();
 }
@@ -516,7 +587,7 @@ void PhysicsWorld::OnComponentReleased(Component& component) {
                 if (c->attachedBody_ == rb)
                     RemoveColliderSilently(*c);
             }
-            world_->DestroyBody(rb->body_);
+            DestroyBox2DBody(rb->body_);
             rb->body_ = nullptr;
             std::erase(bodies_, rb);
             NoteRemoved();

@@ -78,6 +78,9 @@ private:
     void ConstrainVelocities();
     void WriteBackBodies();
     void WriteBack(Rigidbody2D& body);
+    void NoteDisturbed(b2Body* body);
+    void WakeDisturbed();
+    void DestroyBox2DBody(b2Body* body);
 
     Rigidbody2D* FindAttachment(const Collider2D& collider) const;
     void Attach(Collider2D& collider);
@@ -96,6 +99,9 @@ private:
     std::vector<Collider2D*> colliders_;
     std::vector<Collider2D*> colliderScratch_;  // only for loops that run no callbacks
     ShapeScratch shapeScratch_;
+    // Bodies whose shapes were built, refiltered or moved since the last step: their resting
+    // neighbours wake before the step, so that no contact goes unnoticed.
+    std::vector<b2Body*> disturbed_;
     int registered_ = 0;
 };
 

@@ -96,10 +96,10 @@ void DrawList::AppendTriangles(TextureId texture, std::span<const DrawVertex> lo
     const size_t before = indices_.size();
     if (maskInteraction_ == MaskInteraction::None) {
         const auto base = static_cast<std::uint32_t>(vertices_.size());
+        DrawVertex* out = GrowVertices(localVertices.size());
         for (const DrawVertex& v : localVertices)
-            vertices_.push_back({transform_.Apply(v.position), v.color, v.uv});
-        for (const std::uint32_t i : indices)
-            indices_.push_back(base + i);
+            *out++ = {transform_.Apply(v.position), v.color, v.uv};
+        AppendIndices(base, indices);
     } else {
         for (size_t i = 0; i + 2 < indices.size(); i += 3) {
             auto screen = [&](std::uint32_t index) {
@@ -112,6 +112,41 @@ void DrawList::AppendTriangles(TextureId texture, std::span<const DrawVertex> lo
     command.indexCount += static_cast<std::uint32_t>(indices_.size() - before);
     if (command.indexCount == 0 && &command == &commands_.back())
         commands_.pop_back();
+}
+
+// Untextured points of one colour: written straight into the buffers unless a mask cuts them.
+void DrawList::AppendColoredPoints(std::span<const Vector2> points, Color color,
+                                   std::span<const std::uint32_t> indices) {
+    if (indices.empty())
+        return;
+    if (maskInteraction_ != MaskInteraction::None) {
+        scratchVertices_.clear();
+        for (const Vector2 p : points)
+            scratchVertices_.push_back(Vertex(p, color));
+        AppendTriangles({}, scratchVertices_, indices);
+        return;
+    }
+    DrawCommand& command = CurrentCommand({});
+    const auto base = static_cast<std::uint32_t>(vertices_.size());
+    DrawVertex* out = GrowVertices(points.size());
+    for (const Vector2 p : points)
+        *out++ = {transform_.Apply(p), color, Vector2{}};
+    AppendIndices(base, indices);
+    command.indexCount += static_cast<std::uint32_t>(indices.size());
+}
+
+DrawVertex* DrawList::GrowVertices(size_t count) {
+    const size_t before = vertices_.size();
+    vertices_.resize(before + count);
+    return vertices_.data() + before;
+}
+
+void DrawList::AppendIndices(std::uint32_t base, std::span<const std::uint32_t> indices) {
+    const size_t before = indices_.size();
+    indices_.resize(before + indices.size());
+    std::uint32_t* out = indices_.data() + before;
+    for (const std::uint32_t i : indices)
+        *out++ = base + i;
 }
 
 void DrawList::AppendScreenPolygon(std::span<const DrawVertex> polygon) {
@@ -201,38 +236,20 @@ void DrawList::StrokeEllipse(Vector2 center, Vector2 radii, Color color, float w
 }
 
 void DrawList::FillConvex(std::span<const Vector2> points, Color color) {
-    scratchVertices_.clear();
-    scratchIndices_.clear();
-    for (const Vector2 p : points)
-        scratchVertices_.push_back(Vertex(p, color));
-    for (std::uint32_t i = 1; i + 1 < points.size(); ++i)
-        scratchIndices_.insert(scratchIndices_.end(), {0u, i, i + 1});
-    AppendTriangles({}, scratchVertices_, scratchIndices_);
+    AppendColoredPoints(points, color, indexPatterns_.Fan(points.size()));
 }
 
 // scratchPoints_ holds an outer loop of `count` points followed by an inner loop of as many.
 void DrawList::FillRing(size_t count, Color color) {
-    scratchVertices_.clear();
-    scratchIndices_.clear();
-    for (const Vector2 p : scratchPoints_)
-        scratchVertices_.push_back(Vertex(p, color));
-    const auto n = static_cast<std::uint32_t>(count);
-    for (std::uint32_t i = 0; i < n; ++i) {
-        const std::uint32_t next = (i + 1) % n;
-        scratchIndices_.insert(scratchIndices_.end(), {i, next, n + next, i, n + next, n + i});
-    }
-    AppendTriangles({}, scratchVertices_, scratchIndices_);
+    AppendColoredPoints(scratchPoints_, color, indexPatterns_.Ring(count));
 }
 
 void DrawList::FillPolygon(std::span<const Vector2> points, Color color) {
     if (points.size() < 3)
         return;
-    scratchVertices_.clear();
     scratchIndices_.clear();
-    for (const Vector2 p : points)
-        scratchVertices_.push_back(Vertex(p, color));
     TriangulateSimplePolygon(points, scratchIndices_);
-    AppendTriangles({}, scratchVertices_, scratchIndices_);
+    AppendColoredPoints(points, color, scratchIndices_);
 }
 
 void DrawList::StrokePolyline(std::span<const Vector2> points, Color color, float width, bool closed,
@@ -241,12 +258,9 @@ void DrawList::StrokePolyline(std::span<const Vector2> points, Color color, floa
         return;
     scratchPoints_.clear();
     BuildPolylineStrip(points, widths, width, closed, scratchPoints_);
-    scratchVertices_.clear();
-    for (const Vector2 p : scratchPoints_)
-        scratchVertices_.push_back(Vertex(p, color));
     scratchIndices_.clear();
     AppendPolylineStripIndices(static_cast<std::uint32_t>(points.size()), closed, scratchIndices_);
-    AppendTriangles({}, scratchVertices_, scratchIndices_);
+    AppendColoredPoints(scratchPoints_, color, scratchIndices_);
 }
 
 void DrawList::Line(Vector2 from, Vector2 to, Color color, float width) {

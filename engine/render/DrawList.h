@@ -10,6 +10,7 @@
 #include "engine/render/ConvexClip.h"
 #include "engine/render/MaskInteraction.h"
 #include "engine/render/RectF.h"
+#include "engine/render/ShapeIndexPatterns.h"
 #include "engine/render/SortKey.h"
 #include "engine/render/TextureStore.h"
 
@@ -122,6 +123,10 @@ public:
 private:
     void AppendTriangles(TextureId texture, std::span<const DrawVertex> localVertices,
                          std::span<const std::uint32_t> indices);
+    void AppendColoredPoints(std::span<const Vector2> points, Color color,
+                             std::span<const std::uint32_t> indices);
+    DrawVertex* GrowVertices(size_t count);
+    void AppendIndices(std::uint32_t base, std::span<const std::uint32_t> indices);
     void AppendScreenPolygon(std::span<const DrawVertex> polygon);
     void AppendMaskedTriangle(const DrawVertex& a, const DrawVertex& b, const DrawVertex& c);
     void FillConvex(std::span<const Vector2> points, Color color);
@@ -145,6 +150,7 @@ private:
     std::vector<DrawVertex> clipA_;
     std::vector<DrawVertex> clipB_;
     ConvexPieces pieces_;
+    ShapeIndexPatterns indexPatterns_;
     SortKey key_;
     Affine2 transform_;
     BlendMode blend_ = BlendMode::Alpha;

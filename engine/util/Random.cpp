@@ -25,8 +25,14 @@ Generator& TheLooksGenerator() {
     return generator;
 }
 
-// Keeps the looks' stream apart from the game's when both are seeded alike.
+Generator& TheOffersGenerator() {
+    static Generator generator;
+    return generator;
+}
+
+// Keeps the looks' and the offers' streams apart from the game's when all are seeded alike.
 constexpr std::uint32_t kLooksSeedOffset = 0x9E3779B9u;
+constexpr std::uint32_t kOffersSeedOffset = 0x7F4A7C15u;
 
 std::uint32_t NextBitsOf(Generator& generator) {
     const std::lock_guard lock(generator.mutex);
@@ -66,6 +72,8 @@ void Random::Seed(std::uint32_t seed) {
         const std::lock_guard lock(generator->mutex);
         generator->engine.seed(generator == &TheGenerator() ? seed : seed + kLooksSeedOffset);
     }
+    const std::lock_guard lock(TheOffersGenerator().mutex);
+    TheOffersGenerator().engine.seed(seed + kOffersSeedOffset);
 }
 
 float Random::Value() {
@@ -108,6 +116,10 @@ Vector2 Random::OnUnitCircle() {
             return candidate / length;
         }
     }
+}
+
+float OffersRandom::Value() {
+    return UnitIntervalInclusive(NextBitsOf(TheOffersGenerator()));
 }
 
 float LooksRandom::Range(float min, float max) {

@@ -12,7 +12,8 @@ namespace engine {
 // interleave in no fixed order.
 class Random {
 public:
-    // Seeds the game's stream and, from the same seed, the looks' stream of LooksRandom.
+    // Seeds the game's stream and, from the same seed, the streams of LooksRandom and
+    // OffersRandom.
     static void Seed(std::uint32_t seed);
 
     // [0, 1], both ends included.
@@ -39,6 +40,14 @@ public:
     static int Range(int min, int max);
     // Uniform over the disc of radius 1, edge included.
     static Vector2 InsideUnitCircle();
+};
+
+// Randomness for what the game offers from outside play (the advertising offers): a stream of
+// its own, so that an offer made or not (ads hidden, offline) never changes what the world draws.
+class OffersRandom {
+public:
+    // [0, 1], both ends included.
+    static float Value();
 };
 
 }  // namespace engine

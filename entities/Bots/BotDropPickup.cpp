@@ -1,10 +1,9 @@
 #include "entities/Bots/BotDropPickup.h"
 
-#include <algorithm>
-
 #include "economy/PartsCollectableView.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "entities/Bots/BotOrdering.h"
 #include "world/WorldController.h"
 
 namespace BotDropPickup {
@@ -34,11 +33,9 @@ int Collect(engine::Vector2 centre, float radius, int layerMask, int capacity, s
         return 0;
     auto found = world->ScanObjectOptimized(centre, radius, layerMask);
     auto& objects = *found;
-    std::stable_sort(objects.begin(), objects.end(),
-                     [&](const engine::GameObject* a, const engine::GameObject* b) {
-                         return SquaredDistance(centre, a->transform().Position()) <
-                                SquaredDistance(centre, b->transform().Position());
-                     });
+    BotOrdering::StableInsertionSort(objects, [&](const engine::GameObject* object) {
+        return SquaredDistance(centre, object->transform().Position());
+    });
     int taken = 0;
     for (engine::GameObject* object : objects) {
         PartsCollectableView* piece = object->GetComponent<PartsCollectableView>();

@@ -10,6 +10,7 @@
 #include "entities/Bots/BotDropPickup.h"
 #include "entities/Bots/BotFurnaceUnload.h"
 #include "entities/Bots/BotLabStats.h"
+#include "entities/Bots/BotOrdering.h"
 #include "entities/Bots/BotStatusField.h"
 #include "entities/Bots/HelperBotTargetChoice.h"
 #include "entities/Enemy/EnemyView.h"
@@ -305,9 +306,8 @@ void HelperBotController::CheckZappable() {
                 candidates_.push_back(enemy);
         }
     }
-    std::stable_sort(candidates_.begin(), candidates_.end(), [](const EnemyView* a, const EnemyView* b) {
-        return a->CurrentHealth() < b->CurrentHealth();
-    });
+    BotOrdering::StableInsertionSort(candidates_,
+                                     [](const EnemyView* enemy) { return enemy->CurrentHealth(); });
     const auto stale = [&](EnemyView* enemy) {
         return !enemy || enemy->IsDead() ||
                std::find(candidates_.begin(), candidates_.end(), enemy) == candidates_.end();

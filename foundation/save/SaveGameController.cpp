@@ -309,8 +309,9 @@ bool SaveGameController::WriteGameToFile() {
 }
 
 std::string SaveGameController::CreateNewSaveFile() {
+    // No user id yet: one identifies the player, so it is made only once the age gate allows it
+    // (analytics makes it then).
     _saveGameData = ::SaveGameData{};
-    _saveGameData.UserID = engine::RandomHexId128();
     return _saveGameData.UserID;
 }
 

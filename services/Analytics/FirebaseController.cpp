@@ -81,8 +81,10 @@ void FirebaseController::Update() {
         return;
     if (!userIdGiven_) {
         userIdGiven_ = true;
-        if (MayUsePersistentId())
+        if (MayUsePersistentId()) {
             AnalyticsSetUserID(AnalyticsGetOrGenerateUserID());
+            RemoteConfigController::RequestSaveCloudIfPresent(RemoteConfigController::CloudSaveType::FirebaseID);
+        }
     }
     DrainHeldEvents();
 }
@@ -102,6 +104,9 @@ bool FirebaseController::MayUsePersistentId() {
 
 std::string FirebaseController::AnalyticsSetup() {
     if (!ready_)
+        return {};
+    // No id is made before the age gate allows one: Update makes it then.
+    if (!UIPrivacyController::IdentifiersAllowed())
         return {};
     const std::string id = AnalyticsGetOrGenerateUserID();
     RemoteConfigController::RequestSaveCloudIfPresent(RemoteConfigController::CloudSaveType::FirebaseID);

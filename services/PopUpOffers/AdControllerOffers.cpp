@@ -196,14 +196,14 @@ bool AdController::BuildOffer() {
     if (!condition || condition->Rewards.empty())
         return false;
     const std::vector<float> rates = AdOfferBuilder::AdjustedRates(condition->Rewards, player);
-    const AdRewardEntry& entry =
-        condition->Rewards[static_cast<std::size_t>(RandomExtension::FitnessProportionateSelection(rates))];
+    const AdRewardEntry& entry = condition->Rewards[static_cast<std::size_t>(
+        RandomExtension::FitnessProportionateSelectionUsing(rates, engine::OffersRandom::Value))];
     float amount = 0.0f;
     float multiplier = 1.0f;
     if (entry.IsCurrencyReward) {
         const int tier = GetEnticementTier(AdRewardKind::Of(entry.CurrencyType));
         const std::optional<float> offered = AdOfferBuilder::CurrencyAmount(
-            entry, tier, tables->AdEnticementTier, [] { return engine::Random::Value(); }, &multiplier);
+            entry, tier, tables->AdEnticementTier, engine::OffersRandom::Value, &multiplier);
         const AssetController* assets = AssetController::Instance();
         if (!offered || !tables->AdRewardCurrencyDictionary.Find(entry.CurrencyType) ||
             !assets->GameCurrencyAsset.CurrencyData.Find(entry.CurrencyType))

@@ -326,6 +326,8 @@ protected:
     }
 
     void StartServices() {
+        // A player of thirteen or more who allowed the use of personal data: signed in.
+        save->SaveGameData().AgeRangeType = UIPrivacyTypes::AgeRangeType::OlderThanThirteen;
         const platform::Task<> ready = client->InitializeRemoteConfigAsync();
         ASSERT_TRUE(StepUntilDone(ready));
         ASSERT_TRUE(client->ServicesReady());

@@ -20,6 +20,7 @@
 #include "foundation/assets/AssetController.h"
 #include "foundation/save/SaveGameController.h"
 #include "mission_rows.h"
+#include "support/AgeGate.h"
 #include "support/WorldFixture.h"
 #include "ui/TargetIndicator.h"
 #include "world/rooms/RoomController.h"
@@ -38,6 +39,8 @@ protected:
         WorldFixture::SetUp();
         engine::SceneManager::LoadSceneNow("Game");
         StepFrames(10);
+        if (engine::test::AnswerAgeGateThroughItsControls())
+            StepFrames(10);
         missions = MissionController::Instance();
         rooms = RoomController::Instance();
         ASSERT_NE(missions, nullptr);

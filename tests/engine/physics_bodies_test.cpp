@@ -2,6 +2,8 @@
 // their transforms.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "engine/core/SceneBuilder.h"
 #include "engine/core/Time.h"
 #include "engine/physics/BoxCollider2D.h"
@@ -110,6 +112,51 @@ TEST_F(PhysicsBodies, MassForcesImpulsesAndGravity) {
     Step(5);
     EXPECT_NEAR(body->Velocity().y, -10.0f, 1e-3f);
     EXPECT_EQ(floating->Velocity(), Vector2::Zero());
+}
+
+TEST_F(PhysicsBodies, ABodyAtRestSleepsAndWakesForWhatWouldMoveIt) {
+    const struct {
+        const char* what;
+        std::function<void(Rigidbody2D&)> nudge;
+        Vector2 after;  // five steps after the nudge
+    } cases[] = {
+        {"velocity",
+         [](Rigidbody2D& b) {
+             b.SetVelocity({100, 0});
+         },
+         {10, 0}},
+        {"impulse",
+         [](Rigidbody2D& b) {
+             b.AddImpulse({0, 100});
+         },
+         {0, 10}},
+        {"teleport",
+         [](Rigidbody2D& b) {
+             b.transform().SetPosition({30, 40});
+         },
+         {30, 40}},
+        {"turned kinematic",
+         [](Rigidbody2D& b) {
+             b.SetBodyType(RigidbodyType2D::Kinematic);
+             b.SetVelocity({-50, 0});
+         },
+         {-5, 0}},
+    };
+    for (const auto& c : cases) {
+        RestartWorld();
+        Rigidbody2D* body = Body("Body", {0, 0}, RigidbodyType2D::Dynamic);
+        Step();
+        EXPECT_FALSE(body->IsAwake()) << c.what;
+        c.nudge(*body);
+        Step(5);
+        EXPECT_NEAR(At(body).x, c.after.x, 1e-3f) << c.what;
+        EXPECT_NEAR(At(body).y, c.after.y, 1e-3f) << c.what;
+    }
+    // A body that still moves, however slowly, stays awake.
+    Rigidbody2D* creeping = Body("Creeping", {100, 0}, RigidbodyType2D::Dynamic);
+    creeping->SetVelocity({1e-4f, 0});
+    Step(3);
+    EXPECT_TRUE(creeping->IsAwake());
 }
 
 TEST_F(PhysicsBodies, BodiesFollowTransformsMovedByCode) {

@@ -1,6 +1,7 @@
 // Contact callbacks: enter, stay and exit rounds, their recipients, and what callbacks may do.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <stdexcept>
 #include <string>
@@ -326,6 +327,39 @@ TEST_F(PhysicsContacts, LayerMatrixDecidesWhoTouches) {
     Physics2D::SetLayerCollision(3, 4, false);
     Step();
     EXPECT_EQ(Of("Ball"), (Lines{"Ball trigger-exit Zone"}));
+}
+
+// A body at rest sleeps; whatever would have touched it while awake still does.
+TEST_F(PhysicsContacts, ARestingBallHearsWhatAppearsMovesAndRunsIntoIt) {
+    GameObject* ball = Ball({0, 0});
+    Step(2);
+    auto* body = ball->GetComponent<Rigidbody2D>();
+    EXPECT_FALSE(body->IsAwake());
+
+    GameObject* zone = Zone();  // appears over the sleeping ball
+    Step(3);
+    EXPECT_EQ(Of("Ball"),
+              (Lines{"Ball trigger-enter Zone", "Ball trigger-stay Zone", "Ball trigger-stay Zone"}));
+    log.clear();
+    zone->transform().SetPosition({200, 0});  // a static trigger moved away
+    Step();
+    EXPECT_EQ(Of("Ball"), (Lines{"Ball trigger-exit Zone"}));
+    log.clear();
+
+    GameObject* wall = Wall();
+    wall->transform().SetPosition({8, 0});  // a solid wall built onto it pushes it out
+    Step(10);
+    EXPECT_EQ(Of("Ball").front(), "Ball collision-enter Wall");
+    EXPECT_LT(ball->transform().Position().x, -6.0f);
+    log.clear();
+
+    GameObject* other = Ball({-300, 0}, {600, 0}, "Runner");  // a moving ball wakes it by contact
+    Step(40);
+    ASSERT_FALSE(Of("Runner").empty());
+    EXPECT_EQ(Of("Runner").front(), "Runner collision-enter Ball");
+    EXPECT_LT(ball->transform().Position().x, -6.0f);
+    EXPECT_NE(ball->GetComponent<Rigidbody2D>()->Velocity(), Vector2::Zero());
+    EXPECT_LT(other->transform().Position().x, -10.0f);
 }
 
 TEST_F(PhysicsContacts, AReplacedWorldStartsFromNoContacts) {

@@ -119,9 +119,10 @@ protected:
 
 // --- First start and the digest ----------------------------------------------------------
 
-TEST_F(SaveFileTest, FirstStartHasAFreshRecordWithANewIdAndNoFile) {
+// A new record holds no user id: one identifies the player, so it waits for the age gate.
+TEST_F(SaveFileTest, FirstStartHasAFreshRecordWithoutAnIdAndNoFile) {
     SaveGameController& controller = CreateController();
-    EXPECT_TRUE(IsUserId(controller.SaveGameData().UserID));
+    EXPECT_EQ(controller.SaveGameData().UserID, "");
     EXPECT_FALSE(controller.Hacked());
     EXPECT_FALSE(FileExists());
 }
@@ -247,7 +248,7 @@ TEST_F(SaveFileTest, SetHackedOnlyRaisesTheFlag) {
 
 // JSON that is not an object holds no record any more than broken text does; neither may
 // leave the run flagged hacked (and so never saved).
-TEST_F(SaveFileTest, FileWithoutARecordIsReplacedAtOnceByAFreshRecordWithANewId) {
+TEST_F(SaveFileTest, FileWithoutARecordIsReplacedAtOnceByAFreshRecord) {
     for (const char* text :
          {"{ this is not json", "[]", "null", "42", "\"a text\"", "[{\"PlayerLevel\": 9}]"}) {
         SCOPED_TRACE(text);
@@ -255,7 +256,7 @@ TEST_F(SaveFileTest, FileWithoutARecordIsReplacedAtOnceByAFreshRecordWithANewId)
         const engine::LogCapture log;
         SaveGameController& controller = RestartWithController();
         const std::string userId = controller.SaveGameData().UserID;
-        EXPECT_TRUE(IsUserId(userId));
+        EXPECT_EQ(userId, "");
         EXPECT_FALSE(controller.Hacked());
         EXPECT_TRUE(log.Contains(engine::LogType::Error, "starting a new game"));
 
@@ -527,6 +528,23 @@ TEST_F(SaveFileTest, RequestsWhilePausedAreWrittenAtOnceAndDeferredAgainAfterRes
     EXPECT_GT(SecondsUntilWrite(3.0), 0.9);
 }
 
+TEST_F(SaveFileTest, AnalyticsMakesNoUserIdBeforeTheAgeGateForAChildOrAfterARefusal) {
+    SaveGameController& controller = CreateController();
+    world().BeginBatch();
+    auto* analytics = engine::GameObject::Create("Analytics")->AddComponent<FirebaseController>();
+    world().EndBatch();
+    using Age = UIPrivacyTypes::AgeRangeType;
+    for (const auto& [age, refused] :
+         {std::pair{Age::None, false}, std::pair{Age::YoungerThanThirteen, false},
+          std::pair{Age::OlderThanThirteen, true}}) {
+        controller.SaveGameData().AgeRangeType = age;
+        controller.SaveGameData().CCPAComplianceEnabled = refused;
+        analytics->OnAnalyticsReady();
+        StepFrames(1);
+        EXPECT_EQ(controller.SaveGameData().UserID, "") << static_cast<int>(age) << " refused " << refused;
+    }
+}
+
 TEST_F(SaveFileTest, PausingDoesNotLiftTheTutorialGateOrTheHackedFlag) {
     SaveGameController& controller = CreateController();
     world().SendApplicationPause(true);
@@ -546,6 +564,8 @@ TEST_F(SaveFileTest, AnalyticsStartUpOnAWorkerThreadReachesTheSaveThroughTheMain
     SaveGameController& controller = CreateController();
     CompleteRoom0Tutorial(controller);
     controller.SaveGameData().UserID.clear();
+    // A player of thirteen or more who allowed the use of personal data.
+    controller.SaveGameData().AgeRangeType = UIPrivacyTypes::AgeRangeType::OlderThanThirteen;
     world().BeginBatch();
     auto* analytics = engine::GameObject::Create("Analytics")->AddComponent<FirebaseController>();
     world().EndBatch();

@@ -48,6 +48,7 @@ public:
     }
 
     void Step(int frames) { game_.Step(frames); }
+    engine::test::ScenarioGame& Game() { return game_; }
 
     std::string StatusLine() const { return game_.StatusLine(); }
     std::string StatusField(const std::string& key) const { return game_.StatusField(key); }

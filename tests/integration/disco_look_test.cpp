@@ -78,7 +78,7 @@ protected:
     }
     void Step(int frames) {
         for (int i = 0; i < frames; ++i)
-            app_->StepFrame(kFrameSeconds);
+            game_.Step();
     }
     std::string Status() const { return app_->StatusLine(); }
     // 0 by day; the night's blend while the disco look is on.

@@ -41,7 +41,7 @@ protected:
     }
     void Step(int frames) {
         for (int i = 0; i < frames; ++i)
-            game_.app().StepFrame(kFrameSeconds);
+            game_.Step();
     }
     std::string Status() { return game_.app().StatusLine(); }
     bool StatusHas(const std::string& field) { return Status().find(" " + field) != std::string::npos; }

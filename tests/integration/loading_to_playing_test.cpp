@@ -65,7 +65,7 @@ protected:
     int RunUntilPlaying() {
         int frames = 0;
         while (frames < kFrameLimit && !Playing()) {
-            app_->StepFrame(kFrameSeconds);
+            game_.Step();  // answers the age gate of a new game by taps
             ++frames;
             if (enemiesAtSpawn_ < 0 && EveryRoomSpawned()) {
                 enemiesAtSpawn_ = ActiveEnemyCount();

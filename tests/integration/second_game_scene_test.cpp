@@ -33,7 +33,7 @@ protected:
         ASSERT_TRUE(engine::SceneManager::LoadSceneNow(engine::Application::kDefaultStartScene));
         int frames = 0;
         for (; frames < kFrameLimit && !Playing(); ++frames)
-            game_.app().StepFrame(kFrameSeconds);
+            game_.Step();
         ASSERT_LT(frames, kFrameLimit) << game_.app().StatusLine();
     }
 

@@ -49,7 +49,13 @@ bool Active(const char* name) {
     return object && object->ActiveInHierarchy();
 }
 
-class ShopRoad : public ::testing::Test {
+// The phone sizes the road runs at: the reference portrait and a taller one.
+struct ScreenSize {
+    int width;
+    int height;
+};
+
+class ShopRoad : public ::testing::TestWithParam<ScreenSize> {
 protected:
     void SetUp() override {
         engine::Audio::UseNull();
@@ -131,27 +137,33 @@ protected:
         EXPECT_TRUE(Active("lootbox_equip")) << "a revealed piece can be worn at once";
     }
 
+    // The screenshots of each size under their own names.
+    void Keep(const std::string& name) const {
+        hud_checks::KeepScreenshot(name + "_" + std::to_string(GetParam().width) + "x" +
+                                   std::to_string(GetParam().height));
+    }
+
     engine::TemporaryFolder dataFolder_{"hoplin-shop-road"};
-    banking_test::BankingGame game_{dataFolder_.Path(), 540, 960};
+    banking_test::BankingGame game_{dataFolder_.Path(), GetParam().width, GetParam().height};
     banking_test::ThumbSteering thumb_{game_};
 };
 
-TEST_F(ShopRoad, ALootBoxFromTheShopCompletesItsMissionItsPieceIsWornAndEverythingOutlivesARestart) {
+TEST_P(ShopRoad, ALootBoxFromTheShopCompletesItsMissionItsPieceIsWornAndEverythingOutlivesARestart) {
     ASSERT_EQ(Field("mission"), "ID18") << Status();
     ASSERT_EQ(Field("equipped"), "ID75,ID76,ID77,None") << "the default pieces are worn: " << Status();
     ASSERT_EQ(Field("owned"), "3");
     const std::string defaultHead = HeadLook();
-    hud_checks::KeepScreenshot("hud_before");
+    Keep("hud_before");
 
     Press("hud_shop_button");
     ASSERT_EQ(Field("panel"), "PremiumShop") << "the HUD's shop button opens the shop: " << Status();
     EXPECT_EQ(Field("music"), "music_shop");
-    hud_checks::KeepScreenshot("shop_panel");
+    Keep("shop_panel");
     EXPECT_TRUE(Active("shop_item_LootBoxTier1")) << "the shop lists the bronze box";
     // Real-money items stay listed on the diamond tab, and a tap buys nothing.
     Press("shop_tab_premium");
     ASSERT_TRUE(Active("shop_item_DiamondTier1")) << Status();
-    hud_checks::KeepScreenshot("shop_diamonds_tab");
+    Keep("shop_diamonds_tab");
     Press("shop_item_DiamondTier1_buy");
     EXPECT_EQ(Field("panel"), "PremiumShop") << Status();
     EXPECT_EQ(Field("purchased"), "0");
@@ -164,9 +176,9 @@ TEST_F(ShopRoad, ALootBoxFromTheShopCompletesItsMissionItsPieceIsWornAndEverythi
     EXPECT_EQ(Balance(CurrencyType::LootBoxKeyTier1), 0.0f) << "the key pays for the box";
     EXPECT_EQ(Balance(CurrencyType::DiamondCurrency), kDiamonds);
     EXPECT_EQ(Field("owned"), "4") << "the drawn piece joins the inventory: " << Status();
-    hud_checks::KeepScreenshot("loot_box_closed");
+    Keep("loot_box_closed");
     ASSERT_NO_FATAL_FAILURE(OpenTheBox());
-    hud_checks::KeepScreenshot("loot_box_opened");
+    Keep("loot_box_opened");
     const EquipmentTypes::EquipmentID drawn = UILootBox::Find()->ShownPiece();
     const std::string drawnName(engine::EnumName(drawn));
 
@@ -179,7 +191,7 @@ TEST_F(ShopRoad, ALootBoxFromTheShopCompletesItsMissionItsPieceIsWornAndEverythi
     Press("stats_equip");
     EXPECT_NE(Field("equipped").find(drawnName), std::string::npos) << "the piece is worn: " << Status();
     EXPECT_FALSE(stats->BuffSummary().empty()) << "its buff shows in the stats";
-    hud_checks::KeepScreenshot("wardrobe_wearing");
+    Keep("wardrobe_wearing");
     const bool headPiece = Field("equipped").rfind(drawnName + ",", 0) == 0;
     if (headPiece) {
         EXPECT_NE(HeadLook(), defaultHead) << "a worn head piece changes the character's look";
@@ -189,7 +201,7 @@ TEST_F(ShopRoad, ALootBoxFromTheShopCompletesItsMissionItsPieceIsWornAndEverythi
     Press("stat_row_MoveSpeed");
     ASSERT_EQ(Field("panel"), "StatDisplay") << Status();
     EXPECT_TRUE(Active("statdisplay_additive_base")) << "move speed starts from its base value";
-    hud_checks::KeepScreenshot("stat_breakdown");
+    Keep("stat_breakdown");
     Press("statdisplay_close");
     ASSERT_EQ(Field("panel"), "Stats") << Status();
 
@@ -201,6 +213,16 @@ TEST_F(ShopRoad, ALootBoxFromTheShopCompletesItsMissionItsPieceIsWornAndEverythi
     if (headPiece) {
         EXPECT_EQ(HeadLook(), defaultHead);
     }
+    // The preview page dresses only the figure: the loadout stays as it is.
+    const std::string worn = Field("equipped");
+    const std::string figureHead = stats->Figure()->HeadSprite();
+    Press("stats_page_preview");
+    Press("stats_select_head");
+    Press("stats_next");
+    Press("stats_equip");
+    EXPECT_EQ(Field("equipped"), worn) << "trying on changes no saved piece";
+    EXPECT_NE(stats->Figure()->HeadSprite(), figureHead) << "the figure wears what is tried on";
+    Keep("wardrobe_preview");
     Press("stats_close");
     ASSERT_EQ(Field("panel"), "Game") << Status();
 
@@ -210,7 +232,7 @@ TEST_F(ShopRoad, ALootBoxFromTheShopCompletesItsMissionItsPieceIsWornAndEverythi
     Press("hud_shop_button");
     ASSERT_EQ(Field("panel"), "PremiumShop") << Status();
     ScrollTheList(420.0f);
-    hud_checks::KeepScreenshot("shop_scrolled");
+    Keep("shop_scrolled");
     Press("shop_item_AcornTier1_buy");
     ASSERT_NO_FATAL_FAILURE(ConfirmPurchase());
     EXPECT_EQ(Balance(CurrencyType::DiamondCurrency), kDiamonds - 10.0f) << Status();
@@ -253,7 +275,7 @@ TEST_F(ShopRoad, ALootBoxFromTheShopCompletesItsMissionItsPieceIsWornAndEverythi
         ownedRows += row && row->ChanceText().find(" %") == std::string::npos ? 1 : 0;
     }
     EXPECT_EQ(ownedRows, 2) << "the two drawn pieces show as owned: " << chances;
-    hud_checks::KeepScreenshot("drop_rates");
+    Keep("drop_rates");
     Press("shop_rates_close");
     Press("shop_close");
     ASSERT_EQ(Field("panel"), "Game") << Status();
@@ -280,5 +302,10 @@ TEST_F(ShopRoad, ALootBoxFromTheShopCompletesItsMissionItsPieceIsWornAndEverythi
     ASSERT_EQ(Field("panel"), "PremiumShop") << Status();
     EXPECT_FALSE(Active("shop_item_LootBoxTier1_free")) << "the free claim's time is kept";
 }
+
+INSTANTIATE_TEST_SUITE_P(PhoneSizes, ShopRoad, ::testing::Values(ScreenSize{540, 960}, ScreenSize{540, 1200}),
+                         [](const ::testing::TestParamInfo<ScreenSize>& size) {
+                             return std::to_string(size.param.width) + "x" + std::to_string(size.param.height);
+                         });
 
 }  // namespace

@@ -76,6 +76,32 @@ TEST_F(AdControllerTest, HidingAllAdsKeepsTheBannerAndInterstitialAwayButNotARew
     EXPECT_EQ(Data().RewardedAdWatchedAmount, 1);
 }
 
+TEST_F(AdControllerTest, TheLabsAdCountsWithAnEventAndTheGenericOneWithoutBothGrantTheirReward) {
+    FirebaseController& analytics = CreateAnalytics();
+    ASSERT_TRUE(StepUntilReady(analytics));
+    AdController& ads = CreateLoadedAds();
+    int finished = 0;
+    ads.DisplayRewardBasedVideoForPrototypeLab([&finished] { ++finished; });
+    ASSERT_TRUE(StepUntil([this] { return FullScreenOpen(); }, 10));
+    ASSERT_TRUE(StepUntil([this] { return !FullScreenOpen(); }, 600));
+    StepFrames(2);
+    EXPECT_EQ(finished, 1);
+    EXPECT_EQ(Names(),
+              (std::vector<std::string>{"rewardedad_total", "rewardedad_bought",
+                                        "googleads_rewardedad_bought", "googleads_rewardedad_bought_1"}));
+    EXPECT_EQ(ValueOf(Parameters("rewardedad_bought"), "ad_type"),
+              platform::AnalyticsValue(std::string("plabcompleteupgrade")));
+
+    ASSERT_TRUE(StepUntil([&ads] { return ads.IsRewardBasedVideoAdLoaded(); }));
+    ads.DisplayRewardBasedVideoForAds([&finished] { ++finished; });
+    ASSERT_TRUE(StepUntil([this] { return FullScreenOpen(); }, 10));
+    ASSERT_TRUE(StepUntil([this] { return !FullScreenOpen(); }, 600));
+    StepFrames(2);
+    EXPECT_EQ(finished, 2);
+    EXPECT_EQ(Names().size(), 4u) << "the generic form sends no event";
+    EXPECT_EQ(Data().RewardedAdWatchedAmount, 2);
+}
+
 TEST_F(AdControllerTest, EveryRefusedRewardedAdEndsTheOffersWait) {
     AdController& ads = CreateAds();  // nothing requested: no ad loaded
     ads.SetRewardAdInProgress(true);

@@ -10,18 +10,23 @@
 #include <string_view>
 
 #include "devtools/DeveloperMode.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Singleton.h"
 #include "engine/input/Input.h"
 #include "engine/render/NullRenderBackend.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/runtime/Application.h"
+#include "engine/ui/RectScreen.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/widgets/Dropdown.h"
 #include "engine/util/DataFolder.h"
 #include "engine/util/MainThreadQueue.h"
 #include "engine/util/Preferences.h"
 #include "foundation/loading/LoadSceneController.h"
 #include "platform/Services.h"
 #include "player/PlayerConcerns.h"
+#include "services/UIPrivacyController.h"
 #include "world/WorldController.h"
 
 namespace engine::test {
@@ -82,8 +87,13 @@ public:
             RenderSystem::Get().SetBackend(screen_.get());
             Input::SetScreenSize(screen_->Width(), screen_->Height());
         }
-        platform::Services::Start(platform::ServiceSettings{});
+        platform::Services::Start(serviceSettings_);
     }
+
+    // The services of the next Open: "local" (the default), "offline" or "http", and the rest of
+    // their settings.
+    void SetServicesMode(std::string mode) { serviceSettings_.services = std::move(mode); }
+    void SetServiceSettings(platform::ServiceSettings settings) { serviceSettings_ = std::move(settings); }
 
     // Opens, loads the start scene and steps until the world plays with the loading scene gone;
     // false when that never comes within kLoadingFrameLimit frames.
@@ -94,9 +104,45 @@ public:
         int frames = 0;
         while (frames < kLoadingFrameLimit && !Playing()) {
             app_->StepFrame(kFrameSeconds);
+            AnswerAgeGateWhenAsked();
             ++frames;
         }
         return frames < kLoadingFrameLimit;
+    }
+
+    // A new game asks for the player's age before anything else. Unless a test turns it off to
+    // answer by itself, the driver answers as a player would, by taps: born twenty years ago in
+    // May, the use of personal data allowed.
+    void SetAnswersAgeGate(bool answers) { answersAgeGate_ = answers; }
+    static bool AgeGateShown() {
+        const UIPrivacyController* gate = UIPrivacyController::Instance();
+        return gate && gate->GateShown();
+    }
+    // Taps through the gate: month, year, the personal-data choice, submit. False when a control
+    // was not on screen.
+    bool AnswerAgeGate(int monthIndex = 4, int yearIndex = 20, const char* personalData = "privacy_allow") {
+        return TapObject("privacy_month") && TapListItem("privacy_month", monthIndex) &&
+               TapObject("privacy_year") && TapListItem("privacy_year", yearIndex) &&
+               TapObject(personalData) && TapObject("privacy_submit");
+    }
+    // A finger on the middle of the interface rectangle for two frames, then two to settle.
+    void TapAt(const engine::ui::RectTransform& rect) {
+        const engine::RectF area = engine::ui::ScreenRectOf(rect);
+        const engine::Vector2 at{area.x + area.width / 2, area.y + area.height / 2};
+        Input::PushPointerDown(0, at);
+        app_->StepFrame(kFrameSeconds);
+        app_->StepFrame(kFrameSeconds);
+        Input::PushPointerUp(0, at);
+        app_->StepFrame(kFrameSeconds);
+        app_->StepFrame(kFrameSeconds);
+    }
+    bool TapObject(const char* objectName) {
+        GameObject* object = World::Get().Find(objectName);
+        const auto* rect = object ? object->GetComponent<engine::ui::RectTransform>() : nullptr;
+        if (!rect)
+            return false;
+        TapAt(*rect);
+        return true;
     }
 
     // Quits as the application would (pending saves are written), then forgets everything.
@@ -124,12 +170,16 @@ public:
     const std::filesystem::path& dataFolder() const { return dataFolder_; }
 
     void Step(int frames = 1) {
-        for (int i = 0; i < frames; ++i)
+        for (int i = 0; i < frames; ++i) {
             app_->StepFrame(kFrameSeconds);
+            AnswerAgeGateWhenAsked();
+        }
     }
     void StepSeconds(float seconds) {
-        for (float t = 0.0f; t < seconds; t += kFrameSeconds)
+        for (float t = 0.0f; t < seconds; t += kFrameSeconds) {
             app_->StepFrame(kFrameSeconds);
+            AnswerAgeGateWhenAsked();
+        }
     }
 
     std::string StatusLine() const { return app_->StatusLine(); }
@@ -145,6 +195,32 @@ public:
     }
 
 private:
+    void AnswerAgeGateWhenAsked() {
+        if (!answersAgeGate_ || answering_ || !AgeGateShown())
+            return;
+        answering_ = true;
+        if (!AnswerAgeGate())
+            answersAgeGate_ = false;  // the gate's controls are not there: leave it to the test
+        answering_ = false;
+    }
+    // The option of an open dropdown's list.
+    bool TapListItem(const char* dropdownName, int index) {
+        GameObject* object = World::Get().Find(dropdownName);
+        const auto* dropdown = object ? object->GetComponent<engine::ui::Dropdown>() : nullptr;
+        GameObject* list = dropdown ? dropdown->ListObject() : nullptr;
+        if (!list || index >= list->transform().ChildCount())
+            return false;
+        const auto* item =
+            list->transform().GetChild(index)->gameObject().GetComponent<engine::ui::RectTransform>();
+        if (!item)
+            return false;
+        TapAt(*item);
+        return true;
+    }
+
+    bool answersAgeGate_ = true;
+    platform::ServiceSettings serviceSettings_;
+    bool answering_ = false;
     std::filesystem::path dataFolder_;
     std::uint32_t seed_;
     bool developerBuild_ = false;

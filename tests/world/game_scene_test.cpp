@@ -16,6 +16,7 @@
 #include "entities/EnemyPackView.h"
 #include "foundation/assets/AssetController.h"
 #include "foundation/save/SaveGameController.h"
+#include "support/AgeGate.h"
 #include "support/WorldFixture.h"
 #include "world/WorldController.h"
 #include "world/rooms/RoomController.h"
@@ -49,6 +50,8 @@ protected:
     void StartGameScene() {
         engine::SceneManager::LoadSceneNow("Game");
         StepFrames(10);
+        if (engine::test::AnswerAgeGateThroughItsControls())
+            StepFrames(10);
         ASSERT_NE(RoomController::Instance(), nullptr);
         ASSERT_NE(AssetController::Instance(), nullptr);
     }

@@ -170,14 +170,14 @@ TEST_F(WorldMap, TheChainAsksOnlyForWhatTheRulesAllowAtThatPoint) {
         if (kind == Condition::MoveObject) {
             EXPECT_TRUE(pullBought) << name << " pulls before the pull upgrade";
         }
-        // The kinds of a farm, a lab or a loot box wait for what this world lacks.
-        const bool waits = kind == Condition::AnyFarmUpgrade || kind == Condition::AnyPrototypeUpgrade ||
-                           kind == Condition::UnlockLootBox || kind == Condition::FarmUpgrade ||
-                           kind == Condition::PrototypeUpgrade;
+        // A loot box waits for what this world lacks.
+        const bool waits = kind == Condition::UnlockLootBox;
         const bool playable = kind == Condition::KillEnemies || kind == Condition::RepairObject ||
                               kind == Condition::MoveObject || kind == Condition::EarnCurrency ||
                               kind == Condition::CollectItems || kind == Condition::PlayerUpgrade ||
-                              kind == Condition::ActivateDisco || kind == Condition::ActivateTerminator;
+                              kind == Condition::ActivateDisco || kind == Condition::ActivateTerminator ||
+                              kind == Condition::AnyFarmUpgrade || kind == Condition::AnyPrototypeUpgrade ||
+                              kind == Condition::FarmUpgrade || kind == Condition::PrototypeUpgrade;
         waitingStarted = waitingStarted || waits;
         EXPECT_FALSE(waitingStarted && playable) << name << " comes after a mission that waits";
         repairUnlocked = repairUnlocked || id == kRepairUnlockMission;

@@ -13,6 +13,7 @@
 #include "foundation/extensions/FormatStringExtension.h"
 #include "foundation/extensions/StringExtension.h"
 #include "foundation/save/SaveGameController.h"
+#include "services/Analytics/FirebaseController.h"
 #include "ui/Farm/UIFarm.h"
 
 HOPLIN_REGISTER_COMPONENT(UIFarmUpgradeItem);
@@ -168,6 +169,9 @@ void UIFarmUpgradeItem::PurchaseUpgrade() {
     wallet->SubtractPlayerCurrency(cost);
     _farmLevelType = UpgradeLevelLookup::Next(saved);
     save->SaveGameData().SetPlayerUpgrade(_farmUpgradeType, _farmLevelType);
+    if (FirebaseController* analytics =
+            RequireInstance<FirebaseController>("the farm upgrade's analytics event"))
+        analytics->LogPlayerUpgrade(_farmUpgradeType, static_cast<int>(_farmLevelType));
     if (AcornGeneratorView* farm = RequireInstance<AcornGeneratorView>("the farm's new rate and capacity"))
         farm->LoadFarmData();
     if (MissionController* missions = MissionController::Instance()) {

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "devtools/logging/Debug.h"
 #include "economy/CurrencyController.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/MethodTable.h"
@@ -15,6 +16,7 @@
 #include "foundation/extensions/FormatStringExtension.h"
 #include "foundation/save/SaveGameController.h"
 #include "foundation/save/WorldData.h"
+#include "ui/Shop/UIPremiumShop.h"
 
 HOPLIN_REGISTER_COMPONENT(CurrencyItemUIView);
 
@@ -104,6 +106,24 @@ void CurrencyItemUIView::OnClickTopUp() {
     if (!world || !world->GetTutorialData(RoomTypes::RoomType::Room0).TutorialCompleted) {
         return;
     }
-    // The shop panel that would scroll to the currency's offer is not part of the game yet, so a
-    // tap past the tutorial has nowhere to go either.
+    UIPremiumShop* shop = UIPremiumShop::Find();
+    if (!shop) {
+        Debug::LogWarning("[HUD] No shop panel: the currency counter's top-up opens nothing");
+        return;
+    }
+    using Item = InAppPurchaseTypes::ShopItemType;
+    switch (_currencyType) {
+        case CurrencyTypes::CurrencyType::AcornCurrency:
+            shop->ScrollToShopItem(Item::AcornTier1);
+            break;
+        case CurrencyTypes::CurrencyType::YellowCheeseCurrency:
+            if (!shop->ScrollToShopItem(Item::YellowCheeseTier1))
+                shop->ScrollToShopItem(Item::AcornTier1);
+            break;
+        case CurrencyTypes::CurrencyType::DiamondCurrency:
+            shop->ScrollToShopItem(Item::DiamondTier1);
+            break;
+        default:
+            break;
+    }
 }

@@ -13,6 +13,7 @@
 #include "foundation/extensions/FormatStringExtension.h"
 #include "foundation/extensions/StringExtension.h"
 #include "foundation/save/SaveGameController.h"
+#include "services/Analytics/FirebaseController.h"
 #include "ui/UIController.h"
 
 HOPLIN_REGISTER_COMPONENT(UIPrototypeLabUpgradeItem);
@@ -216,6 +217,9 @@ void UIPrototypeLabUpgradeItem::PurchaseUpgrade() {
     world->SavePrototypeLabUpgradeData(_upgradeType, UpgradeLevelLookup::Next(level), duration);
     if (PrototypeLabView* lab = RequireInstance<PrototypeLabView>("the lab's new job"))
         lab->UpdateData();
+    if (FirebaseController* analytics =
+            RequireInstance<FirebaseController>("the lab upgrade's analytics event"))
+        analytics->LogPlayerUpgrade(_upgradeType, static_cast<int>(UpgradeLevelLookup::Next(level)));
     if (AudioController* audio = AudioController::Instance())
         audio->PlaySoundEffect(AudioTypes::SoundEffectType::UpgradeButton);
     if (UIController* panels = UIController::Instance())

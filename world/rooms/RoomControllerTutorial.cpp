@@ -13,6 +13,7 @@
 #include "foundation/save/SaveGameController.h"
 #include "player/CameraController.h"
 #include "player/PlayerController.h"
+#include "services/UIPrivacyController.h"
 #include "ui/Tutorial/UITutorial.h"
 #include "ui/UIController.h"
 #include "ui/UIGame.h"
@@ -68,6 +69,14 @@ void RoomController::OfferHelpToNewPlayer() {
     // ready and the HUD is up.
     if (IsTutorialCompleted())
         return;
+    // The age gate comes first: the help waits for its answer.
+    if (UIPrivacyController* gate = UIPrivacyController::Instance(); gate && gate->GateShown()) {
+        gate->CallWhenAnswered([self = engine::Ref<RoomController>(this)] {
+            if (RoomController* rooms = self.Get())
+                rooms->OfferHelpToNewPlayer();
+        });
+        return;
+    }
     // With no intro to drop the character, the first text greets it where it starts: it points
     // the way to the device that fits the zapper.
     if (const PlayerController* player = PlayerController::Instance(); player && !player->ZapperInstalled())
