@@ -32,9 +32,10 @@ def _label(value, size, colour, alignment, wrap=False):
 
 
 def renderer_counter():
-    """A small button at the left edge's middle: its label shows the counts, a tap switches it."""
+    """A small button low on the right edge, clear of the panels' cards: its label shows the
+    counts, a tap switches it."""
     return {"id": "renderer_counter_button", "name": "Renderer Counter", "components": [
-        _rect((0.0, 0.5), (0.0, 0.5), (4.0, 0.0), (220.0, 40.0), (0.0, 0.5)),
+        _rect((1.0, 0.0), (1.0, 0.0), (-4.0, 4.0), (200.0, 36.0), (1.0, 0.0)),
         {"type": "Image", "fields": {"Color": colour_of("#00000059"), "RaycastTarget": True}},
         {"type": "Button", "fields": {"TargetGraphic": "renderer_counter_button", "OnClick": []}}],
         "children": [{"id": "renderer_counter_text", "name": "Counter Text", "components": [
@@ -116,52 +117,60 @@ def write_all(write, content):
 
 
 # ---------------------------------------------------------------------------------------------
-# The options panel's developer section (UIOptionsDeveloperSection)
+# The options panel's developer section (UIOptionsDeveloperSection, on the options panel)
 
-SECTION_WIDTH = 440.0
-ROW_HEIGHT = 44.0
-ROW_GAP = 8.0
+OPTIONS_PANEL = "ui_options"
+OPTIONS_CARD = "options_card"
+OPTIONS_ROWS = "options_rows"
+# The options panel's own empty developer section; it is filled here and keeps its id, so the
+# panel still hides it at every opening.
+OPTIONS_DEV = "options_dev"
+OPTIONS_CARD_SIZE = (470.0, 840.0)
+SECTION_WIDTH = 430.0
+ROW_HEIGHT = 38.0
+ROW_GAP = 6.0
 DEV_BUTTON = "#6A1B9A"
 DEV_ACTION = "#37474F"
+DEV_BACK = "#1C262B"
 DEV_TEXT = "#FFFFFF"
 ROOM_NAMES = [f"Room{r}" for r in range(9)]
 STAT_NAMES = ["Level 1", "Level 10", "Level 50", "Level 100"]
 MIDDLE_LEFT = 3
+UPPER_CENTER = 1
 
 
 def _call(method):
-    return {"target": "options_dev_section", "component": "UIOptionsDeveloperSection", "method": method}
+    return {"target": OPTIONS_PANEL, "component": "UIOptionsDeveloperSection", "method": method}
 
 
-def _dev_button(object_id, caption, method, width=SECTION_WIDTH):
-    return {"id": object_id, "name": caption, "components": [
-        _rect((0.5, 1.0), (0.5, 1.0), size=(width, ROW_HEIGHT)),
-        {"type": "LayoutElement", "fields": {"PreferredWidth": width, "PreferredHeight": ROW_HEIGHT}},
-        {"type": "Image", "fields": {"Sprite": "RoundedSquare", "Color": colour_of(DEV_ACTION), "RaycastTarget": True}},
+def _sized(width, height=ROW_HEIGHT):
+    return [_rect((0.5, 1.0), (0.5, 1.0), size=(width, height)),
+            {"type": "LayoutElement", "fields": {"PreferredWidth": width, "PreferredHeight": height}}]
+
+
+def _dev_button(object_id, caption, method, width=SECTION_WIDTH, colour=DEV_ACTION):
+    return {"id": object_id, "name": object_id, "components": _sized(width) + [
+        {"type": "Image", "fields": {"Sprite": "RoundedSquare", "Color": colour_of(colour), "RaycastTarget": True}},
         {"type": "Button", "fields": {"TargetGraphic": object_id, "OnClick": [_call(method)]}}],
         "children": [{"id": f"{object_id}_label", "name": "Label", "components": [
-            _rect((0.0, 0.0), (1.0, 1.0)), _label(caption, 18, DEV_TEXT, MIDDLE_CENTER)]}]}
+            _rect((0.0, 0.0), (1.0, 1.0)), _label(caption, 17, DEV_TEXT, MIDDLE_CENTER)]}]}
 
 
 def _dropdown(object_id, options, on_change=None, width=SECTION_WIDTH * 0.45):
     caption = f"{object_id}_caption"
-    return {"id": object_id, "name": object_id, "components": [
-        _rect((0.5, 1.0), (0.5, 1.0), size=(width, ROW_HEIGHT)),
-        {"type": "LayoutElement", "fields": {"PreferredWidth": width, "PreferredHeight": ROW_HEIGHT}},
+    return {"id": object_id, "name": object_id, "components": _sized(width) + [
         {"type": "Image", "fields": {"Sprite": "RoundedSquare", "Color": colour_of("#263238"), "RaycastTarget": True}},
         {"type": "Dropdown", "fields": {
             "TargetGraphic": object_id, "Options": [{"Text": o, "Image": ""} for o in options], "Value": 0,
-            "CaptionText": caption, "ItemHeight": 36, "ItemFontSize": 16,
+            "CaptionText": caption, "ItemHeight": 34, "ItemFontSize": 16,
             "ListColor": colour_of("#263238"), "ItemTextColor": colour_of(DEV_TEXT),
             "OnValueChanged": [_call(on_change)] if on_change else []}}],
         "children": [{"id": caption, "name": "Caption", "components": [
-            _rect((0.0, 0.0), (1.0, 1.0), size=(-16.0, 0.0)), _label(options[0], 18, DEV_TEXT, MIDDLE_LEFT)]}]}
+            _rect((0.0, 0.0), (1.0, 1.0), size=(-16.0, 0.0)), _label(options[0], 17, DEV_TEXT, MIDDLE_LEFT)]}]}
 
 
 def _row(object_id, children):
-    return {"id": object_id, "name": object_id, "components": [
-        _rect((0.5, 1.0), (0.5, 1.0), size=(SECTION_WIDTH, ROW_HEIGHT)),
-        {"type": "LayoutElement", "fields": {"PreferredWidth": SECTION_WIDTH, "PreferredHeight": ROW_HEIGHT}},
+    return {"id": object_id, "name": object_id, "components": _sized(SECTION_WIDTH) + [
         {"type": "HorizontalLayoutGroup", "fields": {
             "Spacing": ROW_GAP, "ChildControlWidth": False, "ChildControlHeight": False,
             "ChildForceExpandWidth": False, "ChildForceExpandHeight": False, "ChildAlignment": MIDDLE_CENTER}}],
@@ -170,9 +179,7 @@ def _row(object_id, children):
 
 def _toggle(object_id, caption):
     mark = f"{object_id}_mark"
-    return {"id": object_id, "name": caption, "components": [
-        _rect((0.5, 1.0), (0.5, 1.0), size=(SECTION_WIDTH, ROW_HEIGHT)),
-        {"type": "LayoutElement", "fields": {"PreferredWidth": SECTION_WIDTH, "PreferredHeight": ROW_HEIGHT}},
+    return {"id": object_id, "name": object_id, "components": _sized(SECTION_WIDTH) + [
         {"type": "Image", "fields": {"Color": colour_of("#00000000"), "RaycastTarget": True}},
         {"type": "Toggle", "fields": {"TargetGraphic": object_id, "IsOn": False, "Graphic": mark,
                                       "OnValueChanged": []}}],
@@ -186,60 +193,69 @@ def _toggle(object_id, caption):
                  {"type": "Image", "fields": {"Sprite": "RoundedSquare", "Color": colour_of("#66BB6A"),
                                               "RaycastTarget": False}}]}]},
             {"id": f"{object_id}_label", "name": "Label", "components": [
-                _rect((0.0, 0.0), (1.0, 1.0), (20.0, 0.0), (-80.0, 0.0)), _label(caption, 18, DEV_TEXT, MIDDLE_LEFT)]}]}
+                _rect((0.0, 0.0), (1.0, 1.0), (24.0, 0.0), (-80.0, 0.0)), _label(caption, 17, DEV_TEXT, MIDDLE_LEFT)]}]}
 
 
-def developer_section():
-    """The section's rows, top to bottom; hidden until the developer button shows it."""
-    rows = [
-        {"id": "dev_title", "name": "Title", "components": [
-            _rect((0.5, 1.0), (0.5, 1.0), size=(SECTION_WIDTH, ROW_HEIGHT)),
-            {"type": "LayoutElement", "fields": {"PreferredWidth": SECTION_WIDTH, "PreferredHeight": ROW_HEIGHT}},
-            _label("DEVELOPER", 22, "#FFE082", MIDDLE_CENTER)]},
+def developer_rows():
+    """The section's rows, top to bottom."""
+    half = SECTION_WIDTH * 0.5
+    return [
+        _row("dev_title_row", [
+            {"id": "dev_title", "name": "Title", "components": _sized(SECTION_WIDTH - 120.0) + [
+                _label("DEVELOPER", 22, "#FFE082", MIDDLE_LEFT)]},
+            _dev_button("dev_close", "Back", "HideDevSection", 110.0, "#546E7A")]),
         _dev_button("dev_add_currency", "Add currency", "AddCurrency"),
         _dev_button("dev_unlock_rooms", "Unlock all rooms", "UnlockAllRooms"),
         _dev_button("dev_mission_skip", "Enable mission skip", "EnableMissionSkip"),
         _dev_button("dev_heal", "Heal", "ResetHealth"),
         _dev_button("dev_reset_shop", "Reset shop and equipment", "ResetShop"),
         _row("dev_complete_row", [_dropdown("dev_complete_room", ROOM_NAMES),
-                                  _dev_button("dev_complete", "Missions to room", "CompleteMission", SECTION_WIDTH * 0.5)]),
+                                  _dev_button("dev_complete", "Missions to room", "CompleteMission", half)]),
         _row("dev_progression_row", [_dropdown("dev_progression_room", ROOM_NAMES, "UpdatePlayerRoomProgressionDropDown"),
                                      _dev_button("dev_progression", "Set progression", "MatchPlayerRoomProgression",
-                                                 SECTION_WIDTH * 0.5)]),
+                                                 half)]),
         _row("dev_teleport_row", [_dropdown("dev_teleport_room", ROOM_NAMES),
-                                  _dev_button("dev_teleport", "Teleport", "TeleportPlayer", SECTION_WIDTH * 0.5)]),
+                                  _dev_button("dev_teleport", "Teleport", "TeleportPlayer", half)]),
         _row("dev_stat_row", [_dropdown("dev_player_stat", STAT_NAMES, "UpdatePlayerStatDropDown"),
-                              _dev_button("dev_stat", "Match stat", "MatchPlayerStatToDevDropDownValue",
-                                          SECTION_WIDTH * 0.5)]),
+                              _dev_button("dev_stat", "Match stat", "MatchPlayerStatToDevDropDownValue", half)]),
         _toggle("dev_pack_ids", "Show enemy pack ids"),
         _toggle("dev_only_elite", "Only attack elites"),
         _toggle("dev_stop_attack", "Stop attacks"),
         _toggle("dev_invincible", "Invincible"),
         _toggle("dev_kill_time", "Show enemy kill time"),
     ]
-    height = len(rows) * ROW_HEIGHT + (len(rows) - 1) * ROW_GAP
-    return {"id": "dev_section", "name": "Developer Section", "active": False, "components": [
-        _rect((0.5, 1.0), (0.5, 1.0), size=(SECTION_WIDTH, height), pivot=(0.5, 1.0)),
-        {"type": "LayoutElement", "fields": {"PreferredWidth": SECTION_WIDTH, "PreferredHeight": height}},
+
+
+def fill_developer_section(section):
+    """Over the whole card, opaque, so that the options under it take no taps while it shows."""
+    section["components"] = [
+        _rect((0.0, 0.0), (1.0, 1.0), size=(-16.0, -16.0)),
+        {"type": "Image", "fields": {"Color": colour_of(DEV_BACK), "RaycastTarget": True}},
         {"type": "VerticalLayoutGroup", "fields": {
+            "Padding": {"Left": 0, "Right": 0, "Top": 12, "Bottom": 12},
             "Spacing": ROW_GAP, "ChildControlWidth": False, "ChildControlHeight": False,
-            "ChildForceExpandWidth": False, "ChildForceExpandHeight": False, "ChildAlignment": 1}}],
-        "children": rows}
+            "ChildForceExpandWidth": False, "ChildForceExpandHeight": False, "ChildAlignment": UPPER_CENTER}}]
+    section["children"] = developer_rows()
+    section["active"] = False
 
 
-def developer_section_fields(container_id):
-    return {"_devSectionRectTransform": "dev_section", "_containerTransform": container_id,
+def developer_button():
+    """In the card's bottom left corner, clear of the overlay's frame-rate panel, shown only in a
+    developer build: shows the section and scrolls to it."""
+    button = _dev_button("dev_section_button", "DEV", "ShowDevSection", 76.0, DEV_BUTTON)
+    button["components"][0] = _rect((0.5, 0.5), (0.5, 0.5),
+                                    (-OPTIONS_CARD_SIZE[0] / 2 + 54.0, -OPTIONS_CARD_SIZE[1] / 2 + 28.0), (76.0, 40.0))
+    return button
+
+
+def developer_section_fields():
+    return {"_devSectionRectTransform": OPTIONS_DEV, "_containerTransform": OPTIONS_ROWS,
             "_devSectionButton": "dev_section_button",
             "_devPlayerStatDropdown": "dev_player_stat", "_roomProgressionDropDown": "dev_progression_room",
             "_roomTeleportDropDown": "dev_teleport_room", "_completeMissionDropDown": "dev_complete_room",
             "_showEnemyPackIdToggle": "dev_pack_ids", "_onlyAttackEliteToggle": "dev_only_elite",
             "_stopAttackToggle": "dev_stop_attack", "_invincibleToggle": "dev_invincible",
             "_showEnemyKillTimeToggle": "dev_kill_time"}
-
-
-def developer_button():
-    """Shown only in a developer build; shows the section and scrolls to it."""
-    return _dev_button("dev_section_button", "Developer", "ShowDevSection")
 
 
 def _find_by_id(entries, object_id):
@@ -252,14 +268,17 @@ def _find_by_id(entries, object_id):
     return None
 
 
-def add_to_options(objects, panel_id, content_id):
-    """Puts the developer button and the section at the end of the options panel's scrolled
-    content and the section's component on the panel."""
-    panel = _find_by_id(objects, panel_id)
-    content = _find_by_id(objects, content_id)
-    if panel is None or content is None:
-        raise ValueError(f"the options panel ({panel_id}) or its content ({content_id}) is missing")
-    content.setdefault("children", []).extend([developer_button(), developer_section()])
-    section = {"id": "options_dev_section", "name": "Developer Section Controls", "components": [
-        {"type": "UIOptionsDeveloperSection", "fields": developer_section_fields(content_id)}]}
-    panel.setdefault("children", []).append(section)
+def add_to_options(objects):
+    """Fills the options panel's developer section, puts its button on the card and its component
+    on the panel. The section is the last of the card's rows, so it draws over the others."""
+    panel = _find_by_id(objects, OPTIONS_PANEL)
+    card = _find_by_id(objects, OPTIONS_CARD)
+    rows = _find_by_id(objects, OPTIONS_ROWS)
+    section = _find_by_id(objects, OPTIONS_DEV)
+    if None in (panel, card, rows, section):
+        raise ValueError("the options panel, its card, its rows or its developer section is missing")
+    fill_developer_section(section)
+    rows["children"].remove(section)
+    rows["children"].append(section)
+    card.setdefault("children", []).append(developer_button())
+    panel["components"].append({"type": "UIOptionsDeveloperSection", "fields": developer_section_fields()})

@@ -227,6 +227,7 @@ def game_scene():
     objects += pads_content.scene_objects()
     hud_content.add_to(objects)
     services_content.add_to(objects)
+    devtools_content.add_to_options(objects)
     ads_analytics_content.add_to(objects)
     farm_lab_content.add_to(objects)
     disco_content.add_to_scene(objects)

@@ -18,8 +18,8 @@
 
 namespace {
 
-// Object rows of parts that do not exist yet (the radar, the packs' debugging views, the lab's
-// rows, the loot boxes' rate rows): their pools stay empty and are named once at start.
+// Object rows of parts that do not exist yet (the radar, the lab's rows): their pools stay empty
+// and are named once at start.
 const std::set<std::string> kPartsNotBuilt = {"PooledRador", "PooledUIPrototypeLabItemTemplate"};
 
 engine::Json PoolTables() {

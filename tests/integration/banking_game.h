@@ -30,6 +30,9 @@ public:
     BankingGame(const BankingGame&) = delete;
     BankingGame& operator=(const BankingGame&) = delete;
 
+    // A developer build (--dev) from the next start on.
+    void SetDeveloperBuild(bool on) { game_.SetDeveloperBuild(on); }
+
     // Runs the loading scene until the world plays, then half a second more.
     void Start() {
         ASSERT_TRUE(game_.StartFromLoadingScene()) << (game_.IsOpen() ? game_.StatusLine() : "");

@@ -17,6 +17,8 @@
 #include "engine/ui/widgets/Toggle.h"
 #include "foundation/save/SaveGameController.h"
 #include "player/PlayerController.h"
+#include "ui/Options/UIOptions.h"
+#include "ui/Options/UIOptionsDeveloperStatusField.h"
 #include "ui/UIController.h"
 #include "world/data/RoomTypes.h"
 #include "world/rooms/RoomController.h"
@@ -25,6 +27,7 @@ HOPLIN_REGISTER_COMPONENT(UIOptionsDeveloperSection);
 
 HOPLIN_METHODS(UIOptionsDeveloperSection) {
     m.Add("ShowDevSection", &UIOptionsDeveloperSection::ShowDevSection);
+    m.Add("HideDevSection", &UIOptionsDeveloperSection::HideDevSection);
     m.Add("ScrollToDevSection", &UIOptionsDeveloperSection::ScrollToDevSection);
     m.Add("AddCurrency", &UIOptionsDeveloperSection::AddCurrency);
     m.Add("UnlockAllRooms", &UIOptionsDeveloperSection::UnlockAllRooms);
@@ -64,6 +67,7 @@ RoomType RoomOf(int index) {
 }  // namespace
 
 void UIOptionsDeveloperSection::Awake() {
+    RegisterDeveloperSectionStatusField();
     // A player's game has no road to the section: its button is gone for good.
     if (engine::GameObject* button = _devSectionButton.Get())
         button->SetActive(DeveloperMode::IsOn());
@@ -124,7 +128,10 @@ void UIOptionsDeveloperSection::ClosePanel() {
         panels->UIHide();
 }
 
-void UIOptionsDeveloperSection::ReapplyOptions() {}
+void UIOptionsDeveloperSection::ReapplyOptions() {
+    if (UIOptions* options = UIOptions::Instance())
+        options->UpdateGameUI();
+}
 
 int UIOptionsDeveloperSection::ValueOf(const engine::Ref<engine::ui::Dropdown>& dropdown) {
     return dropdown ? dropdown->Value() : 0;

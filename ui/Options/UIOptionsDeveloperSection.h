@@ -2,13 +2,13 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/ComponentRegistry.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/ObjectReference.h"
-
-namespace engine::ui {
-class Dropdown;
-class RectTransform;
-class Toggle;
-}  // namespace engine::ui
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/widgets/Dropdown.h"
+#include "engine/ui/widgets/Toggle.h"
 
 // The options panel's developer section: buttons, dropdowns and toggles that change the game
 // for testing (fill the wallet, jump the mission chain to a room, set the progression room,
@@ -54,9 +54,8 @@ public:
         v("_showEnemyKillTimeToggle", _showEnemyKillTimeToggle);
     }
 
+    // The options panel hides the section whenever it opens.
     void Awake() override;
-    // The panel's object is shown again each time the panel opens; the section starts hidden.
-    void OnEnable() override { HideDevSection(); }
 
     // The panel calls this whenever it opens.
     void HideDevSection();
