@@ -204,7 +204,7 @@ void AcornGeneratorView::HideOneDisplayAcorn() {
 
 engine::Routine AcornGeneratorView::ShowDisplayAcornAfter(float delay) {
     if (delay > 0.0f)
-        co_await engine::WaitForSeconds(delay);
+        co_await engine::WaitForSeconds{delay};
     pendingShows_ = std::max(pendingShows_ - 1, 0);
     // The fill may have dropped meanwhile (a collection): show only what it still asks for.
     if (inactiveAcorns_.empty() || static_cast<int>(activeAcorns_.size()) >= wantedAcorns_)
@@ -247,13 +247,13 @@ void AcornGeneratorView::PlayerExtractAcorn() {
 engine::Routine AcornGeneratorView::Collect(FarmAccrual::PieceSplit split) {
     for (int i = 0; i <= split.fullPieces; ++i) {
         if (i > 0)
-            co_await engine::WaitForSeconds(kPieceStagger);
+            co_await engine::WaitForSeconds{kPieceStagger};
         if (i < split.fullPieces)
             SpawnPiece(split.pieceValue);
         else if (split.RemainderIsPiece())
             SpawnPiece(static_cast<float>(split.remainder));
     }
-    co_await engine::WaitForSeconds(kPieceStagger);
+    co_await engine::WaitForSeconds{kPieceStagger};
     isExtracting_ = false;
     if (AcornGeneratorSaveData* record = Record()) {
         if (WorldData* world = SaveGameController::SavedWorld())

@@ -318,7 +318,7 @@ engine::Routine PrototypeLabView::IdleText() {
         for (const char* frame : kFrames) {
             if (engine::ui::Text* screen = _countDownText.Get())
                 screen->SetText(frame);
-            co_await engine::WaitForSeconds(kIdleTextSeconds);
+            co_await engine::WaitForSeconds{kIdleTextSeconds};
         }
     }
 }

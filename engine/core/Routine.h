@@ -23,7 +23,7 @@ struct RoutineWait {
     std::weak_ptr<RoutineState> other;  // resume once that routine has ended
 };
 
-// The return type of a routine: `Routine Blink() { co_await WaitForSeconds(0.5f); ... }`.
+// The return type of a routine: `Routine Blink() { co_await WaitForSeconds{0.5f}; ... }`.
 class Routine {
 public:
     struct promise_type {

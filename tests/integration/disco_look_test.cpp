@@ -28,7 +28,6 @@
 
 namespace {
 
-constexpr float kFrameSeconds = 1.0f / 60.0f;
 constexpr int kFrameLimit = 60 * 60;
 constexpr int kSettleFrames = 60;
 

@@ -19,7 +19,6 @@
 
 namespace {
 
-constexpr float kFrameSeconds = 1.0f / 60.0f;
 constexpr int kFrameLimit = 60 * 60;
 
 class SecondGameScene : public ::testing::Test {

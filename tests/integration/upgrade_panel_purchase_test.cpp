@@ -28,7 +28,6 @@
 
 namespace {
 
-constexpr float kFrameSeconds = 1.0f / 60.0f;
 constexpr int kFrameLimit = 60 * 60;
 // Cargo slots level 1 costs 120 acorns in the built-in table: the whole balance.
 constexpr float kBankedAcorns = 120.0f;
