@@ -1,10 +1,13 @@
 // The aggressive brains' attacks: the per-frame attack step, the chase, the melee blow ended by
 // the clip's end event, missiles, and the turret's launch.
+#include "entities/Enemy/EnemyAttack.h"
+
 #include <cmath>
 #include <optional>
 #include <string>
 
 #include "devtools/logging/Debug.h"
+#include "devtools/logging/RequireInstance.h"
 #include "engine/animation/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
@@ -38,35 +41,68 @@ engine::Vector2 XY(engine::Vector3 p) {
 }
 
 std::optional<std::string> MissileSprite(int spriteList) {
-    const AssetController* assets = AssetController::Instance();
-    if (!assets || spriteList <= 0)
+    if (spriteList <= 0)
+        return std::nullopt;
+    const AssetController* assets = RequireInstance<AssetController>("the enemy missile's sprite");
+    if (!assets)
         return std::nullopt;
     return assets->SpriteAsset.GetSprite(static_cast<SpriteAsset::SpriteListType>(spriteList), 0);
 }
 
 }  // namespace
 
-bool EnemyView::PlayerInside(float range) const {
+void EnemyAttack::Reset() {
+    _isInAttackState = false;
+    _canPerformAttack = true;
+    _canScanTarget = true;
+    _performAttackTimer = 0.0f;
+    attackLocked_ = false;
+    _attackTarget = nullptr;
+}
+
+void EnemyAttack::CountCooldown(float dt) {
+    if (_canPerformAttack)
+        return;
+    _performAttackTimer -= dt;
+    CountAttackLockFallback(dt);
+    if (_performAttackTimer <= 0.0f) {
+        _canPerformAttack = true;
+        attackLocked_ = false;
+    }
+}
+
+void EnemyAttack::CountScanWait(float dt) {
+    if (_canScanTarget)
+        return;
+    _scanTargetTimer -= dt;
+    if (_scanTargetTimer <= 0.0f) {
+        _canScanTarget = true;
+        _scanTargetTimer = 0.0f;
+    }
+}
+
+bool EnemyAttack::PlayerInside(float range) const {
+    // Enemies fight only the character: without one there is nobody inside any range.
     const PlayerController* player = PlayerController::Instance();
     if (!player || range <= 0.0f)
         return false;
     const engine::Vector3 p = player->transform().Position();
-    return IsPositionWithinRadius(p.x, p.y, range);
+    return enemy_.IsPositionWithinRadius(p.x, p.y, range);
 }
 
-void EnemyView::ScanWaits() {
+void EnemyAttack::ScanWaits() {
     _canScanTarget = false;
     _scanTargetTimer = kScanTargetInterval;
 }
 
-void EnemyView::EnterAttackState() {
+void EnemyAttack::EnterAttackState() {
     _isInAttackState = true;
     _canChasePlayer = true;
-    SendInterrupt("EnterAttackState");
+    enemy_.SendInterrupt("EnterAttackState");
 }
 
-void EnemyView::RunAttackStep() {
-    switch (stats_.Brain) {
+void EnemyAttack::RunAttackStep() {
+    switch (enemy_.stats_.Brain) {
         case Brain::AtkTurret:
         case Brain::AtkPath:
             TurretAttackStep();
@@ -82,159 +118,163 @@ void EnemyView::RunAttackStep() {
     }
 }
 
-void EnemyView::TurretAttackStep() {
-    if (!_canPerformAttack || _isProtected) {
+void EnemyAttack::TurretAttackStep() {
+    if (!_canPerformAttack || enemy_._isProtected) {
         EnableAttackDebug(false);
         return;
     }
     EnableAttackDebug(true);
     if (!_canScanTarget)
         return;
+    // The same: the character is the only target.
     PlayerController* player = PlayerController::Instance();
-    if (player && PlayerInside(stats_.AttackRange)) {
-        if (!_isInCombat)
-            PlayAggroFx();
+    if (player && PlayerInside(enemy_.stats_.AttackRange)) {
+        if (!enemy_._isInCombat)
+            enemy_.widgets_.PlayAggroFx();
         _isInAttackState = true;
-        _isInCombat = true;
+        enemy_._isInCombat = true;
         PerformAttack(*player);
     } else {
-        if (TurretAnimationView* turret = _turretAnimationView.Get())
+        if (TurretAnimationView* turret = enemy_._turretAnimationView.Get())
             turret->Reset();
-        if (!_isBeingAttack)
-            _isInCombat = false;
+        if (!enemy_.damage_.IsBeingAttack())
+            enemy_._isInCombat = false;
     }
     ScanWaits();
 }
 
-void EnemyView::GuardAttackStep() {
+void EnemyAttack::StartChase(PlayerController& player) {
+    const bool started = ChaseTarget(player.transform());
+    _canChasePlayer = !started;
+    if (started)
+        if (EntityBehaviour* driver = enemy_.Driver())
+            driver->SetRetreating(true);
+}
+
+void EnemyAttack::GuardAttackStep() {
+    // The same: the character is the only target.
     PlayerController* player = PlayerController::Instance();
     if (_isInAttackState) {
         if (!_canScanTarget)
             return;
-        if (player && PlayerInside(stats_.GuardRange)) {
-            if (_canChasePlayer) {
-                const bool started = ChaseTarget(player->transform());
-                _canChasePlayer = !started;
-                if (started)
-                    if (EntityBehaviour* driver = Driver())
-                        driver->SetRetreating(true);
-            }
+        if (player && PlayerInside(enemy_.stats_.GuardRange)) {
+            if (_canChasePlayer)
+                StartChase(*player);
         } else {
             _isInAttackState = false;
-            _isInCombat = false;
-            _isRetreating = false;
+            enemy_._isInCombat = false;
+            enemy_._isRetreating = false;
             _canChasePlayer = true;
-            Debug::LogDebug("Exit Attack State (No target): " + gameObject().Name());
-            SendInterrupt("SetWander");
+            Debug::LogDebug("Exit Attack State (No target): " + enemy_.gameObject().Name());
+            enemy_.SendInterrupt("SetWander");
         }
         ScanWaits();
         return;
     }
-    if (_canPerformAttack && !_isProtected)
+    if (_canPerformAttack && !enemy_._isProtected)
         EnableAttackDebug(true);
     if (!_canScanTarget)
         return;
-    _isInCombat = true;
-    if (!_canPerformAttack || _isRetreating)
+    enemy_._isInCombat = true;
+    if (!_canPerformAttack || enemy_._isRetreating)
         return;
-    if (PlayerInside(stats_.GuardRange)) {
+    if (PlayerInside(enemy_.stats_.GuardRange)) {
         _isInAttackState = true;
         _canChasePlayer = true;
-        PlayAggroFx();
-        Debug::LogDebug("Enter Attack State From Enemy" + gameObject().Name());
-        SendInterrupt("EnterAttackState");
+        enemy_.widgets_.PlayAggroFx();
+        Debug::LogDebug("Enter Attack State From Enemy" + enemy_.gameObject().Name());
+        enemy_.SendInterrupt("EnterAttackState");
     } else {
-        _isInCombat = false;
+        enemy_._isInCombat = false;
     }
     ScanWaits();
 }
 
-void EnemyView::AdvanceAttackStep() {
+void EnemyAttack::AdvanceAttackStep() {
+    // The same: the character is the only target.
     PlayerController* player = PlayerController::Instance();
     if (_isInAttackState) {
-        if (!_isBeingAttack) {
+        if (!enemy_.damage_.IsBeingAttack()) {
             _isInAttackState = false;
-            if (IsWithinWanderRadius()) {
-                SendInterrupt("SetWander");
+            if (enemy_.IsWithinWanderRadius()) {
+                enemy_.SendInterrupt("SetWander");
                 Debug::LogDebug("Not Being Attack and Within Radius, Exit Avoid then Enter wander state! " +
-                                gameObject().Name());
+                                enemy_.gameObject().Name());
             } else {
-                SetAvoidingWall();
+                enemy_.pathFinding_.SetAvoidingWall();
             }
         } else if (_canChasePlayer && _canPerformAttack && player) {
-            const bool started = ChaseTarget(player->transform());
-            _canChasePlayer = !started;
-            if (started)
-                if (EntityBehaviour* driver = Driver())
-                    driver->SetRetreating(true);
+            StartChase(*player);
         }
         return;
     }
-    if (_canPerformAttack && !_isProtected)
+    if (_canPerformAttack && !enemy_._isProtected)
         EnableAttackDebug(true);
-    if (!_isBeingAttack)
+    if (!enemy_.damage_.IsBeingAttack())
         return;
     _isInAttackState = true;
     _canChasePlayer = true;
-    if (EntityBehaviour* driver = Driver())
+    if (EntityBehaviour* driver = enemy_.Driver())
         driver->EnableUseFirstRetreatDirection(true);
-    PlayAggroFx();
-    SendInterrupt("EnterAttackState");
-    Debug::LogDebug("Enter Attack State " + gameObject().Name());
+    enemy_.widgets_.PlayAggroFx();
+    enemy_.SendInterrupt("EnterAttackState");
+    Debug::LogDebug("Enter Attack State " + enemy_.gameObject().Name());
 }
 
-bool EnemyView::ChaseTarget(engine::Transform& target) {
-    if (IsDead())
+bool EnemyAttack::ChaseTarget(engine::Transform& target) {
+    if (enemy_.IsDead())
         return false;
+    // The same: the character is the only target.
     PlayerController* player = PlayerController::Instance();
-    const engine::Vector2 own = Position2D();
+    const engine::Vector2 own = enemy_.Position2D();
     const engine::Vector2 to = XY(target.Position());
     const float dx = to.x - own.x;
     const float dy = to.y - own.y;
-    const float reach = 0.75f * stats_.AttackRange;
+    const EnemyStats& stats = enemy_.stats_;
+    const float reach = 0.75f * stats.AttackRange;
     if (player && dx * dx + dy * dy <= reach * reach)
         return PerformAttack(*player);
-    if (player && PlayerInside(stats_.AttackRange))
+    if (player && PlayerInside(stats.AttackRange))
         return PerformAttack(*player);
-    if (stats_.Brain == Brain::AtkTurret || !_canScanTarget)
+    if (stats.Brain == Brain::AtkTurret || !_canScanTarget)
         return false;
-    EntityTrace::Write("Chase ", target.gameObject().Name(), gameObject().Name());
-    NavigationController* navigation = NavigationController::Instance();
+    EntityTrace::Write("Chase ", target.gameObject().Name(), enemy_.gameObject().Name());
+    NavigationController* navigation = RequireInstance<NavigationController>("the enemy's chase way-finding");
     const engine::Vector2 next = navigation ? navigation->GetNextNodePosition(own, to) : to;
-    EntityBehaviour* driver = Driver();
+    EntityBehaviour* driver = enemy_.Driver();
     if (!driver)
         return false;
     EntityTrace::Write("Entity Behaviour target Chase Speed:", driver->CurrentMovementSpeed(),
-                       gameObject().Name());
-    const float goal = stats_.ChaseSpeed * (1.0f + _eventSpeedMultiplier);
+                       enemy_.gameObject().Name());
+    const float goal = stats.ChaseSpeed * (1.0f + enemy_._eventSpeedMultiplier);
     const float current = driver->CurrentMovementSpeed();
     if (current > goal)
         driver->Decelerate(goal, current, ChaseRampCurve(), kChaseRampSeconds, nullptr);
     else if (current < goal)
         driver->Accelerate(current, goal, ChaseRampCurve(), kChaseRampSeconds, nullptr);
-    MoveTowards(next, driver->CurrentMovementSpeed(), true);
+    enemy_.MoveTowards(next, driver->CurrentMovementSpeed(), true);
     _canScanTarget = false;
     return false;
 }
 
-void EnemyView::FacePoint(engine::Vector2 point) {
-    engine::Transform* root = _enemyRootTransform.Get();
+void EnemyAttack::FacePoint(engine::Vector2 point) {
+    engine::Transform* root = enemy_._enemyRootTransform.Get();
     if (!root)
         return;
-    const float sign = point.x > Position2D().x ? 1.0f : -1.0f;
-    root->SetLocalScale({sign * _sizeScaleModifier, _sizeScaleModifier, 1.0f});
+    const float sign = point.x > enemy_.Position2D().x ? 1.0f : -1.0f;
+    root->SetLocalScale({sign * enemy_._sizeScaleModifier, enemy_._sizeScaleModifier, 1.0f});
 }
 
-void EnemyView::LockAttack() {
+void EnemyAttack::LockAttack() {
     _canPerformAttack = false;
     _performAttackTimer = kAttackLockSeconds;
     attackLocked_ = true;
     attackLockElapsed_ = 0.0f;
     attackLockFallback_ = _attackClipSeconds + kAttackEndMargin;
-    Debug::LogDebug("Perform Attack: " + gameObject().Name());
+    Debug::LogDebug("Perform Attack: " + enemy_.gameObject().Name());
 }
 
-void EnemyView::CountAttackLockFallback(float dt) {
+void EnemyAttack::CountAttackLockFallback(float dt) {
     if (!attackLocked_)
         return;
     attackLockElapsed_ += dt;
@@ -243,24 +283,24 @@ void EnemyView::CountAttackLockFallback(float dt) {
     // The end event never came (state interrupted, animator culled, turret reset): the lock
     // ends with the attack's usual cool-down, and no blow lands.
     attackLocked_ = false;
-    _performAttackTimer = engine::Random::Range(stats_.PauseDurMin, stats_.PauseDurMax);
-    if (engine::Animator* animator = _enemyAnimator.Get())
+    _performAttackTimer = engine::Random::Range(enemy_.stats_.PauseDurMin, enemy_.stats_.PauseDurMax);
+    if (engine::Animator* animator = enemy_._enemyAnimator.Get())
         animator->SetBool("OnAttack", false);
-    SendInterrupt("AttackActionDone");
+    enemy_.SendInterrupt("AttackActionDone");
 }
 
-bool EnemyView::PerformAttack(PlayerController& target) {
+bool EnemyAttack::PerformAttack(PlayerController& target) {
     _attackTarget = &target;
-    if (engine::Rigidbody2D* body = rigidbody_.Get())
+    if (engine::Rigidbody2D* body = enemy_.rigidbody_.Get())
         body->SetVelocity({});
     FacePoint(XY(target.transform().Position()));
-    engine::Animator* animator = _enemyAnimator.Get();
-    if (TurretAnimationView* turret = _turretAnimationView.Get()) {
+    engine::Animator* animator = enemy_._enemyAnimator.Get();
+    if (TurretAnimationView* turret = enemy_._turretAnimationView.Get()) {
         LockAttack();
-        turret->SetTarget(&target.transform(), target.PlayerBodyTransform(), stats_.Damage);
-        turret->PerformAttack(*this, MissileSprite(_missileSprite));
+        turret->SetTarget(&target.transform(), target.PlayerBodyTransform(), enemy_.stats_.Damage);
+        turret->PerformAttack(enemy_, MissileSprite(_missileSprite));
     } else if (animator && _canPerformAttack) {
-        if (EntityBehaviour* driver = Driver())
+        if (EntityBehaviour* driver = enemy_.Driver())
             driver->StopMovement();
         LockAttack();
         animator->SetBool("OnAttack", true);
@@ -271,91 +311,95 @@ bool EnemyView::PerformAttack(PlayerController& target) {
     return true;
 }
 
-void EnemyView::SetAttackEnd() {
-    if (!_enemyPackView)
+void EnemyAttack::SetAttackEnd() {
+    if (!enemy_._enemyPackView)
         return;
     attackLocked_ = false;
-    _performAttackTimer = engine::Random::Range(stats_.PauseDurMin, stats_.PauseDurMax);
-    engine::Animator* animator = _enemyAnimator.Get();
+    _performAttackTimer = engine::Random::Range(enemy_.stats_.PauseDurMin, enemy_.stats_.PauseDurMax);
+    engine::Animator* animator = enemy_._enemyAnimator.Get();
     if (animator)
         animator->SetBool("OnAttack", false);
     PlayerController* player = _attackTarget.Get();
     const bool targetIsPlayer = player && player == PlayerController::Instance();
-    SpawnController* spawner = SpawnController::Instance();
-    if (_launchMissileOnAttack && !_turretAnimationView) {
-        engine::Transform* from = _enemyLaunchMissileTransform.Get();
-        const engine::Vector3 start = from ? from->Position() : gameObject().transform().Position();
+    const bool turret = static_cast<bool>(enemy_._turretAnimationView);
+    if (_launchMissileOnAttack && !turret) {
+        engine::Transform* from = enemy_._enemyLaunchMissileTransform.Get();
+        const engine::Vector3 start = from ? from->Position() : enemy_.gameObject().transform().Position();
         engine::Transform* aim = targetIsPlayer ? player->PlayerBodyTransform() : nullptr;
         if (!aim && player)
             aim = &player->transform();
+        SpawnController* spawner = RequireInstance<SpawnController>("the enemy's missile");
         if (MissileView* missile =
                 spawner ? spawner->SpawnObject<MissileView>(WorldTypes::ObjectType::Missile, XY(start))
                         : nullptr)
-            missile->InitializeMissile(XY(start), aim, stats_.Damage, true, MissileSprite(_missileSprite));
-    } else if (_turretAnimationView) {
+            missile->InitializeMissile(XY(start), aim, enemy_.stats_.Damage, true,
+                                       MissileSprite(_missileSprite));
+    } else if (turret) {
         return;
     } else if (targetIsPlayer) {
         engine::Transform* body = player->PlayerBodyTransform();
         const engine::Vector3 at = body ? body->Position() : player->transform().Position();
-        if (PoolController* pools = PoolController::Instance())
+        if (PoolController* pools = RequireInstance<PoolController>("the enemy blow's poof"))
             pools->PlayParticleSystemAtLocation(
                 WorldTypes::EffectType::GreenPoofFx,
                 {at.x + engine::Random::Range(-3.0f, 3.0f), at.y + engine::Random::Range(-3.0f, 3.0f), 0.0f});
-        player->TakeDamage(stats_.Damage);
+        player->TakeDamage(enemy_.stats_.Damage);
     }
-    SendInterrupt("AttackActionDone");
+    enemy_.SendInterrupt("AttackActionDone");
 }
 
-void EnemyView::LaunchMissile(engine::Transform& target) {
-    if (_turretAnimationView)
+void EnemyAttack::LaunchMissile(engine::Transform& target) {
+    if (enemy_._turretAnimationView)
         return;
+    // Without the character there is nobody to face; the missile still flies at its target.
     if (PlayerController* player = PlayerController::Instance())
         FacePoint(XY(player->transform().Position()));
-    if (engine::Animator* animator = _enemyAnimator.Get())
+    if (engine::Animator* animator = enemy_._enemyAnimator.Get())
         animator->SetTrigger("Attack");
-    engine::Transform* from = _enemyLaunchMissileTransform.Get();
-    const engine::Vector3 start = from ? from->Position() : gameObject().transform().Position();
-    SpawnController* spawner = SpawnController::Instance();
+    engine::Transform* from = enemy_._enemyLaunchMissileTransform.Get();
+    const engine::Vector3 start = from ? from->Position() : enemy_.gameObject().transform().Position();
+    SpawnController* spawner = RequireInstance<SpawnController>("the enemy's missile");
     if (MissileView* missile =
             spawner ? spawner->SpawnObject<MissileView>(WorldTypes::ObjectType::Missile, XY(start)) : nullptr)
-        missile->InitializeMissile(XY(start), &target, stats_.Damage, true, std::nullopt);
+        missile->InitializeMissile(XY(start), &target, enemy_.stats_.Damage, true, std::nullopt);
     Debug::LogDebug("LaunchMissile");
 }
 
-void EnemyView::OnAttack() {
-    if (engine::Rigidbody2D* body = rigidbody_.Get())
+void EnemyAttack::OnAttack() {
+    if (engine::Rigidbody2D* body = enemy_.rigidbody_.Get())
         body->SetVelocity({});
+    // Without the character there is nobody to face.
     if (const PlayerController* player = PlayerController::Instance())
         FacePoint(XY(player->transform().Position()));
-    if (engine::Animator* animator = _enemyAnimator.Get()) {
+    if (engine::Animator* animator = enemy_._enemyAnimator.Get()) {
         animator->SetBool("OnAttack", true);
         animator->SetBool("IsWandering", false);
         animator->SetBool("IsChasing", false);
     }
 }
 
-void EnemyView::StartAttack() {
+void EnemyAttack::StartAttack() {
     EnableAttackDebug(true);
-    _isRetreating = false;
-    if (EntityBehaviour* driver = Driver())
+    enemy_._isRetreating = false;
+    if (EntityBehaviour* driver = enemy_.Driver())
         driver->SetRetreating(false);
-    if (stats_.Brain != Brain::AtkTurret)
+    if (enemy_.stats_.Brain != Brain::AtkTurret)
         _canChasePlayer = true;
     OnChase();
 }
 
-void EnemyView::OnChase() {
-    engine::Animator* animator = _enemyAnimator.Get();
+void EnemyAttack::OnChase() {
+    engine::Animator* animator = enemy_._enemyAnimator.Get();
     if (!animator)
         return;
     animator->SetBool("IsWandering", true);
     animator->SetBool("IsChasing", true);
     animator->SetBool("IsRetreating", false);
-    animator->SetBool("IsDead", IsDead());
+    animator->SetBool("IsDead", enemy_.IsDead());
     animator->SetBool("IsActivated", true);
     animator->SetBool("IsActivating", false);
 }
 
-void EnemyView::OnCompletedAttack() {
-    SendInterrupt("AttackActionDone");
+void EnemyAttack::OnCompletedAttack() {
+    enemy_.SendInterrupt("AttackActionDone");
 }

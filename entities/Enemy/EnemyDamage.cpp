@@ -1,10 +1,12 @@
-// What the enemy does with damage: the hit reaction, recovery, death, the experience and the
-// drops it pays out once, and the return to its pool.
+// What the enemy does with damage: the hit reaction, recovery, death, and the experience and
+// the drops it pays out once.
+#include "entities/Enemy/EnemyDamage.h"
+
 #include <algorithm>
 #include <cmath>
 
+#include "devtools/logging/RequireInstance.h"
 #include "economy/Missions/MissionController.h"
-#include "economy/PartsCollectableView.h"
 #include "engine/animation/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
@@ -12,28 +14,19 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/util/Random.h"
 #include "entities/Enemy/EliteKillReport.h"
-#include "entities/Enemy/EnemyBackLootComponentView.h"
 #include "entities/Enemy/EnemyRewards.h"
 #include "entities/Enemy/EnemyUIBar.h"
 #include "entities/Enemy/EnemyView.h"
-#include "entities/Enemy/ExperienceLabelView.h"
-#include "entities/Enemy/MissionEnemyIndicatorView.h"
-#include "entities/Enemy/OptimizeEnemyMaterialView.h"
-#include "entities/Enemy/TurretAnimationView.h"
-#include "entities/Enemy/WorldCanvasSpawning.h"
 #include "entities/EnemyPackView.h"
 #include "entities/EntityBehaviour/EntityBehaviour.h"
-#include "foundation/data/EnemyPackData.h"
 #include "foundation/game/GameController.h"
 #include "foundation/pools/PoolController.h"
-#include "player/PlayerController.h"
 #include "world/rooms/RoomController.h"
-#include "world/spawning/SpawnController.h"
 
 namespace {
 
+using Brain = BehaviourBrainTypes::BehaviourBrainType;
 using EffectType = WorldTypes::EffectType;
-using ObjectType = WorldTypes::ObjectType;
 
 bool IsSleepBeam(ZapperBeamTypes::ZapperBeamType beam) {
     return beam == ZapperBeamTypes::ZapperBeamType::PrimarySleep ||
@@ -46,53 +39,61 @@ EffectType HitEffectOf(ZapperBeamTypes::ZapperBeamType beam) {
 
 }  // namespace
 
-void EnemyView::TakeDamage(float amount, ZapperBeamType beamType, bool playerAttack) {
-    if (IsDead())
+void EnemyDamage::Reset() {
+    _isBeingAttack = false;
+    _isRecovering = false;
+    rewardsGiven_ = false;
+}
+
+void EnemyDamage::TakeDamage(float amount, ZapperBeamType beamType, bool playerAttack) {
+    if (enemy_.IsDead())
         return;
-    _currentHealth = std::clamp(_currentHealth - amount, 0.0f, MaxHealth());
+    enemy_._currentHealth = std::clamp(enemy_._currentHealth - amount, 0.0f, enemy_.MaxHealth());
     if (playerAttack)
-        _isInCombat = true;
+        enemy_._isInCombat = true;
     OnTakeDamage(beamType, playerAttack);
-    if (IsDead()) {
-        ReportEliteKill(*this, _combatTimer);
-        _isInCombat = false;
+    if (enemy_.IsDead()) {
+        ReportEliteKill(enemy_, _combatTimer);
+        enemy_._isInCombat = false;
         OnDeath();
     }
 }
 
-void EnemyView::OnTakeDamage(ZapperBeamType beamType, bool playerAttack) {
+void EnemyDamage::OnTakeDamage(ZapperBeamType beamType, bool playerAttack) {
     AttachHitEffect(beamType);
-    const bool canStartRetreat = playerAttack && !_isAggressive && !_isAvoidingWall;
-    if (engine::Animator* animator = _enemyAnimator.Get()) {
-        SwitchToAttackMaterial();
+    const bool canStartRetreat = playerAttack && !enemy_._isAggressive && !enemy_.IsAvoidingWall();
+    bool& retreating = enemy_._isRetreating;
+    if (engine::Animator* animator = enemy_._enemyAnimator.Get()) {
+        enemy_.SwitchToAttackMaterial();
         animator->SetTrigger("OnTakeDamage");
-        if (canStartRetreat && !_isFollowingDefinedPath && !_isRetreating) {
-            _isRetreating = true;
-            if (EntityBehaviour* driver = Driver()) {
+        if (canStartRetreat && !enemy_.IsFollowingPath() && !retreating) {
+            retreating = true;
+            if (EntityBehaviour* driver = enemy_.Driver()) {
                 driver->EnableUseFirstRetreatDirection(true);
                 driver->SetRetreating(true);
             }
-            SendInterrupt("SetRetreat");
+            enemy_.SendInterrupt("SetRetreat");
             animator->SetBool("IsRetreating", true);
         }
     }
-    if (canStartRetreat && !_isRetreating)
-        _isRetreating = true;
+    if (canStartRetreat && !retreating)
+        retreating = true;
     _isRecovering = false;
     _recoverTimer = 0.0f;
     _isBeingAttack = true;
-    _isInCombat = true;
+    enemy_._isInCombat = true;
     _isBeingAttackTimer = kIsBeingAttackResetDelay;
-    if (EnemyUIBar* bar = GetEnemyUIBar())
-        bar->UpdateHealthBarUI(HealthProportion(), "0");
+    if (EnemyUIBar* bar = enemy_.widgets_.GetEnemyUIBar())
+        bar->UpdateHealthBarUI(enemy_.HealthProportion(), "0");
 }
 
-void EnemyView::AttachHitEffect(ZapperBeamType beamType) {
+void EnemyDamage::AttachHitEffect(ZapperBeamType beamType) {
     if (_onHitParticleSystem && IsSleepBeam(_currentOnHitBeamType) != IsSleepBeam(beamType))
         ReleaseHitEffect();
-    PoolController* pools = PoolController::Instance();
-    engine::Transform* body = EnemyBodyTransform();
-    if (!_onHitParticleSystem && pools) {
+    engine::Transform* body = enemy_.EnemyBodyTransform();
+    PoolController* pools =
+        _onHitParticleSystem ? nullptr : RequireInstance<PoolController>("the enemy's hit effect");
+    if (pools) {
         engine::ParticleSystem* effect = pools->GetParticleSystem(HitEffectOf(beamType), body->Position());
         if (!effect)
             return;
@@ -106,98 +107,106 @@ void EnemyView::AttachHitEffect(ZapperBeamType beamType) {
         effect->Play();
 }
 
-void EnemyView::ReleaseHitEffect() {
+void EnemyDamage::ReleaseHitEffect() {
     engine::ParticleSystem* effect = _onHitParticleSystem.Get();
     _onHitParticleSystem = nullptr;
     if (!effect)
         return;
+    // The pools may already be gone while the scene is torn down; the effect goes with it.
     if (PoolController* pools = PoolController::Instance())
         pools->ReturnPooledParticleEffect(HitEffectOf(_currentOnHitBeamType), effect->transform());
 }
 
-bool EnemyView::Recover(float dt) {
+void EnemyDamage::CountBeingAttacked(float dt) {
+    if (!_isBeingAttack)
+        return;
+    _isBeingAttackTimer -= dt;
+    if (_isBeingAttackTimer > 0.0f)
+        return;
+    _isBeingAttack = false;
+    if (!(enemy_._isAggressive && enemy_.stats_.Brain != Brain::AtkAdvance))
+        enemy_._isInCombat = false;
+    // The hit flash lasts while the hits come.
+    if (!enemy_.IsDead() && !enemy_._isRetreating)
+        enemy_.SwitchToDefaultMaterial();
+}
+
+void EnemyDamage::CountRecoveryAndCombat(float dt) {
+    if (enemy_._currentHealth < enemy_.MaxHealth()) {
+        _recoverTimer += dt;
+        if (_recoverTimer >= kRecoverDelay) {
+            _isRecovering = true;
+            _recoverTimer = 0.0f;
+        }
+    }
+    _combatTimer = enemy_._isInCombat ? _combatTimer + dt : 0.0f;
+}
+
+bool EnemyDamage::Recover(float dt) {
     if (!_isRecovering)
         return true;
-    if (IsDead())
+    if (enemy_.IsDead())
         return false;
-    _currentHealth =
-        std::clamp(_currentHealth + dt * kRecoveryRatePerSecond * MaxHealth(), 0.0f, MaxHealth());
+    const float maxHealth = enemy_.MaxHealth();
+    enemy_._currentHealth =
+        std::clamp(enemy_._currentHealth + dt * kRecoveryRatePerSecond * maxHealth, 0.0f, maxHealth);
     OnRecoverHealth();
     return true;
 }
 
-void EnemyView::OnRecoverHealth() {
-    if (IsFullHealth())
+void EnemyDamage::OnRecoverHealth() {
+    if (enemy_.IsFullHealth())
         _isRecovering = false;
-    if (EnemyUIBar* bar = _uiBarType.Get())
-        bar->UpdateHealthBarUI(HealthProportion(), "0");
+    enemy_.widgets_.ShowHealth(enemy_.HealthProportion());
 }
 
-void EnemyView::OnDeath() {
-    engine::Animator* animator = _enemyAnimator.Get();
+void EnemyDamage::EndRetreatAfterHits() {
+    if (enemy_._isAggressive || !enemy_._isRetreating || _isBeingAttack)
+        return;
+    enemy_._isRetreating = false;
+    if (EntityBehaviour* driver = enemy_.Driver())
+        driver->SetRetreating(false);
+    enemy_.SendInterrupt("SetWander");
+    enemy_.SwitchToDefaultMaterial();
+}
+
+void EnemyDamage::OnDeath() {
+    engine::Animator* animator = enemy_._enemyAnimator.Get();
     if (animator)
         animator->SetCullingMode(engine::AnimatorCullingMode::AlwaysAnimate);
-    if (engine::Rigidbody2D* body = rigidbody_.Get())
+    if (engine::Rigidbody2D* body = enemy_.rigidbody_.Get())
         body->SetVelocity({});
-    SendInterrupt("SetDead");
+    enemy_.SendInterrupt("SetDead");
     if (!rewardsGiven_) {
         rewardsGiven_ = true;
-        PlayDeathSmoke();
-        if (RoomController* rooms = RoomController::Instance())
-            rooms->CheckObjective(_enemyPackID);
-        if (MissionController* missions = MissionController::Instance())
-            missions->CheckAndAddObjective(_enemyPackID);
-        AddPlayerExp();
-        DropItems();
-        if (GameController* game = GameController::Instance())
-            game->ShowRateGameOnKill(_enemyPackID);
+        GiveRewards();
     }
     if (animator) {
-        SwitchToAttackMaterial();
+        enemy_.SwitchToAttackMaterial();
         animator->SetBool("IsWandering", false);
         animator->SetBool("IsChasing", false);
         animator->SetBool("IsRetreating", false);
         animator->SetBool("IsDead", true);
         return;
     }
-    if (_enemyPackView)
-        _enemyPackView->ResetNextSpawn();
-    ReturnToPool();
+    if (EnemyPackView* pack = enemy_.Pack())
+        pack->ResetNextSpawn();
+    enemy_.ReturnToPool();
 }
 
-void EnemyView::AddPlayerExp() {
-    EnemyRewards::PayExperience(Position2D(), _experienceProvided);
-}
-
-void EnemyView::DropItems() {
-    if (_enemyPackView && _enemyPackView->PackData)
-        EnemyRewards::DropPieces(*_enemyPackView, EnemyBodyTransform()->Position(),
-                                 gameObject().transform().Position());
-}
-
-Currency EnemyView::DropPieceOf(const Currency& entry, float multiplier) {
-    return EnemyRewards::DropPieceOf(entry, multiplier);
-}
-
-void EnemyView::SwitchToAttackMaterial() {
-    if (OptimizeEnemyMaterialView* materials = _optimizeEnemyMaterialView.Get())
-        materials->SwitchToAttackMaterial();
-}
-
-void EnemyView::SwitchToDefaultMaterial() {
-    if (OptimizeEnemyMaterialView* materials = _optimizeEnemyMaterialView.Get())
-        materials->SwitchToDefaultMaterial();
-}
-
-void EnemyView::ReturnToPool() {
-    ReleaseWidgets();
-    ReleaseHitEffect();
-    if (TurretAnimationView* turret = _turretAnimationView.Get())
-        turret->Reset();
-    EnemyPackView* pack = _enemyPackView;
-    _enemyPackView = nullptr;
-    if (pack)
-        pack->RemoveEnemy(gameObject());
-    if (PoolController* pools = PoolController::Instance())
-        pools->ReturnPooledEntity(_enemyBehaviourType, gameObject());
+void EnemyDamage::GiveRewards() {
+    const auto packId = enemy_.EnemyPackID();
+    enemy_.widgets_.PlayDeathSmoke();
+    if (RoomController* rooms = RequireInstance<RoomController>("a kill's room objective"))
+        rooms->CheckObjective(packId);
+    if (MissionController* missions = RequireInstance<MissionController>("a kill's mission objective"))
+        missions->CheckAndAddObjective(packId);
+    // Experience (AddPlayerExp) before the drops (DropItems).
+    EnemyRewards::PayExperience(enemy_.Position2D(), enemy_._experienceProvided);
+    EnemyPackView* pack = enemy_.Pack();
+    if (pack && pack->PackData)
+        EnemyRewards::DropPieces(*pack, enemy_.EnemyBodyTransform()->Position(),
+                                 enemy_.gameObject().transform().Position());
+    if (GameController* game = RequireInstance<GameController>("the rate prompt after a kill"))
+        game->ShowRateGameOnKill(packId);
 }

@@ -25,6 +25,7 @@ void Apply(engine::Animator& animator, const StateFlags& flags, bool dead) {
     animator.SetBool("IsDead", dead);
 }
 
+// A scene without the character has no buffs: no disco.
 bool DiscoPartyRuns() {
     const PlayerController* player = PlayerController::Instance();
     return player && player->BuffIsActive(BuffTypes::BuffType::DiscoParty);

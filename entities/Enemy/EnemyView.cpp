@@ -1,9 +1,12 @@
 // The enemy's life from its pool to its pack's set-up: the stats of its row, its look, its
-// destination, the start of its behaviour, and the room's pause and resume.
+// destination, the start of its behaviour, the room's pause and resume, and the return to the
+// pool.
 #include "entities/Enemy/EnemyView.h"
 
+#include <algorithm>
 #include <cmath>
 
+#include "devtools/logging/RequireInstance.h"
 #include "engine/animation/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/MethodTable.h"
@@ -14,7 +17,6 @@
 #include "engine/render/SortingGroup.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/util/Random.h"
-#include "entities/Enemy/EnemyBackLootComponentView.h"
 #include "entities/Enemy/EnemyStatusField.h"
 #include "entities/Enemy/OptimizeEnemyMaterialView.h"
 #include "entities/Enemy/TurretAnimationView.h"
@@ -22,10 +24,10 @@
 #include "entities/EntityBehaviour/EntityBehaviour.h"
 #include "entities/EntityBehaviour/StateMachine/EntityBehaviourStateMachine.h"
 #include "foundation/data/EnemyPackData.h"
+#include "foundation/pools/PoolController.h"
 #include "player/PlayerController.h"
 #include "world/rooms/RoomController.h"
 #include "world/rooms/RoomView.h"
-#include "world/spawning/SpawnController.h"
 
 HOPLIN_REGISTER_COMPONENT(EnemyView);
 
@@ -76,7 +78,6 @@ void EnemyView::Awake() {
         if (slot->ChildCount() > 0)
             backSlotChild_ = &slot->GetChild(0)->gameObject();
     }
-    _pathFindingPathVector2.reserve(16);
 }
 
 void EnemyView::Setup(EntityType kind) {
@@ -87,20 +88,10 @@ void EnemyView::Setup(EntityType kind) {
     _canAttackByPlayer = false;
     _isProtected = false;
     _isInCombat = false;
-    _isInAttackState = false;
-    _canPerformAttack = true;
-    _canScanTarget = true;
-    _canCheckOnWall = true;
-    _isBeingAttack = false;
-    _isRecovering = false;
-    _isFollowingDefinedPath = false;
-    _performAttackTimer = 0.0f;
-    attackLocked_ = false;
-    rewardsGiven_ = false;
+    attack_.Reset();
+    pathFinding_.Reset();
+    damage_.Reset();
     _eventSpeedMultiplier = 0.0f;
-    _pathFindingPathVector2.clear();
-    _currentPathFindingIndex = -1;
-    _attackTarget = nullptr;
 }
 
 void EnemyView::InitializeEnemy(EnemyPackView& pack, const EnemyPackData& row) {
@@ -111,30 +102,29 @@ void EnemyView::InitializeEnemy(EnemyPackView& pack, const EnemyPackData& row) {
     _enemyPackView = &pack;
     _enemyPackID = row.PackId;
     _enemyRoomType = row.RoomType;
-    _canChasePlayer = false;
+    attack_.Initialize();
     _experienceProvided = row.ExperienceProvided;
     ComputeStats(row);
     SetupAppearance();
     SwitchToDefaultMaterial();
 
-    _isInWall = false;
     _isRetreating = false;
-    _isAvoidingWall = false;
     _isProtected = false;
     _currentHealth = MaxHealth();
-    SetupDestination(row);
-
-    _isAggressive = IsAggressiveBrain(stats_.Brain);
-    RoomController* rooms = RoomController::Instance();
+    RoomController* rooms = RequireInstance<RoomController>("an enemy's spawn and destination points");
     const AreaSpawnPointData* spawnPoint =
         rooms ? rooms->GetSpawnPointData(row.RoomType, row.Spawnpoint) : nullptr;
     const AreaSpawnPointData* destination =
         rooms && row.UseDestinationPoint ? rooms->GetDestiantionPointData(row.RoomType, row.DestinationPoint)
                                          : nullptr;
+    pathFinding_.Initialize(row, destination);
+
+    _isAggressive = IsAggressiveBrain(stats_.Brain);
     if (EntityBehaviour* driver = Driver()) {
         driver->SetupEntityBehaviour(row.EnemyBehaviourData.BehaviourType, stats_.Brain,
                                      row.EnemyBehaviourData, spawnPoint, row.UseDestinationPoint, destination,
                                      this);
+        // A scene without the character has no buffs to speed the enemy up.
         const PlayerController* player = PlayerController::Instance();
         if (player && player->BuffIsActive(BuffTypes::BuffType::DiscoParty))
             UpdateEnemyMovementSpeedMultiplier(player->GetBuffValue(BuffTypes::BuffType::DiscoParty, 2));
@@ -153,9 +143,10 @@ void EnemyView::InitializeEnemy(EnemyPackView& pack, const EnemyPackData& row) {
         SetPause();
     }
 
-    if (stats_.Brain == Brain::AtkPath && _pathFindingPath != NavigationController::PathType::None) {
+    if (stats_.Brain == Brain::AtkPath &&
+        pathFinding_._pathFindingPath != NavigationController::PathType::None) {
         SendInterrupt("SetPathFindingMode");
-        _isFollowingDefinedPath = true;
+        pathFinding_.SetPathFindingMode();
     } else {
         StartEntityBehaviour();
     }
@@ -166,7 +157,7 @@ void EnemyView::InitializeEnemy(EnemyPackView& pack, const EnemyPackData& row) {
 void EnemyView::ComputeStats(const EnemyPackData& row) {
     std::optional<float> eliteReferenceHealth;
     if (row.EnemyBehaviourData.AppearanceType == AppearanceType::Elite) {
-        RoomController* rooms = RoomController::Instance();
+        RoomController* rooms = RequireInstance<RoomController>("an elite's health from its reference pack");
         RoomView* room = rooms ? rooms->GetRoomView(row.RoomType) : nullptr;
         const EnemyPackView* reference =
             room && _enemyPackView ? room->GetEnemyPackView(_enemyPackView->ReferencePackId) : nullptr;
@@ -180,49 +171,10 @@ void EnemyView::SetupAppearance() {
     _sizeScaleModifier = stats_.Appearance == AppearanceType::Elite ? 1.35f : 1.05f;
     if (engine::Transform* root = _enemyRootTransform.Get())
         root->SetLocalScale({_sizeScaleModifier, _sizeScaleModifier, 1.0f});
-    engine::Transform* slot = _enemyBackSlotTransform.Get();
-    if (stats_.Appearance == AppearanceType::Elite && slot && !_backComponentView) {
-        SpawnController* spawner = SpawnController::Instance();
-        EnemyBackLootComponentView* loot =
-            spawner ? spawner->SpawnObject<EnemyBackLootComponentView>(
-                          WorldTypes::ObjectType::EnemyBackLootComponent, slot, engine::Vector2{},
-                          SpawnTypes::SpawnPositionType::LocalPosition)
-                    : nullptr;
-        if (loot) {
-            _backComponentView = loot;
-            loot->Initialized(_enemyPackView &&
-                              _enemyPackView->DropsCurrency(CurrencyTypes::CurrencyType::DiamondCurrency));
-        }
-        if (engine::GameObject* child = backSlotChild_.Get())
-            child->SetActive(false);
-    }
+    if (stats_.Appearance == AppearanceType::Elite)
+        widgets_.AttachBackLoot();
     if (engine::SpriteRenderer* held = _droneHoldSpriteRenderer.Get())
         held->SetSprite("");
-}
-
-void EnemyView::SetupDestination(const EnemyPackData& row) {
-    RoomController* rooms = RoomController::Instance();
-    const AreaSpawnPointData* destination =
-        rooms && row.UseDestinationPoint ? rooms->GetDestiantionPointData(row.RoomType, row.DestinationPoint)
-                                         : nullptr;
-    engine::Collider2D* foot = _footCollider2D.Get();
-    if (row.UseDestinationPoint) {
-        if (foot && _avoidWallToDestinationPoint)
-            foot->SetEnabled(false);
-        _haveReachDestination = false;
-        if (destination && destination->_spawnPointTransform) {
-            const engine::Vector3 p = destination->_spawnPointTransform->Position();
-            _destinationVector2 = {p.x, p.y};
-        } else {
-            _destinationVector2 = Position2D();
-        }
-        _canAttackByPlayer = false;
-    } else {
-        _canAttackByPlayer = true;
-        _haveReachDestination = true;
-        if (foot)
-            foot->SetIsTrigger(_enableFlyOver || _enableCrossOverWall);
-    }
 }
 
 void EnemyView::StartEntityBehaviour() {
@@ -264,7 +216,7 @@ void EnemyView::SetDeActivate() {
 }
 
 void EnemyView::SetSortingLayer(std::string_view layerName, int order) {
-    if (_enableFlyOver)
+    if (pathFinding_.FliesOver())
         return;
     if (engine::SortingGroup* group = _enemySortingGroup.Get()) {
         group->SetSortingLayerName(std::string(layerName));
@@ -314,14 +266,6 @@ int EnemyView::GetSlotSpace() const {
     return _enemyPackView ? _enemyPackView->PartsDropped : 0;
 }
 
-int EnemyView::MaxHealthOf(float health) {
-    return EnemyStats::MaxHealthOf(health);
-}
-
-int EnemyView::EliteMaxHealthOf(float referenceHealth, float eliteHealth) {
-    return EnemyStats::EliteMaxHealthOf(referenceHealth, eliteHealth);
-}
-
 float EnemyView::CalculateRadius(float angleDegrees, float width, float height) {
     const float a = angleDegrees * 3.14159265358979f / 180.0f;
     const float x = std::cos(a) * width / 2.0f;
@@ -332,4 +276,30 @@ float EnemyView::CalculateRadius(float angleDegrees, float width, float height) 
 engine::Vector2 EnemyView::CalculateDirection(float angleDegrees, float width, float height) {
     const float a = angleDegrees * 3.14159265358979f / 180.0f;
     return {std::cos(a) * width / 2.0f, std::sin(a) * height / 2.0f};
+}
+
+// ---------------------------------------------------------------- the body's look and its end
+
+void EnemyView::SwitchToAttackMaterial() {
+    if (OptimizeEnemyMaterialView* materials = _optimizeEnemyMaterialView.Get())
+        materials->SwitchToAttackMaterial();
+}
+
+void EnemyView::SwitchToDefaultMaterial() {
+    if (OptimizeEnemyMaterialView* materials = _optimizeEnemyMaterialView.Get())
+        materials->SwitchToDefaultMaterial();
+}
+
+void EnemyView::ReturnToPool() {
+    widgets_.Release();
+    damage_.ReleaseHitEffect();
+    if (TurretAnimationView* turret = _turretAnimationView.Get())
+        turret->Reset();
+    EnemyPackView* pack = _enemyPackView;
+    _enemyPackView = nullptr;
+    if (pack)
+        pack->RemoveEnemy(gameObject());
+    // The pools may already be gone while the scene is torn down; the body goes with it.
+    if (PoolController* pools = PoolController::Instance())
+        pools->ReturnPooledEntity(_enemyBehaviourType, gameObject());
 }

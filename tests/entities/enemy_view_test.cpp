@@ -6,11 +6,14 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "entities/Enemy/EnemyRewards.h"
+#include "entities/Enemy/EnemyStats.h"
 #include "entities/Enemy/EnemyUIBar.h"
 #include "entities/Enemy/EnemyView.h"
 #include "entities/Enemy/ExperienceLabelView.h"
 #include "entities/Enemy/MissileView.h"
 #include "entities/EnemyPackView.h"
+#include "entity_test_support.h"
 #include "foundation/data/EnemyPackData.h"
 #include "support/WorldFixture.h"
 
@@ -40,11 +43,8 @@ protected:
     // An enemy body (no driver, no animator) initialised by a pack of the row.
     EnemyView* MakeEnemy(const EnemyPackData& row) {
         pack_ = std::make_unique<EnemyPackView>(row);
-        engine::GameObject* body = engine::GameObject::Create("Enemy");
-        body->AddComponent<engine::Rigidbody2D>()->SetGravityScale(0.0f);
-        EnemyView* enemy = body->AddComponent<EnemyView>();
-        enemy->Setup(WorldTypes::EntityType::TinkerRobotT0);
-        pack_->AddEnemy(*body);
+        EnemyView* enemy = entity_test::MakeEnemyBody();
+        pack_->AddEnemy(enemy->gameObject());
         enemy->InitializeEnemy(*pack_, *pack_->PackData);
         return enemy;
     }
@@ -57,23 +57,23 @@ TEST_F(EnemyTest, TheRowBecomesHealthDamageRangesAndSpeeds) {
     EXPECT_FLOAT_EQ(enemy->MaxHealth(), 315.0f);
     EXPECT_FLOAT_EQ(enemy->CurrentHealth(), 315.0f);
     EXPECT_FLOAT_EQ(enemy->Damage(), 20.0f) << "AttackDamage 1";
-    EXPECT_FLOAT_EQ(enemy->SpawnRange(), 40.0f);
-    EXPECT_FLOAT_EQ(enemy->WanderRange(), 80.0f);
+    EXPECT_FLOAT_EQ(enemy->Stats().SpawnRange, 40.0f);
+    EXPECT_FLOAT_EQ(enemy->Stats().WanderRange, 80.0f);
     EXPECT_FLOAT_EQ(enemy->AttackRange(), 20.0f);
     EXPECT_FLOAT_EQ(enemy->GuardRange(), 80.0f) << "a guard watches its wander range";
-    EXPECT_FLOAT_EQ(enemy->IdleSpeed(), (0.6f * 15.0f + 1.0f) * 2.0f);
-    EXPECT_FLOAT_EQ(enemy->ChaseSpeed(), (1.2f * 15.0f + 1.0f) * 2.0f);
-    EXPECT_FLOAT_EQ(enemy->RetreatSpeed(), (1.4f * 15.0f + 1.0f) * 2.0f);
-    EXPECT_FLOAT_EQ(enemy->TurnSpeed(), 362.0f);
+    EXPECT_FLOAT_EQ(enemy->Stats().IdleSpeed, (0.6f * 15.0f + 1.0f) * 2.0f);
+    EXPECT_FLOAT_EQ(enemy->Stats().ChaseSpeed, (1.2f * 15.0f + 1.0f) * 2.0f);
+    EXPECT_FLOAT_EQ(enemy->Stats().RetreatSpeed, (1.4f * 15.0f + 1.0f) * 2.0f);
+    EXPECT_FLOAT_EQ(enemy->Stats().TurnSpeed, 362.0f);
     EXPECT_TRUE(enemy->IsAggressiveEnemy());
     EXPECT_TRUE(enemy->_canAttackByPlayer) << "a pack without a destination is attackable at once";
     EXPECT_FLOAT_EQ(enemy->SizeScaleModifier(), 1.05f);
 }
 
 TEST_F(EnemyTest, HealthFormulasForNormalAndEliteEnemies) {
-    EXPECT_EQ(EnemyView::MaxHealthOf(1.0f), 315);
-    EXPECT_EQ(EnemyView::EliteMaxHealthOf(1.0f, 1.0f), 630) << "(21 x 2 - 1 + 1) x 15";
-    EXPECT_EQ(EnemyView::MaxHealthOf(0.0f), 15);
+    EXPECT_EQ(EnemyStats::MaxHealthOf(1.0f), 315);
+    EXPECT_EQ(EnemyStats::EliteMaxHealthOf(1.0f, 1.0f), 630) << "(21 x 2 - 1 + 1) x 15";
+    EXPECT_EQ(EnemyStats::MaxHealthOf(0.0f), 15);
 }
 
 TEST_F(EnemyTest, GuardRangesFollowTheBrain) {
@@ -142,7 +142,7 @@ TEST_F(EnemyTest, DropPiecesShareTheEntryValueWithHalvesToEven) {
         entry.CurrencyType = CurrencyTypes::CurrencyType::AcornCurrency;
         entry.Value = c.value;
         entry.Part = c.parts;
-        const Currency piece = EnemyView::DropPieceOf(entry, c.multiplier);
+        const Currency piece = EnemyRewards::DropPieceOf(entry, c.multiplier);
         EXPECT_FLOAT_EQ(piece.Value, c.piece);
         EXPECT_EQ(piece.Part, 1);
     }

@@ -10,6 +10,7 @@
 #include "engine/core/MethodTable.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/reflect/JsonText.h"
+#include "entities/Enemy/EnemyView.h"
 #include "entities/EntityBehaviour/EntityBehaviour.h"
 #include "entities/EntityBehaviour/StateMachine/BehaviourGraphFile.h"
 #include "entities/EntityBehaviour/StateMachine/EntityBehaviourStateMachine.h"
@@ -78,6 +79,16 @@ inline TestEntity MakeEntity(const EntityBehaviourData& settings, engine::Vector
     }
     entity.driver->EnableUpdate(true);
     return entity;
+}
+
+// A pooled enemy body taken from its pool as a tinker robot: a rigid body without gravity, no
+// driver, no animator, in no pack yet.
+inline EnemyView* MakeEnemyBody() {
+    engine::GameObject* body = engine::GameObject::Create("Enemy");
+    body->AddComponent<engine::Rigidbody2D>()->SetGravityScale(0.0f);
+    EnemyView* enemy = body->AddComponent<EnemyView>();
+    enemy->Setup(WorldTypes::EntityType::TinkerRobotT0);
+    return enemy;
 }
 
 inline std::string CurrentGuid(const TestEntity& entity) {
