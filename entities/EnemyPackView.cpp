@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "devtools/logging/RequireInstance.h"
 #include "economy/Missions/MissionAsset.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
@@ -84,7 +85,7 @@ void EnemyPackView::RemoveEnemy(engine::GameObject& body) {
     std::erase_if(enemyViews_, [&](const engine::Ref<EnemyView>& entry) {
         return !entry || &entry->gameObject() == &body;
     });
-    if (SaveGameController* save = SaveGameController::Instance())
+    if (SaveGameController* save = RequireInstance<SaveGameController>("saving the pack's live count"))
         save->SaveGameData().WorldData.SaveEnemyPackSaveData(PackId, CurrentNumberOfEnemies(),
                                                              static_cast<float>(SpawnRate));
 }
@@ -97,7 +98,7 @@ void EnemyPackView::ResetPack() {
 }
 
 void EnemyPackView::ReloadPack() {
-    const AssetController* assets = AssetController::Instance();
+    const AssetController* assets = RequireInstance<AssetController>("the pack's reload from the tables");
     if (!assets)
         return;
     const EnemyPackData* row = assets->HoplinGameDataAsset.EnemyPackDictionary.Find(PackId);
@@ -117,7 +118,7 @@ void EnemyPackView::DespawnAllEnemy() {
     for (const engine::Ref<engine::GameObject>& body : live) {
         if (!body || !body->ActiveInHierarchy())
             continue;
-        if (SpawnController* spawner = SpawnController::Instance())
+        if (SpawnController* spawner = RequireInstance<SpawnController>("the despawn of a pack's enemies"))
             spawner->DespawnEntity(BehaviourType, *body);
         RemoveEnemy(*body);
     }
@@ -134,7 +135,7 @@ std::vector<engine::Transform*> EnemyPackView::GetAllActiveEnemyTransformList() 
 }
 
 engine::Transform* EnemyPackView::GetPackTransform() const {
-    const RoomController* rooms = RoomController::Instance();
+    const RoomController* rooms = RequireInstance<RoomController>("the pack's anchor");
     return rooms ? rooms->GetEnemyPackTransform(PackId) : nullptr;
 }
 
@@ -166,7 +167,7 @@ void EnemyPackView::EnableMissionDrop(CurrencyTypes::ItemType item, MissionTypes
                                       int amount) {
     enableMissionDrop_ = true;
     // A mission that names its enemies shows the pack's name on their markers.
-    const AssetController* assets = AssetController::Instance();
+    const AssetController* assets = RequireInstance<AssetController>("the pack's name on mission markers");
     const MissionAsset* missions = assets ? assets->MissionAsset() : nullptr;
     const MissionData* row = missions ? missions->GetMissionData(mission) : nullptr;
     missionMarkerTextId_ = row && row->ShowEnemyName ? EnemyNameTextID : -1;

@@ -11,6 +11,7 @@ PlayerTarget* current = nullptr;
 class PlayerCharacterTarget final : public PlayerTarget {
 public:
     engine::Transform* Transform() const override {
+        // Scenes without the character (loading, tools, most tests) have no target: by design.
         PlayerController* player = PlayerController::Instance();
         return player != nullptr ? &player->Transform() : nullptr;
     }

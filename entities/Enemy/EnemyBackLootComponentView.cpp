@@ -1,5 +1,6 @@
 #include "entities/Enemy/EnemyBackLootComponentView.h"
 
+#include "devtools/logging/RequireInstance.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/SpriteRenderer.h"
 #include "entities/Enemy/OptimizeEnemyMaterialView.h"
@@ -17,8 +18,10 @@ void EnemyBackLootComponentView::Initialized(bool containsDiamond) {
     containsDiamond_ = containsDiamond;
     engine::SpriteRenderer* first =
         _lootContentSpriteRenderList.empty() ? nullptr : _lootContentSpriteRenderList.front().Get();
-    const AssetController* assets = AssetController::Instance();
-    if (!first || !assets)
+    if (!first)
+        return;
+    const AssetController* assets = RequireInstance<AssetController>("the back loot's sprite");
+    if (!assets)
         return;
     const auto list = containsDiamond ? SpriteAsset::SpriteListType::BackPackDiamondParts
                                       : SpriteAsset::SpriteListType::BackPackMetalParts;
@@ -27,6 +30,7 @@ void EnemyBackLootComponentView::Initialized(bool containsDiamond) {
 }
 
 void EnemyBackLootComponentView::ReturnToPool() {
+    // The pools may already be gone while the scene is torn down; the loot goes with it.
     if (PoolController* pools = PoolController::Instance())
         pools->ReturnPooledObject(kind_, gameObject());
 }

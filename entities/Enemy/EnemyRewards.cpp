@@ -17,6 +17,7 @@ namespace EnemyRewards {
 using ObjectType = WorldTypes::ObjectType;
 
 void PayExperience(engine::Vector2 enemyPosition, float experience) {
+    // Without the character there is nobody to pay (enemies fought by bots in tests).
     PlayerController* player = PlayerController::Instance();
     if (!player || player->RemainSlotCapacity() <= 0 || experience <= 0.0f)
         return;

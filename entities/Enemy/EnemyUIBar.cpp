@@ -58,6 +58,7 @@ void EnemyUIBar::ReturnToPool() {
     if (EnemyView* enemy = _linkedEnemyType.Get())
         enemy->UnlinkEnemyUIBar(*this);
     _linkedEnemyType = nullptr;
+    // The pools may already be gone while the scene is torn down; the bar goes with it.
     if (PoolController* pools = PoolController::Instance())
         pools->ReturnPooledObject(kind_, gameObject());
 }
@@ -148,6 +149,7 @@ void EnemyUIBar::Show(bool show) {
 
 void EnemyUIBar::UpdateRewardCurrencyUI() {
     const EnemyView* enemy = _linkedEnemyType.Get();
+    // The room's pack of that id, else the enemy's own (packs set up without rooms).
     const RoomController* rooms = RoomController::Instance();
     const EnemyPackView* pack = enemy && rooms ? rooms->GetEnemyPack(enemy->EnemyPackID()) : nullptr;
     if (!pack && enemy)
@@ -158,6 +160,7 @@ void EnemyUIBar::UpdateRewardCurrencyUI() {
     if (!pack || !pack->PackData)
         return;
     const float multiplier = pack->GetFinalDropMultiplier();
+    // Without the character there are no buffs.
     const PlayerController* player = PlayerController::Instance();
     const bool disco = player && player->BuffIsActive(BuffTypes::BuffType::DiscoParty);
     const std::vector<Currency>& drops = pack->CurrencyDropData;

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "devtools/logging/RequireInstance.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
@@ -18,7 +19,7 @@ std::string ExperienceLabelView::ExperienceText(double amount, const std::string
 }
 
 void ExperienceLabelView::Initialized(double amount) {
-    const AssetController* assets = AssetController::Instance();
+    const AssetController* assets = RequireInstance<AssetController>("the experience label's unit");
     const std::string unit = assets ? assets->HoplinGameDataAsset.GetText(kExperienceTextId) : std::string();
     _delayTimer = 0.0f;
     _delayTime = kExperienceDelay;
@@ -38,7 +39,7 @@ void ExperienceLabelView::Show(const std::string& text) {
     engine::ui::Text* label = _expText.Get();
     if (!label)
         return;
-    if (const AssetController* assets = AssetController::Instance())
+    if (const AssetController* assets = RequireInstance<AssetController>("the experience label's font"))
         assets->HoplinGameDataAsset.SetText(*label, text, false);
     else
         label->SetText(text);
@@ -70,6 +71,8 @@ void ExperienceLabelView::Update() {
 }
 
 void ExperienceLabelView::ReturnToPool() {
+    // The pools may already be gone while the scene is torn down, and a label made by hand has
+    // none; the label goes with its scene.
     if (PoolController* pools = PoolController::Instance())
         pools->ReturnPooledObject(kind_, gameObject());
 }

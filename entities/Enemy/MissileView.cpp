@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "devtools/logging/RequireInstance.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
@@ -102,6 +103,7 @@ void MissileView::TurnSprite(engine::Vector2 heading, float dt) {
 }
 
 void MissileView::HitTarget() {
+    // Missiles hurt only the character; without one the missile just lands.
     PlayerController* player = PlayerController::Instance();
     engine::Transform* target = _target.Get();
     if (!_haveDoneDamge && player && target &&
@@ -109,7 +111,7 @@ void MissileView::HitTarget() {
         _haveDoneDamge = true;
         player->TakeDamage(_damage);
     }
-    if (PoolController* pools = PoolController::Instance()) {
+    if (PoolController* pools = RequireInstance<PoolController>("the missile's poof and return")) {
         pools->PlayParticleSystemAtLocation(WorldTypes::EffectType::GreenPoofFx, transform().Position());
         pools->ReturnPooledObject(kind_, gameObject());
     }
@@ -122,6 +124,7 @@ bool MissileView::IsInHitbox(engine::Vector2 missilePosition, engine::Vector2 ta
 }
 
 void MissileView::ReturnToPool() {
+    // The pools may already be gone while the scene is torn down; the missile goes with it.
     if (PoolController* pools = PoolController::Instance())
         pools->ReturnPooledObject(kind_, gameObject());
 }

@@ -1,5 +1,6 @@
 #include "entities/Enemy/MissionEnemyIndicatorView.h"
 
+#include "devtools/logging/RequireInstance.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/tween/Ease.h"
@@ -39,8 +40,9 @@ void MissionEnemyIndicatorView::Link(EnemyView& enemy, int textId) {
 
 void MissionEnemyIndicatorView::SetText(int textId) {
     engine::ui::Text* text = _text.Get();
-    const AssetController* assets = AssetController::Instance();
-    if (text && assets)
+    if (!text)
+        return;
+    if (const AssetController* assets = RequireInstance<AssetController>("the mission marker's text"))
         assets->HoplinGameDataAsset.SetText(*text, textId);
 }
 
@@ -68,6 +70,7 @@ void MissionEnemyIndicatorView::ReturnToPool() {
         engine::Tweens::Kill(image);
     _targetEnemy = nullptr;
     HideText();
+    // The pools may already be gone while the scene is torn down; the marker goes with it.
     if (PoolController* pools = PoolController::Instance())
         pools->ReturnPooledObject(kind_, gameObject());
 }

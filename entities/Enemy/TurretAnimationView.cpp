@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "devtools/logging/RequireInstance.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
@@ -139,7 +140,7 @@ void TurretAnimationView::LaunchMissile(engine::Transform* target, float damage,
     ScaleBarrelBack();
     engine::Transform* muzzle = _muzzleTransform.Get();
     const engine::Vector3 from = muzzle ? muzzle->Position() : transform().Position();
-    SpawnController* spawner = SpawnController::Instance();
+    SpawnController* spawner = RequireInstance<SpawnController>("the turret's missile");
     if (MissileView* missile = spawner ? spawner->SpawnObject<MissileView>(WorldTypes::ObjectType::Missile,
                                                                            engine::Vector2{from.x, from.y})
                                        : nullptr)

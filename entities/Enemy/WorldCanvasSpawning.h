@@ -1,5 +1,6 @@
 #pragma once
 
+#include "devtools/logging/RequireInstance.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Vector2.h"
 #include "engine/ui/RectTransform.h"
@@ -8,7 +9,8 @@
 
 // The world-space canvas the enemies' bars, markers and labels live under; null without one.
 inline engine::Transform* WorldCanvasTransform() {
-    const WorldController* world = WorldController::Instance();
+    const WorldController* world =
+        RequireInstance<WorldController>("the world canvas of bars, markers and labels");
     engine::ui::RectTransform* canvas = world ? world->WorldCanvasRectTransform() : nullptr;
     return canvas ? &canvas->transform() : nullptr;
 }
@@ -17,7 +19,7 @@ inline engine::Transform* WorldCanvasTransform() {
 // spawner, the pool or the widget's component is missing.
 template <class T>
 T* SpawnOnWorldCanvas(WorldTypes::ObjectType kind, engine::Vector2 position) {
-    SpawnController* spawner = SpawnController::Instance();
+    SpawnController* spawner = RequireInstance<SpawnController>("a widget on the world canvas");
     return spawner ? spawner->SpawnObject<T>(kind, WorldCanvasTransform(), position,
                                              SpawnTypes::SpawnPositionType::WorldPosition)
                    : nullptr;

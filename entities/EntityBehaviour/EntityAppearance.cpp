@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "devtools/logging/Debug.h"
+#include "devtools/logging/RequireInstance.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/physics/Rigidbody2D.h"
@@ -56,9 +57,10 @@ engine::Routine EntityBehaviour::DespawnAndReturnRoutine() {
 }
 
 void EntityBehaviour::ReturnToSpawner() {
+    // Without the spawner (bodies set up by hand) the body goes straight back to its pool.
     if (SpawnController* spawner = SpawnController::Instance()) {
         spawner->DespawnEntity(_entityType, gameObject());
-    } else if (PoolController* pools = PoolController::Instance()) {
+    } else if (PoolController* pools = RequireInstance<PoolController>("the return of a despawned entity")) {
         pools->ReturnPooledEntity(_entityType, gameObject());
     }
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "devtools/logging/Debug.h"
+#include "devtools/logging/RequireInstance.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/physics/Collider2D.h"
@@ -149,7 +150,8 @@ void EntityBehaviour::SetTargetFromSettings() {
             Setup(_entityType, settings.TargetTransform.Get());
             break;
         case Target::SpawnPoint:
-            if (SpawnController* spawner = SpawnController::Instance()) {
+            if (SpawnController* spawner =
+                    RequireInstance<SpawnController>("an entity's spawn-point target")) {
                 Setup(_entityType, spawner->GetSpawnPosition(SpawnTypes::SpawnPointTypeToEditorSpawnPointType(
                                        settings.SpawnPointType)));
             }

@@ -27,7 +27,8 @@ std::map<BrainType, Entry>& Cache() {
     return cache;
 }
 
-// The brain table's row when the assets are loaded, else the brain's own name.
+// The brain table's row when the assets are loaded, else the brain's own name: tests and tools
+// read the brain files without the asset controller, by design.
 std::string FileNameOf(BrainType brainType) {
     if (const AssetController* assets = AssetController::Instance()) {
         const std::string* name = assets->EntityBrainAsset.GetBrainSettingsName(brainType);

@@ -1,5 +1,6 @@
 #include "entities/EntityBehaviour/States/FollowState.h"
 
+#include "devtools/logging/RequireInstance.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/physics/Rigidbody2D.h"
@@ -74,7 +75,8 @@ bool FollowState::ChooseDirection(EntityBehaviour& entity, engine::Vector2& dire
         if (arrived) {
             Halt(entity);
             if (OnArrivalType == ArrivalType::Destroy) {
-                if (PoolController* pools = PoolController::Instance()) {
+                if (PoolController* pools = RequireInstance<PoolController>(
+                        "the return of an entity that arrived to be destroyed")) {
                     pools->ReturnPooledEntity(entity.GetEntityType(), entity.gameObject());
                 }
             }
