@@ -49,6 +49,12 @@ std::optional<std::string> MissileSprite(int spriteList) {
     return assets->SpriteAsset.GetSprite(static_cast<SpriteAsset::SpriteListType>(spriteList), 0);
 }
 
+// Enemies fight only the character: a scene without one (enemies tested alone) has no target,
+// by design, so its absence is no fault to report.
+PlayerController* Character() {
+    return PlayerController::Instance();
+}
+
 }  // namespace
 
 void EnemyAttack::Reset() {
@@ -82,8 +88,7 @@ void EnemyAttack::CountScanWait(float dt) {
 }
 
 bool EnemyAttack::PlayerInside(float range) const {
-    // Enemies fight only the character: without one there is nobody inside any range.
-    const PlayerController* player = PlayerController::Instance();
+    const PlayerController* player = Character();
     if (!player || range <= 0.0f)
         return false;
     const engine::Vector3 p = player->transform().Position();
@@ -126,8 +131,7 @@ void EnemyAttack::TurretAttackStep() {
     EnableAttackDebug(true);
     if (!_canScanTarget)
         return;
-    // The same: the character is the only target.
-    PlayerController* player = PlayerController::Instance();
+    PlayerController* player = Character();
     if (player && PlayerInside(enemy_.stats_.AttackRange)) {
         if (!enemy_._isInCombat)
             enemy_.widgets_.PlayAggroFx();
@@ -152,8 +156,7 @@ void EnemyAttack::StartChase(PlayerController& player) {
 }
 
 void EnemyAttack::GuardAttackStep() {
-    // The same: the character is the only target.
-    PlayerController* player = PlayerController::Instance();
+    PlayerController* player = Character();
     if (_isInAttackState) {
         if (!_canScanTarget)
             return;
@@ -191,8 +194,7 @@ void EnemyAttack::GuardAttackStep() {
 }
 
 void EnemyAttack::AdvanceAttackStep() {
-    // The same: the character is the only target.
-    PlayerController* player = PlayerController::Instance();
+    PlayerController* player = Character();
     if (_isInAttackState) {
         if (!enemy_.damage_.IsBeingAttack()) {
             _isInAttackState = false;
@@ -224,8 +226,7 @@ void EnemyAttack::AdvanceAttackStep() {
 bool EnemyAttack::ChaseTarget(engine::Transform& target) {
     if (enemy_.IsDead())
         return false;
-    // The same: the character is the only target.
-    PlayerController* player = PlayerController::Instance();
+    PlayerController* player = Character();
     const engine::Vector2 own = enemy_.Position2D();
     const engine::Vector2 to = XY(target.Position());
     const float dx = to.x - own.x;
@@ -320,7 +321,7 @@ void EnemyAttack::SetAttackEnd() {
     if (animator)
         animator->SetBool("OnAttack", false);
     PlayerController* player = _attackTarget.Get();
-    const bool targetIsPlayer = player && player == PlayerController::Instance();
+    const bool targetIsPlayer = player && player == Character();
     const bool turret = static_cast<bool>(enemy_._turretAnimationView);
     if (_launchMissileOnAttack && !turret) {
         engine::Transform* from = enemy_._enemyLaunchMissileTransform.Get();
@@ -352,7 +353,7 @@ void EnemyAttack::LaunchMissile(engine::Transform& target) {
     if (enemy_._turretAnimationView)
         return;
     // Without the character there is nobody to face; the missile still flies at its target.
-    if (PlayerController* player = PlayerController::Instance())
+    if (PlayerController* player = Character())
         FacePoint(XY(player->transform().Position()));
     if (engine::Animator* animator = enemy_._enemyAnimator.Get())
         animator->SetTrigger("Attack");
@@ -368,8 +369,7 @@ void EnemyAttack::LaunchMissile(engine::Transform& target) {
 void EnemyAttack::OnAttack() {
     if (engine::Rigidbody2D* body = enemy_.rigidbody_.Get())
         body->SetVelocity({});
-    // Without the character there is nobody to face.
-    if (const PlayerController* player = PlayerController::Instance())
+    if (const PlayerController* player = Character())
         FacePoint(XY(player->transform().Position()));
     if (engine::Animator* animator = enemy_._enemyAnimator.Get()) {
         animator->SetBool("OnAttack", true);

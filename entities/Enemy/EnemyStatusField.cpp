@@ -8,6 +8,7 @@
 #include "world/rooms/RoomView.h"
 
 int LiveEnemyCount() {
+    // Scenes without rooms (the loading scene) have no enemies, by design.
     const RoomController* rooms = RoomController::Instance();
     if (!rooms)
         return 0;
