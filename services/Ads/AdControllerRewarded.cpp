@@ -74,7 +74,7 @@ bool AdController::ShowRewarded(bool countWithEvent, RewardAction onReward) {
     if (countWithEvent) {
         if (FirebaseController* analytics = Analytics("the rewarded ad's count"))
             analytics->LogRewardedAdTotal();
-    } else if (SaveGameController* save = SaveGameController::Instance()) {
+    } else if (SaveGameController* save = RequireInstance<SaveGameController>("counting the watched ad")) {
         ++save->SaveGameData().RewardedAdWatchedAmount;
     }
     ++rewardedShown_;
