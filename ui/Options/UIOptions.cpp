@@ -174,7 +174,8 @@ void UIOptions::InitialiseLanguageViews() {
     SaveGameData* settings = Settings();
     if (settings && settings->LanguageType == LanguageType::None && loading)
         settings->LanguageType = loading->GetDefaultGameLanguage();
-    if (const AssetController* assets = AssetController::Instance(); assets && _languageText)
+    if (const AssetController* assets = RequireInstance<AssetController>("the language label");
+        assets && _languageText)
         assets->HoplinGameDataAsset.SetText(*_languageText.Get(), kLanguageLabelText);
     const std::size_t count = _languageViewList.size();
     Debug::Log("Initializing Language...(" + std::to_string(count) + " Language view)");
@@ -364,7 +365,7 @@ void UIOptions::SetupFPS() {
 }
 
 void UIOptions::StoreFrameRate(TargetFrameRateType type) {
-    if (UIController* panels = UIController::Instance()) {
+    if (UIController* panels = RequireInstance<UIController>("closing the frame-rate list")) {
         if (UIPanel* list = panels->Panel(UITypes::UIType::Fps);
             list && panels->ActiveUI() == UITypes::UIType::Fps)
             list->Hide(false);
