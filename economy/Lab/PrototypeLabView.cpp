@@ -296,7 +296,7 @@ void PrototypeLabView::SetUpgradeComplete() {
     PrototypeLabUpgradeSaveData* job = Record();
     if (!job)
         return;
-    job->IsCompleted = true;
+    PrototypeLabJob::Complete(*job);
     ShowCollectIcon(!job->IsCollected);
     StoreRecord();
 }
@@ -390,7 +390,7 @@ void PrototypeLabView::CollectUpgrade() {
     if (!job)
         return;
     if (job->IsCompleted && !job->IsCollected) {
-        job->IsCollected = true;
+        PrototypeLabJob::Collect(*job);
         StoreRecord();
         if (PlayerStats* stats = RequireInstance<PlayerStats>("the collected lab upgrade"))
             stats->Upgrade(job->UpgradeType, static_cast<int>(job->TargetLevel), &transform());
@@ -410,8 +410,7 @@ void PrototypeLabView::InstantCompleteCurrentUpgrade() {
     PrototypeLabUpgradeSaveData* job = Record();
     if (!job || job->IsCompleted)
         return;
-    job->CompleteTime = engine::WallClock::UtcNowSeconds();
-    job->IsCompleted = true;
+    PrototypeLabJob::CompleteNow(*job, engine::WallClock::UtcNowSeconds());
     ShowCollectIcon(true);
     StoreRecord();
 }

@@ -13,6 +13,7 @@
 #include "economy/Missions/MissionPacks.h"
 #include "economy/Missions/MissionStatusField.h"
 #include "economy/Missions/PlayerMissionReports.h"
+#include "economy/Missions/SavedMissionRecords.h"
 #include "economy/data/MissionSaveData.h"
 #include "entities/Bots/CollectorBotController.h"
 #include "entities/Bots/HelperBotController.h"
@@ -127,7 +128,7 @@ void MissionController::InitializeMissionController() {
     ReadCurrentMissions();
     for (MissionSaveData& record : world->CurrentMissionSaveDataList) {
         if (record.MissionID == MissionIDType::WAITFORNEXTUPDATE) {
-            record.IsCompleted = false;
+            MissionRecords::Reopen(record);
             break;
         }
     }
@@ -137,9 +138,7 @@ void MissionController::InitializeMissionController() {
         CheckCurrentMissionCompletion();
         return;
     }
-    MissionSaveData first;
-    first.MissionID = MissionIDType::ID1;
-    world->CurrentMissionSaveDataList.push_back(first);
+    SavedMissionRecords(*world).Start(MissionIDType::ID1);
     ReadCurrentMissions();
     CheckStartWorldChange(MissionIDType::ID1);
     CheckCurrentMissionCompletion();
@@ -173,17 +172,9 @@ void MissionController::ReplaceArchivedMission() {
             continue;
         }
         Debug::Log("New Mission Found: " + IdText(*candidate));
-        auto& records = world.CurrentMissionSaveDataList;
-        const auto archived =
-            std::find_if(records.begin(), records.end(),
-                         [&](const MissionSaveData& record) { return record.MissionID == current.id; });
-        if (archived == records.end()) {
+        if (!SavedMissionRecords(world).Replace(current.id, *candidate)) {
             continue;
         }
-        records.erase(archived);
-        MissionSaveData replacement;
-        replacement.MissionID = *candidate;
-        records.push_back(replacement);
         Debug::Log("Replaced Mission: " + IdText(current.id) + " to " + IdText(*candidate) + "!");
         ReadCurrentMissions();
         return;
@@ -265,8 +256,7 @@ void MissionController::ChangeWorld(WorldChangeType worldChangeType,
             }
             WorldData* world = World();
             for (const RoomType room : *unlockRooms) {
-                if (world && static_cast<int>(world->ProgressionRoom) < static_cast<int>(room)) {
-                    world->ProgressionRoom = room;
+                if (world && world->Progression().Reach(room)) {
                     ArmSave();
                 }
                 if (RoomController* rooms = RoomController::Instance()) {

@@ -10,6 +10,7 @@
 #include "economy/Missions/MissionController.h"
 #include "economy/Missions/MissionPacks.h"
 #include "economy/data/MissionSaveData.h"
+#include "economy/Missions/SavedMissionRecords.h"
 #include "foundation/data/ColorAsset.h"
 #include "foundation/save/SaveGameController.h"
 #include "player/PlayerController.h"
@@ -99,12 +100,7 @@ void MissionController::MoveCurrentMissionTo(const ChainStep& target) {
     StopCurrentMissionPacks();
     currentMissionTypeList_ = {target.id};
     currentMissionData_ = {target.row};
-    auto& completed = world->CompletedMissionList;
-    completed.erase(std::remove(completed.begin(), completed.end(), target.id), completed.end());
-    MissionSaveData record;
-    record.MissionID = target.id;
-    world->CurrentMissionSaveDataList.clear();
-    world->CurrentMissionSaveDataList.push_back(record);
+    SavedMissionRecords(*world).RestartAt(target.id);
     ArmSave();
     CheckCurrentMissionCompletion();
     UpdateMissionUI();
@@ -143,7 +139,7 @@ void MissionController::MissionCompleteToRoom(RoomType targetRoom) {
         return;
     }
     StopCurrentMissionPacks();
-    world->CompletedMissionList.clear();
+    SavedMissionRecords(*world).SetCompletedList({});
 
     // From the chain's end backwards, as the missions before the room are taken.
     std::vector<MissionIDType> taken;
@@ -180,17 +176,14 @@ void MissionController::MissionCompleteToRoom(RoomType targetRoom) {
         ChangeWorld(change, nullptr);
     if (!rooms.empty())
         ChangeWorld(WorldChangeType::UnlockRoom, &rooms);
-    world->CompletedMissionList = taken;
+    SavedMissionRecords(*world).SetCompletedList(taken);
 
     const MissionIDType current = left.front();
     MissionData* currentRow = table->GetMissionData(current);
-    MissionSaveData& record = world->CurrentMissionSaveDataList.front();
-    record.MissionID = current;
-    record.IsCompleted = false;
-    record.CurrentCounter = 0;
+    SavedMissionRecords(*world).RestartFirstAs(current);
     currentMissionTypeList_ = {current};
     currentMissionData_ = {currentRow};
-    world->ProgressionRoom = currentRow->MissionRoom;
+    world->Progression().Set(currentRow->MissionRoom);
     ArmSave();
     CheckCurrentMissionCompletion();
     UpdateMissionUI();

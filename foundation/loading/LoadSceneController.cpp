@@ -170,7 +170,7 @@ void LoadSceneController::ApplyLanguage() {
     }
     // In memory only: the save controller writes it with the next save.
     if (SaveGameData* data = SaveData()) {
-        data->LanguageType = row->GameLanguageType;
+        data->Language().Choose(row->GameLanguageType);
     }
 }
 

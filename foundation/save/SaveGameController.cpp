@@ -276,8 +276,7 @@ void SaveGameController::EraseUnreadableGame() {
 void SaveGameController::OnUpdatedApp() {
     _saveGameData.UIRateGameEnabled = true;
     ShowDebugText("Different Version");
-    _saveGameData.AgeRangeType = UIPrivacyTypes::AgeRangeType::None;
-    _saveGameData.CCPAComplianceEnabled = false;
+    _saveGameData.Privacy().Forget();
 }
 
 // Reloading is only worth it when the fresh record reached the file: a hacked run writes

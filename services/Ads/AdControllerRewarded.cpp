@@ -7,6 +7,7 @@
 #include "player/PlayerController.h"
 #include "services/Ads/AdConditions.h"
 #include "services/Ads/AdController.h"
+#include "services/Ads/RewardedAdCount.h"
 #include "services/Analytics/FirebaseController.h"
 #include "ui/UICollect.h"
 #include "ui/UIController.h"
@@ -97,7 +98,7 @@ bool AdController::ShowRewarded(bool countWithEvent, RewardAction onReward) {
         if (FirebaseController* analytics = Analytics("the rewarded ad's count"))
             analytics->LogRewardedAdTotal();
     } else if (SaveGameController* save = SaveGameController::Instance()) {
-        ++save->SaveGameData().RewardedAdWatchedAmount;
+        CountWatchedRewardedAd(save->SaveGameData());
     }
     ++rewardedShown_;
     // The ad object goes when it closes; the handler must not depend on it.

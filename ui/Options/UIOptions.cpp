@@ -169,7 +169,7 @@ void UIOptions::InitialiseLanguageViews() {
     LoadSceneController* loading = LoadSceneController::Instance();
     SaveGameData* settings = Settings();
     if (settings && settings->LanguageType == LanguageType::None && loading)
-        settings->LanguageType = loading->GetDefaultGameLanguage();
+        settings->Language().Choose(loading->GetDefaultGameLanguage());
     if (const AssetController* assets = AssetController::Instance(); assets && _languageText)
         assets->HoplinGameDataAsset.SetText(*_languageText.Get(), kLanguageLabelText);
     const std::size_t count = _languageViewList.size();
@@ -469,7 +469,7 @@ void UIOptions::SetupAdditionalInfo() {
 
 void UIOptions::SwitchLanguageViewRealTime(LanguageType language) {
     if (SaveGameData* settings = Settings())
-        settings->LanguageType = language;
+        settings->Language().Choose(language);
     const AssetController* assets = AssetController::Instance();
     if (assets && _languageText)
         assets->HoplinGameDataAsset.SetText(*_languageText.Get(), kLanguageLabelText);

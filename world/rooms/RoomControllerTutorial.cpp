@@ -174,7 +174,7 @@ void RoomController::CheckObjective() {
         first->LockGate(RoomType::Room0, RoomType::Room1);
     UnlockRoom(RoomType::Room1, false);
     if (WorldData* world = SaveGameController::SavedWorld())
-        world->ProgressionRoom = RoomType::Room1;
+        world->Progression().Set(RoomType::Room1);
     if (player)
         player->SavePlayerCurrentPosition();
     SaveGameController::RequestSave(true);
