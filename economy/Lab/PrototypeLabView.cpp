@@ -375,7 +375,7 @@ void PrototypeLabView::OnTriggerStay2D(engine::Collider2D& other) {
     const PrototypeLabUpgradeSaveData* job = Record();
     if (job && job->IsCompleted && !job->IsCollected) {
         CollectUpgrade();
-        if (AudioController* audio = AudioController::Instance())
+        if (AudioController* audio = RequireInstance<AudioController>("the lab's collect sound"))
             audio->PlaySoundEffect(AudioTypes::SoundEffectType::OnCollectPrototypeLab);
     }
 }
@@ -394,7 +394,8 @@ void PrototypeLabView::CollectUpgrade() {
         StoreRecord();
         if (PlayerStats* stats = RequireInstance<PlayerStats>("the collected lab upgrade"))
             stats->Upgrade(job->UpgradeType, static_cast<int>(job->TargetLevel), &transform());
-        if (MissionController* missions = MissionController::Instance())
+        if (MissionController* missions =
+                RequireInstance<MissionController>("the lab-upgrade mission progress"))
             missions->CheckAndAddObjective(MissionCompleteCondition::ConditionType::AnyPrototypeUpgrade);
         UpdateScreen("", 0.0f);
         if (engine::ParticleSystem* effect = _collectVFXParticleSystem.Get())

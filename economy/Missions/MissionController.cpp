@@ -200,7 +200,8 @@ void MissionController::ClaimMissionReward(MissionIDType missionID) {
         return;
     }
     if (row->RewardType == MissionData::MissionRewardType::Currency) {
-        if (CurrencyController* wallet = CurrencyController::Instance()) {
+        if (CurrencyController* wallet =
+                RequireInstance<CurrencyController>("the mission's currency reward")) {
             wallet->AddPlayerCurrency(row->RewardCurrency);
         }
         ShowRewardCard(row->RewardCurrency);
@@ -208,7 +209,7 @@ void MissionController::ClaimMissionReward(MissionIDType missionID) {
     for (const WorldChangeType change : row->MissionOnCompleteWorldChangeTypeList) {
         ChangeWorld(change, &row->MissionOnCompleteUnlockRoomList);
     }
-    if (GameController* game = GameController::Instance()) {
+    if (GameController* game = RequireInstance<GameController>("the mission play sessions")) {
         game->CompleteMissionPlaySession(missionID);
         game->StartMissionPlaySession();
     }
@@ -228,7 +229,7 @@ void MissionController::ClaimMissionReward(MissionIDType missionID) {
     }
     ReportMissionClaimToAnalytics(*row, nextRow, nextId);
     if (nextRow && nextRow->MissionRoom != row->MissionRoom) {
-        if (GameController* game = GameController::Instance()) {
+        if (GameController* game = RequireInstance<GameController>("the room play sessions")) {
             game->CheckCompleteRoomPlaySession(missionID, RoomType::None);
             if (nextId != MissionIDType::End) {
                 game->StartRoomPlaySession();
@@ -259,16 +260,18 @@ void MissionController::ChangeWorld(WorldChangeType worldChangeType,
                 if (world && world->Progression().Reach(room)) {
                     ArmSave();
                 }
-                if (RoomController* rooms = RoomController::Instance()) {
+                if (RoomController* rooms = RequireInstance<RoomController>("a mission's room unlock")) {
                     rooms->UnlockRoom(room, true);
                 }
             }
             return;
         }
         case WorldChangeType::UnlockDiscoPartyUI:
-            if (PlayerController* player = PlayerController::Instance()) {
+            if (PlayerController* player =
+                    RequireInstance<PlayerController>("ending the disco buff for the disco button")) {
                 player->RemoveBuff(BuffTypes::BuffType::DiscoParty);
             }
+            // Not silent: the else branch warns, for a missing controller and ball alike.
             if (const RoomController* rooms = RoomController::Instance(); rooms && rooms->DiscoBall()) {
                 rooms->DiscoBall()->EnableDiscoPartyUIButton(true);
             } else {

@@ -5,10 +5,12 @@
 
 #include "devtools/DeveloperMode.h"
 #include "devtools/logging/Debug.h"
+#include "devtools/logging/RequireInstance.h"
 #include "economy/CurrencyController.h"
 #include "economy/Missions/MissionAsset.h"
 #include "economy/Missions/MissionController.h"
 #include "economy/Missions/MissionPacks.h"
+#include "economy/Missions/SavedMissionRecords.h"
 #include "economy/data/MissionSaveData.h"
 #include "economy/Missions/SavedMissionRecords.h"
 #include "foundation/data/ColorAsset.h"
@@ -25,7 +27,7 @@ namespace {
 using MissionIDType = MissionTypes::MissionIDType;
 
 void ShowDeveloperHint(const std::string& text) {
-    if (PlayerController* player = PlayerController::Instance())
+    if (PlayerController* player = RequireInstance<PlayerController>("the developer jump's hint"))
         player->ShowHint(text, ColorAsset::PresetName(ColorAsset::ColorGradientType::CheeseYellow), true,
                          true);
 }
@@ -170,7 +172,9 @@ void MissionController::MissionCompleteToRoom(RoomType targetRoom) {
         collect(row.MissionOnCompleteWorldChangeTypeList, row.MissionOnCompleteUnlockRoomList);
         taken.push_back(*it);
     }
-    if (CurrencyController* wallet = CurrencyController::Instance(); wallet && !rewards.empty())
+    if (CurrencyController* wallet =
+            RequireInstance<CurrencyController>("the developer jump's mission rewards");
+        wallet && !rewards.empty())
         wallet->AddPlayerCurrency(rewards);
     for (const WorldChangeType change : changes)
         ChangeWorld(change, nullptr);

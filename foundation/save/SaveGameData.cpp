@@ -33,7 +33,8 @@ template <class Record>
 void SetLevel(SaveList<Record>& records, typename Record::Kind kind, LevelType level,
               CloudSaveType cloudKind) {
     UpgradeLevels<typename Record::Kind>(records).Set(kind, level);
-    // A level beyond the data tables is lowered to the highest one they hold.
+    // A level beyond the data tables is lowered to the highest one they hold. The record is also
+    // kept without tables (the save tests); a level is then stored as given.
     if (AssetController* assets = AssetController::Instance()) {
         assets->CheckSaveGameFile();
     }

@@ -136,6 +136,8 @@ void WorldData::SaveEnemyPackSaveData(HoplinGameDataAsset::EnemyPackDataIDType p
     record->CurrentNumberOfEnemies = currentNumberOfEnemies;
     record->LastUpdateTime = engine::WallClock::UtcNowSeconds();
     record->NextSpawnTime = SecondsFromNow(spawnRate);
+    // The record is also used without a world (the save tests); then no count-down is on show
+    // to refresh.
     if (RoomController* rooms = RoomController::Instance()) {
         rooms->CheckWorldCountDownView(packId);
     }
