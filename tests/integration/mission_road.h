@@ -106,13 +106,17 @@ protected:
         ASSERT_EQ(CharacterRoom(), room) << Status();
     }
 
-    // Down to the furnace in the second room, then back up to the ground.
+    // Down to the furnace in the second room, then back up to the ground. Coming down from the
+    // rooms above, the character goes by the doorway from the first room, on the gate's line,
+    // and walks up to the furnace's front from there, as the first banking did.
     void BankAndReturn(Point ground) {
+        const bool fromAbove = RoomAt(ground.y) > RoomAt(FirstRoomRoad::kFurnaceFront.y);
         ASSERT_NO_FATAL_FAILURE(WalkToRoom(RoomAt(FirstRoomRoad::kFurnaceFront.y)));
+        if (fromAbove)
+            thumb_.WalkTo(FirstRoomRoad::kBeyondGate, 4.0f);
         thumb_.WalkTo(FirstRoomRoad::kFurnaceFront);
         Step(kFramesPerSecond);
-        // The furnace stands in the way up: back out to the doorway first.
-        if (RoomAt(ground.y) != CharacterRoom())
+        if (fromAbove)
             thumb_.WalkTo(FirstRoomRoad::kBeyondGate, 4.0f);
         ASSERT_NO_FATAL_FAILURE(WalkToRoom(RoomAt(ground.y)));
     }
