@@ -224,20 +224,47 @@ private:
             answersAgeGate_ = false;  // the gate's controls are not there: leave it to the test
         answering_ = false;
     }
-    // The option of an open dropdown's list.
+    // The option of an open dropdown's list, dragged into view first when the list scrolls.
     bool TapListItem(const char* dropdownName, int index) {
         GameObject* object = World::Get().Find(dropdownName);
         const auto* dropdown = object ? object->GetComponent<engine::ui::Dropdown>() : nullptr;
-        GameObject* list = dropdown ? dropdown->ListObject() : nullptr;
-        if (!list || index >= list->transform().ChildCount())
+        GameObject* itemObject = dropdown ? dropdown->ListItem(index) : nullptr;
+        const auto* item = itemObject ? itemObject->GetComponent<engine::ui::RectTransform>() : nullptr;
+        const auto* list = item ? dropdown->ListObject()->GetComponent<engine::ui::RectTransform>() : nullptr;
+        if (!list)
             return false;
-        const auto* item =
-            list->transform().GetChild(index)->gameObject().GetComponent<engine::ui::RectTransform>();
-        if (!item)
+        for (int drag = 0; drag < kListDragLimit && !InView(*item, *list); ++drag)
+            DragListTowards(*item, *list);
+        if (!InView(*item, *list))
             return false;
         TapAt(*item);
         return true;
     }
+    static bool InView(const engine::ui::RectTransform& item, const engine::ui::RectTransform& list) {
+        const engine::RectF row = engine::ui::ScreenRectOf(item);
+        const engine::RectF view = engine::ui::ScreenRectOf(list);
+        const float middle = row.y + row.height / 2;
+        return middle > view.y && middle < view.y + view.height;
+    }
+    // A finger's drag over the list by half its height, bringing the row nearer.
+    void DragListTowards(const engine::ui::RectTransform& item, const engine::ui::RectTransform& list) {
+        const engine::RectF row = engine::ui::ScreenRectOf(item);
+        const engine::RectF view = engine::ui::ScreenRectOf(list);
+        const bool rowIsAbove = row.y < view.y;  // screen rows grow downwards
+        const engine::Vector2 from{view.x + view.width / 2, view.y + view.height / 2};
+        const float step = (rowIsAbove ? 1.0f : -1.0f) * view.height / 2 / kListDragMoves;
+        Input::PushPointerDown(0, from);
+        StepOneFrame();
+        for (int move = 1; move <= kListDragMoves; ++move) {
+            Input::PushPointerMove(0, {from.x, from.y + step * static_cast<float>(move)});
+            StepOneFrame();
+        }
+        Input::PushPointerUp(0, {from.x, from.y + step * kListDragMoves});
+        for (int settle = 0; settle < 30; ++settle)
+            StepOneFrame();
+    }
+    static constexpr int kListDragLimit = 40;
+    static constexpr int kListDragMoves = 8;
 
     bool answersAgeGate_ = true;
     platform::ServiceSettings serviceSettings_;

@@ -18,6 +18,7 @@
 #include "foundation/audio/AudioController.h"
 #include "foundation/extensions/FormatStringExtension.h"
 #include "foundation/save/SaveGameController.h"
+#include "ui/LootBox/UILootBox.h"
 #include "ui/Shop/UIPremiumShop.h"
 #include "ui/UIConfirm.h"
 #include "ui/UIController.h"
@@ -306,7 +307,7 @@ void UIPremiumShopItem::ShowContents(const InAppPurchaseData& entry) {
 }
 
 void UIPremiumShopItem::OnClickPurchase(bool watchAd) {
-    if (AudioController* audio = AudioController::Instance())
+    if (AudioController* audio = RequireInstance<AudioController>("the shop's purchase click"))
         audio->PlaySoundEffect(AudioTypes::SoundEffectType::ButtonClick, true);
     ShopAnalytics::LogSelectContent(_shopItemType);
     const InAppPurchaseAsset* catalogue = ShopTables::Catalogue();
@@ -316,11 +317,45 @@ void UIPremiumShopItem::OnClickPurchase(bool watchAd) {
     if (entry->CurrencySpend.front().CurrencyType == CurrencyTypes::CurrencyType::RealMoney ||
         _isRealMoneyProduct)
         return;
+    if (entry->ShopItemHeaderType == ShopItemHeaderType::LootBox)
+        OfferToDrawAgain(watchAd);
     if (entry->ShopItemHeaderType == ShopItemHeaderType::LootBox && watchAd) {
         ClaimAfterAd(*entry);
         return;
     }
     ConfirmPurchase(*entry);
+}
+
+void UIPremiumShopItem::OfferToDrawAgain(bool watchAd) {
+    UILootBox* opening = UILootBox::Find();
+    if (!opening)
+        return;
+    const engine::Ref<UIPremiumShopItem> self(this);
+    opening->SetDrawAgain(
+        [self, watchAd] {
+            const UIPremiumShopItem* item = self.Get();
+            return item && item->CanDrawAgain(watchAd);
+        },
+        [self, watchAd] {
+            if (UIPremiumShopItem* item = self.Get())
+                item->OnClickPurchase(watchAd);
+        });
+}
+
+// The shop withdraws a box whose pieces are all owned, and a free box waits out its cooldown.
+bool UIPremiumShopItem::CanDrawAgain(bool watchAd) const {
+    const InAppPurchaseAsset* catalogue = ShopTables::Catalogue();
+    const InAppPurchaseData* entry = catalogue ? catalogue->Find(_shopItemType) : nullptr;
+    const LootBoxAsset* boxes = ShopTables::LootBoxes();
+    const EquipmentAsset* equipment = ShopTables::Equipment();
+    const SaveGameController* save = SaveGameController::Instance();
+    if (!entry || entry->ItemReceiveItem.empty() || !boxes || !equipment || !save)
+        return false;
+    const LootBoxTypes::LootBoxType box = entry->ItemReceiveItem.front().LootBoxType;
+    const SaveGameData& data = save->SaveGameData();
+    if (boxes->HaveObtainAllItem(box, *equipment, data.InventoryData.InventoryEquipment))
+        return false;
+    return !watchAd || boxes->CanShowAd(box, data.lootBoxFreeClaimData, engine::WallClock::UtcNowSeconds());
 }
 
 void UIPremiumShopItem::ClaimAfterAd(const InAppPurchaseData& entry) {
@@ -338,7 +373,8 @@ void UIPremiumShopItem::ClaimAfterAd(const InAppPurchaseData& entry) {
             ShopAnalytics::LogRewardedAdBought(price.CurrencyType, static_cast<int>(std::trunc(price.Value)),
                                                0);
             const LootBoxAsset* boxes = ShopTables::LootBoxes();
-            if (SaveGameController* save = SaveGameController::Instance(); save && boxes) {
+            if (SaveGameController* save = RequireInstance<SaveGameController>("the free loot box's claim");
+                save && boxes) {
                 if (boxes->ClaimFreeLootBox(box, save->SaveGameData().lootBoxFreeClaimData,
                                             engine::WallClock::UtcNowSeconds()))
                     save->SaveGame(false);
@@ -367,7 +403,7 @@ void UIPremiumShopItem::ConfirmPurchase(const InAppPurchaseData& entry) {
         UIPanelText::TextOf(kShopTitleTextId), std::string(), content, 0,
         UICustomInfo::ConfirmButtonType::YesNo,
         [item] {
-            if (UIController* stack = UIController::Instance())
+            if (UIController* stack = RequireInstance<UIController>("closing the shop's confirmation"))
                 stack->UIHide();
             if (IAPController* shop = RequireInstance<IAPController>("the purchase"))
                 shop->OnPurchase(item);

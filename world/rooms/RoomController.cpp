@@ -18,6 +18,7 @@
 #include "services/RemoteConfigController.h"
 #include "services/UIPrivacyController.h"
 #include "ui/Hud/BuffUIButtonView.h"
+#include "world/data/RoomRecordFlags.h"
 #include "world/devices/PullObjectView.h"
 #include "world/devices/RepairObjectView.h"
 #include "world/rooms/RoomControllerStatusFields.h"
@@ -223,7 +224,7 @@ void RoomController::UnlockRoom(RoomType room, bool cameraZoom) {
     WorldData* world = SaveGameController::SavedWorld();
     if (!world)
         return;
-    world->GetRoomData(room).RoomUnlocked = true;
+    RoomRecordFlags::Unlock(world->GetRoomData(room));
     const std::vector<RoomType> unlocked = UnlockedRooms();
     for (RoomType from : unlocked) {
         RoomView* view = GetRoomView(from);

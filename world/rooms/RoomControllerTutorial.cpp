@@ -17,6 +17,7 @@
 #include "ui/Tutorial/UITutorial.h"
 #include "ui/UIController.h"
 #include "ui/UIGame.h"
+#include "world/data/RoomRecordFlags.h"
 #include "world/rooms/RoomController.h"
 #include "world/rooms/RoomView.h"
 
@@ -95,8 +96,8 @@ void RoomController::SetTutorialDone() {
     tutorial.RoomType = RoomType::Room0;
     tutorial.TutorialCompleted = true;
     world->SaveTutorialData(RoomType::Room0, tutorial);
-    world->GetRoomData(RoomType::Room0).RoomObjectiveMet = true;
-    world->GetRoomData(RoomType::Room1).RoomUnlocked = true;
+    RoomRecordFlags::MeetObjective(world->GetRoomData(RoomType::Room0));
+    RoomRecordFlags::Unlock(world->GetRoomData(RoomType::Room1));
     ShowFullHud();
     if (PlayerController* player = PlayerController::Instance())
         player->SetZapperInstalled(true);
@@ -174,7 +175,7 @@ void RoomController::CheckObjective() {
         first->LockGate(RoomType::Room0, RoomType::Room1);
     UnlockRoom(RoomType::Room1, false);
     if (WorldData* world = SaveGameController::SavedWorld())
-        world->ProgressionRoom = RoomType::Room1;
+        world->Progression().Set(RoomType::Room1);
     if (player)
         player->SavePlayerCurrentPosition();
     SaveGameController::RequestSave(true);
