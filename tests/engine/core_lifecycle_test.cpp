@@ -201,10 +201,12 @@ TEST_F(CoreLifecycle, ReleasingComponentsMidFrameKeepsTheOthersInCreationOrder) 
     sweeper->toggled = recorders[3];
     calls.clear();
     StepFrames(1, 0.001f);
-    EXPECT_EQ(calls, (std::vector<std::string>{
-                         "4.OnDisable", "4.OnEnable", "brief.OnDisable", "brief.OnDestroy", "2.OnDisable",
-                         "2.OnDestroy", "5.OnDisable", "5.OnDestroy", "3.Update", "4.Update", "6.Update",
-                         "1.LateUpdate", "3.LateUpdate", "4.LateUpdate", "6.LateUpdate"}));
+    // The brief one's Awake and OnEnable ran before its label was set.
+    EXPECT_EQ(calls,
+              (std::vector<std::string>{"4.OnDisable", "4.OnEnable", "r.Awake", "r.OnEnable", "2.OnDisable",
+                                        "2.OnDestroy", "5.OnDisable", "5.OnDestroy", "brief.OnDisable",
+                                        "brief.OnDestroy", "1.Update", "3.Update", "4.Update", "6.Update",
+                                        "1.LateUpdate", "3.LateUpdate", "4.LateUpdate", "6.LateUpdate"}));
     calls.clear();
     StepFrames(1, 0.001f);
     EXPECT_EQ(calls, (std::vector<std::string>{"1.Update", "3.Update", "4.Update", "6.Update", "1.LateUpdate",

@@ -101,7 +101,9 @@ TEST_F(RenderCulling, VisibleRenderersLeavingKeepTheOthersBookkeeping) {
     world().Destroy(&sprites[4]->gameObject());
     DrawFrame();
     EXPECT_EQ(RenderSystem::Get().LastFrame().Commands().size(), 3u);
-    EXPECT_TRUE(sprites[3]->IsVisible()) << "a renderer that culling skips keeps its flag";
+    EXPECT_FALSE(sprites[3]->IsVisible()) << "a disabled renderer reads as not visible";
+    for (const size_t left : {0u, 2u, 5u})
+        EXPECT_TRUE(sprites[left]->IsVisible()) << left;
 
     LookAt(100, 0);
     DrawFrame();
