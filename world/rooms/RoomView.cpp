@@ -4,6 +4,7 @@
 #include <string>
 
 #include "devtools/logging/Debug.h"
+#include "devtools/logging/RequireInstance.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/MethodTable.h"
 #include "engine/core/Transform.h"
@@ -256,6 +257,6 @@ void RoomView::UnlockAllGate() {
 }
 
 void RoomView::UnlockRoom() {
-    if (RoomController* rooms = RoomController::Instance())
+    if (RoomController* rooms = RequireInstance<RoomController>("the room's unlock"))
         rooms->UnlockRoom(_roomType, false);
 }
