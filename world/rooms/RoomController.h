@@ -138,21 +138,21 @@ public:
     // The check of enemies far from the camera, once a frame.
     void LateUpdate() override;
 
-    // The concerns.
+    // The concerns. The world's own views and the tests reach them here; the forwards below are
+    // what the other subsystems (and the scene's events) ask of the rooms.
     RoomLoading& Loading() { return loading_; }
     RoomUnlocks& Unlocks() { return unlocks_; }
     RoomTutorial& Tutorial() { return tutorial_; }
     const RoomTutorial& Tutorial() const { return tutorial_; }
     RoomHud& Hud() { return hud_; }
     RoomPacks& Packs() { return packs_; }
-    const RoomPacks& Packs() const { return packs_; }
     const RoomPackQueries& PackQueries() const { return packQueries_; }
     const RoomObjectQueries& Objects() const { return objects_; }
     RoomTeleports& Teleports() { return teleports_; }
     RoomDisco& Disco() { return disco_; }
     const RoomDisco& Disco() const { return disco_; }
-    RoomOptimization& Optimization() { return optimization_; }
-    RoomCheats& Cheats() { return cheats_; }
+    const RoomOptimization& Optimization() const { return optimization_; }
+    const RoomCheats& Cheats() const { return cheats_; }
 
     // Start-up. The loading scene calls LoadSceneCompleted(true) once the rooms have spawned,
     // then SetSceneFullyLoaded when its logo has gone; a direct start of the game scene does
@@ -161,9 +161,6 @@ public:
     void SetSceneFullyLoaded();
     bool SceneIsFullyReady() const { return loading_.SceneIsFullyReady(); }
     bool IsLoadSceneCompleted() const { return loading_.LoadSceneCompleted(); }
-    void isLaunchOnSplashScreen(bool launchedOnSplashScreen) {
-        loading_.SetLaunchedOnSplashScreen(launchedOnSplashScreen);
-    }
     bool IsLaunchOnSplashScreen() const { return loading_.LaunchedOnSplashScreen(); }
     // Called by each room view once its packs are built; when every view has reported, every
     // view runs its initial spawn.
@@ -178,13 +175,13 @@ public:
 
     // Rooms.
     void UnlockRoom(RoomType room, bool cameraZoom) { unlocks_.UnlockRoom(room, cameraZoom); }
-    void CheckRoomUnlockStatus() { unlocks_.RestoreUnlockedRooms(); }
     RoomView* GetRoomView(RoomType room) const;
     // Empty (and logged) when the room view or its point is missing.
     const AreaSpawnPointData* GetSpawnPointData(RoomType room, RoomSpawnPointType point) const;
     const AreaSpawnPointData* GetDestiantionPointData(RoomType room, RoomSpawnPointType point) const {
         return GetSpawnPointData(room, point);
     }
+    // The distinct points found, in list order; none when the list is missing or nothing is found.
     std::optional<std::vector<const AreaSpawnPointData*>> GetDestiantionPointDataList(
         RoomType room, const std::vector<RoomSpawnPointType>* points) const;
     // Refreshes the second room's respawn count-down label after this pack's saved record
@@ -193,47 +190,25 @@ public:
 
     // The first room's tutorial (RoomTutorial).
     bool IsTutorialCompleted() const { return tutorial_.IsTutorialCompleted(); }
-    void SetTutorialDone() { tutorial_.SetTutorialDone(); }
     void ShowTutorialText(int index) { tutorial_.ShowTutorialText(index); }
     void HideTutorialText(int index) { tutorial_.HideTutorialText(index); }
     void HideAllTutorialText() { tutorial_.HideAllTutorialText(); }
-    int ShownTutorialTextIndex() const { return tutorial_.ShownTextIndex(); }
     void CheckObjective(EnemyPackDataIDType deadEnemyPack) { tutorial_.CheckObjective(deadEnemyPack); }
     void CheckObjective() { tutorial_.CheckObjective(); }
     void SkipTutorial() { tutorial_.SkipTutorial(); }
 
-    // Packs (RoomPacks).
+    // Packs (RoomPacks, RoomPackQueries).
     EnemyPackView* FindPackView(EnemyPackDataIDType packId) const { return packs_.FindPackView(packId); }
     EnemyPackView* GetEnemyPack(EnemyPackDataIDType packId) const { return packs_.GetEnemyPack(packId); }
     void SpawnEnemy(EnemyPackDataIDType packId) { packs_.SpawnEnemy(packId); }
-    void DespawnEnemyPack(EnemyPackDataIDType packId) { packs_.DespawnEnemyPack(packId); }
     engine::Transform* GetEnemyPackTransform(EnemyPackDataIDType packId) const {
         return packs_.GetEnemyPackTransform(packId);
     }
-    std::vector<engine::Transform*> GetEnemyPackTransform(
-        const std::vector<EnemyPackDataIDType>& packIds) const {
-        return packs_.GetEnemyPackTransform(packIds);
-    }
-    std::vector<engine::Transform*> GetEnemyTransform(EnemyPackDataIDType packId) const {
-        return packs_.GetEnemyTransform(packId);
-    }
-    void ReloadAllEnemyPack() { packs_.ReloadAllEnemyPack(); }
-    void SetAllGateActive(bool active) { packs_.SetAllGateActive(active); }
-    void ResetAllRoom() { packs_.ResetAllRoom(); }
-    // On every pack outside the first room, while the buff runs.
     void AddEnemiesItemDropMultiplier(BuffTypes::BuffType buff, float multiplier) {
         packs_.AddEnemiesItemDropMultiplier(buff, multiplier);
     }
     void RemoveEnemiesItemDropMultiplier(BuffTypes::BuffType buff) {
         packs_.RemoveEnemiesItemDropMultiplier(buff);
-    }
-    void UpdateEnemiesEventSpeedMultiplier(float multiplier) {
-        packs_.UpdateEnemiesEventSpeedMultiplier(multiplier);
-    }
-
-    // Pack queries (RoomPackQueries).
-    std::vector<engine::Transform*> GetEnemyPackTransform(CurrencyTypes::CurrencyType currency) const {
-        return packQueries_.GetEnemyPackTransform(currency);
     }
     std::vector<EnemyPackDataIDType> GetEnemyPackViewList(CurrencyTypes::CurrencyType currency) const {
         return packQueries_.GetEnemyPackViewList(currency);
@@ -241,21 +216,13 @@ public:
     std::vector<EnemyPackView*> FindElitePackViewForCurrentProgression() const {
         return packQueries_.FindElitePackViewForCurrentProgression();
     }
-    std::vector<EnemyPackView*> FindElitePackViewForCurrentAndUnderProgression() const {
-        return packQueries_.FindElitePackViewForCurrentAndUnderProgression();
-    }
     std::vector<EnemyPackDataIDType> FindElitePackIDForCurrentProgression() const {
         return packQueries_.FindElitePackIDForCurrentProgression();
     }
-    std::vector<EnemyPackDataIDType> FindElitePackIDForCurrentAndUnderProgression() const {
-        return packQueries_.FindElitePackIDForCurrentAndUnderProgression();
-    }
-    EnemyPackView* GetHighestValueEnemyPack() const { return packQueries_.GetHighestValueEnemyPack(); }
-    EnemyPackView* GetNearestPack(float x, float y) const { return packQueries_.GetNearestPack(x, y); }
 
-    // Enemies far from the camera (RoomOptimization).
+    // Enemies far from the camera (RoomOptimization), with the editor-set interval, distance and
+    // excluded packs.
     void OptimizationCheck(float deltaTime);
-    int OptimizedEnemyCount() const { return optimization_.ResumedEnemyCount(); }
     static constexpr int kEnemyLayer = PhysicsLayers::kEnemy;
 
     // Teleports (RoomTeleports).
@@ -264,72 +231,32 @@ public:
         teleports_.TeleportToPosition(transform, target, std::move(onComplete));
     }
     void TeleportPlayer(float x, float y) { teleports_.TeleportPlayer(x, y); }
-    void TeleportEnemy(EnemyView& enemy, engine::Vector2 target) { teleports_.TeleportEnemy(enemy, target); }
 
     // The disco look (RoomDisco). The second argument is not used.
     void UpdateDiscoAppearance(bool active, bool /*initialize*/) { disco_.UpdateDiscoAppearance(active); }
-    bool DiscoAppearanceIsOn() const { return disco_.AppearanceIsOn(); }
-    void PlayDiscoMusic() { disco_.PlayDiscoMusic(); }
     void StartNewDiscoEvent() { disco_.StartNewDiscoEvent(); }
     void OnClickStartDiscoParty() { disco_.OnClickStartDiscoParty(); }
     void TempHideDiscoBuff() { disco_.TempHideDiscoBuff(); }
-    bool IsDiscoEventActive() const { return disco_.IsDiscoEventActive(); }
     DiscoBallView* DiscoBall() const { return _discoBall.Get(); }
-    std::size_t DiscoLightCount() const { return disco_.LightCount(); }
-    std::size_t DiscoSpeakerCount() const { return disco_.SpeakerCount(); }
-
-    // Repairables, pull blocks and furnaces (RoomObjectQueries).
-    FurnaceView* Furnace() const { return _furnaceView.Get(); }
-    FurnaceView* MiniFurnace() const { return _minifurnaceView.Get(); }
-    const std::vector<engine::Ref<RepairObjectView>>& SatelliteMissionRepairObject() const {
-        return _satelliteMissionRepairObjectList;
-    }
-    const std::vector<engine::Ref<RepairObjectView>>& RepairObjectList() const {
-        return objects_.RepairObjectList();
-    }
-    const std::vector<engine::Ref<PullObjectView>>& PullObjectList() const {
-        return objects_.PullObjectList();
-    }
-    std::vector<RepairObjectView*> GetAllRepairObject(std::string_view tag) const {
-        return objects_.GetAllRepairObject(tag);
-    }
-    std::vector<RepairObjectView*> GetUnRepairRepairObject(std::string_view tag) const {
-        return objects_.GetUnRepairRepairObject(tag);
-    }
-    std::vector<engine::Transform*> GetUnRepairRepairObjectTransform(std::string_view tag) const {
-        return objects_.GetUnRepairRepairObjectTransform(tag);
-    }
-    std::vector<engine::Transform*> GetUnRepairedSatellite() const {
-        return objects_.GetUnRepairedSatellite();
-    }
-    std::vector<PullObjectView*> GetAllPullObjects(std::string_view tag) const {
-        return objects_.GetAllPullObjects(tag);
-    }
-    std::vector<PullObjectView*> GetAllPullablePullObjects(std::string_view tag) const {
-        return objects_.GetAllPullablePullObjects(tag);
-    }
-    FurnaceView* GetNearestFurnace(float x, float y) const { return objects_.GetNearestFurnace(x, y); }
     BuffUIButtonView* GetDiscoBuff() const { return _discoBuffView.Get(); }
     BuffUIButtonView* GetSleepBeamBuff() const { return _sleepBeamBuffView.Get(); }
+
+    // Furnaces (RoomObjectQueries for the repairables and pull blocks).
+    FurnaceView* Furnace() const { return _furnaceView.Get(); }
+    FurnaceView* MiniFurnace() const { return _minifurnaceView.Get(); }
+    FurnaceView* GetNearestFurnace(float x, float y) const { return objects_.GetNearestFurnace(x, y); }
 
     // The warning pop-up (RoomWarningPopUp); a tap closes it once showDuration has passed.
     void ShowWarning(int titleID, int messageID, int confirmMessageID, float showDuration);
     void OnTapWarning() { _warningPopUp.Close(); }
-    bool WarningIsShowing() const { return _warningPopUp.IsShowing(); }
 
     // Developer aids (RoomCheats), refused outside a developer build.
-    bool GodMode() const { return cheats_.GodMode(); }
-    void SetGodMode(bool on) { cheats_.SetGodMode(on); }
-    const std::vector<RoomType>& GodModeAvailableRoom() const { return _godModeAvailableRoom; }
-    bool ShowEnemyPackID() const { return _showEnemyPackId; }
     const std::vector<EnemyPackDataIDType>& ExcludedCheckPack() const { return _excludeCheckPackID; }
     engine::Transform* InitialSpawnPointTransform() const { return _initialSpawnPointTransform.Get(); }
-    engine::Transform* Room5DoorTransform() const { return _room5DoorTransform.Get(); }
     void AddCurrency() { cheats_.AddCurrency(); }
     void UnlockAllRooms() { cheats_.UnlockAllRooms(); }
     void DevModeUpdateDropDownPlayerStat(int index) { cheats_.SetDropDownPlayerStat(index); }
     void DevModeSetDropDownPlayerStat() {}
-    int DropDownMatchedRoomOption() const { return cheats_.DropDownMatchedRoomOption(); }
 
 private:
     void StartWithoutLoadingScene();

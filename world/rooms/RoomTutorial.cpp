@@ -194,8 +194,8 @@ void RoomTutorial::SkipTutorial() {
     SetTutorialDone();
     if (rooms_._tutorialColliderGameObject)
         rooms_._tutorialColliderGameObject->SetActive(false);
-    rooms_.DespawnEnemyPack(EnemyPackDataIDType::R0ID0);
-    rooms_.DespawnEnemyPack(EnemyPackDataIDType::R0ID1);
+    rooms_.Packs().DespawnEnemyPack(EnemyPackDataIDType::R0ID0);
+    rooms_.Packs().DespawnEnemyPack(EnemyPackDataIDType::R0ID1);
     for (const engine::Ref<engine::GameObject>& text : texts_) {
         if (text)
             text->SetActive(false);

@@ -186,7 +186,7 @@ void RoomView::CheckRoomConditionGoal() {
     if (!roomDataLoaded_)
         return;
     const RoomController* rooms = RoomController::Instance();
-    const bool zoom = _roomType != RoomType::Room0 && !(rooms && rooms->GodMode());
+    const bool zoom = _roomType != RoomType::Room0 && !(rooms && rooms->Cheats().GodMode());
     UnlockGate(zoom, false);
     WorldData* world = SaveGameController::SavedWorld();
     if (!world || _roomType == RoomType::Room0)
@@ -247,7 +247,7 @@ void RoomView::UnlockAllGate() {
     const RoomController* rooms = RoomController::Instance();
     if (!rooms)
         return;
-    const std::vector<RoomType>& allowed = rooms->GodModeAvailableRoom();
+    const std::vector<RoomType>& allowed = rooms->_godModeAvailableRoom;
     for (const engine::Ref<GateView>& gate : _doorObjectViewList) {
         if (!gate || std::find(allowed.begin(), allowed.end(), gate->ConnectedRoom()) == allowed.end())
             continue;
