@@ -12,10 +12,7 @@ if [ "${1:-}" = "--sanitize" ]; then
     # The kill -9 test starts the (here much slower) executable once per kill; the plain run
     # covers the kill moments, this one only needs its runs to be clean.
     export HOPLIN_BANKING_KILLS=${HOPLIN_BANKING_KILLS:-2}
-    # The first-missions and world roads lost their way in the sanitized run once the services arrived
-    # (the character hunted the second room for minutes with an empty cargo) while the plain run
-    # passes them; they run in the plain suite only until that is understood.
-    ctest --test-dir build-checked --output-on-failure -j"$jobs" -LE smoke -E '^(MissionRoad|WorldRoad)\.'
+    ctest --test-dir build-checked --output-on-failure -j"$jobs" -LE smoke
 else
     scripts/setup.sh build -DCMAKE_BUILD_TYPE=RelWithDebInfo
     ctest --test-dir build --output-on-failure -j"$jobs"

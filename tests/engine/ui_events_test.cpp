@@ -2,6 +2,9 @@
 // toggles, sliders, dropdowns, scroll views, enter/exit and content-wired events.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <string>
+
 #include "engine/core/MethodTable.h"
 #include "engine/render/Camera.h"
 #include "engine/render/NullRenderBackend.h"
@@ -352,6 +355,53 @@ TEST_F(UiEventsTest, DropdownValuesPlaceholderAndSilentSet) {
     Tap({5, 950});
     EXPECT_FALSE(dropdown->IsExpanded());
     EXPECT_EQ(changes.size(), 1u);
+}
+
+// Forty options under a dropdown near the top of a 960-pixel screen (1920 canvas units) cannot
+// all show: the list keeps to whole rows above the bottom edge, opens on the chosen option, and
+// scrolls by dragging; a tap on a row still picks it.
+TEST_F(UiEventsTest, ADropdownListTallerThanTheScreenIsCutToWholeRowsAndScrolls) {
+    Image& box = Panel("Dropdown", {400, 80}, {0, 700});
+    auto* dropdown = box.gameObject().AddComponent<Dropdown>();
+    std::vector<std::string> years;
+    for (int year = 2026; year > 1986; --year)
+        years.push_back(std::to_string(year));
+    dropdown->AddOptions(years);
+    dropdown->SetValueWithoutNotify(30);
+    std::vector<int> changes;
+    dropdown->onValueChanged.AddListener([&](int v) { changes.push_back(v); });
+
+    StepFrames(1);
+    Tap(CenterOf(*dropdown));
+    ASSERT_TRUE(dropdown->IsExpanded());
+    ASSERT_TRUE(dropdown->ListScrolls());
+    auto* list = dropdown->ListObject()->GetComponent<RectTransform>();
+    const float rows = list->Size().y / 60.0f;
+    EXPECT_FLOAT_EQ(rows, std::floor(rows)) << "whole rows only";
+    EXPECT_LT(rows, 40.0f);
+    const RectF view = ScreenRectOf(*list);
+    EXPECT_LE(view.y + view.height, 960.0f + 0.5f) << "the list ends on the screen";
+    const auto middleOf = [](const RectF& r) { return r.y + r.height / 2; };
+    const auto shows = [&](int option) {
+        const float middle =
+            middleOf(ScreenRectOf(*dropdown->ListItem(option)->GetComponent<RectTransform>()));
+        return middle > view.y && middle < view.y + view.height;
+    };
+    EXPECT_TRUE(shows(30)) << "the chosen option is in view";
+    EXPECT_FALSE(shows(0));
+    EXPECT_EQ(dropdown->ListItem(40), nullptr);
+
+    // A drag downwards brings the first rows into view; a tap on one picks it.
+    const Vector2 middle{view.x + view.width / 2, middleOf(view)};
+    for (int drag = 0; drag < 10 && !shows(0); ++drag) {
+        Drag(middle, middle + Vector2{0, 200}, 10);
+        StepFrames(30);
+    }
+    ASSERT_TRUE(shows(0));
+    EXPECT_FALSE(dropdown->ListScrolls() && shows(39));
+    Tap(CenterOf(*dropdown->ListItem(1)->GetComponent<Image>()));
+    EXPECT_EQ(changes, (std::vector<int>{1}));
+    EXPECT_FALSE(dropdown->IsExpanded());
 }
 
 struct DragLog : Component, BeginDragHandler, DragHandler, EndDragHandler {

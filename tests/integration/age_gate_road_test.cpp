@@ -114,7 +114,8 @@ TEST_F(AgeGateRoad, ARefusalOfPersonalDataKeepsEveryIdentifierAway) {
 TEST_F(AgeGateRoad, AnAdultWhoAllowsIsSignedInAfterTheAnswerAndTheIdIsNeverLogged) {
     StartToTheGate();
     EXPECT_FALSE(std::filesystem::exists(folder_.Path() / "services" / "account.json"));
-    ASSERT_TRUE(game_.AnswerAgeGate(4, 30, "privacy_allow"));
+    // Seventy years back lies below the rows the open year list shows: the finger drags it up.
+    ASSERT_TRUE(game_.AnswerAgeGate(4, 70, "privacy_allow"));
     EXPECT_EQ(game_.StatusField("privacy"), "13plus:allowed");
     game_.StepSeconds(2.0f);
     const std::filesystem::path account = folder_.Path() / "services" / "account.json";

@@ -21,11 +21,17 @@ public:
     static constexpr float kFrameSeconds = engine::test::ScenarioGame::kFrameSeconds;
     static constexpr int kFrameLimit = engine::test::ScenarioGame::kLoadingFrameLimit;
 
-    explicit BankingGame(std::filesystem::path folder) : folder_(folder), game_(std::move(folder)) {}
+    // The calendar moves with the frames, so what lasts real minutes (buffs, lab jobs) lasts the
+    // same play on a slow machine as on a fast one.
+    explicit BankingGame(std::filesystem::path folder) : folder_(folder), game_(std::move(folder)) {
+        game_.SetCalendarFollowsFrames(true);
+    }
     // A game drawn on a headless screen of this size, in pixels, whose frames can be read back.
     BankingGame(std::filesystem::path folder, int screenWidth, int screenHeight)
         : folder_(folder),
-          game_(std::move(folder), engine::test::ScenarioGame::Screen{screenWidth, screenHeight}) {}
+          game_(std::move(folder), engine::test::ScenarioGame::Screen{screenWidth, screenHeight}) {
+        game_.SetCalendarFollowsFrames(true);
+    }
     ~BankingGame() { Stop(); }
     BankingGame(const BankingGame&) = delete;
     BankingGame& operator=(const BankingGame&) = delete;

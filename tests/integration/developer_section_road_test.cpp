@@ -39,11 +39,9 @@ protected:
         thumb_.PressOn(dropdownName, 2);
         engine::GameObject* object = engine::World::Get().Find(dropdownName);
         ASSERT_NE(object, nullptr);
-        engine::GameObject* list = object->GetComponent<engine::ui::Dropdown>()->ListObject();
-        ASSERT_NE(list, nullptr) << dropdownName;
-        engine::Transform* item = list->transform().GetChild(entry);
-        ASSERT_NE(item, nullptr);
-        thumb_.PressOn(*item->gameObject().GetComponent<engine::ui::RectTransform>(), 2);
+        engine::GameObject* item = object->GetComponent<engine::ui::Dropdown>()->ListItem(entry);
+        ASSERT_NE(item, nullptr) << dropdownName;
+        thumb_.PressOn(*item->GetComponent<engine::ui::RectTransform>(), 2);
     }
 
     engine::TemporaryFolder folder_;

@@ -75,13 +75,8 @@ protected:
         engine::WallClock::ClearFake();
     }
 
-    // Frames of play with the wall clock moving along.
-    void Step(int frames) {
-        for (int frame = 0; frame < frames; ++frame) {
-            engine::WallClock::AdvanceFake(1.0 / kFramesPerSecond);
-            game_.Step(1);
-        }
-    }
+    // Frames of play; the driver moves the wall clock along with them.
+    void Step(int frames) { game_.Step(frames); }
     std::string Field(const std::string& key) const { return game_.StatusField(key); }
     std::string Status() const { return game_.StatusLine(); }
 

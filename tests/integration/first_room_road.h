@@ -5,21 +5,27 @@
 // to the furnace.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
+#include <vector>
 
 #include "engine/audio/Audio.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/audio/NullAudio.h"
+#include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/util/TemporaryFolder.h"
+#include "entities/Enemy/EnemyView.h"
 #include "integration/banking_game.h"
 #include "integration/thumb_steering.h"
+#include "player/PlayerController.h"
 
 namespace banking_test {
 
 class FirstRoomRoad {
 public:
     static constexpr int kFramesPerSecond = 60;
+    static constexpr float kRoomHeight = 260.0f;
     // Where the first room's two guard packs wander, below the spawn point.
     static constexpr Point kGuardGround{-40.0f, -85.0f};
     // The gate in the first room's top wall, the doorway beyond it and the front of the furnace.
@@ -55,6 +61,47 @@ public:
     void HuntGuardsUntilTheBucketIsFull(Point ground = kGuardGround) {
         for (int round = 0; round < 120 && game_.StatusField("cargo") != "3/3"; ++round) {
             thumb_.WalkTo(ground, 3.0f, 3);
+            game_.Step(kFramesPerSecond / 2);
+        }
+        ASSERT_EQ(game_.StatusField("cargo"), "3/3") << game_.StatusLine();
+    }
+
+    // The nearest standing robot that `wanted` accepts within half a room of the ground, as a
+    // player looking at the screen picks one; the ground itself when none stands there.
+    template <typename Wanted>
+    static Point NearestRobot(Point ground, Wanted wanted) {
+        const PlayerController* player = PlayerController::Instance();
+        if (!player)
+            return ground;
+        const engine::Vector3 at = player->transform().Position();
+        std::vector<EnemyView*> enemies;
+        engine::World::Get().FindObjectsOfType(enemies);
+        Point best = ground;
+        float bestDistance = 1e9f;
+        for (const EnemyView* enemy : enemies) {
+            const engine::Vector3 p = enemy->transform().Position();
+            if (enemy->IsDead() || !wanted(*enemy) || std::abs(p.y - ground.y) > kRoomHeight / 2)
+                continue;
+            const float distance = std::hypot(p.x - at.x, p.y - at.y);
+            if (distance < bestDistance) {
+                bestDistance = distance;
+                best = {p.x, p.y};
+            }
+        }
+        return best;
+    }
+
+    // Goes after the second room's robots beyond the doorway until the bucket is full. A zapped
+    // robot backs away to recover, so a character standing still only fills it while something
+    // (a disco party's dancing) keeps the robots close; and one that followed a robot back down
+    // to the first room's locked gate would be shut out of the furnace.
+    void ChaseRobotsBeyondTheGateUntilTheBucketIsFull() {
+        const auto beyondTheGate = [](const EnemyView& enemy) {
+            return enemy.EnemyRoomType() == RoomTypes::RoomType::Room1 &&
+                   enemy.transform().Position().y >= kBeyondGate.y - 5.0f;
+        };
+        for (int round = 0; round < 200 && game_.StatusField("cargo") != "3/3"; ++round) {
+            thumb_.WalkTo(NearestRobot(kBeyondGate, beyondTheGate), 6.0f, 3);
             game_.Step(kFramesPerSecond / 2);
         }
         ASSERT_EQ(game_.StatusField("cargo"), "3/3") << game_.StatusLine();

@@ -43,7 +43,7 @@ protected:
     // The second room's robots roam by the doorway beyond the gate: a bucket of theirs, carried
     // to the furnace next to it.
     void BankABucket() {
-        ASSERT_NO_FATAL_FAILURE(road_.HuntGuardsUntilTheBucketIsFull(FirstRoomRoad::kBeyondGate));
+        ASSERT_NO_FATAL_FAILURE(road_.ChaseRobotsBeyondTheGateUntilTheBucketIsFull());
         const float before = thumb_.BankedAcorns();
         thumb_.WalkTo(FirstRoomRoad::kFurnaceFront);
         Step(kFramesPerSecond);

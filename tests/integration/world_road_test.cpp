@@ -32,7 +32,7 @@ using banking_test::Point;
 using ID = MissionTypes::MissionIDType;
 
 constexpr int kFramesPerSecond = FirstRoomRoad::kFramesPerSecond;
-constexpr float kRoomHeight = 260.0f;
+constexpr float kRoomHeight = FirstRoomRoad::kRoomHeight;
 // Where the second room's first robots roam, the front of its broken power portal, and its gate.
 constexpr Point kWorkshopGround{0.0f, 165.0f};
 constexpr Point kPortalFront{-26.0f, 190.0f};
@@ -102,32 +102,17 @@ protected:
         }
     }
 
-    // The nearest standing robot of the mission's packs within the room around the ground, as a
-    // player looking at the screen picks one; the ground itself when none stands there.
+    // The nearest standing robot of the mission's packs, as a player looking at the screen picks
+    // one; the ground itself when none stands there.
     static Point NextRobot(ID id, Point ground) {
-        const MissionData* row = MissionController::Instance()->CurrentMissionData().empty()
-                                     ? nullptr
-                                     : MissionController::Instance()->CurrentMissionData().front();
-        const PlayerController* player = PlayerController::Instance();
-        if (!row || !player || MissionController::Instance()->CurrentMissionType().front() != id)
+        const MissionController* missions = MissionController::Instance();
+        const MissionData* row =
+            missions->CurrentMissionData().empty() ? nullptr : missions->CurrentMissionData().front();
+        if (!row || missions->CurrentMissionType().front() != id)
             return ground;
-        const engine::Vector3 at = player->transform().Position();
-        std::vector<EnemyView*> enemies;
-        engine::World::Get().FindObjectsOfType(enemies);
-        Point best = ground;
-        float bestDistance = 1e9f;
-        for (const EnemyView* enemy : enemies) {
-            const engine::Vector3 p = enemy->transform().Position();
-            if (enemy->IsDead() || !row->CompleteCondition.HasPack(enemy->EnemyPackID()) ||
-                std::abs(p.y - ground.y) > kRoomHeight / 2)
-                continue;
-            const float distance = std::hypot(p.x - at.x, p.y - at.y);
-            if (distance < bestDistance) {
-                bestDistance = distance;
-                best = {p.x, p.y};
-            }
-        }
-        return best;
+        return FirstRoomRoad::NearestRobot(ground, [row](const EnemyView& enemy) {
+            return row->CompleteCondition.HasPack(enemy.EnemyPackID());
+        });
     }
 
     // Goes after the mission's robots, banking each full bucket at the furnace (or whatever is

@@ -23,6 +23,7 @@
 #include "engine/util/DataFolder.h"
 #include "engine/util/MainThreadQueue.h"
 #include "engine/util/Preferences.h"
+#include "engine/util/WallClock.h"
 #include "foundation/loading/LoadSceneController.h"
 #include "platform/Services.h"
 #include "player/PlayerConcerns.h"
@@ -61,15 +62,30 @@ public:
         if (screen)
             screen_ = std::make_unique<NullRenderBackend>(screen->width, screen->height);
     }
-    ~ScenarioGame() { Close(); }
+    ~ScenarioGame() {
+        Close();
+        if (calendarInstalled_)
+            WallClock::ClearFake();
+    }
     // A developer build (the command line's --dev) from the next Open on.
     void SetDeveloperBuild(bool on) { developerBuild_ = on; }
     ScenarioGame(const ScenarioGame&) = delete;
     ScenarioGame& operator=(const ScenarioGame&) = delete;
 
+    // From the next Open on, the calendar clock (engine::WallClock) moves with the stepped frames
+    // instead of the machine's clock: buffs, lab jobs and respawn catch-ups run on calendar time,
+    // and a slow machine (a sanitized build, a loaded CI runner) would otherwise see them end
+    // after fewer frames than a fast one. The clock starts at the machine's time and keeps its
+    // reading across restarts, as a phone's would.
+    void SetCalendarFollowsFrames(bool on) { calendarFollowsFrames_ = on; }
+
     // A fresh process state and an application with no scene loaded yet.
     void Open() {
         Close();
+        if (calendarFollowsFrames_ && !calendarInstalled_) {
+            WallClock::SetFake(WallClock::UtcNowSeconds(), WallClock::LocalUtcOffsetSeconds());
+            calendarInstalled_ = true;
+        }
         DataFolder::SetPath(dataFolder_);
         ResetGameProcess();
         DeveloperMode::SetOn(developerBuild_);
@@ -103,7 +119,7 @@ public:
             return false;
         int frames = 0;
         while (frames < kLoadingFrameLimit && !Playing()) {
-            app_->StepFrame(kFrameSeconds);
+            StepOneFrame();
             AnswerAgeGateWhenAsked();
             ++frames;
         }
@@ -130,11 +146,11 @@ public:
         const engine::RectF area = engine::ui::ScreenRectOf(rect);
         const engine::Vector2 at{area.x + area.width / 2, area.y + area.height / 2};
         Input::PushPointerDown(0, at);
-        app_->StepFrame(kFrameSeconds);
-        app_->StepFrame(kFrameSeconds);
+        StepOneFrame();
+        StepOneFrame();
         Input::PushPointerUp(0, at);
-        app_->StepFrame(kFrameSeconds);
-        app_->StepFrame(kFrameSeconds);
+        StepOneFrame();
+        StepOneFrame();
     }
     bool TapObject(const char* objectName) {
         GameObject* object = World::Get().Find(objectName);
@@ -171,13 +187,13 @@ public:
 
     void Step(int frames = 1) {
         for (int i = 0; i < frames; ++i) {
-            app_->StepFrame(kFrameSeconds);
+            StepOneFrame();
             AnswerAgeGateWhenAsked();
         }
     }
     void StepSeconds(float seconds) {
         for (float t = 0.0f; t < seconds; t += kFrameSeconds) {
-            app_->StepFrame(kFrameSeconds);
+            StepOneFrame();
             AnswerAgeGateWhenAsked();
         }
     }
@@ -195,6 +211,11 @@ public:
     }
 
 private:
+    void StepOneFrame() {
+        app_->StepFrame(kFrameSeconds);
+        if (calendarInstalled_)
+            WallClock::AdvanceFake(kFrameSeconds);
+    }
     void AnswerAgeGateWhenAsked() {
         if (!answersAgeGate_ || answering_ || !AgeGateShown())
             return;
@@ -203,20 +224,47 @@ private:
             answersAgeGate_ = false;  // the gate's controls are not there: leave it to the test
         answering_ = false;
     }
-    // The option of an open dropdown's list.
+    // The option of an open dropdown's list, dragged into view first when the list scrolls.
     bool TapListItem(const char* dropdownName, int index) {
         GameObject* object = World::Get().Find(dropdownName);
         const auto* dropdown = object ? object->GetComponent<engine::ui::Dropdown>() : nullptr;
-        GameObject* list = dropdown ? dropdown->ListObject() : nullptr;
-        if (!list || index >= list->transform().ChildCount())
+        GameObject* itemObject = dropdown ? dropdown->ListItem(index) : nullptr;
+        const auto* item = itemObject ? itemObject->GetComponent<engine::ui::RectTransform>() : nullptr;
+        const auto* list = item ? dropdown->ListObject()->GetComponent<engine::ui::RectTransform>() : nullptr;
+        if (!list)
             return false;
-        const auto* item =
-            list->transform().GetChild(index)->gameObject().GetComponent<engine::ui::RectTransform>();
-        if (!item)
+        for (int drag = 0; drag < kListDragLimit && !InView(*item, *list); ++drag)
+            DragListTowards(*item, *list);
+        if (!InView(*item, *list))
             return false;
         TapAt(*item);
         return true;
     }
+    static bool InView(const engine::ui::RectTransform& item, const engine::ui::RectTransform& list) {
+        const engine::RectF row = engine::ui::ScreenRectOf(item);
+        const engine::RectF view = engine::ui::ScreenRectOf(list);
+        const float middle = row.y + row.height / 2;
+        return middle > view.y && middle < view.y + view.height;
+    }
+    // A finger's drag over the list by half its height, bringing the row nearer.
+    void DragListTowards(const engine::ui::RectTransform& item, const engine::ui::RectTransform& list) {
+        const engine::RectF row = engine::ui::ScreenRectOf(item);
+        const engine::RectF view = engine::ui::ScreenRectOf(list);
+        const bool rowIsAbove = row.y < view.y;  // screen rows grow downwards
+        const engine::Vector2 from{view.x + view.width / 2, view.y + view.height / 2};
+        const float step = (rowIsAbove ? 1.0f : -1.0f) * view.height / 2 / kListDragMoves;
+        Input::PushPointerDown(0, from);
+        StepOneFrame();
+        for (int move = 1; move <= kListDragMoves; ++move) {
+            Input::PushPointerMove(0, {from.x, from.y + step * static_cast<float>(move)});
+            StepOneFrame();
+        }
+        Input::PushPointerUp(0, {from.x, from.y + step * kListDragMoves});
+        for (int settle = 0; settle < 30; ++settle)
+            StepOneFrame();
+    }
+    static constexpr int kListDragLimit = 40;
+    static constexpr int kListDragMoves = 8;
 
     bool answersAgeGate_ = true;
     platform::ServiceSettings serviceSettings_;
@@ -224,6 +272,8 @@ private:
     std::filesystem::path dataFolder_;
     std::uint32_t seed_;
     bool developerBuild_ = false;
+    bool calendarFollowsFrames_ = false;
+    bool calendarInstalled_ = false;
     std::unique_ptr<NullRenderBackend> screen_;
     std::unique_ptr<Application> app_;
 };

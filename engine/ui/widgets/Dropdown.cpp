@@ -1,16 +1,19 @@
 #include "engine/ui/widgets/Dropdown.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/MethodTable.h"
 #include "engine/core/World.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/layout/LayoutElement.h"
 #include "engine/ui/layout/VerticalLayoutGroup.h"
 #include "engine/ui/widgets/Button.h"
+#include "engine/ui/widgets/ScrollRect.h"
 
 namespace engine::ui {
 
@@ -121,43 +124,80 @@ GameObject* Dropdown::BuildList(Transform& canvasRoot) {
     listCanvas->SetOverrideSorting(true);
     listCanvas->SetSortingOrder(kListSortingOrder);
     list.gameObject().AddComponent<Image>()->SetColor(listColor_);
-    auto* group = list.gameObject().AddComponent<VerticalLayoutGroup>();
-    group->childForceExpandHeight = false;
 
-    // Just below the dropdown, as wide as it.
+    // Just below the dropdown, as wide as it, and no lower than the canvas's bottom edge.
     const RectTransform* own = gameObject().GetComponent<RectTransform>();
     const auto corners = own ? own->WorldCorners() : std::array<Vector3, 4>{};
     list.SetAnchorPreset(AnchorPreset::BottomLeft);
     list.SetPivotKeepAnchoredPosition({0.0f, 1.0f});
-    const float height = itemHeight_ * static_cast<float>(options_.size());
+    const float fullHeight = itemHeight_ * static_cast<float>(options_.size());
     const Vector3 localTop = canvasRoot.InverseTransformPoint(corners[0]);
     const Vector3 localRight = canvasRoot.InverseTransformPoint(corners[3]);
+    const RectTransform* rootRect = canvasRoot.gameObject().GetComponent<RectTransform>();
+    const float room = rootRect ? localTop.y - rootRect->Rect().y : fullHeight;
+    const float rowsThatFit = std::floor(room / itemHeight_);
+    const bool scrolls = fullHeight > room && rowsThatFit >= 1.0f;
+    const float height = scrolls ? rowsThatFit * itemHeight_ : fullHeight;
     list.SetSizeDelta({localRight.x - localTop.x, height});
     list.transform().SetLocalPosition({localTop.x, localTop.y, 0.0f});
 
-    for (size_t i = 0; i < options_.size(); ++i) {
-        RectTransform& item = MakeRect("Item", list.transform());
-        item.gameObject().AddComponent<LayoutElement>()->preferredHeight = itemHeight_;
-        auto* background = item.gameObject().AddComponent<Image>();
-        background->SetColor(static_cast<int>(i) == value_ ? Color::FromBytes(70, 90, 140) : listColor_);
-        const int index = static_cast<int>(i);
-        item.gameObject().AddComponent<Button>()->onClick.AddListener([this, index] {
-            SetValue(index);
-            Hide();
-        });
-        RectTransform& label = MakeRect("Label", item.transform());
-        label.SetAnchorPreset(AnchorPreset::StretchAll, true, true);
-        label.SetSizeDelta({-20.0f, 0.0f});
-        auto* text = label.gameObject().AddComponent<Text>();
-        text->SetText(options_[i].text);
-        text->SetFontSize(itemFontSize_);
-        text->SetColor(itemTextColor_);
-        text->SetAlignment(TextAnchor::MiddleLeft);
-        text->SetRaycastTarget(false);
-        if (Text* caption = captionText_.Get())
-            text->SetFont(caption->Font());
-    }
+    RectTransform& content = scrolls ? BuildScrollingContent(list, height, fullHeight) : list;
+    listContent_ = &content.gameObject();
+    auto* group = content.gameObject().AddComponent<VerticalLayoutGroup>();
+    group->childForceExpandHeight = false;
+    for (size_t i = 0; i < options_.size(); ++i)
+        AddItem(content, i);
     return &list.gameObject();
+}
+
+RectTransform& Dropdown::BuildScrollingContent(RectTransform& list, float visibleHeight, float fullHeight) {
+    list.gameObject().AddComponent<RectMask2D>();
+    auto* scroll = list.gameObject().AddComponent<ScrollRect>();
+    RectTransform& content = MakeRect("Content", list.transform());
+    content.SetAnchorMin({0.0f, 1.0f});
+    content.SetAnchorMax({1.0f, 1.0f});
+    content.SetPivot({0.5f, 1.0f});
+    content.SetSizeDelta({0.0f, fullHeight});
+    // The chosen row in the middle of the view where the ends allow it.
+    const float chosenTop = itemHeight_ * static_cast<float>(std::max(value_, 0));
+    const float offset =
+        std::clamp(chosenTop - (visibleHeight - itemHeight_) / 2.0f, 0.0f, fullHeight - visibleHeight);
+    content.SetAnchoredPosition({0.0f, offset});
+    scroll->SetContent(&content);
+    scroll->SetViewport(&list);
+    scroll->SetHorizontal(false);
+    scroll->SetMovementType(ScrollRect::MovementType::Clamped);
+    return content;
+}
+
+void Dropdown::AddItem(RectTransform& parent, size_t index) {
+    RectTransform& item = MakeRect("Item", parent.transform());
+    item.gameObject().AddComponent<LayoutElement>()->preferredHeight = itemHeight_;
+    auto* background = item.gameObject().AddComponent<Image>();
+    const int option = static_cast<int>(index);
+    background->SetColor(option == value_ ? Color::FromBytes(70, 90, 140) : listColor_);
+    item.gameObject().AddComponent<Button>()->onClick.AddListener([this, option] {
+        SetValue(option);
+        Hide();
+    });
+    RectTransform& label = MakeRect("Label", item.transform());
+    label.SetAnchorPreset(AnchorPreset::StretchAll, true, true);
+    label.SetSizeDelta({-20.0f, 0.0f});
+    auto* text = label.gameObject().AddComponent<Text>();
+    text->SetText(options_[index].text);
+    text->SetFontSize(itemFontSize_);
+    text->SetColor(itemTextColor_);
+    text->SetAlignment(TextAnchor::MiddleLeft);
+    text->SetRaycastTarget(false);
+    if (Text* caption = captionText_.Get())
+        text->SetFont(caption->Font());
+}
+
+GameObject* Dropdown::ListItem(int index) const {
+    const GameObject* content = listContent_.Get();
+    if (!content || index < 0 || index >= content->transform().ChildCount())
+        return nullptr;
+    return &content->transform().GetChild(index)->gameObject();
 }
 
 void Dropdown::Hide() {
@@ -168,6 +208,7 @@ void Dropdown::Hide() {
             world->Destroy(blocker);
     }
     list_.Reset();
+    listContent_.Reset();
     blocker_.Reset();
 }
 

@@ -15,7 +15,9 @@ class Image;
 // A choice among options. Value -1 means nothing is chosen: the caption is empty and the
 // placeholder shows. Clicking opens a list of the options below the dropdown (built on the
 // fly under the root canvas, over everything else, with a full-screen blocker that closes it);
-// picking an option sets the value and closes the list.
+// picking an option sets the value and closes the list. A list taller than the room below the
+// dropdown is cut to whole rows that fit and scrolls by dragging, opened with the chosen
+// option in view.
 class Dropdown : public Selectable, public PointerClickHandler {
     HOPLIN_COMPONENT(Dropdown)
 public:
@@ -66,8 +68,12 @@ public:
     void Show();
     void Hide();
     bool IsExpanded() const { return static_cast<bool>(list_); }
-    // The list's option buttons while it is open (tests and tutorials reach into it).
+    // The open list (null when closed), and the row of one option in it (null when closed or out
+    // of range); tests and tutorials reach into it.
     GameObject* ListObject() const { return list_.Get(); }
+    GameObject* ListItem(int index) const;
+    // Whether the open list is cut short and scrolls.
+    bool ListScrolls() const { return listContent_.Get() != list_.Get(); }
 
     Text* CaptionText() const { return captionText_.Get(); }
     void SetCaptionText(Text* text) { captionText_ = text; }
@@ -77,6 +83,9 @@ public:
 private:
     int Clamped(int value) const;
     GameObject* BuildList(Transform& canvasRoot);
+    // The scrolled content under a cut-short list, moved so that the chosen option shows.
+    RectTransform& BuildScrollingContent(RectTransform& list, float visibleHeight, float fullHeight);
+    void AddItem(RectTransform& parent, size_t index);
 
     std::vector<OptionData> options_;
     int value_ = 0;
@@ -88,6 +97,7 @@ private:
     Color listColor_ = Color::FromBytes(40, 44, 60);
     Color itemTextColor_ = Color::White();
     Ref<GameObject> list_;
+    Ref<GameObject> listContent_;  // the list itself unless it scrolls
     Ref<GameObject> blocker_;
 };
 
