@@ -1,13 +1,21 @@
 // The remote data tables: the texts of one remote version, through the sheet converters and
 // the step that applies them to a registry holding the built-in tables, as the loading screen
 // runs it. The input holds the texts in the remote keys' order, separated by the byte 0x1E;
-// missing texts are absent keys.
+// missing texts are absent keys. After the step, the shop, loot-box and equipment tables that
+// the shop and equipment texts change are read as the shop, the loot-box panel and the
+// drop-rate list read them.
 #include <map>
 #include <memory>
 #include <string>
 
+#include "economy/Equipment/EquipmentAsset.h"
+#include "economy/LootBoxes/LootBoxAsset.h"
+#include "economy/Shop/DynamicCurrencyAmount.h"
+#include "economy/Shop/InAppPurchaseAsset.h"
+#include "economy/Shop/ShopTables.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
+#include "engine/reflect/EnumNames.h"
 #include "engine/util/MainThreadQueue.h"
 #include "foundation/assets/AssetController.h"
 #include "foundation/data/RemoteSheetTexts.h"
@@ -55,11 +63,50 @@ AssetController& Registry() {
     return *assets;
 }
 
+void ReadShop(const InAppPurchaseAsset& catalogue, const AssetController& assets) {
+    for (const auto& item : engine::EnumEntries<InAppPurchaseTypes::ShopItemType>()) {
+        catalogue.Find(item.value);
+        catalogue.IsRealMoneyProduct(item.value);
+    }
+    for (const auto& group : engine::EnumEntries<InAppPurchaseTypes::ShopItemHeaderType>()) {
+        catalogue.TitleTextOf(group.value);
+    }
+    for (const auto& currency : engine::EnumEntries<CurrencyTypes::CurrencyType>()) {
+        for (const int completedMissions : {0, 10, 1000}) {
+            DynamicCurrencyAmount(catalogue.ShopDynamicCurrencyList,
+                                  assets.AdPopUpRewardAsset.AdRewardConditionList, completedMissions,
+                                  RoomTypes::RoomType::Room3, currency.value, 1.0f);
+        }
+    }
+}
+
+void ReadLootBoxes(const LootBoxAsset& boxes, const EquipmentAsset& equipment) {
+    const LootBoxAsset::Owned none;
+    for (const auto& box : engine::EnumEntries<LootBoxTypes::LootBoxType>()) {
+        ShopTables::HasBoxAndKeyRows(static_cast<int>(box.value));
+        boxes.GetLootBoxItems(box.value, equipment);
+        boxes.HaveObtainAllItemOptimized(box.value, equipment, none);
+        for (const float roll : {0.0f, 0.5f, 1.0f}) {
+            boxes.DrawItem(box.value, equipment, none, [roll] { return roll; });
+        }
+    }
+    for (const auto& piece : engine::EnumEntries<EquipmentTypes::EquipmentID>()) {
+        equipment.GetEquipmentTierColor(piece.value);
+    }
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     Registry();
     const MapRemoteValues remote = RemoteVersionOf(fuzz::Text(data, size));
     RemoteConfigApply::LoadAndSaveSettingJSONString(remote);
+    const InAppPurchaseAsset* catalogue = ShopTables::Catalogue();
+    const LootBoxAsset* boxes = ShopTables::LootBoxes();
+    const EquipmentAsset* equipment = ShopTables::Equipment();
+    if (catalogue && boxes && equipment) {
+        ReadShop(*catalogue, Registry());
+        ReadLootBoxes(*boxes, *equipment);
+    }
     return 0;
 }

@@ -18,12 +18,14 @@ namespace RemoteConfigApply {
 namespace {
 
 void ShowDebugText(std::string_view text) {
+    // Only the loading scene has a loading screen; a live update during play has none.
     if (LoadSceneController* loading = LoadSceneController::Instance()) {
         loading->SetDebugText(text);
     }
 }
 
 void FinishLoadingStep(std::string_view version) {
+    // Only the loading scene has a loading screen; a live update during play has none.
     if (LoadSceneController* loading = LoadSceneController::Instance()) {
         loading->UpdateLoadAssetProgress(1.0f);
         loading->UpdateVersion(version);

@@ -22,6 +22,7 @@ platform::Task<> RemoteConfigController::Init() {
 engine::Routine RemoteConfigController::InitRoutine(platform::Task<> done) {
     RegisterRemoteConfigStatusField();
     _clientVersion = engine::Preferences::GetString(LocalVersionKey, "N/A");
+    // Only the loading scene has a loading screen to show the version on.
     if (LoadSceneController* loading = LoadSceneController::Instance()) {
         loading->UpdateVersion(_clientVersion);
     }
@@ -215,6 +216,7 @@ void RemoteConfigController::CheckAndApplyUpdatedGameSettings() {
             OfferReload(cloud);
         }
     }
+    // Only the loading scene has a loading screen to show the version on.
     if (LoadSceneController* loading = LoadSceneController::Instance()) {
         loading->UpdateVersion(_clientVersion);
     }

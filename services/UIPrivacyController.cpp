@@ -75,9 +75,9 @@ void UIPrivacyController::Awake() {
         return;
     RegisterPrivacyStatusField();
     ShowContainer(false);
-    if (AudioController* audio = AudioController::Instance())
+    if (AudioController* audio = RequireInstance<AudioController>("silencing the game under the age gate"))
         audio->StopAudio();
-    if (const SaveGameController* save = SaveGameController::Instance())
+    if (const SaveGameController* save = RequireInstance<SaveGameController>("the stored age range"))
         _ageRangeType = save->SaveGameData().AgeRangeType;
     const GameController* game = GameController::Instance();
     if (game && game->Build() == GameTypes::BuildType::DebugBuild && _debugAgeRangeType != AgeRangeType::None)
@@ -247,7 +247,7 @@ void UIPrivacyController::SubmitPrivacy() {
     const int age = AgeInYears(_selectedYear, _selectedMonth, today.tm_year + 1900, today.tm_mon + 1);
     _ageRangeType = AgeRangeFor(age);
     Debug::Log("[Privacy] Age range " + std::string(engine::EnumName(_ageRangeType)));
-    if (SaveGameController* save = SaveGameController::Instance()) {
+    if (SaveGameController* save = RequireInstance<SaveGameController>("storing the age range")) {
         save->SaveGameData().AgeRangeType = _ageRangeType;
         // At once: the first room's tutorial drops unforced saves, and a player who quits during
         // it must not be asked again.
@@ -267,7 +267,7 @@ void UIPrivacyController::CallWhenAnswered(std::function<void()> next) {
 }
 
 void UIPrivacyController::HidePrivacy() {
-    if (UIController* panels = UIController::Instance();
+    if (UIController* panels = RequireInstance<UIController>("closing the age gate");
         panels && panels->ActiveUI() == UITypes::UIType::Privacy)
         panels->PopUI();
     ShowContainer(false);
@@ -280,11 +280,12 @@ void UIPrivacyController::SetupScene() {
         ApplyToAgeGatedObjects();
     StartAdsForAgeRange();
     // The services sign the player in only now, and only where identifiers are allowed.
-    if (RemoteConfigController* remote = RemoteConfigController::Instance())
+    if (RemoteConfigController* remote =
+            RequireInstance<RemoteConfigController>("the remote configuration after the age gate"))
         remote->OnPrivacyAnswered();
-    if (UIOptions* options = UIOptions::Instance())
+    if (UIOptions* options = RequireInstance<UIOptions>("the options after the age gate"))
         options->UpdateGameUI();
-    if (AudioController* audio = AudioController::Instance()) {
+    if (AudioController* audio = RequireInstance<AudioController>("the music after the age gate")) {
         audio->SetAudioToNormalValue();
         audio->StopBackgroundMusic();
         audio->PlayBackgroundMusic();
@@ -306,6 +307,8 @@ void UIPrivacyController::DisplayGameHud() {
     UIController* panels = UIController::Instance();
     if (panels && panels->FirstUI() != UITypes::FirstUIType::Game)
         return;
+    // A scene with the HUD but no panel stack shows the HUD itself; without either the warning
+    // below names the gap.
     if (panels) {
         panels->DisplayUIGame();
     } else if (UIGame* hud = UIGame::Instance()) {

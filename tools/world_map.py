@@ -12,8 +12,8 @@ Rules the chain is written under:
     pull;
   - a repair mission names the repair tag of a machine in its room, a pull mission the block tag
     and the position of a switch in its room;
-  - missions that need what the world does not hold yet (the acorn farm, the prototype lab, the
-    terminator bot, loot boxes) come after all the others, so the chain plays as far as it can.
+  - a mission that needs what the world does not hold yet names it in `waits_for` and comes after
+    all the others, so the chain plays as far as it can (every mission of the chain plays now).
 
 Positions are world units; room r's centre is at y = r * ROOM_HEIGHT.
 """
@@ -207,8 +207,8 @@ MISSIONS = [
     # The terminator's button is on the HUD since the Super Chef; one summon powers it up.
     _mission(28, 27, 6, "Power up the Terminator", "ActivateTerminator", reward=(ACORN, 2000),
              complete="UnlockTerminator"),
-    _mission(29, 18, 7, "Open a loot box", "UnlockLootBox", "LootBoxTier1", reward=(ACORN, 3000),
-             waits_for="loot boxes"),
+    # The bronze box is free once per cooldown after an ad, and the shop sells its key.
+    _mission(29, 18, 7, "Open a loot box", "UnlockLootBox", "LootBoxTier1", reward=(ACORN, 3000)),
 ]
 
 

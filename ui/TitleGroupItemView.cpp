@@ -1,5 +1,6 @@
 #include "ui/TitleGroupItemView.h"
 
+#include "devtools/logging/RequireInstance.h"
 #include "engine/core/GameObject.h"
 #include "foundation/assets/AssetController.h"
 #include "foundation/pools/PoolController.h"
@@ -18,7 +19,7 @@ void TitleGroupItemView::SetText(std::string_view title) {
 }
 
 void TitleGroupItemView::ReturnToPool() {
-    if (PoolController* pools = PoolController::Instance()) {
+    if (PoolController* pools = RequireInstance<PoolController>("returning a shop heading to its pool")) {
         pools->ReturnPooledObject(WorldTypes::ObjectType::UITitleGroupItem, gameObject());
     }
 }

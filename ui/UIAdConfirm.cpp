@@ -16,7 +16,7 @@ HOPLIN_METHODS(UIAdConfirm) {
 namespace {
 
 void ShowOfferButton(bool shown) {
-    if (UIController* controller = UIController::Instance())
+    if (UIController* controller = RequireInstance<UIController>("the on-screen offer button"))
         controller->ShowPopUpAdOnScreen(shown);
 }
 
@@ -35,7 +35,7 @@ void UIAdConfirm::Hide(bool hideUIBackground) {
 }
 
 void UIAdConfirm::WatchAd(const std::function<void()>& /*action*/) {
-    if (UIController* controller = UIController::Instance())
+    if (UIController* controller = RequireInstance<UIController>("closing the offer panel"))
         controller->UIHide();
     if (AdController* ads = RequireInstance<AdController>("marking the offer's ad as started"))
         ads->SetRewardAdInProgress(true);
@@ -43,7 +43,7 @@ void UIAdConfirm::WatchAd(const std::function<void()>& /*action*/) {
 }
 
 void UIAdConfirm::Watch() {
-    if (UIController* controller = UIController::Instance())
+    if (UIController* controller = RequireInstance<UIController>("closing the offer panel"))
         controller->UIHide();
     AdController* ads = RequireInstance<AdController>("the offer's rewarded ad");
     if (!ads)

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "devtools/logging/RequireInstance.h"
 #include "engine/animation/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
@@ -41,7 +42,7 @@ engine::ui::RectTransform* UIAnimator::ReadContent() {
 // again until it is found.
 engine::ui::RectTransform* UIAnimator::Background() {
     if (!_backgroundRectTransform) {
-        if (const UIController* controller = UIController::Instance()) {
+        if (const UIController* controller = RequireInstance<UIController>("the panel's background")) {
             _backgroundRectTransform = controller->UIBackgroundRectTransform();
             if (engine::GameObject* background = controller->UIBackgroundGO())
                 _backgroundButton = background->GetComponent<engine::ui::Button>();
@@ -282,7 +283,7 @@ void UIAnimator::HideUI() {
 }
 
 void UIAnimator::DisplayUIAndHideOthers() {
-    if (UIController* controller = UIController::Instance())
+    if (UIController* controller = RequireInstance<UIController>("hiding the other panels"))
         controller->HideAllUI();
     DisplayUI();
 }

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "devtools/logging/Debug.h"
+#include "devtools/logging/RequireInstance.h"
 #include "economy/data/Currency.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -31,7 +32,7 @@ void UICollect::CollectEquipmentReward(EquipmentTypes::EquipmentID equipmentID) 
     // A piece without a picture still shows its card, with a plain placeholder.
     Setup(CollectType::LootBoxReward, "x 1",
           looks && !looks->empty() ? looks->front() : std::string("RoundedSquare"));
-    if (UIController* controller = UIController::Instance())
+    if (UIController* controller = RequireInstance<UIController>("showing the reward card"))
         controller->DisplayUICollect();
 }
 
@@ -42,11 +43,11 @@ void UICollect::CollectMissionReward(const std::vector<Currency>& currencyData) 
     }
     const Currency& first = currencyData.front();
     std::string icon;
-    if (const AssetController* assets = AssetController::Instance()) {
+    if (const AssetController* assets = RequireInstance<AssetController>("the reward card's currency icon")) {
         if (const GameCurrencyData* data = assets->GameCurrencyAsset.GetCurrencyData(first.CurrencyType))
             icon = data->CurrencyImage;
     }
     Setup(CollectType::MissionReward, AmountText(first.Value), icon);
-    if (UIController* controller = UIController::Instance())
+    if (UIController* controller = RequireInstance<UIController>("showing the reward card"))
         controller->DisplayUICollect();
 }

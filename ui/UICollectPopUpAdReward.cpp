@@ -22,6 +22,6 @@ void UICollect::CollectPopUpAdReward() {
                  "</size>";
     }
     Setup(CollectType::Ad, amount, ads->RewardedSprite());
-    if (UIController* controller = UIController::Instance())
+    if (UIController* controller = RequireInstance<UIController>("showing the offer's reward card"))
         controller->DisplayUICollect();
 }

@@ -64,7 +64,7 @@ UIController* Stack() {
 }
 
 void StartDiscoParty() {
-    if (RoomController* rooms = RoomController::Instance())
+    if (RoomController* rooms = RequireInstance<RoomController>("the disco party"))
         rooms->StartNewDiscoEvent();
 }
 
@@ -276,7 +276,8 @@ void UIConfirm::Yes() {
         case ConfirmType::HardResetGame:
             // The way out still saves (the play session's end, a pending deferred save), so the
             // record in memory starts over first: whatever is written then is a new game.
-            if (SaveGameController* save = SaveGameController::Instance())
+            if (SaveGameController* save =
+                    RequireInstance<SaveGameController>("erasing the game before the hard reset"))
                 save->EraseGame();
             DeleteSaveFiles();
             StartRoutine(CloseApp());
@@ -295,7 +296,7 @@ void UIConfirm::Yes() {
             Hide(true);
             RunBackAction();
             const auto summon = [] {
-                if (PlayerController* player = PlayerController::Instance())
+                if (PlayerController* player = RequireInstance<PlayerController>("the terminator ad's buff"))
                     player->AddBuff(BuffTypes::BuffType::SummonTerminatorAD);
             };
             if (AdsAreSkipped())
@@ -357,8 +358,8 @@ void UIConfirm::ApplyLanguage(ConfirmType confirm) {
     SaveGameController* save = SaveGameController::Instance();
     if (!save)
         return;
-    // The options panel re-labels the running game in the new language; without one the next
-    // labels set pick it up.
+    // The options panel re-labels the running game in the new language; without one (a scene
+    // without the options panel) the stored choice is what the next labels set pick up.
     if (UIOptions* options = UIOptions::Instance())
         options->SwitchLanguageViewRealTime(LanguageOf(confirm));
     else
@@ -383,7 +384,7 @@ void UIConfirm::DeleteSaveFiles() const {
 void UIConfirm::ReloadGame(float delay, int stringID) {
     // Said above the character, so the player knows why the game is about to restart.
     if (stringID > 0) {
-        if (PlayerController* player = PlayerController::Instance())
+        if (PlayerController* player = RequireInstance<PlayerController>("the reload hint"))
             player->ShowHint(stringID, kReloadHintGradient, true, false);
     }
     if (reloadHeld_)
@@ -404,7 +405,8 @@ engine::Routine UIConfirm::RunAfter(float seconds, Action action) {
 
 engine::Routine UIConfirm::ReloadAfter(float delay) {
     co_await engine::WaitForSeconds{delay};
-    if (RemoteConfigController* remote = RemoteConfigController::Instance())
+    if (RemoteConfigController* remote =
+            RequireInstance<RemoteConfigController>("marking the player out of the game before the reload"))
         remote->SetPlayerInGame(false);
     StartRoutine(LoadSplashScreenScene(false));
     StartRoutine(TimeScene());
@@ -417,9 +419,11 @@ engine::Routine UIConfirm::LoadSplashScreenScene(bool eraseGame) {
     while (!load->isDone && !load->failed) {
         if (load->progress >= kActivationProgress && _timerDone) {
             if (eraseGame) {
-                if (SaveGameController* save = SaveGameController::Instance())
+                if (SaveGameController* save =
+                        RequireInstance<SaveGameController>("erasing the game before the reset"))
                     save->EraseGame();
-                if (RemoteConfigController* remote = RemoteConfigController::Instance())
+                if (RemoteConfigController* remote = RequireInstance<RemoteConfigController>(
+                        "resetting the client version before the reset"))
                     remote->ResetClientVersion();
             }
             _timerDone = false;

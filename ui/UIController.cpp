@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "devtools/logging/RequireInstance.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
@@ -124,7 +125,7 @@ void UIController::HideAllUIExceptFirstUI() {
     HideAllUI();
     if (_firstUI != FirstUIType::Game)
         return;
-    if (const UIGame* game = UIGame::Instance()) {
+    if (const UIGame* game = RequireInstance<UIGame>("showing the HUD first")) {
         if (UIAnimator* animator = game->GetComponent<UIAnimator>())
             animator->DisplayUI();
     }

@@ -1,5 +1,6 @@
 #include "ui/UICustomInfo.h"
 
+#include "devtools/logging/RequireInstance.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/widgets/Button.h"
@@ -37,7 +38,7 @@ std::string ClipOf(int videoId) {
 }
 
 void CloseTopPanel() {
-    if (UIController* controller = UIController::Instance())
+    if (UIController* controller = RequireInstance<UIController>("closing the message panel"))
         controller->UIHide();
 }
 

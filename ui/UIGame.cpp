@@ -46,10 +46,10 @@ void UIGame::Display(bool /*displayUIBackground*/) {
     // is simply switched on.
     gameObject().SetActive(true);
     displayed_ = true;
-    if (GameController* game = GameController::Instance()) {
+    if (GameController* game = RequireInstance<GameController>("counting the play session")) {
         game->IncrementGamePlayCounter();
     }
-    if (WorldController* world = WorldController::Instance()) {
+    if (WorldController* world = RequireInstance<WorldController>("starting the game from the HUD")) {
         world->StartGame();
     }
     if (AdController* ads = RequireInstance<AdController>("the banner of the HUD");
@@ -170,7 +170,7 @@ void UIGame::ScreenGlow(float duration, bool vibrate) {
         FadeImage(*glow, 0.0f, duration);
     }
     if (vibrate) {
-        if (CameraController* camera = CameraController::Instance()) {
+        if (CameraController* camera = RequireInstance<CameraController>("the HUD's camera shake")) {
             camera->ShakeCamera(duration, kShakeMagnitude, true);
         }
     }

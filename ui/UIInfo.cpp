@@ -1,5 +1,6 @@
 #include "ui/UIInfo.h"
 
+#include "devtools/logging/RequireInstance.h"
 #include "engine/ui/widgets/Button.h"
 #include "foundation/save/ApplicationVersion.h"
 #include "ui/UIController.h"
@@ -33,13 +34,14 @@ void UIInfo::Display(bool displayUIBackground) {
         ok->SetInteractable(!blocking);
     if (!blocking)
         return;
-    if (UIController* controller = UIController::Instance())
+    if (UIController* controller =
+            RequireInstance<UIController>("clearing the background's listeners for the information dialog"))
         controller->RemoveUIBackgroundButtonListeners();
 }
 
 void UIInfo::SetupAndOpen(InfoType info, const std::string& titleText, const std::string& contentText) {
     Setup(info, titleText, contentText);
-    if (UIController* controller = UIController::Instance())
+    if (UIController* controller = RequireInstance<UIController>("showing the information dialog"))
         controller->DisplayUIInfo();
 }
 
@@ -73,6 +75,6 @@ void UIInfo::OnOkButton() {
     // The hacked message stays, whatever reaches the button.
     if (_info == InfoType::Hacked)
         return;
-    if (UIController* controller = UIController::Instance())
+    if (UIController* controller = RequireInstance<UIController>("closing the information dialog"))
         controller->UIHide();
 }

@@ -14,6 +14,8 @@ std::string TextOf(int textId) {
 void Write(engine::ui::Text* label, std::string_view text) {
     if (!label)
         return;
+    // A panel shown without the registry (a test scene of the panel alone) shows the text as it
+    // stands.
     if (const AssetController* assets = AssetController::Instance())
         assets->HoplinGameDataAsset.SetText(*label, text, true);
     else

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "devtools/logging/RequireInstance.h"
 #include "economy/CurrencyController.h"
 #include "economy/Upgrades/UIPlayerUpgradeLevels.h"
 #include "engine/core/MethodTable.h"
@@ -88,7 +89,7 @@ bool UIPlayerUpgrade::CanUpgrade() const {
 }
 
 void UIPlayerUpgrade::CheckNotifyShow() {
-    if (UIGame* hud = UIGame::Instance()) {
+    if (UIGame* hud = RequireInstance<UIGame>("the HUD's upgrade notice")) {
         hud->ActivatePlayerUpgradeNotify(CanUpgrade());
     }
 }

@@ -8,6 +8,7 @@
 HOPLIN_REGISTER_COMPONENT(EnemyPackDebugUIView);
 
 void EnemyPackDebugUIView::ReturnToPool() {
+    // An optional developer view: without the pool (at teardown) there is nothing to return it to.
     if (PoolController* pools = PoolController::Instance())
         pools->ReturnPooledObject(WorldTypes::ObjectType::EnemyPackDebugUI, gameObject());
 }

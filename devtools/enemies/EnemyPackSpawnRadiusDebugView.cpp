@@ -26,6 +26,7 @@ void EnemyPackSpawnRadiusDebugView::Setup(WorldTypes::ObjectType /*kind*/) {
 
 void EnemyPackSpawnRadiusDebugView::ReturnToPool() {
     _followTransform = engine::TransformRef();
+    // An optional developer view: without the pool (at teardown) there is nothing to return it to.
     if (PoolController* pools = PoolController::Instance())
         pools->ReturnPooledObject(WorldTypes::ObjectType::EnemyPackSpawnRadiusDebug, gameObject());
 }

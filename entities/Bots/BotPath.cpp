@@ -6,6 +6,7 @@
 #include "engine/core/Transform.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "entities/Bots/BotBody.h"
 #include "entities/Navigation/NavigationController.h"
 #include "foundation/physics/PhysicsLayers.h"
 #include "world/rooms/RoomController.h"
@@ -14,11 +15,6 @@ namespace {
 
 engine::Vector2 Planar(engine::Vector3 v) {
     return {v.x, v.y};
-}
-
-void Stop(engine::Rigidbody2D* body) {
-    if (body)
-        body->SetVelocity({});
 }
 
 }  // namespace
@@ -92,7 +88,7 @@ void BotPath::Teleport(engine::Transform& bot, engine::Vector2 to, const std::fu
 bool BotPath::Follow(engine::Transform& bot, engine::Rigidbody2D* body, float speed, float arriveDistance,
                      const std::function<void()>& landed) {
     if (teleportPending_) {
-        Stop(body);
+        BotBody::Stop(body);
         return false;
     }
     if (points_.empty())
@@ -106,7 +102,7 @@ bool BotPath::Follow(engine::Transform& bot, engine::Rigidbody2D* body, float sp
     const float distance = engine::Vector2::Distance(here, target);
     if (distance > arriveDistance) {
         if (WayIsBlocked(here, target)) {
-            Stop(body);
+            BotBody::Stop(body);
             Teleport(bot, target, landed);
             return false;
         }
@@ -118,7 +114,7 @@ bool BotPath::Follow(engine::Transform& bot, engine::Rigidbody2D* body, float sp
         TakeNextWaypoint();
         return false;
     }
-    Stop(body);
+    BotBody::Stop(body);
     Clear();
     return true;
 }

@@ -5,8 +5,10 @@
 #include "devtools/logging/RequireInstance.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
+#include "entities/Bots/BotBody.h"
 #include "entities/Bots/BotFurnaceUnload.h"
 #include "entities/Bots/BotLabStats.h"
+#include "entities/Bots/BotRecord.h"
 #include "entities/Bots/BotStatusField.h"
 #include "foundation/audio/AudioController.h"
 #include "foundation/save/SaveGameController.h"
@@ -53,14 +55,8 @@ void CollectorBotController::LoadSavedState() {
     WorldData* world = SaveGameController::SavedWorld();
     if (!world)
         return;
-    const CollectorBotSaveData& saved = world->GetCollectorBotData();
-    _botState = saved.BotState;
-    _partsData = saved.SlotList;
-    if (saved.BotPosition.x != 0.0f || saved.BotPosition.y != 0.0f)
-        transform().SetPosition({saved.BotPosition.x, saved.BotPosition.y, 0.0f});
-    if (IsActive())
-        if (RepairObjectView* repair = _repairObjectView.Get())
-            repair->SetEnabled(false);
+    BotRecord::Restore(world->GetCollectorBotData(), _botState, _partsData, transform());
+    BotBody::HideRepairWhileActive(IsActive(), _repairObjectView.Get());
 }
 
 void CollectorBotController::UpdateBotStat() {
@@ -216,8 +212,7 @@ void CollectorBotController::UnloadStep() {
 }
 
 void CollectorBotController::Stop() {
-    if (engine::Rigidbody2D* body = _rigidbody2D.Get())
-        body->SetVelocity({});
+    BotBody::Stop(_rigidbody2D.Get());
 }
 
 // ---------------------------------------------------------------- activation and saving
@@ -232,18 +227,11 @@ void CollectorBotController::SaveBotState() {
     WorldData* world = SaveGameController::SavedWorld();
     if (!world)
         return;
-    CollectorBotSaveData record;
-    record.BotState = _botState;
-    record.SlotList = _partsData;
-    record.BotPosition = Position();
-    world->SaveCollectorBotData(record);
+    world->SaveCollectorBotData(BotRecord::Of(_botState, _partsData, Position()));
 }
 
 void CollectorBotController::SetSortingLayer(const std::string& layerName, int order) {
-    if (engine::SortingGroup* group = _helperSortingGroup.Get()) {
-        group->SetSortingLayerName(layerName);
-        group->SetSortingOrder(order);
-    }
+    BotBody::SetSortingLayer(_helperSortingGroup.Get(), layerName, order);
 }
 
 // ---------------------------------------------------------------- the look
@@ -254,9 +242,7 @@ void CollectorBotController::LateUpdate() {
 
 void CollectorBotController::UpdateLook() {
     const bool active = IsActive();
-    if (active)
-        if (RepairObjectView* repair = _repairObjectView.Get())
-            repair->SetEnabled(false);
+    BotBody::HideRepairWhileActive(active, _repairObjectView.Get());
     if (ElectricTransmitterView* transmitter = _electricTransmitter.Get())
         transmitter->TurnOnMachine(active);
     const engine::Rigidbody2D* body = _rigidbody2D.Get();

@@ -7,10 +7,12 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/reflect/EnumNames.h"
+#include "entities/Bots/BotBody.h"
 #include "entities/Bots/BotDropPickup.h"
 #include "entities/Bots/BotFurnaceUnload.h"
 #include "entities/Bots/BotLabStats.h"
 #include "entities/Bots/BotOrdering.h"
+#include "entities/Bots/BotRecord.h"
 #include "entities/Bots/BotStatusField.h"
 #include "entities/Bots/HelperBotTargetChoice.h"
 #include "entities/Enemy/EnemyView.h"
@@ -108,14 +110,8 @@ void HelperBotController::LoadSavedState() {
     WorldData* world = SaveGameController::SavedWorld();
     if (!world)
         return;
-    const HelperBotSaveData& saved = world->GetHelperBotData();
-    _botState = saved.BotState;
-    _partsData = saved.SlotList;
-    if (saved.BotPosition.x != 0.0f || saved.BotPosition.y != 0.0f)
-        transform().SetPosition({saved.BotPosition.x, saved.BotPosition.y, 0.0f});
-    if (IsActive())
-        if (RepairObjectView* repair = _repairObjectView.Get())
-            repair->SetEnabled(false);
+    BotRecord::Restore(world->GetHelperBotData(), _botState, _partsData, transform());
+    BotBody::HideRepairWhileActive(IsActive(), _repairObjectView.Get());
     _initialized = true;
 }
 
@@ -442,8 +438,7 @@ void HelperBotController::Zap(float deltaTime) {
 }
 
 void HelperBotController::Stop() {
-    if (engine::Rigidbody2D* body = _rigidbody2D.Get())
-        body->SetVelocity({});
+    BotBody::Stop(_rigidbody2D.Get());
 }
 
 // ---------------------------------------------------------------- activation and saving
@@ -469,18 +464,11 @@ void HelperBotController::SaveBotState() {
     WorldData* world = SaveGameController::SavedWorld();
     if (!world || !_initialized)
         return;
-    HelperBotSaveData record;
-    record.BotState = _botState;
-    record.SlotList = _partsData;
-    record.BotPosition = Position();
-    world->SaveHelperBotData(record);
+    world->SaveHelperBotData(BotRecord::Of(_botState, _partsData, Position()));
 }
 
 void HelperBotController::SetSortingLayer(const std::string& layerName, int order) {
-    if (engine::SortingGroup* group = _helperSortingGroup.Get()) {
-        group->SetSortingLayerName(layerName);
-        group->SetSortingOrder(order);
-    }
+    BotBody::SetSortingLayer(_helperSortingGroup.Get(), layerName, order);
 }
 
 void HelperBotController::OnDisable() {
@@ -495,9 +483,7 @@ void HelperBotController::LateUpdate() {
 
 void HelperBotController::UpdateLook(float deltaTime) {
     const bool active = IsActive();
-    if (active)
-        if (RepairObjectView* repair = _repairObjectView.Get())
-            repair->SetEnabled(false);
+    BotBody::HideRepairWhileActive(active, _repairObjectView.Get());
     const engine::Rigidbody2D* body = _rigidbody2D.Get();
     const engine::Vector2 velocity = body ? body->Velocity() : engine::Vector2{};
     const float speed = velocity.Magnitude();

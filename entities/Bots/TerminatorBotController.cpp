@@ -6,6 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/util/WallClock.h"
+#include "entities/Bots/BotBody.h"
 #include "entities/Bots/BotStatusField.h"
 #include "entities/Bots/TerminatorHud.h"
 #include "entities/Bots/TerminatorMissionReport.h"
@@ -184,10 +185,7 @@ void TerminatorBotController::ShowActiveButtonUI(bool show) {
 }
 
 void TerminatorBotController::SetSortingLayer(const std::string& layerName, int order) {
-    if (engine::SortingGroup* group = _helperSortingGroup.Get()) {
-        group->SetSortingLayerName(layerName);
-        group->SetSortingOrder(order);
-    }
+    BotBody::SetSortingLayer(_helperSortingGroup.Get(), layerName, order);
 }
 
 // The starts and ends of the two buffs, as the character's buff list shows them each frame.
@@ -349,8 +347,7 @@ void TerminatorBotController::FixedUpdate() {
 }
 
 void TerminatorBotController::Stop() {
-    if (engine::Rigidbody2D* body = _rigidbody2D.Get())
-        body->SetVelocity({});
+    BotBody::Stop(_rigidbody2D.Get());
 }
 
 // ---------------------------------------------------------------- the blast

@@ -13,6 +13,7 @@
 #include "platform/Services.h"
 #include "services/Ads/AdConditions.h"
 #include "services/Ads/AdStatusField.h"
+#include "services/Ads/FullScreenAdLoad.h"
 #include "services/UIPrivacyController.h"
 
 HOPLIN_REGISTER_COMPONENT(AdController);
@@ -224,37 +225,11 @@ bool AdController::BannerShown() const {
 
 void AdController::RequestInterstitial() {
     ApplyRequestConfiguration();
-    std::weak_ptr<bool> alive = alive_;
     platform::Services::Get().ads().LoadInterstitial(
         _androidAdmobInterstitialId, platform::AdRequest{},
-        [this, alive](std::shared_ptr<platform::InterstitialAd> ad,
-                      const std::optional<platform::AdError>& error) {
-            if (alive.expired() || !*alive.lock()) {
-                if (ad)
-                    ad->Destroy();
-                return;
-            }
-            if (error || !ad) {
-                Debug::LogError(error ? "Interstitial ad failed to load with error: " + error->message
-                                      : std::string("Interstitial ad failed to load."));
-                return;
-            }
-            Debug::Log("Interstitial ad loaded.");
-            if (_interstitialAd)
-                _interstitialAd->Destroy();
-            _interstitialAd = ad;
-            ad->OnAdFullScreenContentClosed.Add([this, alive] {
-                if (!alive.expired() && *alive.lock())
-                    OnInterstitialEnded(false);
-            });
-            ad->OnAdFullScreenContentFailed.Add([this, alive](const platform::AdError& failure) {
-                if (alive.expired() || !*alive.lock())
-                    return;
-                Debug::LogError("Interstitial ad failed to open full screen content with error : " +
-                                failure.message);
-                OnInterstitialEnded(true);
-            });
-        });
+        FullScreenAdLoad::KeepLoaded<platform::InterstitialAd>(
+            "Interstitial", alive_, _interstitialAd, [this] { OnInterstitialEnded(false); },
+            [this] { OnInterstitialEnded(true); }));
 }
 
 void AdController::OnInterstitialEnded(bool failed) {

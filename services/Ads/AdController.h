@@ -148,7 +148,8 @@ private:
     void RequestRewardBasedVideo();
     void OnInterstitialEnded(bool failed);
     void OnRewardedClosed();
-    void OnRewardedFailed(const platform::AdError& error);
+    // After a rewarded ad failed to show (logged by the load answer).
+    void OnRewardedFailed();
     // The shared checks and show of every rewarded form; false when it refused.
     bool ShowRewarded(bool countWithEvent, RewardAction onReward);
     void RefuseRewarded();

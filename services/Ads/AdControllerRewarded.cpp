@@ -7,6 +7,7 @@
 #include "player/PlayerController.h"
 #include "services/Ads/AdConditions.h"
 #include "services/Ads/AdController.h"
+#include "services/Ads/FullScreenAdLoad.h"
 #include "services/Analytics/FirebaseController.h"
 #include "ui/UICollect.h"
 #include "ui/UIController.h"
@@ -34,34 +35,11 @@ void AdController::RequestRewardBasedVideo() {
     if (!platform::Services::IsRunning())
         return;
     ApplyRequestConfiguration();
-    std::weak_ptr<bool> alive = alive_;
     platform::Services::Get().ads().LoadRewarded(
         _androidAdmobRewardBasedVideoId, platform::AdRequest{},
-        [this, alive](std::shared_ptr<platform::RewardedAd> ad,
-                      const std::optional<platform::AdError>& error) {
-            if (alive.expired() || !*alive.lock()) {
-                if (ad)
-                    ad->Destroy();
-                return;
-            }
-            if (error || !ad) {
-                Debug::LogError(error ? "Rewarded ad failed to load with error: " + error->message
-                                      : std::string("Rewarded ad failed to load."));
-                return;
-            }
-            Debug::Log("Rewarded ad loaded.");
-            if (_rewardBasedVideoAd)
-                _rewardBasedVideoAd->Destroy();
-            _rewardBasedVideoAd = ad;
-            ad->OnAdFullScreenContentClosed.Add([this, alive] {
-                if (!alive.expired() && *alive.lock())
-                    OnRewardedClosed();
-            });
-            ad->OnAdFullScreenContentFailed.Add([this, alive](const platform::AdError& failure) {
-                if (!alive.expired() && *alive.lock())
-                    OnRewardedFailed(failure);
-            });
-        });
+        FullScreenAdLoad::KeepLoaded<platform::RewardedAd>(
+            "Rewarded", alive_, _rewardBasedVideoAd, [this] { OnRewardedClosed(); },
+            [this] { OnRewardedFailed(); }));
 }
 
 bool AdController::IsRewardBasedVideoAdLoaded() const {
@@ -96,7 +74,7 @@ bool AdController::ShowRewarded(bool countWithEvent, RewardAction onReward) {
     if (countWithEvent) {
         if (FirebaseController* analytics = Analytics("the rewarded ad's count"))
             analytics->LogRewardedAdTotal();
-    } else if (SaveGameController* save = SaveGameController::Instance()) {
+    } else if (SaveGameController* save = RequireInstance<SaveGameController>("counting the watched ad")) {
         ++save->SaveGameData().RewardedAdWatchedAmount;
     }
     ++rewardedShown_;
@@ -160,8 +138,7 @@ void AdController::OnRewardedClosed() {
     RequestRewardBasedVideo();
 }
 
-void AdController::OnRewardedFailed(const platform::AdError& error) {
-    Debug::LogError("Rewarded ad failed to open full screen content with error : " + error.message);
+void AdController::OnRewardedFailed() {
     audio_.RestoreNormal();
     _rewardedAdInProgress = false;
     RequestRewardBasedVideo();

@@ -1,6 +1,7 @@
 // The house banner of the advertising controller: the one feed request of a run, its reply in
 // the web view of the banner slot, and the privacy check that withdraws it.
 #include "devtools/logging/Debug.h"
+#include "devtools/logging/RequireInstance.h"
 #include "engine/core/GameObject.h"
 #include "foundation/save/SaveGameController.h"
 #include "platform/Services.h"
@@ -94,7 +95,7 @@ void AdController::OnFeedReply(const std::string& text, bool usable) {
         house_.initialized = false;
         return;
     }
-    if (SaveGameController* save = SaveGameController::Instance()) {
+    if (SaveGameController* save = RequireInstance<SaveGameController>("storing the feed's action")) {
         save->SaveGameData().AdAction = reply->Action;
         save->SaveGame(false);
     }

@@ -62,7 +62,7 @@ AdOfferBuilder::PlayerFacts CurrentPlayer(const WorldData& world) {
         const PlayerController* player = PlayerController::Instance();
         return player && player->BuffIsActive(buff);
     };
-    if (const PlayerController* player = PlayerController::Instance()) {
+    if (const PlayerController* player = RequireInstance<PlayerController>("the offer's health check")) {
         const float maximum = player->MaxHealth();
         facts.healthFraction = maximum > 0.0f ? player->CurrentHealth() / maximum : 1.0f;
     }
@@ -103,7 +103,7 @@ void OpenSleepBeamConfirm() {
         return;
     confirm->Setup(UIConfirm::ConfirmType::WatchSleepBeamAd, kSleepBeamOfferTitle, kSleepBeamOfferContent,
                    UIConfirm::ConfirmButtonType::WatchAd, [] {
-                       if (UIController* panels = UIController::Instance())
+                       if (UIController* panels = RequireInstance<UIController>("the offer button's ad"))
                            if (UIAdConfirm* offer = panels->GetUIAdConfirm())
                                offer->Watch();
                    });
@@ -176,7 +176,7 @@ void AdController::MakeOffer() {
         else
             analytics->LogRewardedAdImpression(_rewardAdData.BuffRewardType);
     }
-    if (SaveGameController* save = SaveGameController::Instance())
+    if (SaveGameController* save = RequireInstance<SaveGameController>("counting the shown offer"))
         ++save->SaveGameData().RewardedAdShownAmount;
     _popUpAdDisplayTimer = OfferDuration();
 }
@@ -248,7 +248,7 @@ void AdController::DressOffer() {
         if (engine::ui::Text* text = _confirmRewardBasedVideoAmountText.Get(); text && display)
             text->SetColorGradientPreset(std::string(engine::EnumName(display->CurrencyColorPreset)));
         SetRewardAdOnClickEvent([] {
-            if (UIController* stack = UIController::Instance())
+            if (UIController* stack = RequireInstance<UIController>("the offer's confirmation panel"))
                 stack->DisplayUIAdConfirm();
         });
     } else {

@@ -83,6 +83,7 @@ TEST_F(OptionsRoad, SettingsApplyAtOnceRelabelTheGameAndSurviveARestart) {
     EXPECT_FLOAT_EQ(upgrade->AnchoredPosition().x, rightHandX);
     EXPECT_FLOAT_EQ(upgrade->AnchorMin().x, 1.0f);
 
+    const std::string englishCargo = LabelOf("Capacity Bar", "Label");
     thumb_.PressOn("options_language_value", 2);
     ASSERT_EQ(game_.StatusField("panel"), "Language") << game_.StatusLine();
     thumb_.PressOn("language_ChangeLanguageToFR", 2);
@@ -92,6 +93,9 @@ TEST_F(OptionsRoad, SettingsApplyAtOnceRelabelTheGameAndSurviveARestart) {
     // The HUD's labels follow at once, without a reload.
     EXPECT_EQ(LabelOf("Player Upgrade Button", "Label"), "Améliorations");
     EXPECT_EQ(LabelOf("hud_options_label"), "Options");
+    // So does the cargo bar, which writes its label from code.
+    const std::string frenchCargo = LabelOf("Capacity Bar", "Label");
+    EXPECT_NE(frenchCargo, englishCargo);
 
     OpenOptions();
     EXPECT_EQ(LabelOf("options_music_label"), "Musique");
@@ -106,6 +110,7 @@ TEST_F(OptionsRoad, SettingsApplyAtOnceRelabelTheGameAndSurviveARestart) {
     EXPECT_EQ(game_.StatusField("language"), "FR") << game_.StatusLine();
     EXPECT_NE(game_.StatusField("music").find(":muted"), std::string::npos) << game_.StatusLine();
     EXPECT_EQ(LabelOf("Player Upgrade Button", "Label"), "Améliorations");
+    EXPECT_EQ(LabelOf("Capacity Bar", "Label"), frenchCargo) << "the switch wrote what a French start writes";
     const SaveGameData& saved = SaveGameController::Instance()->SaveGameData();
     EXPECT_FALSE(saved.BackgroundMusicEnabled);
     EXPECT_TRUE(saved.RightHandGameplayUIEnabled);

@@ -305,7 +305,8 @@ TEST_P(ShopRoad, ALootBoxFromTheShopCompletesItsMissionItsPieceIsWornAndEverythi
 
 INSTANTIATE_TEST_SUITE_P(PhoneSizes, ShopRoad, ::testing::Values(ScreenSize{540, 960}, ScreenSize{540, 1200}),
                          [](const ::testing::TestParamInfo<ScreenSize>& size) {
-                             return std::to_string(size.param.width) + "x" + std::to_string(size.param.height);
+                             return std::to_string(size.param.width) + "x" +
+                                    std::to_string(size.param.height);
                          });
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "economy/Missions/MissionAsset.h"
+#include "economy/Shop/ShopTables.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/World.h"
@@ -159,7 +160,6 @@ TEST_F(WorldMap, TheChainAsksOnlyForWhatTheRulesAllowAtThatPoint) {
     ASSERT_GE(chain.size(), 20u);
     bool repairUnlocked = false;
     bool pullBought = false;
-    bool waitingStarted = false;
     for (const auto& [id, row] : chain) {
         const MissionCompleteCondition& condition = row->CompleteCondition;
         const std::string name(engine::EnumName(id));
@@ -170,22 +170,25 @@ TEST_F(WorldMap, TheChainAsksOnlyForWhatTheRulesAllowAtThatPoint) {
         if (kind == Condition::MoveObject) {
             EXPECT_TRUE(pullBought) << name << " pulls before the pull upgrade";
         }
-        // A loot box waits for what this world lacks.
-        const bool waits = kind == Condition::UnlockLootBox;
+        // Every mission asks for something this world offers: none waits for a missing feature.
         const bool playable = kind == Condition::KillEnemies || kind == Condition::RepairObject ||
                               kind == Condition::MoveObject || kind == Condition::EarnCurrency ||
                               kind == Condition::CollectItems || kind == Condition::PlayerUpgrade ||
                               kind == Condition::ActivateDisco || kind == Condition::ActivateTerminator ||
                               kind == Condition::AnyFarmUpgrade || kind == Condition::AnyPrototypeUpgrade ||
-                              kind == Condition::FarmUpgrade || kind == Condition::PrototypeUpgrade;
-        waitingStarted = waitingStarted || waits;
-        EXPECT_FALSE(waitingStarted && playable) << name << " comes after a mission that waits";
+                              kind == Condition::FarmUpgrade || kind == Condition::PrototypeUpgrade ||
+                              kind == Condition::PlayerMoveToPosition || kind == Condition::UnlockLootBox;
+        EXPECT_TRUE(playable) << name << " asks for what this world lacks";
+        if (kind == Condition::UnlockLootBox) {
+            // Without the box's row and its key's row the mission could never be met.
+            EXPECT_TRUE(ShopTables::HasBoxAndKeyRows(static_cast<int>(condition.UnlockLootBoxType)))
+                << name << " asks for a box the shop does not offer";
+        }
         repairUnlocked = repairUnlocked || id == kRepairUnlockMission;
         pullBought =
             pullBought || (kind == Condition::PlayerUpgrade &&
                            condition.PlayerUpgradeType == HoplinGameDataKeys::PlayerUpgradeType::PullPower);
     }
-    EXPECT_TRUE(waitingStarted);
 }
 
 }  // namespace

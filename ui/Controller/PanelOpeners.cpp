@@ -164,6 +164,7 @@ void PanelOpeners::DisplayUIFarm() {
 }
 
 void PanelOpeners::DisplayUIPrototypeLab() {
+    // Without a camera no cinematic or focus can be playing, so the panel opens.
     if (const CameraController* camera = CameraController::Instance()) {
         if (camera->CameraIsPlayingCinematic() || camera->CameraIsFocusing())
             return;

@@ -174,7 +174,8 @@ void UIFarmUpgradeItem::PurchaseUpgrade() {
         analytics->LogPlayerUpgrade(_farmUpgradeType, static_cast<int>(_farmLevelType));
     if (AcornGeneratorView* farm = RequireInstance<AcornGeneratorView>("the farm's new rate and capacity"))
         farm->LoadFarmData();
-    if (MissionController* missions = MissionController::Instance()) {
+    if (MissionController* missions =
+            RequireInstance<MissionController>("the farm upgrade's mission check")) {
         missions->CheckCurrentMissionCompletion();
         missions->CheckAndAddObjective(MissionCompleteCondition::ConditionType::AnyFarmUpgrade);
     }
@@ -182,6 +183,6 @@ void UIFarmUpgradeItem::PurchaseUpgrade() {
         panel->UpdateUI();
         panel->CheckNotifyShow();
     }
-    if (AudioController* audio = AudioController::Instance())
+    if (AudioController* audio = RequireInstance<AudioController>("the farm upgrade's sound"))
         audio->PlaySoundEffect(AudioTypes::SoundEffectType::UpgradeButton);
 }

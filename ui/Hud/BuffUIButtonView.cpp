@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "devtools/logging/RequireInstance.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/MethodTable.h"
 #include "engine/tween/TransformTweens.h"
@@ -138,7 +139,7 @@ void BuffUIButtonView::SetOnClickEvent(std::function<void()> action) {
 }
 
 void BuffUIButtonView::ShowDescription() {
-    if (UIGame* hud = UIGame::Instance()) {
+    if (UIGame* hud = RequireInstance<UIGame>("the buff's description")) {
         hud->ShowBuffDescription(_buffID);
     }
 }

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "devtools/logging/Debug.h"
+#include "devtools/logging/RequireInstance.h"
 #include "economy/CurrencyController.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/MethodTable.h"
@@ -38,7 +39,7 @@ void CurrencyItemUIView::Start() {
     if (wallet) {
         wallet->RegisterCurrencyItemUI(_currencyType, *this);
     }
-    if (const AssetController* assets = AssetController::Instance()) {
+    if (const AssetController* assets = RequireInstance<AssetController>("the wallet display's icon")) {
         if (const GameCurrencyData* display = assets->GameCurrencyAsset.GetCurrencyData(_currencyType)) {
             if (engine::ui::Image* icon = _currencyImage.Get(); icon && _updateImageSprite) {
                 icon->SetSprite(display->CurrencyImage);
@@ -53,6 +54,7 @@ void CurrencyItemUIView::Start() {
 
 void CurrencyItemUIView::OnDestroy() {
     StopCounting();
+    // At teardown the wallet may be gone before its displays: nothing to unregister from.
     if (CurrencyController* wallet = CurrencyController::Instance()) {
         wallet->UnRegisterCurrencyItemUI(_currencyType, *this);
     }

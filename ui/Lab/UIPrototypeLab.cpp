@@ -223,7 +223,7 @@ void UIPrototypeLab::OnClickInstantCompleteAd() {
             if (PrototypeLabView* lab =
                     RequireInstance<PrototypeLabView>("collecting the lab job from the panel"))
                 lab->CollectUpgrade();
-            if (AudioController* audio = AudioController::Instance())
+            if (AudioController* audio = RequireInstance<AudioController>("the lab's collect sound"))
                 audio->PlaySoundEffect(AudioTypes::SoundEffectType::OnClickCollectPrototypeLab);
             UpdateUI(false);
             break;

@@ -15,6 +15,7 @@
 #include "foundation/save/SaveGameController.h"
 #include "services/Analytics/FirebaseController.h"
 #include "ui/UIController.h"
+#include "ui/UIPanelText.h"
 
 HOPLIN_REGISTER_COMPONENT(UIPrototypeLabUpgradeItem);
 
@@ -47,12 +48,7 @@ void UIPrototypeLabUpgradeItem::Awake() {
 }
 
 void UIPrototypeLabUpgradeItem::SetLabel(engine::ui::Text* label, const std::string& text) const {
-    if (!label)
-        return;
-    if (const AssetController* assets = AssetController::Instance())
-        assets->HoplinGameDataAsset.SetText(*label, text, true);
-    else
-        label->SetText(text);
+    UIPanelText::Write(label, text);
 }
 
 void UIPrototypeLabUpgradeItem::SetupUpgradeItemUI(LabUpgradeType kind) {
@@ -220,8 +216,8 @@ void UIPrototypeLabUpgradeItem::PurchaseUpgrade() {
     if (FirebaseController* analytics =
             RequireInstance<FirebaseController>("the lab upgrade's analytics event"))
         analytics->LogPlayerUpgrade(_upgradeType, static_cast<int>(UpgradeLevelLookup::Next(level)));
-    if (AudioController* audio = AudioController::Instance())
+    if (AudioController* audio = RequireInstance<AudioController>("the lab upgrade's sound"))
         audio->PlaySoundEffect(AudioTypes::SoundEffectType::UpgradeButton);
-    if (UIController* panels = UIController::Instance())
+    if (UIController* panels = RequireInstance<UIController>("closing the lab panel after an upgrade"))
         panels->UIHide();
 }

@@ -1,5 +1,6 @@
 #include "ui/LootBox/LootBoxRateItemView.h"
 
+#include "devtools/logging/RequireInstance.h"
 #include "engine/core/GameObject.h"
 #include "foundation/pools/PoolController.h"
 #include "ui/UIPanelText.h"
@@ -26,6 +27,6 @@ const std::string& LootBoxRateItemView::ChanceText() const {
 }
 
 void LootBoxRateItemView::ReturnToPool() {
-    if (PoolController* pools = PoolController::Instance())
+    if (PoolController* pools = RequireInstance<PoolController>("returning a drop-rate row to its pool"))
         pools->ReturnPooledObject(WorldTypes::ObjectType::LootBoxRateItem, gameObject());
 }

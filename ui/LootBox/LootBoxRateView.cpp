@@ -83,7 +83,7 @@ void LootBoxRateView::SetShown(bool shown) {
 }
 
 void LootBoxRateView::Show() {
-    if (AudioController* audio = AudioController::Instance())
+    if (AudioController* audio = RequireInstance<AudioController>("the drop-rate list's click sound"))
         audio->PlaySoundEffect(AudioTypes::SoundEffectType::ButtonClick, true);
     for (const engine::Ref<LootBoxRateGroupView>& group : _items) {
         if (group)
@@ -93,7 +93,7 @@ void LootBoxRateView::Show() {
 }
 
 void LootBoxRateView::Hide() {
-    if (AudioController* audio = AudioController::Instance())
+    if (AudioController* audio = RequireInstance<AudioController>("the drop-rate list's click sound"))
         audio->PlaySoundEffect(AudioTypes::SoundEffectType::ButtonClick, true);
     for (const engine::Ref<LootBoxRateGroupView>& group : _items) {
         if (group)

@@ -142,7 +142,7 @@ void UILootBox::ResetBgButton() {
 void UILootBox::SetBgButtonUnlock() {
     ResetBgButton();
     BindBackground([this] {
-        if (AudioController* audio = AudioController::Instance())
+        if (AudioController* audio = RequireInstance<AudioController>("the loot box's tap sound"))
             audio->PlaySoundEffect(AudioTypes::SoundEffectType::LootBoxTap, true);
         StartEyeChargeAnimation();
         SetBgButtonSkip();
@@ -214,7 +214,7 @@ void UILootBox::PlayConfettiParticleSystem() {
     }
     Show(_equipNowButton.Get(), true);
     const EquipmentData* piece = Piece();
-    if (AudioController* audio = AudioController::Instance()) {
+    if (AudioController* audio = RequireInstance<AudioController>("the loot box's reveal sound")) {
         audio->PlaySoundEffect(piece && piece->Tier >= kPremiumTier
                                    ? AudioTypes::SoundEffectType::LootBoxGetItemPremium
                                    : AudioTypes::SoundEffectType::LootBoxGetItemNormal,

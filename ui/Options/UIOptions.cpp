@@ -7,6 +7,7 @@
 
 #include "devtools/logging/Debug.h"
 #include "devtools/logging/RequireInstance.h"
+#include "economy/Lab/PrototypeLabView.h"
 #include "economy/Missions/MissionController.h"
 #include "economy/Missions/MissionUIPanelView.h"
 #include "engine/core/MethodTable.h"
@@ -22,8 +23,11 @@
 #include "foundation/save/ApplicationVersion.h"
 #include "foundation/save/SaveGameController.h"
 #include "player/InputController.h"
+#include "player/PlayerConcerns.h"
+#include "player/PlayerController.h"
 #include "services/RemoteConfigController.h"
 #include "ui/ButtonClickSound.h"
+#include "ui/Lab/UIPrototypeLab.h"
 #include "ui/UIConfirm.h"
 #include "ui/UIController.h"
 #include "ui/UIGame.h"
@@ -170,7 +174,8 @@ void UIOptions::InitialiseLanguageViews() {
     SaveGameData* settings = Settings();
     if (settings && settings->LanguageType == LanguageType::None && loading)
         settings->LanguageType = loading->GetDefaultGameLanguage();
-    if (const AssetController* assets = AssetController::Instance(); assets && _languageText)
+    if (const AssetController* assets = RequireInstance<AssetController>("the language label");
+        assets && _languageText)
         assets->HoplinGameDataAsset.SetText(*_languageText.Get(), kLanguageLabelText);
     const std::size_t count = _languageViewList.size();
     Debug::Log("Initializing Language...(" + std::to_string(count) + " Language view)");
@@ -360,7 +365,7 @@ void UIOptions::SetupFPS() {
 }
 
 void UIOptions::StoreFrameRate(TargetFrameRateType type) {
-    if (UIController* panels = UIController::Instance()) {
+    if (UIController* panels = RequireInstance<UIController>("closing the frame-rate list")) {
         if (UIPanel* list = panels->Panel(UITypes::UIType::Fps);
             list && panels->ActiveUI() == UITypes::UIType::Fps)
             list->Hide(false);
@@ -478,9 +483,26 @@ void UIOptions::SwitchLanguageViewRealTime(LanguageType language) {
         if (LanguageView* alive = view.Get())
             alive->SetupText();
     }
-    if (const MissionController* missions = MissionController::Instance()) {
+    RefreshLanguageOfGameViews();
+    SetupFPS();
+}
+
+// The views that write their texts from code rather than through a language view.
+void UIOptions::RefreshLanguageOfGameViews() {
+    if (const MissionController* missions =
+            RequireInstance<MissionController>("the mission rows' new language")) {
         if (MissionUIPanelView* panel = missions->GetMissionUIPanelView())
             panel->ReloadUI();
     }
-    SetupFPS();
+    if (PlayerController* player =
+            RequireInstance<PlayerController>("the cargo bar's and buffs' new language")) {
+        PlayerConcerns::GetCargo().UpdatePlayerCapacityBarUI(*player);
+        PlayerConcerns::GetBuffs().LoadBuff(*player);
+    }
+    if (const UIController* panels = RequireInstance<UIController>("the lab panel's new language")) {
+        if (auto* lab = dynamic_cast<UIPrototypeLab*>(panels->Panel(UITypes::UIType::PrototypeLab)))
+            lab->ReloadHeadingUI();
+    }
+    if (PrototypeLabView* lab = RequireInstance<PrototypeLabView>("the lab's new language"))
+        lab->UpdateData();
 }

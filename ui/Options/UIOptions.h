@@ -108,6 +108,7 @@ public:
     const std::vector<engine::Ref<LanguageView>>& LanguageViews() const { return _languageViewList; }
 
 private:
+    void RefreshLanguageOfGameViews();
     void BindControls();
     void CollectLanguageViews();
     void InitialiseLanguageViews();

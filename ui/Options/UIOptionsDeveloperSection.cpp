@@ -129,7 +129,7 @@ void UIOptionsDeveloperSection::ClosePanel() {
 }
 
 void UIOptionsDeveloperSection::ReapplyOptions() {
-    if (UIOptions* options = UIOptions::Instance())
+    if (UIOptions* options = RequireInstance<UIOptions>("reapplying the options"))
         options->UpdateGameUI();
 }
 

@@ -56,7 +56,7 @@ void UIPremiumShop::Display(bool displayUIBackground) {
     LockShopInput(false);
     ShowDiamondShop();
     RefreshTab(_premiumShopItems);
-    if (AudioController* audio = AudioController::Instance())
+    if (AudioController* audio = RequireInstance<AudioController>("the shop's music"))
         audio->SwitchAndPlay(AudioTypes::BGMType::Shop);
 }
 

@@ -306,7 +306,7 @@ void UIPremiumShopItem::ShowContents(const InAppPurchaseData& entry) {
 }
 
 void UIPremiumShopItem::OnClickPurchase(bool watchAd) {
-    if (AudioController* audio = AudioController::Instance())
+    if (AudioController* audio = RequireInstance<AudioController>("the shop's purchase click"))
         audio->PlaySoundEffect(AudioTypes::SoundEffectType::ButtonClick, true);
     ShopAnalytics::LogSelectContent(_shopItemType);
     const InAppPurchaseAsset* catalogue = ShopTables::Catalogue();
@@ -338,7 +338,8 @@ void UIPremiumShopItem::ClaimAfterAd(const InAppPurchaseData& entry) {
             ShopAnalytics::LogRewardedAdBought(price.CurrencyType, static_cast<int>(std::trunc(price.Value)),
                                                0);
             const LootBoxAsset* boxes = ShopTables::LootBoxes();
-            if (SaveGameController* save = SaveGameController::Instance(); save && boxes) {
+            if (SaveGameController* save = RequireInstance<SaveGameController>("the free loot box's claim");
+                save && boxes) {
                 if (boxes->ClaimFreeLootBox(box, save->SaveGameData().lootBoxFreeClaimData,
                                             engine::WallClock::UtcNowSeconds()))
                     save->SaveGame(false);
@@ -367,7 +368,7 @@ void UIPremiumShopItem::ConfirmPurchase(const InAppPurchaseData& entry) {
         UIPanelText::TextOf(kShopTitleTextId), std::string(), content, 0,
         UICustomInfo::ConfirmButtonType::YesNo,
         [item] {
-            if (UIController* stack = UIController::Instance())
+            if (UIController* stack = RequireInstance<UIController>("closing the shop's confirmation"))
                 stack->UIHide();
             if (IAPController* shop = RequireInstance<IAPController>("the purchase"))
                 shop->OnPurchase(item);

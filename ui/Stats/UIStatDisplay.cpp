@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "devtools/logging/RequireInstance.h"
 #include "economy/Upgrades/data/UpgradeItemAsset.h"
 #include "foundation/assets/AssetController.h"
 #include "foundation/extensions/FormatStringExtension.h"
@@ -48,7 +49,7 @@ void UIStatDisplay::HideBlocks() {
 
 void UIStatDisplay::Display(bool displayUIBackground, PlayerUpgradeType kind) {
     UIPanel::Display(displayUIBackground);
-    if (const AssetController* assets = AssetController::Instance()) {
+    if (const AssetController* assets = RequireInstance<AssetController>("the stat detail's texts")) {
         if (const auto* row = assets->UpgradeItemAsset.GetUpgradeItemData(kind))
             UIPanelText::Write(_titleText.Get(), row->TitleStringID);
     }
@@ -100,7 +101,7 @@ void UIStatDisplay::Display(bool displayUIBackground, PlayerUpgradeType kind) {
 
 void UIStatDisplay::Display(bool displayUIBackground, FarmUpgradeType kind) {
     UIPanel::Display(displayUIBackground);
-    if (const AssetController* assets = AssetController::Instance()) {
+    if (const AssetController* assets = RequireInstance<AssetController>("the stat detail's texts")) {
         if (const auto* row = assets->UpgradeItemAsset.GetUpgradeItemData(kind))
             UIPanelText::Write(_titleText.Get(), row->TitleStringID);
     }

@@ -1,5 +1,6 @@
 #include "ui/Stats/UIStatItem.h"
 
+#include "devtools/logging/RequireInstance.h"
 #include "economy/Upgrades/data/UpgradeItemAsset.h"
 #include "foundation/assets/AssetController.h"
 #include "foundation/extensions/FormatStringExtension.h"
@@ -26,7 +27,7 @@ void UIStatItem::InitializeUpgrade(PlayerUpgradeType kind) {
     SetHeaderText(UIPanelText::TextOf(row->TitleStringID));
     SetStatValueText();
     UIPanelText::ReplaceClickListener(_button.Get(), [kind] {
-        if (UIController* panels = UIController::Instance())
+        if (UIController* panels = RequireInstance<UIController>("the stat's detail panel"))
             panels->DisplayUIStatDisplay(kind);
     });
 }
@@ -41,7 +42,7 @@ void UIStatItem::InitializeUpgrade(FarmUpgradeType kind) {
     SetHeaderText(UIPanelText::TextOf(row->TitleStringID));
     SetStatValueText();
     UIPanelText::ReplaceClickListener(_button.Get(), [kind] {
-        if (UIController* panels = UIController::Instance())
+        if (UIController* panels = RequireInstance<UIController>("the stat's detail panel"))
             panels->DisplayUIStatDisplay(kind);
     });
 }

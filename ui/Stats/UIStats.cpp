@@ -75,7 +75,7 @@ void AddOnce(std::vector<int>& list, int value) {
 }
 
 void PlayEquipSound() {
-    if (AudioController* audio = AudioController::Instance())
+    if (AudioController* audio = RequireInstance<AudioController>("the equip sound"))
         audio->PlaySoundEffect(AudioTypes::SoundEffectType::OnClickEquip);
 }
 
@@ -196,7 +196,8 @@ void UIStats::BuildSortedInventory() {
         }
     }
     std::vector<int>& sets = _sortedInventoryDict[Selected::Set];
-    if (const SaveGameController* save = SaveGameController::Instance()) {
+    if (const SaveGameController* save =
+            RequireInstance<SaveGameController>("the owned pieces of the stats panel")) {
         for (const EquipmentID id : save->SaveGameData().InventoryData.InventoryEquipment) {
             const EquipmentData* item = Item(id);
             if (item && item->Set != 0)
@@ -396,13 +397,13 @@ void UIStats::Browse(int step) {
 }
 
 void UIStats::OnClickNextButton() {
-    if (AudioController* audio = AudioController::Instance())
+    if (AudioController* audio = RequireInstance<AudioController>("the stats panel's browse sound"))
         audio->PlayNextPrevButtonSFX();
     Browse(1);
 }
 
 void UIStats::OnClickPrevButton() {
-    if (AudioController* audio = AudioController::Instance())
+    if (AudioController* audio = RequireInstance<AudioController>("the stats panel's browse sound"))
         audio->PlayNextPrevButtonSFX();
     Browse(-1);
 }

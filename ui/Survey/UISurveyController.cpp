@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "devtools/logging/RequireInstance.h"
 #include "economy/data/MissionTypes.h"
 #include "engine/core/MethodTable.h"
 #include "engine/core/Time.h"
@@ -88,7 +89,7 @@ void UISurveyController::Answer() {
         world->CompletedSurveyList.push_back(_info);
     SaveGameController::RequestSave(false);
     CheckIfSurveyTaken(_info);
-    if (UIController* panels = UIController::Instance())
+    if (UIController* panels = RequireInstance<UIController>("closing the survey"))
         panels->UIHide();
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "devtools/logging/Debug.h"
+#include "devtools/logging/RequireInstance.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Prefab.h"
 #include "engine/ui/Image.h"
@@ -191,7 +192,7 @@ void UITutorial::DisplayTutorial() {
     if (!HasFlag(TutorialConfigurationFlags::Enabled))
         return;
     SetPlayGameButtonShown(false);
-    if (UIController* controller = UIController::Instance())
+    if (UIController* controller = RequireInstance<UIController>("showing the tutorial panel"))
         controller->DisplayUITutorial();
     _tutorialInProgress = true;
 }
@@ -398,9 +399,9 @@ void UITutorial::EntireTutorialSuccessfullyComplete() {
         return;
     _tutorialInProgress = false;
     _tutorialCheckpointIsComplete = false;
-    if (UIController* controller = UIController::Instance())
+    if (UIController* controller = RequireInstance<UIController>("closing the tutorial panel"))
         controller->UIHide();
     SetPlayGameButtonShown(false);
-    if (SaveGameController* save = SaveGameController::Instance())
+    if (SaveGameController* save = RequireInstance<SaveGameController>("saving the tutorial's end"))
         save->SaveGame(false);
 }
