@@ -35,6 +35,7 @@ void CurrencyController::Awake() {
 // ---------------------------------------------------------------- the list
 
 std::deque<Currency>& CurrencyController::WalletList() {
+    // Not silent: a scene without a save keeps an unsaved wallet and says so below.
     if (SaveGameController* save = SaveGameController::Instance())
         return save->SaveGameData().CurrencySaveData;
     if (unsavedWallet_.empty())

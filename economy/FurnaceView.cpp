@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "devtools/logging/RequireInstance.h"
 #include "engine/core/Time.h"
 #include "player/CameraController.h"
 #include "player/PlayerController.h"
@@ -98,6 +99,6 @@ bool FurnaceView::IsActive() const {
 }
 
 void FurnaceView::UnloadPlayerCargo() {
-    if (PlayerController* player = PlayerController::Instance())
+    if (PlayerController* player = RequireInstance<PlayerController>("unloading the cargo at the furnace"))
         player->UnloadParts(GetComponent<WorldObjectView>());
 }

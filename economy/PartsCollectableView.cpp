@@ -67,7 +67,7 @@ engine::Vector3 Lerp(engine::Vector3 a, engine::Vector3 b, float t) {
 }
 
 void PlaySound(AudioTypes::SoundEffectType sound) {
-    if (AudioController* audio = AudioController::Instance())
+    if (AudioController* audio = RequireInstance<AudioController>("a drop's sound"))
         audio->PlaySoundEffect(sound);
 }
 
@@ -113,6 +113,7 @@ void PartsCollectableView::Setup(WorldTypes::ObjectType kind) {
 
 void PartsCollectableView::ReturnToPool() {
     floating_ = false;
+    // At teardown the pool may go first; the drop then just switches off.
     if (PoolController* pools = PoolController::Instance())
         pools->ReturnPooledObject(kind_, gameObject());
     else
@@ -150,7 +151,7 @@ void PartsCollectableView::InitializePickableAcorn(const Currency& currencyValue
     InitializeCollectableDrop(currencyValue, start, ground, dropRadius, liveDuration, muteSFX, sourceType);
     _liveDuration = liveDuration;
     _currentCollectableType = ItemType::PickableAcorn;
-    if (const AssetController* assets = AssetController::Instance())
+    if (const AssetController* assets = RequireInstance<AssetController>("the acorn's sprite"))
         if (auto sprite = assets->GameDropItemsAsset.GetDropItemSprite(ItemType::PickableAcorn))
             if (engine::SpriteRenderer* renderer = _partsSpriteRenderer.Get())
                 renderer->SetSprite(*sprite);
@@ -558,7 +559,8 @@ void PartsCollectableView::StepUnloadFurnace(float dt) {
 engine::Vector2 PartsCollectableView::GetDropDestination(engine::Vector2 ground, float radius,
                                                          int blockedLayers) {
     engine::Vector2 origin = ground;
-    if (NavigationController* navigation = NavigationController::Instance())
+    if (NavigationController* navigation =
+            RequireInstance<NavigationController>("placing a drop by the nearest navigation point"))
         if (const NavigationPointView* point = navigation->GetNearestNavPoint(ground, true))
             origin = Flat(point->transform().Position());
     float margin = 0.0f;

@@ -1,5 +1,6 @@
 #include "player/AnimationEventHelper.h"
 
+#include "devtools/logging/RequireInstance.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/MethodTable.h"
 #include "engine/physics/Rigidbody2D.h"
@@ -114,7 +115,7 @@ void AnimationEventHelper::PlayPoofSFX() {
 
 void AnimationEventHelper::PlayFootStepSFX() {
     Sound("Footsteps");
-    if (PlayerController* player = PlayerController::Instance())
+    if (PlayerController* player = RequireInstance<PlayerController>("the speedy boots' footstep effect"))
         player->PlaySpeedyBootVFX();
 }
 
@@ -136,12 +137,12 @@ void AnimationEventHelper::PlayMeltVFX() {
 }
 
 void AnimationEventHelper::ShowPlayer() {
-    if (PlayerController* player = PlayerController::Instance())
+    if (PlayerController* player = RequireInstance<PlayerController>("the character's intro"))
         player->ShowPlayerIntro(true, engine::RigidbodyType2D::Kinematic);
 }
 
 void AnimationEventHelper::PlayerAwake() {
-    if (PlayerController* player = PlayerController::Instance())
+    if (PlayerController* player = RequireInstance<PlayerController>("the character's wake-up"))
         player->ShowPlayerIntro(false, engine::RigidbodyType2D::Dynamic);
 }
 
@@ -176,7 +177,7 @@ void AnimationEventHelper::CameraFollowNanoBot() {
 }
 
 void AnimationEventHelper::CameraFollowPlayer() {
-    if (CameraController* camera = CameraController::Instance())
+    if (CameraController* camera = RequireInstance<CameraController>("the camera's return to the character"))
         camera->SetCameraPlayingCinematic(false);
 }
 
@@ -217,17 +218,17 @@ void AnimationEventHelper::IntroDropPlayer() {
 }
 
 void AnimationEventHelper::ShowJoystickTutorialText() {
-    if (RoomController* rooms = RoomController::Instance())
+    if (RoomController* rooms = RequireInstance<RoomController>("the joystick tutorial text"))
         rooms->ShowTutorialText(0);
 }
 
 void AnimationEventHelper::LockMovement() {
-    if (PlayerController* player = PlayerController::Instance())
+    if (PlayerController* player = RequireInstance<PlayerController>("the animation's movement lock"))
         player->LockMovement(false);
 }
 
 void AnimationEventHelper::UnlockMovement() {
-    if (PlayerController* player = PlayerController::Instance())
+    if (PlayerController* player = RequireInstance<PlayerController>("the animation's movement unlock"))
         player->CancelLockMovement();
 }
 

@@ -46,17 +46,18 @@ void GameAnimationEventTargets::PlaySoundEffect(std::string_view sound, bool sho
         ReportMissing("sound " + std::string(sound));
         return;
     }
-    if (AudioController* audio = AudioController::Instance())
+    if (AudioController* audio = RequireInstance<AudioController>("an animation event's sound"))
         audio->PlaySoundEffect(type, shop);
 }
 
 void GameAnimationEventTargets::PlayParticleSystemAtLocation(WorldTypes::EffectType effect,
                                                              engine::Vector3 position) {
-    if (PoolController* pools = PoolController::Instance())
+    if (PoolController* pools = RequireInstance<PoolController>("an animation event's particles"))
         pools->PlayParticleSystemAtLocation(effect, position);
 }
 
 void GameAnimationEventTargets::AddEnableUI(UIGameTypes::UIGameComponentsType part) {
+    // Not silent: the else branch reports the part it could not show.
     if (UIGame* hud = UIGame::Instance())
         hud->AddEnableUI(part);
     else

@@ -1,5 +1,6 @@
 #include "player/InputController.h"
 
+#include "devtools/logging/RequireInstance.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/MethodTable.h"
 #include "foundation/save/SaveGameController.h"
@@ -29,7 +30,7 @@ void InputController::Start() {
     }
     // The options panel applies the saved choice when it sets the joystick up; until it does,
     // the controller applies it itself so the saved kind is the one the player gets.
-    if (const SaveGameController* save = SaveGameController::Instance())
+    if (const SaveGameController* save = RequireInstance<SaveGameController>("the saved joystick kind"))
         SwitchJoystickInputType(save->SaveGameData().BoundlessJoystickEnabled);
 }
 

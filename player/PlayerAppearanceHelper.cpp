@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "devtools/logging/Debug.h"
+#include "devtools/logging/RequireInstance.h"
 #include "engine/core/MethodTable.h"
 #include "foundation/assets/AssetController.h"
 #include "foundation/save/SaveGameController.h"
@@ -91,7 +92,8 @@ void PlayerAppearanceHelper::SetEquipment(Equipment equipmentType, bool isPrevie
         return;
     PlayerEquipSaveData saved;
     if (!isPreview) {
-        if (const SaveGameController* save = SaveGameController::Instance())
+        if (const SaveGameController* save =
+                RequireInstance<SaveGameController>("the saved loadout on the character"))
             saved = save->SaveGameData().EquipSaveData;
     }
     const PlayerEquipSaveData& record = isPreview ? fittingData_ : saved;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "devtools/logging/RequireInstance.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/MethodTable.h"
 #include "engine/core/Time.h"
@@ -152,7 +153,7 @@ void PlayerController::LoadPosition() {
             }
         }
     }
-    if (CameraController* camera = CameraController::Instance())
+    if (CameraController* camera = RequireInstance<CameraController>("the camera reset on arrival"))
         camera->ResetCamera();
 }
 

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <vector>
 
+#include "devtools/logging/RequireInstance.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/MethodTable.h"
 #include "engine/core/Time.h"
@@ -188,7 +189,8 @@ void QuorvinJoystick::Update() {
         return;
     if (PlayerConcerns::GetPanels().ActivePanel() != UITypes::UIType::Game) {
         ResetJoystick();
-        if (PlayerController* player = PlayerController::Instance())
+        if (PlayerController* player =
+                RequireInstance<PlayerController>("stopping the character when a panel opens"))
             player->StopWalking();
         return;
     }

@@ -194,7 +194,7 @@ void UIPrivacyController::SwitchCCPACompliance() {
     if (allowed && refuse)
         refuse->SetIsOnWithoutNotify(false);
     if (SaveGameData* data = Saved(); data && allowed)
-        data->CCPAComplianceEnabled = false;
+        data->Privacy().AnswerPersonalData(false);
     personalDataChosen_ = allowed || (refuse && refuse->IsOn());
     CheckIfSubmitButtonCanBeActivated();
 }
@@ -206,7 +206,7 @@ void UIPrivacyController::SwitchCCPARefusal() {
     if (refused && allow)
         allow->SetIsOnWithoutNotify(false);
     if (SaveGameData* data = Saved(); data && refused)
-        data->CCPAComplianceEnabled = true;
+        data->Privacy().AnswerPersonalData(true);
     personalDataChosen_ = refused || (allow && allow->IsOn());
     CheckIfSubmitButtonCanBeActivated();
 }
@@ -248,7 +248,7 @@ void UIPrivacyController::SubmitPrivacy() {
     _ageRangeType = AgeRangeFor(age);
     Debug::Log("[Privacy] Age range " + std::string(engine::EnumName(_ageRangeType)));
     if (SaveGameController* save = RequireInstance<SaveGameController>("storing the age range")) {
-        save->SaveGameData().AgeRangeType = _ageRangeType;
+        save->SaveGameData().Privacy().AnswerAge(_ageRangeType);
         // At once: the first room's tutorial drops unforced saves, and a player who quits during
         // it must not be asked again.
         save->SaveGame(true);

@@ -87,6 +87,8 @@ TEXTS = {
     1360: ("Tap to wear", "點擊穿上", "点击穿上", "Touche pour porter", "Toca para ponerlo", "Tippen zum Anlegen",
            "タップで装備", "탭해서 착용"),
     1361: ("Worn", "已穿上", "已穿上", "Porté", "Puesto", "Angelegt", "装備中", "착용 중"),
+    1362: ("Open another", "再開一個", "再开一个", "Un autre", "Abrir otro", "Noch eine", "もう一つ開ける",
+           "하나 더 열기"),
 }
 
 # ---------------------------------------------------------------------------------------------
@@ -580,11 +582,13 @@ def loot_box_panel():
         box, confetti,
         text_node("lootbox_hint", "", (0, -200), (420, 40), 22, "#FFFFFF", active=False),
         tap_button("lootbox_equip", "Equip now", (0, -280), (240, 64), YES, text_id=1347, active=False),
+        tap_button("lootbox_again", "Open another", (0, -356), (240, 56), NEUTRAL, text_id=1362, active=False),
         tap_button("lootbox_back", "X", (size[0] / 2 - 30, size[1] / 2 - 30), (44, 44), NEUTRAL),
     ], colour="#101820")
     return panel_root("ui_loot_box", "UILootBox", "UILootBox", {
         "_titleText": "lootbox_title", "_indicationText": "lootbox_hint", "_backGroundButton": "lootbox_tap",
-        "_backButton": "lootbox_back", "_equipNowButton": "lootbox_equip", "_boxBase": "lootbox_base",
+        "_backButton": "lootbox_back", "_equipNowButton": "lootbox_equip", "_againButton": "lootbox_again",
+        "_boxBase": "lootbox_base",
         "_boxCover": "lootbox_cover", "_boxInner": "lootbox_inner", "_eyeBallL": "lootbox_eye_l",
         "_eyeBallR": "lootbox_eye_r", "_rewardRoot": "lootbox_reward", "_rewawrdImage": "lootbox_reward_image",
         "_tierImage": "lootbox_tier", "_confettiParticleSystem": "lootbox_confetti", "_chargeSeconds": 1.0}, content)

@@ -319,7 +319,7 @@ void UIConfirm::Yes() {
                 StartDiscoParty();
             } else if (WorldData* world = SaveGameController::SavedWorld();
                        world && world->DiscoFreeOnNextLaunch) {
-                world->DiscoFreeOnNextLaunch = false;
+                world->DiscoParty().Use();
                 SaveGameController::RequestSave(false);
                 StartDiscoParty();
             }
@@ -363,7 +363,7 @@ void UIConfirm::ApplyLanguage(ConfirmType confirm) {
     if (UIOptions* options = UIOptions::Instance())
         options->SwitchLanguageViewRealTime(LanguageOf(confirm));
     else
-        save->SaveGameData().LanguageType = LanguageOf(confirm);
+        save->SaveGameData().Language().Choose(LanguageOf(confirm));
     save->SaveGame(false);
 }
 

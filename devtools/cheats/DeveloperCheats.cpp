@@ -3,8 +3,11 @@
 #include "devtools/DeveloperMode.h"
 #include "devtools/logging/Debug.h"
 #include "devtools/logging/RequireInstance.h"
+#include "economy/Equipment/Equipping.h"
+#include "economy/LootBoxes/LootBoxAsset.h"
 #include "economy/Missions/MissionController.h"
 #include "economy/Missions/MissionUIPanelView.h"
+#include "economy/Shop/ShopPurchases.h"
 #include "foundation/data/ColorAsset.h"
 #include "foundation/save/SaveGameController.h"
 #include "foundation/save/SaveGameData.h"
@@ -78,10 +81,9 @@ bool ResetShop() {
         return true;
     }
     // With the equipped record emptied nothing stays worn; the stats screen reads it when shown.
-    data->InventoryData.InventoryEquipment.clear();
-    data->EquipSaveData = PlayerEquipSaveData{};
-    data->PurchaseItemData = ::PurchaseItemData{};
-    data->lootBoxFreeClaimData.clear();
+    Equipping::ForgetAllEquipment(*data);
+    ShopPurchases::ForgetAll(data->PurchaseItemData);
+    LootBoxAsset::ForgetFreeClaims(data->lootBoxFreeClaimData);
     SaveGameController::RequestSave(false);
     RemoteConfigController::RequestSaveCloudIfPresent(RemoteConfigController::CloudSaveType::Inventory);
     return true;
@@ -99,7 +101,7 @@ bool MatchPlayerRoomProgression(RoomType room) {
     if (DeveloperMode::Refuses("the progression cheat"))
         return false;
     if (WorldData* world = SaveGameController::SavedWorld()) {
-        world->ProgressionRoom = room;
+        world->Progression().Set(room);
         SaveGameController::RequestSave(false);
     }
     return true;

@@ -120,6 +120,11 @@ void UnEquipAllEquipment() {
     }
 }
 
+void ForgetAllEquipment(SaveGameData& save) {
+    save.InventoryData.InventoryEquipment.clear();
+    save.EquipSaveData = PlayerEquipSaveData{};
+}
+
 bool AddToInventory(EquipmentID id) {
     SaveGameData* save = Save();
     if (!save || id == EquipmentID::None || IsOwned(id))

@@ -4,6 +4,7 @@
 #include "player/data/PlayerEquipSaveData.h"
 
 class PlayerAppearanceHelper;
+struct SaveGameData;
 
 // Owning, wearing and taking off equipment over the saved inventory and loadout. Wearing an item
 // switches its buffs on through the character; taking it off (or wearing another in its slot)
@@ -34,5 +35,8 @@ void AddAndEquip(EquipmentID id);
 // Adds to the inventory unless owned; true when it was new.
 bool AddToInventory(EquipmentID id);
 void CheckDefaultItem();
+// Empties the inventory and the loadout without touching buffs or the character (the
+// developer's shop reset); the one other writer of both besides the calls above.
+void ForgetAllEquipment(SaveGameData& save);
 
 }  // namespace Equipping

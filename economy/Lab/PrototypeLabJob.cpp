@@ -22,4 +22,26 @@ bool KeepWithinDuration(PrototypeLabUpgradeSaveData& job, std::int64_t now, floa
     return true;
 }
 
+void Start(PrototypeLabUpgradeSaveData& job, HoplinGameDataAsset::PrototypeLabUpgradeType upgrade,
+           HoplinGameDataAsset::LevelType targetLevel, std::int64_t completeTime) {
+    job.UpgradeType = upgrade;
+    job.TargetLevel = targetLevel;
+    job.CompleteTime = completeTime;
+    job.IsCompleted = false;
+    job.IsCollected = false;
+}
+
+void Complete(PrototypeLabUpgradeSaveData& job) {
+    job.IsCompleted = true;
+}
+
+void CompleteNow(PrototypeLabUpgradeSaveData& job, std::int64_t now) {
+    job.CompleteTime = now;
+    Complete(job);
+}
+
+void Collect(PrototypeLabUpgradeSaveData& job) {
+    job.IsCollected = true;
+}
+
 }  // namespace PrototypeLabJob

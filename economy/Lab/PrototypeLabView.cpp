@@ -296,7 +296,7 @@ void PrototypeLabView::SetUpgradeComplete() {
     PrototypeLabUpgradeSaveData* job = Record();
     if (!job)
         return;
-    job->IsCompleted = true;
+    PrototypeLabJob::Complete(*job);
     ShowCollectIcon(!job->IsCollected);
     StoreRecord();
 }
@@ -375,7 +375,7 @@ void PrototypeLabView::OnTriggerStay2D(engine::Collider2D& other) {
     const PrototypeLabUpgradeSaveData* job = Record();
     if (job && job->IsCompleted && !job->IsCollected) {
         CollectUpgrade();
-        if (AudioController* audio = AudioController::Instance())
+        if (AudioController* audio = RequireInstance<AudioController>("the lab's collect sound"))
             audio->PlaySoundEffect(AudioTypes::SoundEffectType::OnCollectPrototypeLab);
     }
 }
@@ -390,11 +390,12 @@ void PrototypeLabView::CollectUpgrade() {
     if (!job)
         return;
     if (job->IsCompleted && !job->IsCollected) {
-        job->IsCollected = true;
+        PrototypeLabJob::Collect(*job);
         StoreRecord();
         if (PlayerStats* stats = RequireInstance<PlayerStats>("the collected lab upgrade"))
             stats->Upgrade(job->UpgradeType, static_cast<int>(job->TargetLevel), &transform());
-        if (MissionController* missions = MissionController::Instance())
+        if (MissionController* missions =
+                RequireInstance<MissionController>("the lab-upgrade mission progress"))
             missions->CheckAndAddObjective(MissionCompleteCondition::ConditionType::AnyPrototypeUpgrade);
         UpdateScreen("", 0.0f);
         if (engine::ParticleSystem* effect = _collectVFXParticleSystem.Get())
@@ -410,8 +411,7 @@ void PrototypeLabView::InstantCompleteCurrentUpgrade() {
     PrototypeLabUpgradeSaveData* job = Record();
     if (!job || job->IsCompleted)
         return;
-    job->CompleteTime = engine::WallClock::UtcNowSeconds();
-    job->IsCompleted = true;
+    PrototypeLabJob::CompleteNow(*job, engine::WallClock::UtcNowSeconds());
     ShowCollectIcon(true);
     StoreRecord();
 }

@@ -50,6 +50,8 @@ public:
                                           std::int64_t now) const;
     // Stamps the claim time; false (nothing stamped) for a box without a free claim.
     bool ClaimFreeLootBox(LootBoxType box, ClaimRecords& claims, std::int64_t now) const;
+    // Forgets every claim, so each free box opens at once (the developer's shop reset).
+    static void ForgetFreeClaims(ClaimRecords& claims) { claims.clear(); }
 
 private:
     const LootBoxData* FindWithAd(LootBoxType box) const;

@@ -91,8 +91,7 @@ std::optional<bool> MissionController::IsMissionMet(MissionIDType id, MissionDat
             if (world.GetCurrentMissionCount(id) >= 1) {
                 return true;
             }
-            if (!world.DiscoFreeOnNextLaunch) {
-                world.DiscoFreeOnNextLaunch = true;
+            if (world.DiscoParty().Grant()) {
                 SaveGameController::RequestSave(false);
             }
             return false;

@@ -13,6 +13,7 @@
 #include "economy/Missions/MissionPacks.h"
 #include "economy/Missions/MissionStatusField.h"
 #include "economy/Missions/PlayerMissionReports.h"
+#include "economy/Missions/SavedMissionRecords.h"
 #include "economy/data/MissionSaveData.h"
 #include "entities/Bots/CollectorBotController.h"
 #include "entities/Bots/HelperBotController.h"
@@ -127,7 +128,7 @@ void MissionController::InitializeMissionController() {
     ReadCurrentMissions();
     for (MissionSaveData& record : world->CurrentMissionSaveDataList) {
         if (record.MissionID == MissionIDType::WAITFORNEXTUPDATE) {
-            record.IsCompleted = false;
+            MissionRecords::Reopen(record);
             break;
         }
     }
@@ -137,9 +138,7 @@ void MissionController::InitializeMissionController() {
         CheckCurrentMissionCompletion();
         return;
     }
-    MissionSaveData first;
-    first.MissionID = MissionIDType::ID1;
-    world->CurrentMissionSaveDataList.push_back(first);
+    SavedMissionRecords(*world).Start(MissionIDType::ID1);
     ReadCurrentMissions();
     CheckStartWorldChange(MissionIDType::ID1);
     CheckCurrentMissionCompletion();
@@ -173,17 +172,9 @@ void MissionController::ReplaceArchivedMission() {
             continue;
         }
         Debug::Log("New Mission Found: " + IdText(*candidate));
-        auto& records = world.CurrentMissionSaveDataList;
-        const auto archived =
-            std::find_if(records.begin(), records.end(),
-                         [&](const MissionSaveData& record) { return record.MissionID == current.id; });
-        if (archived == records.end()) {
+        if (!SavedMissionRecords(world).Replace(current.id, *candidate)) {
             continue;
         }
-        records.erase(archived);
-        MissionSaveData replacement;
-        replacement.MissionID = *candidate;
-        records.push_back(replacement);
         Debug::Log("Replaced Mission: " + IdText(current.id) + " to " + IdText(*candidate) + "!");
         ReadCurrentMissions();
         return;
@@ -209,7 +200,8 @@ void MissionController::ClaimMissionReward(MissionIDType missionID) {
         return;
     }
     if (row->RewardType == MissionData::MissionRewardType::Currency) {
-        if (CurrencyController* wallet = CurrencyController::Instance()) {
+        if (CurrencyController* wallet =
+                RequireInstance<CurrencyController>("the mission's currency reward")) {
             wallet->AddPlayerCurrency(row->RewardCurrency);
         }
         ShowRewardCard(row->RewardCurrency);
@@ -217,7 +209,7 @@ void MissionController::ClaimMissionReward(MissionIDType missionID) {
     for (const WorldChangeType change : row->MissionOnCompleteWorldChangeTypeList) {
         ChangeWorld(change, &row->MissionOnCompleteUnlockRoomList);
     }
-    if (GameController* game = GameController::Instance()) {
+    if (GameController* game = RequireInstance<GameController>("the mission play sessions")) {
         game->CompleteMissionPlaySession(missionID);
         game->StartMissionPlaySession();
     }
@@ -237,7 +229,7 @@ void MissionController::ClaimMissionReward(MissionIDType missionID) {
     }
     ReportMissionClaimToAnalytics(*row, nextRow, nextId);
     if (nextRow && nextRow->MissionRoom != row->MissionRoom) {
-        if (GameController* game = GameController::Instance()) {
+        if (GameController* game = RequireInstance<GameController>("the room play sessions")) {
             game->CheckCompleteRoomPlaySession(missionID, RoomType::None);
             if (nextId != MissionIDType::End) {
                 game->StartRoomPlaySession();
@@ -265,20 +257,21 @@ void MissionController::ChangeWorld(WorldChangeType worldChangeType,
             }
             WorldData* world = World();
             for (const RoomType room : *unlockRooms) {
-                if (world && static_cast<int>(world->ProgressionRoom) < static_cast<int>(room)) {
-                    world->ProgressionRoom = room;
+                if (world && world->Progression().Reach(room)) {
                     ArmSave();
                 }
-                if (RoomController* rooms = RoomController::Instance()) {
+                if (RoomController* rooms = RequireInstance<RoomController>("a mission's room unlock")) {
                     rooms->UnlockRoom(room, true);
                 }
             }
             return;
         }
         case WorldChangeType::UnlockDiscoPartyUI:
-            if (PlayerController* player = PlayerController::Instance()) {
+            if (PlayerController* player =
+                    RequireInstance<PlayerController>("ending the disco buff for the disco button")) {
                 player->RemoveBuff(BuffTypes::BuffType::DiscoParty);
             }
+            // Not silent: the else branch warns, for a missing controller and ball alike.
             if (const RoomController* rooms = RoomController::Instance(); rooms && rooms->DiscoBall()) {
                 rooms->DiscoBall()->EnableDiscoPartyUIButton(true);
             } else {

@@ -1,5 +1,6 @@
 #include "economy/Missions/MissionPacks.h"
 
+#include "devtools/logging/RequireInstance.h"
 #include "economy/data/MissionSaveData.h"
 #include "entities/EnemyPackView.h"
 #include "player/CameraController.h"
@@ -15,7 +16,7 @@ constexpr float kFocusVerticalOffset = 15.0f;
 
 // A request is ignored while the camera already focuses on something.
 void FocusCameraOn(engine::Transform& target) {
-    if (CameraController* camera = CameraController::Instance()) {
+    if (CameraController* camera = RequireInstance<CameraController>("the camera's look at a mission pack")) {
         camera->StartCameraFocusFollowAndReturn(&target, CameraTypes::CameraZoomTarget::Player_Inactive,
                                                 kFocusDuration, kReturnDuration, 0.0f, true, true, 0.0f,
                                                 kFocusVerticalOffset, engine::Ease::InOutSine);

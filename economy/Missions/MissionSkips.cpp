@@ -5,11 +5,14 @@
 
 #include "devtools/DeveloperMode.h"
 #include "devtools/logging/Debug.h"
+#include "devtools/logging/RequireInstance.h"
 #include "economy/CurrencyController.h"
 #include "economy/Missions/MissionAsset.h"
 #include "economy/Missions/MissionController.h"
 #include "economy/Missions/MissionPacks.h"
+#include "economy/Missions/SavedMissionRecords.h"
 #include "economy/data/MissionSaveData.h"
+#include "economy/Missions/SavedMissionRecords.h"
 #include "foundation/data/ColorAsset.h"
 #include "foundation/save/SaveGameController.h"
 #include "player/PlayerController.h"
@@ -24,7 +27,7 @@ namespace {
 using MissionIDType = MissionTypes::MissionIDType;
 
 void ShowDeveloperHint(const std::string& text) {
-    if (PlayerController* player = PlayerController::Instance())
+    if (PlayerController* player = RequireInstance<PlayerController>("the developer jump's hint"))
         player->ShowHint(text, ColorAsset::PresetName(ColorAsset::ColorGradientType::CheeseYellow), true,
                          true);
 }
@@ -99,12 +102,7 @@ void MissionController::MoveCurrentMissionTo(const ChainStep& target) {
     StopCurrentMissionPacks();
     currentMissionTypeList_ = {target.id};
     currentMissionData_ = {target.row};
-    auto& completed = world->CompletedMissionList;
-    completed.erase(std::remove(completed.begin(), completed.end(), target.id), completed.end());
-    MissionSaveData record;
-    record.MissionID = target.id;
-    world->CurrentMissionSaveDataList.clear();
-    world->CurrentMissionSaveDataList.push_back(record);
+    SavedMissionRecords(*world).RestartAt(target.id);
     ArmSave();
     CheckCurrentMissionCompletion();
     UpdateMissionUI();
@@ -143,7 +141,7 @@ void MissionController::MissionCompleteToRoom(RoomType targetRoom) {
         return;
     }
     StopCurrentMissionPacks();
-    world->CompletedMissionList.clear();
+    SavedMissionRecords(*world).SetCompletedList({});
 
     // From the chain's end backwards, as the missions before the room are taken.
     std::vector<MissionIDType> taken;
@@ -174,23 +172,22 @@ void MissionController::MissionCompleteToRoom(RoomType targetRoom) {
         collect(row.MissionOnCompleteWorldChangeTypeList, row.MissionOnCompleteUnlockRoomList);
         taken.push_back(*it);
     }
-    if (CurrencyController* wallet = CurrencyController::Instance(); wallet && !rewards.empty())
+    if (CurrencyController* wallet =
+            RequireInstance<CurrencyController>("the developer jump's mission rewards");
+        wallet && !rewards.empty())
         wallet->AddPlayerCurrency(rewards);
     for (const WorldChangeType change : changes)
         ChangeWorld(change, nullptr);
     if (!rooms.empty())
         ChangeWorld(WorldChangeType::UnlockRoom, &rooms);
-    world->CompletedMissionList = taken;
+    SavedMissionRecords(*world).SetCompletedList(taken);
 
     const MissionIDType current = left.front();
     MissionData* currentRow = table->GetMissionData(current);
-    MissionSaveData& record = world->CurrentMissionSaveDataList.front();
-    record.MissionID = current;
-    record.IsCompleted = false;
-    record.CurrentCounter = 0;
+    SavedMissionRecords(*world).RestartFirstAs(current);
     currentMissionTypeList_ = {current};
     currentMissionData_ = {currentRow};
-    world->ProgressionRoom = currentRow->MissionRoom;
+    world->Progression().Set(currentRow->MissionRoom);
     ArmSave();
     CheckCurrentMissionCompletion();
     UpdateMissionUI();

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "devtools/logging/RequireInstance.h"
 #include "economy/Missions/MissionAsset.h"
 #include "economy/Missions/MissionController.h"
 #include "economy/Missions/MissionWorldTargets.h"
@@ -69,14 +70,17 @@ void SetGradient(engine::ui::Text* label, Gradient gradient) {
 }
 
 void LookAt(engine::Transform* place) {
-    if (CameraController* camera = CameraController::Instance(); camera && place) {
+    if (CameraController* camera = RequireInstance<CameraController>("the camera's look at a mission place");
+        camera && place) {
         camera->StartCameraFocusAndReturn(place, CameraTypes::CameraZoomTarget::Player_Inactive, kLookSeconds,
                                           kReturnSeconds, 0.0f, true, true, 0.0f, engine::Ease::InOutSine);
     }
 }
 
 void Visit(const std::vector<engine::Transform*>& places) {
-    if (CameraController* camera = CameraController::Instance(); camera && !places.empty()) {
+    if (CameraController* camera =
+            RequireInstance<CameraController>("the camera's tour of the mission places");
+        camera && !places.empty()) {
         camera->StartCameraFocusAndReturn(places, CameraTypes::CameraZoomTarget::Player_Inactive,
                                           kLookSeconds, kReturnSeconds, true, 0.0f, engine::Ease::InOutSine);
     }
@@ -113,7 +117,7 @@ void MissionUIItemView::SetupMissionItem(MissionIDType missionID) {
         return;
     }
     if (!_hasCompleted && record->IsCompleted) {
-        if (AudioController* audio = AudioController::Instance()) {
+        if (AudioController* audio = RequireInstance<AudioController>("the mission-done sound")) {
             audio->PlaySoundEffect(AudioTypes::SoundEffectType::OnMissionDone);
         }
     }
@@ -276,10 +280,10 @@ void MissionUIItemView::OnClickButton() {
     WorldData* world = SaveGameController::SavedWorld();
     const MissionSaveData* record = world ? world->GetCurrentMissionSaveData(_missionID) : nullptr;
     if (record && record->IsCompleted) {
-        if (AudioController* audio = AudioController::Instance()) {
+        if (AudioController* audio = RequireInstance<AudioController>("the collect-mission sound")) {
             audio->PlaySoundEffect(AudioTypes::SoundEffectType::OnClickCollectMission);
         }
-        if (MissionController* missions = MissionController::Instance()) {
+        if (MissionController* missions = RequireInstance<MissionController>("claiming the mission reward")) {
             missions->ClaimMissionReward(_missionID);
         }
         return;
@@ -294,7 +298,8 @@ void MissionUIItemView::ShowTheWay(const MissionData& row) const {
     switch (condition.CompleteConditionType) {
         case ConditionType::PlayerUpgrade:
         case ConditionType::AnyPlayerUpgrade:
-            if (UIController* panels = UIController::Instance()) {
+            if (UIController* panels =
+                    RequireInstance<UIController>("opening the upgrade panel from a mission")) {
                 panels->DisplayUIPlayerUpgrade();
             }
             return;
@@ -334,6 +339,7 @@ void MissionUIItemView::ShowTheWay(const MissionData& row) const {
 }
 
 void MissionUIItemView::ReturnToPool() {
+    // At teardown the pool may go first; then there is nothing to give the row back to.
     if (PoolController* pools = PoolController::Instance()) {
         pools->ReturnPooledObject(WorldTypes::ObjectType::MissionUIItem, gameObject());
     }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "devtools/DeveloperMode.h"
+#include "devtools/logging/RequireInstance.h"
 #include "economy/Missions/MissionController.h"
 #include "economy/Missions/NotifyDotView.h"
 #include "economy/data/MissionSaveData.h"
@@ -126,7 +127,7 @@ void MissionUIPanelView::playShowPanelAnimation() {
                 _panelTween = engine::DOPunchScale(*container, {0.0f, kPunchHeight, 0.0f}, kPunchSeconds,
                                                    kPunchVibrato, kPunchElasticity);
             });
-    if (MissionController* missions = MissionController::Instance()) {
+    if (MissionController* missions = RequireInstance<MissionController>("the mission rows' refresh")) {
         missions->UpdateMissionUI();
     }
 }
@@ -156,7 +157,7 @@ void MissionUIPanelView::updateMissionUI() {
 
 void MissionUIPanelView::ReloadUI() {
     updateMissionUI();
-    if (MissionController* missions = MissionController::Instance()) {
+    if (MissionController* missions = RequireInstance<MissionController>("the mission rows' refresh")) {
         missions->UpdateMissionUI();
     }
 }

@@ -13,6 +13,7 @@
 #include "economy/Shop/DynamicCurrencyAmount.h"
 #include "economy/Shop/InAppPurchaseAsset.h"
 #include "economy/Shop/ShopAnalytics.h"
+#include "economy/Shop/ShopPurchases.h"
 #include "economy/Shop/ShopStatusFields.h"
 #include "economy/Shop/ShopTables.h"
 #include "engine/core/MethodTable.h"
@@ -185,7 +186,7 @@ void IAPController::OnPurchaseSuccess(ShopItemType item, bool isPurchased) {
         ShowNotice(entry, kPurchasedTextId);
     }
     if (SaveGameController* save = RequireInstance<SaveGameController>("recording the purchase")) {
-        save->SaveGameData().PurchaseItemData.PurchasedItems.push_back(item);
+        ShopPurchases::Record(save->SaveGameData().PurchaseItemData, item);
         save->SaveGame(false);
         if (isPurchased) {
             ShopAnalytics::LogBoughtIAP(item, save->SaveGameData().WorldData.ProgressionRoom,

@@ -41,7 +41,8 @@ void UIPlayerUpgradeItem::SetLabel(engine::ui::Text* label, const std::string& t
     if (!label) {
         return;
     }
-    if (const AssetController* assets = AssetController::Instance()) {
+    if (const AssetController* assets =
+            RequireInstance<AssetController>("the upgrade row's translated text")) {
         assets->HoplinGameDataAsset.SetText(*label, text, true);
     } else {
         label->SetText(text);

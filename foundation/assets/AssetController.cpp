@@ -6,6 +6,7 @@
 #include "economy/Missions/MissionAsset.h"
 #include "economy/Missions/MissionTableStep.h"
 #include "economy/Shop/ShopTables.h"
+#include "economy/Upgrades/data/UpgradeLevels.h"
 #include "engine/util/Crypto.h"
 #include "foundation/assets/BuiltInContent.h"
 #include "foundation/converters/LanguageTableReader.h"
@@ -34,14 +35,10 @@ std::optional<HoplinGameDataKeys::LevelType> HighestLevel(const Table& table, Ki
     return highest;
 }
 
-template <class Records, class Table>
-void ClampLevels(Records& records, const Table& table) {
-    for (auto& record : records) {
-        const std::optional<HoplinGameDataKeys::LevelType> highest = HighestLevel(table, record.UpgradeType);
-        if (highest && record.LevelType > *highest) {
-            record.LevelType = *highest;
-        }
-    }
+template <class Record, class Table>
+void ClampLevels(SaveList<Record>& records, const Table& table) {
+    using Kind = typename Record::Kind;
+    UpgradeLevels<Kind>(records).LowerTo([&table](Kind kind) { return HighestLevel(table, kind); });
 }
 
 }  // namespace

@@ -96,6 +96,7 @@ void SoundEffect::ReturnToPool() {
     StopRoutine(waitRoutine);
     waitRoutine = {};
     SetOwner(nullptr);
+    // At teardown the pool may go first; the source then just switches off.
     if (PoolController* pools = PoolController::Instance()) {
         pools->ReturnPooledDefault(WorldTypes::DefaultType::AudioSource, gameObject());
     } else {

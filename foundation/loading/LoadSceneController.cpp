@@ -4,6 +4,7 @@
 #include <initializer_list>
 
 #include "devtools/logging/Debug.h"
+#include "devtools/logging/RequireInstance.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/tween/ColorTweens.h"
@@ -170,7 +171,7 @@ void LoadSceneController::ApplyLanguage() {
     }
     // In memory only: the save controller writes it with the next save.
     if (SaveGameData* data = SaveData()) {
-        data->LanguageType = row->GameLanguageType;
+        data->Language().Choose(row->GameLanguageType);
     }
 }
 
@@ -297,7 +298,8 @@ void LoadSceneController::LogoIn() {
 
 engine::Routine LoadSceneController::RevealRoutine() {
     co_await engine::WaitForSeconds{1.5f};
-    if (RemoteConfigController* client = RemoteConfigController::Instance()) {
+    if (RemoteConfigController* client = RequireInstance<RemoteConfigController>(
+            "telling the remote configuration the player is in the game")) {
         client->SetPlayerInGame(true);
     }
     LogoOut();
@@ -307,7 +309,7 @@ void LoadSceneController::LogoOut() {
     engine::Transform* logo = TransformOf(_logoImage.Get());
     engine::Transform* barRoot = TransformOf(_progressSliderRootRectTransform.Get());
     KillTweens({TransformOf(_gameTitleText.Get()), logo, barRoot});
-    if (RoomController* rooms = RoomController::Instance()) {
+    if (RoomController* rooms = RequireInstance<RoomController>("the rooms' end of the loading scene")) {
         rooms->LoadSceneCompleted(true);
     }
     if (engine::Animator* animator = _logoAnimator.Get()) {
@@ -337,13 +339,13 @@ void LoadSceneController::LogoOut() {
 }
 
 void LoadSceneController::OnLogoGone() {
-    if (AudioController* audio = AudioController::Instance()) {
+    if (AudioController* audio = RequireInstance<AudioController>("the audio's return to normal volume")) {
         audio->SetAudioToNormalValue();
     }
-    if (UIPrivacyController* privacy = UIPrivacyController::Instance()) {
+    if (UIPrivacyController* privacy = RequireInstance<UIPrivacyController>("the privacy prompt")) {
         privacy->DisplayPrivacy();
     }
-    if (RoomController* rooms = RoomController::Instance()) {
+    if (RoomController* rooms = RequireInstance<RoomController>("the rooms' fully-loaded scene")) {
         rooms->SetSceneFullyLoaded();
     }
     engine::World::Get().Destroy(&gameObject());

@@ -30,6 +30,7 @@ void TextEffect::Setup(const TextEffectData& data, const std::string& text) {
 }
 
 void TextEffect::ReturnToPool() {
+    // At teardown the pool may go first; then there is nothing to give the copy back to.
     if (PoolController* pools = PoolController::Instance()) {
         pools->ReturnPooledDefault(WorldTypes::DefaultType::TextEffect, gameObject());
     }

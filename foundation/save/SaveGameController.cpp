@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "devtools/logging/Debug.h"
+#include "devtools/logging/RequireInstance.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Time.h"
 #include "engine/reflect/Reflect.h"
@@ -276,8 +277,7 @@ void SaveGameController::EraseUnreadableGame() {
 void SaveGameController::OnUpdatedApp() {
     _saveGameData.UIRateGameEnabled = true;
     ShowDebugText("Different Version");
-    _saveGameData.AgeRangeType = UIPrivacyTypes::AgeRangeType::None;
-    _saveGameData.CCPAComplianceEnabled = false;
+    _saveGameData.Privacy().Forget();
 }
 
 // Reloading is only worth it when the fresh record reached the file: a hacked run writes
@@ -319,7 +319,8 @@ void SaveGameController::EraseGame() {
     const std::string oldId = _saveGameData.UserID;
     const std::string newId = CreateNewSaveFile();
     WriteGameToFile();
-    if (FirebaseController* analytics = FirebaseController::Instance()) {
+    if (FirebaseController* analytics =
+            RequireInstance<FirebaseController>("the reset-game analytics event")) {
         analytics->LogResetGame(oldId, newId);
     }
 }

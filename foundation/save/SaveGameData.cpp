@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "economy/Upgrades/data/UpgradeLevels.h"
 #include "foundation/assets/AssetController.h"
 #include "foundation/save/SaveGameController.h"
 #include "services/RemoteConfigController.h"
@@ -11,45 +12,19 @@ namespace {
 using LevelType = HoplinGameDataAsset::LevelType;
 using CloudSaveType = RemoteConfigController::CloudSaveType;
 
-// Works on const and mutable lists alike.
-template <class List, class Kind>
-auto* FindUpgrade(List& records, Kind kind) {
-    const auto found = std::find_if(records.begin(), records.end(),
-                                    [kind](const auto& record) { return record.UpgradeType == kind; });
-    return found == records.end() ? nullptr : &*found;
-}
-
-template <class Record>
-LevelType GetLevel(const SaveList<Record>& records, typename Record::Kind kind) {
-    const Record* record = FindUpgrade(records, kind);
-    return record != nullptr ? record->LevelType : LevelType::Level0;
-}
-
-template <class Record>
-Record& FindOrAppendUpgrade(SaveList<Record>& records, typename Record::Kind kind, LevelType newLevel) {
-    if (Record* record = FindUpgrade(records, kind)) {
-        return *record;
-    }
-    Record& created = records.emplace_back();
-    created.UpgradeType = kind;
-    created.LevelType = newLevel;
-    return created;
-}
-
 void RequestSaves(CloudSaveType cloudKind) {
     SaveGameController::RequestSave(false);
     RemoteConfigController::RequestSaveCloudIfPresent(cloudKind);
 }
 
 template <class Record>
+LevelType GetLevel(const SaveList<Record>& records, typename Record::Kind kind) {
+    return UpgradeLevels<typename Record::Kind>::LevelOf(records, kind);
+}
+
+template <class Record>
 LevelType RaiseLevel(SaveList<Record>& records, typename Record::Kind kind, CloudSaveType cloudKind) {
-    Record* record = FindUpgrade(records, kind);
-    if (record != nullptr) {
-        record->LevelType = static_cast<LevelType>(static_cast<int>(record->LevelType) + 1);
-    } else {
-        record = &FindOrAppendUpgrade(records, kind, LevelType::Level1);
-    }
-    const LevelType level = record->LevelType;
+    const LevelType level = UpgradeLevels<typename Record::Kind>(records).Raise(kind);
     RequestSaves(cloudKind);
     return level;
 }
@@ -57,8 +32,9 @@ LevelType RaiseLevel(SaveList<Record>& records, typename Record::Kind kind, Clou
 template <class Record>
 void SetLevel(SaveList<Record>& records, typename Record::Kind kind, LevelType level,
               CloudSaveType cloudKind) {
-    FindOrAppendUpgrade(records, kind, level).LevelType = level;
-    // A level beyond the data tables is lowered to the highest one they hold.
+    UpgradeLevels<typename Record::Kind>(records).Set(kind, level);
+    // A level beyond the data tables is lowered to the highest one they hold. The record is also
+    // kept without tables (the save tests); a level is then stored as given.
     if (AssetController* assets = AssetController::Instance()) {
         assets->CheckSaveGameFile();
     }

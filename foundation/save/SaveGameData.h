@@ -18,8 +18,10 @@
 #include "foundation/save/WorldData.h"
 #include "player/data/BuffSaveData.h"
 #include "player/data/PlayerEquipSaveData.h"
+#include "services/data/PrivacyAnswers.h"
 #include "services/data/RoomAnalyticsData.h"
 #include "services/data/UIPrivacyTypes.h"
+#include "ui/data/LanguageSetting.h"
 #include "ui/data/UIOptionsTypes.h"
 #include "world/data/RoomTypes.h"
 
@@ -175,6 +177,10 @@ struct SaveGameData {
 
     // The banked wallet, the one way to change CurrencySaveData (CurrencyController::Credit).
     WalletBalances Wallet() { return WalletBalances(CurrencySaveData); }
+    // The one way to change LanguageType.
+    LanguageSetting Language() { return LanguageSetting(LanguageType); }
+    // The one way to change AgeRangeType and CCPAComplianceEnabled.
+    PrivacyAnswers Privacy() { return PrivacyAnswers(AgeRangeType, CCPAComplianceEnabled); }
 
     // Analytics records. The getter creates and stores a missing record without saving.
     ::RoomAnalyticsData& GetRoomAnalyticsData(RoomType room);

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <cstdint>
 
+#include "economy/Lab/PrototypeLabJob.h"
+#include "economy/Missions/SavedMissionRecords.h"
 #include "engine/util/WallClock.h"
 #include "foundation/save/SaveGameController.h"
 #include "services/RemoteConfigController.h"
@@ -19,10 +21,6 @@ auto* FindFirst(List& list, Predicate matches) {
 
 auto OfRoom(RoomTypes::RoomType room) {
     return [room](const auto& record) { return record.RoomType == room; };
-}
-
-auto OfMission(MissionTypes::MissionIDType id) {
-    return [id](const MissionSaveData& record) { return record.MissionID == id; };
 }
 
 // Replaces the first record that matches, or appends the record.
@@ -102,11 +100,8 @@ void WorldData::SaveAcornGeneratorData(const AcornGeneratorSaveData& data) {
 void WorldData::SavePrototypeLabUpgradeData(HoplinGameDataAsset::PrototypeLabUpgradeType upgradeType,
                                             HoplinGameDataAsset::LevelType targetLevel,
                                             float requiredSeconds) {
-    PrototypeLabUpgradeData.UpgradeType = upgradeType;
-    PrototypeLabUpgradeData.TargetLevel = targetLevel;
-    PrototypeLabUpgradeData.CompleteTime = SecondsFromNow(requiredSeconds);
-    PrototypeLabUpgradeData.IsCompleted = false;
-    PrototypeLabUpgradeData.IsCollected = false;
+    PrototypeLabJob::Start(PrototypeLabUpgradeData, upgradeType, targetLevel,
+                           SecondsFromNow(requiredSeconds));
     RequestDeferredSave();
 }
 
@@ -141,6 +136,8 @@ void WorldData::SaveEnemyPackSaveData(HoplinGameDataAsset::EnemyPackDataIDType p
     record->CurrentNumberOfEnemies = currentNumberOfEnemies;
     record->LastUpdateTime = engine::WallClock::UtcNowSeconds();
     record->NextSpawnTime = SecondsFromNow(spawnRate);
+    // The record is also used without a world (the save tests); then no count-down is on show
+    // to refresh.
     if (RoomController* rooms = RoomController::Instance()) {
         rooms->CheckWorldCountDownView(packId);
     }
@@ -152,7 +149,7 @@ MissionSaveData* WorldData::GetMissionSaveData(MissionIDType id) {
 }
 
 MissionSaveData* WorldData::GetCurrentMissionSaveData(MissionIDType id) {
-    return FindFirst(CurrentMissionSaveDataList, OfMission(id));
+    return SavedMissionRecords(*this).Current(id);
 }
 
 std::optional<std::vector<WorldData::MissionIDType>> WorldData::GetCurrentMissionIDType() const {
@@ -184,53 +181,23 @@ CurrencyValueMap WorldData::GetCurrentCurrencyCount(MissionIDType id) {
 }
 
 void WorldData::AddCurrentMissionProgress(MissionIDType id, int amount) {
-    if (MissionSaveData* record = GetCurrentMissionSaveData(id)) {
-        record->CurrentCounter += amount;
-    }
+    SavedMissionRecords(*this).AddProgress(id, amount);
 }
 
 void WorldData::SetCurrentMissionProgress(MissionIDType id, int amount) {
-    if (MissionSaveData* record = GetCurrentMissionSaveData(id)) {
-        record->CurrentCounter = amount;
-    }
+    SavedMissionRecords(*this).SetProgress(id, amount);
 }
 
 void WorldData::AddCurrentMissionProgress(MissionIDType id, const Currency& currency) {
-    MissionSaveData* record = GetCurrentMissionSaveData(id);
-    if (record == nullptr || record->MissionID == MissionIDType::None) {
-        return;
-    }
-    const auto sameCurrency = [&currency](const Currency& entry) {
-        return entry.CurrencyType == currency.CurrencyType;
-    };
-    if (Currency* entry = FindFirst(record->CurrentCurrencyCounter, sameCurrency)) {
-        entry->Value += currency.Value;
-    } else {
-        record->CurrentCurrencyCounter.push_back(currency);
-    }
+    SavedMissionRecords(*this).AddProgress(id, currency);
 }
 
 void WorldData::SetCurrentMissionCompleted(MissionIDType id) {
-    if (MissionSaveData* record = GetCurrentMissionSaveData(id)) {
-        record->IsCompleted = true;
-    }
+    SavedMissionRecords(*this).SetCompleted(id);
 }
 
 void WorldData::SetCurrentMissionRewardClaimedAndCompleted(MissionIDType id, MissionIDType nextMissionId) {
-    const auto claimed =
-        std::find_if(CurrentMissionSaveDataList.begin(), CurrentMissionSaveDataList.end(), OfMission(id));
-    if (claimed != CurrentMissionSaveDataList.end()) {
-        claimed->IsCompleted = true;
-        claimed->RewardClaimed = true;
-        CurrentMissionSaveDataList.erase(claimed);
-    }
-    if (std::find(CompletedMissionList.begin(), CompletedMissionList.end(), id) ==
-        CompletedMissionList.end()) {
-        CompletedMissionList.push_back(id);
-    }
-    if (nextMissionId != MissionIDType::End && GetCurrentMissionSaveData(nextMissionId) == nullptr) {
-        CurrentMissionSaveDataList.emplace_back().MissionID = nextMissionId;
-    }
+    SavedMissionRecords(*this).ClaimAndMoveOn(id, nextMissionId);
     RequestDeferredSave();
     RemoteConfigController::RequestSaveCloudIfPresent(
         RemoteConfigController::CloudSaveType::CompletedMission);

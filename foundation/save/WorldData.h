@@ -23,6 +23,8 @@
 #include "foundation/data/TerminatorBotSaveData.h"
 #include "foundation/data/TutorialSaveData.h"
 #include "ui/data/UISurveyTypes.h"
+#include "world/data/FreeDiscoParty.h"
+#include "world/data/RoomProgression.h"
 #include "world/data/RoomTypes.h"
 
 // The world part of the save data: rooms and their tutorials, objects that remember their
@@ -76,6 +78,11 @@ struct WorldData {
         v("DiscoFreeOnNextLaunch", DiscoFreeOnNextLaunch);
         v("TerminatorFreeOnNextLaunch", TerminatorFreeOnNextLaunch);
     }
+
+    // The one way to change ProgressionRoom.
+    RoomProgression Progression() { return RoomProgression(ProgressionRoom); }
+    // The one way to change DiscoFreeOnNextLaunch.
+    FreeDiscoParty DiscoParty() { return FreeDiscoParty(DiscoFreeOnNextLaunch); }
 
     // Rooms and objects.
 

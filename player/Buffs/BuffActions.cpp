@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "devtools/logging/RequireInstance.h"
 #include "foundation/assets/AssetController.h"
 #include "player/Buffs/PlayerBuffs.h"
 #include "player/SleepBeamUIView.h"
@@ -100,12 +101,13 @@ void OfferNewDiscoParty(BuffUIButtonView* button) {
     if (!button)
         return;
     button->ShowBuff(true);
-    if (const AssetController* assets = AssetController::Instance())
+    if (const AssetController* assets = RequireInstance<AssetController>("the disco button's label"))
         button->SetText(assets->HoplinGameDataAsset.GetText(kTapToActivateTextId));
     button->EnableJiggle(true);
     button->StartJiggleLoop();
     button->SetOnClickEvent([] {
-        if (RoomController* rooms = RoomController::Instance())
+        if (RoomController* rooms =
+                RequireInstance<RoomController>("starting the disco party from its button"))
             rooms->OnClickStartDiscoParty();
     });
 }
@@ -124,15 +126,15 @@ void Start(PlayerBuffs& buffs, BuffType type) {
             return;
         case BuffType::DiscoParty:
             BindButton(DiscoBuffButton(), type);
-            if (RoomController* rooms = RoomController::Instance()) {
+            if (RoomController* rooms = RequireInstance<RoomController>("the disco party's drops and look")) {
                 rooms->AddEnemiesItemDropMultiplier(type, buffs.GetBuffValue(type, 0));
                 rooms->UpdateDiscoAppearance(true, true);
             }
-            if (PlayerStats* stats = PlayerStats::Instance())
+            if (PlayerStats* stats = RequireInstance<PlayerStats>("the disco party's speed"))
                 stats->AddSpeedMultiplier(type, buffs.GetBuffValue(type, 1));
             return;
         default:
-            if (PlayerStats* stats = PlayerStats::Instance())
+            if (PlayerStats* stats = RequireInstance<PlayerStats>("a boost buff's effect"))
                 StartBoost(*stats, type, buffs.GetBuffValue(type, 0));
             return;
     }
@@ -146,16 +148,17 @@ void End(PlayerBuffs& buffs, BuffType type) {
                 button->ShowBuff(false);
             return;
         case BuffType::DiscoParty:
-            if (RoomController* rooms = RoomController::Instance()) {
+            if (RoomController* rooms =
+                    RequireInstance<RoomController>("the end of the disco party's drops and look")) {
                 rooms->UpdateDiscoAppearance(false, false);
                 rooms->RemoveEnemiesItemDropMultiplier(type);
             }
             OfferNewDiscoParty(DiscoBuffButton());
-            if (PlayerStats* stats = PlayerStats::Instance())
+            if (PlayerStats* stats = RequireInstance<PlayerStats>("the end of the disco party's speed"))
                 stats->RemoveSpeedMultiplier(type);
             return;
         default:
-            if (PlayerStats* stats = PlayerStats::Instance())
+            if (PlayerStats* stats = RequireInstance<PlayerStats>("the end of a boost buff"))
                 EndBoost(*stats, type);
             return;
     }

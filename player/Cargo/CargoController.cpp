@@ -121,7 +121,7 @@ void CargoController::CheckDropItems(PlayerController& player) {
         if (player.RemainSlotCapacity() > 0) {
             piece->SetPartsCollectByPlayer(player.LaserTransmitterTransform(), player.BucketTransform());
             AddPartsToSlot(player, piece->CurrencyValue());
-            if (GameController* game = GameController::Instance())
+            if (GameController* game = RequireInstance<GameController>("the pick-up vibration"))
                 game->TriggerVibration();
             ++picked;
         } else if (player.CanHint()) {
@@ -206,11 +206,11 @@ void CargoController::PlaySlotCapacityFullAnimation() {
 
 void CargoController::ShowHint(PlayerController& player, int hintMessageId, const std::string& gradientPreset,
                                bool interruptCurrentMessage, bool weak) {
-    RaiseHint(player, gradientPreset, interruptCurrentMessage, weak,
-              [hintMessageId](engine::ui::Text& label) {
-                  if (const AssetController* assets = AssetController::Instance())
-                      assets->HoplinGameDataAsset.SetText(label, hintMessageId);
-              });
+    RaiseHint(
+        player, gradientPreset, interruptCurrentMessage, weak, [hintMessageId](engine::ui::Text& label) {
+            if (const AssetController* assets = RequireInstance<AssetController>("the cargo hint's text"))
+                assets->HoplinGameDataAsset.SetText(label, hintMessageId);
+        });
 }
 
 void CargoController::ShowHintText(PlayerController& player, const std::string& text,
@@ -262,10 +262,10 @@ void CargoController::UnloadParts(PlayerController& player, WorldObjectView* obj
 bool CargoController::UnloadAtFurnace(PlayerController& player, FurnaceView& furnace) {
     if (isUnloading_ || slots_.Empty() || !furnace.IsActive())
         return false;
-    if (AudioController* audio = AudioController::Instance())
+    if (AudioController* audio = RequireInstance<AudioController>("the unload sound"))
         audio->PlaySoundEffect(AudioTypes::SoundEffectType::Unload);
     furnace.TriggerMagnet();
-    if (GameController* game = GameController::Instance())
+    if (GameController* game = RequireInstance<GameController>("the unload vibration"))
         game->TriggerVibration();
     isUnloading_ = true;
     const std::vector<Currency> load = slots_.TakeAll();

@@ -49,7 +49,7 @@ void CelebrateLevelUp(int newLevel) {
         assets ? assets->HoplinGameDataAsset.GetText(kLevelTextId) : std::string("Level");
     player->ShowPopUpLabel(level + " " + std::to_string(newLevel) + "!", {at.x, at.y + 10.0f, 0.0f}, 0.0f,
                            false);
-    if (AudioController* audio = AudioController::Instance())
+    if (AudioController* audio = RequireInstance<AudioController>("the level-up sound"))
         audio->PlaySoundEffect(AudioTypes::SoundEffectType::PlayerLevelUp);
 }
 

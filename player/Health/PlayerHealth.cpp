@@ -88,7 +88,7 @@ void PlayerHealth::CheckCriticalHealthScreenGlow(const PlayerController& player,
     if (engine::GameObject* overlay = _screenWarningGameObject.Get())
         overlay->SetActive(screenWarning_);
     if (afterHit || screenWarning_ != wasShowing) {
-        if (UIGame* hud = UIGame::Instance())
+        if (UIGame* hud = RequireInstance<UIGame>("the low-health screen warning"))
             hud->ScreenWarning(screenWarning_);
     }
 }
@@ -111,9 +111,9 @@ void PlayerHealth::OnTakeDamage(PlayerController& player) {
     player.SetIdleTimer(HealthRules::kIdleTimerAfterHit);
     CheckCriticalHealthScreenGlow(player, true);
     // The flash shakes the camera as long, replacing a shake still running from the last hit.
-    if (UIGame* hud = UIGame::Instance())
+    if (UIGame* hud = RequireInstance<UIGame>("the hit's screen flash"))
         hud->ScreenGlow(kFlashSeconds, true);
-    else if (CameraController* camera = CameraController::Instance())
+    else if (CameraController* camera = RequireInstance<CameraController>("the hit's camera shake"))
         camera->ShakeCamera(kFlashSeconds, kShakeMagnitude, true);
     SavePlayerHealth();
 }
@@ -144,9 +144,9 @@ void PlayerHealth::Regenerate(PlayerController& player) {
 void PlayerHealth::OnDeath(PlayerController& player) {
     if (!_enableDeath)
         return;
-    if (AudioController* audio = AudioController::Instance())
+    if (AudioController* audio = RequireInstance<AudioController>("the knock-out sound"))
         audio->PlaySoundEffect(AudioTypes::SoundEffectType::PlayerDead);
-    if (CameraController* camera = CameraController::Instance())
+    if (CameraController* camera = RequireInstance<CameraController>("the knock-out camera shake"))
         camera->ShakeCamera(kDeathShakeSeconds, kShakeMagnitude, true);
     if (RoomController* rooms = RequireInstance<RoomController>("the knock-out warning"))
         rooms->ShowWarning(kKnockOutTitleTextId, kKnockOutMessageTextId, kKnockOutConfirmTextId,

@@ -3,6 +3,7 @@
 
 #include <cmath>
 
+#include "devtools/logging/RequireInstance.h"
 #include "engine/core/Time.h"
 #include "engine/render/Camera.h"
 #include "engine/tween/Ease.h"
@@ -70,7 +71,8 @@ void PlayerHealth::FollowSleepEdge(bool sleeping) {
     sleepState_ = sleeping;
     GameController* game = GameController::Instance();
     if (sleeping) {
-        if (FirebaseController* analytics = FirebaseController::Instance())
+        if (FirebaseController* analytics =
+                RequireInstance<FirebaseController>("the sleep-beam analytics event"))
             analytics->LogSleepBeamActivated();
         if (game)
             game->StartSleepSession();

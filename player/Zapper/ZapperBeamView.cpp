@@ -55,6 +55,7 @@ void ZapperBeamView::Setup(WorldTypes::ObjectType kind) {
 
 void ZapperBeamView::ReturnToPool() {
     HideLineAndClearEnds();
+    // At teardown the pool may go first; the beam then just switches off.
     if (PoolController* pools = PoolController::Instance())
         pools->ReturnPooledObject(kind_, gameObject());
     else

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "devtools/logging/RequireInstance.h"
 #include "engine/core/GameObject.h"
 #include "entities/Enemy/EnemyView.h"
 #include "foundation/audio/AudioController.h"
@@ -396,7 +397,7 @@ void ZapperController::TriggerZap(PlayerController& player) {
     player.SetAction(ActionType::FightingNormalEnemy, normal);
     player.SetAction(ActionType::ReparingObject, repairing);
     player.SetAction(ActionType::PullingObject, !pull_.empty());
-    if (AudioController* audio = AudioController::Instance())
+    if (AudioController* audio = RequireInstance<AudioController>("the zapper's laser sound"))
         audio->PlaySoundEffect(AudioTypes::SoundEffectType::Lasers);
     PlayZapEffects(player);
 }

@@ -8,6 +8,7 @@
 #include "services/Ads/AdConditions.h"
 #include "services/Ads/AdController.h"
 #include "services/Ads/FullScreenAdLoad.h"
+#include "services/Ads/RewardedAdCount.h"
 #include "services/Analytics/FirebaseController.h"
 #include "ui/UICollect.h"
 #include "ui/UIController.h"
@@ -75,7 +76,7 @@ bool AdController::ShowRewarded(bool countWithEvent, RewardAction onReward) {
         if (FirebaseController* analytics = Analytics("the rewarded ad's count"))
             analytics->LogRewardedAdTotal();
     } else if (SaveGameController* save = RequireInstance<SaveGameController>("counting the watched ad")) {
-        ++save->SaveGameData().RewardedAdWatchedAmount;
+        CountWatchedRewardedAd(save->SaveGameData());
     }
     ++rewardedShown_;
     // The ad object goes when it closes; the handler must not depend on it.

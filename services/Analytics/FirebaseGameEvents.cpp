@@ -8,6 +8,7 @@
 #include "foundation/assets/AssetController.h"
 #include "foundation/save/SaveGameController.h"
 #include "platform/AnalyticsNames.h"
+#include "services/Ads/RewardedAdCount.h"
 #include "services/Analytics/FirebaseController.h"
 
 namespace names = platform::analytics_names;
@@ -139,7 +140,7 @@ void FirebaseController::LogRewardedAdTotal() {
     SaveGameController* save = SaveGameController::Instance();
     if (!save)
         return;
-    const int count = ++save->SaveGameData().RewardedAdWatchedAmount;
+    const int count = CountWatchedRewardedAd(save->SaveGameData());
     AnalyticsLogEvent("rewardedad_total", "amount", count);
 }
 

@@ -32,7 +32,8 @@ TEST(PrototypeLabJob, TheSecondsLeftRunDownToZeroAndBelow) {
     const PrototypeLabUpgradeSaveData job = Running(1090);
     EXPECT_FLOAT_EQ(PrototypeLabJob::RemainingSeconds(job, 1000), 90.0f);
     EXPECT_FLOAT_EQ(PrototypeLabJob::RemainingSeconds(job, 1090), 0.0f);
-    EXPECT_LT(PrototypeLabJob::RemainingSeconds(job, 5'000'000'000), 0.0f) << "a far-future clock finishes it";
+    EXPECT_LT(PrototypeLabJob::RemainingSeconds(job, 5'000'000'000), 0.0f)
+        << "a far-future clock finishes it";
 }
 
 TEST(PrototypeLabJob, AClockSetBackLeavesAtMostTheJobsDuration) {
@@ -45,6 +46,21 @@ TEST(PrototypeLabJob, AClockSetBackLeavesAtMostTheJobsDuration) {
     PrototypeLabUpgradeSaveData done = Running(1120);
     done.IsCompleted = true;
     EXPECT_FALSE(PrototypeLabJob::KeepWithinDuration(done, 0, 120.0f)) << "a done job stays done";
+}
+
+TEST(PrototypeLabJob, AStartedJobRunsIsDoneAtOnceWhenAskedAndIsCollected) {
+    PrototypeLabUpgradeSaveData job;
+    PrototypeLabJob::Start(job, HoplinGameDataAsset::PrototypeLabUpgradeType::SlotCapacity,
+                           HoplinGameDataAsset::LevelType::Level3, 1200);
+    EXPECT_EQ(PrototypeLabJob::StateOf(job), State::Running) << "an idle record is taken over";
+    EXPECT_EQ(job.UpgradeType, HoplinGameDataAsset::PrototypeLabUpgradeType::SlotCapacity);
+    EXPECT_EQ(job.TargetLevel, HoplinGameDataAsset::LevelType::Level3);
+    EXPECT_EQ(job.CompleteTime, 1200);
+    PrototypeLabJob::CompleteNow(job, 1100);
+    EXPECT_EQ(PrototypeLabJob::StateOf(job), State::Done);
+    EXPECT_EQ(job.CompleteTime, 1100) << "a job finished early is done now, not at its planned time";
+    PrototypeLabJob::Collect(job);
+    EXPECT_EQ(PrototypeLabJob::StateOf(job), State::Idle);
 }
 
 }  // namespace

@@ -193,4 +193,31 @@ TEST_F(WorldDataTest, ClaimingAMissionMovesItToTheCompletedListAndStartsTheNextO
     EXPECT_EQ(world.CurrentMissionSaveDataList.size(), 1u);
 }
 
+TEST_F(WorldDataTest, UnlockingMovesTheProgressionOnlyForwardWhileASetPutsItAnywhere) {
+    struct Case {
+        RoomType furthest;
+        RoomType reached;
+        bool moved;
+    };
+    for (const Case& c :
+         {Case{RoomType::Room2, RoomType::Room1, false}, Case{RoomType::Room2, RoomType::Room2, false},
+          Case{RoomType::Room2, RoomType::Room3, true}}) {
+        world.ProgressionRoom = c.furthest;
+        EXPECT_EQ(world.Progression().Reach(c.reached), c.moved) << static_cast<int>(c.reached);
+        EXPECT_EQ(world.ProgressionRoom, c.moved ? c.reached : c.furthest);
+    }
+    world.Progression().Set(RoomType::Room1);
+    EXPECT_EQ(world.ProgressionRoom, RoomType::Room1) << "the first room's end and the jumps go back too";
+}
+
+TEST_F(WorldDataTest, TheFreeDiscoPartyIsGrantedOnceAndUsedUpOnce) {
+    EXPECT_FALSE(world.DiscoParty().Use()) << "nothing to use before the grant";
+    EXPECT_TRUE(world.DiscoParty().Grant());
+    EXPECT_FALSE(world.DiscoParty().Grant()) << "a second grant asks for no save";
+    EXPECT_TRUE(world.DiscoFreeOnNextLaunch);
+    EXPECT_TRUE(world.DiscoParty().Use());
+    EXPECT_FALSE(world.DiscoFreeOnNextLaunch);
+    EXPECT_FALSE(world.DiscoParty().Use());
+}
+
 }  // namespace

@@ -256,6 +256,7 @@ TEST_P(ShopRoad, ALootBoxFromTheShopCompletesItsMissionItsPieceIsWornAndEverythi
     EXPECT_EQ(Field("owned"), "5") << Status();
     EXPECT_EQ(Balance(CurrencyType::DiamondCurrency), kDiamonds - 10.0f) << "the free box costs nothing";
     ASSERT_NO_FATAL_FAILURE(OpenTheBox());
+    EXPECT_FALSE(Active("lootbox_again")) << "a free box waits out its cooldown before another";
     Press("lootbox_back");
     Step(kFramesPerSecond);
     ASSERT_EQ(Field("panel"), "PremiumShop") << Status();
@@ -301,6 +302,28 @@ TEST_P(ShopRoad, ALootBoxFromTheShopCompletesItsMissionItsPieceIsWornAndEverythi
     Press("hud_shop_button");
     ASSERT_EQ(Field("panel"), "PremiumShop") << Status();
     EXPECT_FALSE(Active("shop_item_LootBoxTier1_free")) << "the free claim's time is kept";
+}
+
+// A revealed piece offers another box: bought as the first was, it replays on the open panel.
+TEST_P(ShopRoad, AnotherBoxBoughtFromTheOpenPanelReplaysThereWithANewPiece) {
+    Press("hud_shop_button");
+    ASSERT_EQ(Field("panel"), "PremiumShop") << Status();
+    ASSERT_TRUE(Active("shop_item_LootBoxTier1")) << Status();
+    Press("shop_item_LootBoxTier1_buy");
+    ASSERT_NO_FATAL_FAILURE(ConfirmPurchase());
+    ASSERT_NO_FATAL_FAILURE(OpenTheBox());
+    const EquipmentTypes::EquipmentID first = UILootBox::Find()->ShownPiece();
+    ASSERT_TRUE(Active("lootbox_again")) << "pieces are left to win: " << Status();
+    Keep("loot_box_again");
+
+    // The key is spent: the second box asks its price in diamonds, over the open panel.
+    Press("lootbox_again");
+    ASSERT_NO_FATAL_FAILURE(ConfirmPurchase());
+    EXPECT_EQ(Field("panel"), "LootBox") << "the panel stays open: " << Status();
+    EXPECT_EQ(Field("owned"), "5") << Status();
+    EXPECT_LT(Balance(CurrencyType::DiamondCurrency), kDiamonds) << "the second box cost diamonds";
+    ASSERT_NO_FATAL_FAILURE(OpenTheBox());
+    EXPECT_NE(UILootBox::Find()->ShownPiece(), first) << "a box draws only pieces not yet owned";
 }
 
 INSTANTIATE_TEST_SUITE_P(PhoneSizes, ShopRoad, ::testing::Values(ScreenSize{540, 960}, ScreenSize{540, 1200}),

@@ -37,7 +37,7 @@ constexpr int kHelperWordTextId = 32;
 constexpr int kTovikWordTextId = 85;
 constexpr float kSliderTweenLead = 0.25f;
 
-PrototypeLabUpgradeSaveData* Job() {
+const PrototypeLabUpgradeSaveData* Job() {
     WorldData* world = SaveGameController::SavedWorld();
     return world ? &world->GetPrototypeLabUpgradeData() : nullptr;
 }

@@ -23,6 +23,7 @@ HOPLIN_METHODS(UILootBox) {
     m.Add("PlayConfettiParticleSystem", &UILootBox::PlayConfettiParticleSystem);
     m.Add("OnClickExit", &UILootBox::OnClickExit);
     m.Add("OnClickEquipNowButton", &UILootBox::OnClickEquipNowButton);
+    m.Add("OnClickAgain", &UILootBox::OnClickAgain);
 }
 
 namespace {
@@ -61,6 +62,7 @@ UILootBox* UILootBox::Find() {
 void UILootBox::Start() {
     UIPanelText::ReplaceClickListener(_backButton.Get(), [this] { OnClickExit(); });
     UIPanelText::ReplaceClickListener(_equipNowButton.Get(), [this] { OnClickEquipNowButton(); });
+    UIPanelText::ReplaceClickListener(_againButton.Get(), [this] { OnClickAgain(); });
     ResetBgButton();
 }
 
@@ -108,6 +110,7 @@ bool UILootBox::SetupLootBox(LootBoxType lootBoxType, EquipmentTypes::EquipmentI
         StopRoutine(charge_);
     Show(_rewardRoot.Get(), false);
     Show(_equipNowButton.Get(), false);
+    Show(_againButton.Get(), false);
     SetEyes(kRestingEyes);
     stage_ = Stage::Closed;
     SetBgButtonUnlock();
@@ -120,6 +123,7 @@ void UILootBox::Display(bool displayUIBackground) {
         return;
     UIPanel::Display(displayUIBackground);
     Show(_equipNowButton.Get(), false);
+    Show(_againButton.Get(), false);
 }
 
 void UILootBox::BindBackground(std::function<void()> action) {
@@ -213,6 +217,7 @@ void UILootBox::PlayConfettiParticleSystem() {
         confetti->Emit(kConfettiBurst);
     }
     Show(_equipNowButton.Get(), true);
+    Show(_againButton.Get(), canDrawAgain_ && drawAgain_ && canDrawAgain_());
     const EquipmentData* piece = Piece();
     if (AudioController* audio = RequireInstance<AudioController>("the loot box's reveal sound")) {
         audio->PlaySoundEffect(piece && piece->Tier >= kPremiumTier
@@ -220,6 +225,26 @@ void UILootBox::PlayConfettiParticleSystem() {
                                    : AudioTypes::SoundEffectType::LootBoxGetItemNormal,
                                true);
     }
+}
+
+void UILootBox::SetDrawAgain(std::function<bool()> canDraw, std::function<void()> draw) {
+    canDrawAgain_ = std::move(canDraw);
+    drawAgain_ = std::move(draw);
+}
+
+bool UILootBox::AgainShown() const {
+    const engine::ui::Button* again = _againButton.Get();
+    return again && again->gameObject().ActiveSelf();
+}
+
+// The purchase runs as from the shop (its confirm or its ad over this panel); the box it draws
+// replays here, as a second draw from the open panel does.
+void UILootBox::OnClickAgain() {
+    if (stage_ != Stage::Revealed || !drawAgain_ || !canDrawAgain_ || !canDrawAgain_())
+        return;
+    Show(_againButton.Get(), false);
+    const std::function<void()> draw = drawAgain_;
+    draw();
 }
 
 void UILootBox::OnClickExit() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "economy/data/EquipmentTypes.h"
@@ -30,6 +31,7 @@ public:
         v("_backGroundButton", _backGroundButton);
         v("_backButton", _backButton);
         v("_equipNowButton", _equipNowButton);
+        v("_againButton", _againButton);
         v("_boxBase", _boxBase);
         v("_boxCover", _boxCover);
         v("_boxInner", _boxInner);
@@ -64,6 +66,12 @@ public:
     void PlayConfettiParticleSystem();
     void OnClickExit();
     void OnClickEquipNowButton();
+    // What the again button does once a piece is revealed: `draw` buys the same box once more the
+    // way it was bought (the shop item that sold it sets this), and the button shows only while
+    // `canDraw` holds (pieces left to win, a free box off its cooldown).
+    void SetDrawAgain(std::function<bool()> canDraw, std::function<void()> draw);
+    void OnClickAgain();
+    bool AgainShown() const;
 
     Stage CurrentStage() const { return stage_; }
     EquipmentTypes::EquipmentID ShownPiece() const { return shownPiece_; }
@@ -82,6 +90,7 @@ private:
     engine::Ref<engine::ui::Button> _backGroundButton;
     engine::Ref<engine::ui::Button> _backButton;
     engine::Ref<engine::ui::Button> _equipNowButton;
+    engine::Ref<engine::ui::Button> _againButton;
     engine::Ref<engine::ui::Image> _boxBase;
     engine::Ref<engine::ui::Image> _boxCover;
     engine::Ref<engine::ui::Image> _boxInner;
@@ -97,5 +106,7 @@ private:
     LootBoxType shownBox_ = LootBoxType::None;
     EquipmentTypes::EquipmentID shownPiece_ = EquipmentTypes::EquipmentID::None;
     std::string coverOpenSprite_;
+    std::function<bool()> canDrawAgain_;
+    std::function<void()> drawAgain_;
     engine::RoutineHandle charge_;
 };

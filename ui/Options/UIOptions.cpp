@@ -173,7 +173,7 @@ void UIOptions::InitialiseLanguageViews() {
     LoadSceneController* loading = LoadSceneController::Instance();
     SaveGameData* settings = Settings();
     if (settings && settings->LanguageType == LanguageType::None && loading)
-        settings->LanguageType = loading->GetDefaultGameLanguage();
+        settings->Language().Choose(loading->GetDefaultGameLanguage());
     if (const AssetController* assets = RequireInstance<AssetController>("the language label");
         assets && _languageText)
         assets->HoplinGameDataAsset.SetText(*_languageText.Get(), kLanguageLabelText);
@@ -474,7 +474,7 @@ void UIOptions::SetupAdditionalInfo() {
 
 void UIOptions::SwitchLanguageViewRealTime(LanguageType language) {
     if (SaveGameData* settings = Settings())
-        settings->LanguageType = language;
+        settings->Language().Choose(language);
     const AssetController* assets = AssetController::Instance();
     if (assets && _languageText)
         assets->HoplinGameDataAsset.SetText(*_languageText.Get(), kLanguageLabelText);

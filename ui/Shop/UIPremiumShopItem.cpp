@@ -18,6 +18,7 @@
 #include "foundation/audio/AudioController.h"
 #include "foundation/extensions/FormatStringExtension.h"
 #include "foundation/save/SaveGameController.h"
+#include "ui/LootBox/UILootBox.h"
 #include "ui/Shop/UIPremiumShop.h"
 #include "ui/UIConfirm.h"
 #include "ui/UIController.h"
@@ -316,11 +317,45 @@ void UIPremiumShopItem::OnClickPurchase(bool watchAd) {
     if (entry->CurrencySpend.front().CurrencyType == CurrencyTypes::CurrencyType::RealMoney ||
         _isRealMoneyProduct)
         return;
+    if (entry->ShopItemHeaderType == ShopItemHeaderType::LootBox)
+        OfferToDrawAgain(watchAd);
     if (entry->ShopItemHeaderType == ShopItemHeaderType::LootBox && watchAd) {
         ClaimAfterAd(*entry);
         return;
     }
     ConfirmPurchase(*entry);
+}
+
+void UIPremiumShopItem::OfferToDrawAgain(bool watchAd) {
+    UILootBox* opening = UILootBox::Find();
+    if (!opening)
+        return;
+    const engine::Ref<UIPremiumShopItem> self(this);
+    opening->SetDrawAgain(
+        [self, watchAd] {
+            const UIPremiumShopItem* item = self.Get();
+            return item && item->CanDrawAgain(watchAd);
+        },
+        [self, watchAd] {
+            if (UIPremiumShopItem* item = self.Get())
+                item->OnClickPurchase(watchAd);
+        });
+}
+
+// The shop withdraws a box whose pieces are all owned, and a free box waits out its cooldown.
+bool UIPremiumShopItem::CanDrawAgain(bool watchAd) const {
+    const InAppPurchaseAsset* catalogue = ShopTables::Catalogue();
+    const InAppPurchaseData* entry = catalogue ? catalogue->Find(_shopItemType) : nullptr;
+    const LootBoxAsset* boxes = ShopTables::LootBoxes();
+    const EquipmentAsset* equipment = ShopTables::Equipment();
+    const SaveGameController* save = SaveGameController::Instance();
+    if (!entry || entry->ItemReceiveItem.empty() || !boxes || !equipment || !save)
+        return false;
+    const LootBoxTypes::LootBoxType box = entry->ItemReceiveItem.front().LootBoxType;
+    const SaveGameData& data = save->SaveGameData();
+    if (boxes->HaveObtainAllItem(box, *equipment, data.InventoryData.InventoryEquipment))
+        return false;
+    return !watchAd || boxes->CanShowAd(box, data.lootBoxFreeClaimData, engine::WallClock::UtcNowSeconds());
 }
 
 void UIPremiumShopItem::ClaimAfterAd(const InAppPurchaseData& entry) {

@@ -78,6 +78,9 @@ private:
     bool VisibleByRules(const InAppPurchaseData& entry) const;
     void ConfirmPurchase(const InAppPurchaseData& entry);
     void ClaimAfterAd(const InAppPurchaseData& entry);
+    // Hands the opening panel a way to buy this box again from it.
+    void OfferToDrawAgain(bool watchAd);
+    bool CanDrawAgain(bool watchAd) const;
 
     ShopItemType _shopItemType = ShopItemType::None;
     ShopItemHeaderType _shopItemHeader = ShopItemHeaderType::None;

@@ -17,6 +17,7 @@
 #include "services/UIPrivacyController.h"
 #include "ui/Tutorial/UITutorial.h"
 #include "ui/UIController.h"
+#include "world/data/RoomRecordFlags.h"
 #include "world/rooms/RoomController.h"
 #include "world/rooms/RoomView.h"
 
@@ -104,8 +105,8 @@ void RoomTutorial::SetTutorialDone() {
     tutorial.RoomType = RoomType::Room0;
     tutorial.TutorialCompleted = true;
     world->SaveTutorialData(RoomType::Room0, tutorial);
-    world->GetRoomData(RoomType::Room0).RoomObjectiveMet = true;
-    world->GetRoomData(RoomType::Room1).RoomUnlocked = true;
+    RoomRecordFlags::MeetObjective(world->GetRoomData(RoomType::Room0));
+    RoomRecordFlags::Unlock(world->GetRoomData(RoomType::Room1));
     rooms_.Hud().ShowFullHud();
     if (PlayerController* player =
             RequireInstance<PlayerController>("fitting the zapper at the tutorial's end"))
@@ -184,7 +185,7 @@ void RoomTutorial::CheckObjective() {
         first->LockGate(RoomType::Room0, RoomType::Room1);
     rooms_.UnlockRoom(RoomType::Room1, false);
     if (WorldData* world = SaveGameController::SavedWorld())
-        world->ProgressionRoom = RoomType::Room1;
+        world->Progression().Set(RoomType::Room1);
     if (player)
         player->SavePlayerCurrentPosition();
     SaveGameController::RequestSave(true);

@@ -1,6 +1,7 @@
 #include "world/rooms/RoomUnlocks.h"
 
 #include "foundation/save/SaveGameController.h"
+#include "world/data/RoomRecordFlags.h"
 #include "world/rooms/RoomController.h"
 #include "world/rooms/RoomView.h"
 
@@ -32,7 +33,7 @@ void RoomUnlocks::UnlockRoom(RoomType room, bool cameraZoom) {
     WorldData* world = SaveGameController::SavedWorld();
     if (!world)
         return;
-    world->GetRoomData(room).RoomUnlocked = true;
+    RoomRecordFlags::Unlock(world->GetRoomData(room));
     const std::vector<RoomType> unlocked = UnlockedRooms();
     for (RoomType from : unlocked) {
         RoomView* view = rooms_.GetRoomView(from);

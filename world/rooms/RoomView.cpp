@@ -10,6 +10,7 @@
 #include "engine/core/Transform.h"
 #include "entities/EnemyPackView.h"
 #include "foundation/save/SaveGameController.h"
+#include "world/data/RoomRecordFlags.h"
 #include "world/devices/GateView.h"
 #include "world/devices/PullObjectView.h"
 #include "world/devices/RepairObjectView.h"
@@ -194,7 +195,7 @@ void RoomView::CheckRoomConditionGoal() {
     RoomSaveData record = world->GetRoomData(_roomType);
     if (record.RoomObjectiveMet)
         return;
-    record.RoomObjectiveMet = true;
+    RoomRecordFlags::MeetObjective(record);
     world->SaveRoomData(_roomType, record);
 }
 
