@@ -40,8 +40,10 @@ Services& Services::Get() {
 
 Services::Services(const ServiceSettings& settings, bool launchPrograms)
     : settings_(settings), mode_(settings.Mode()) {
-    if (mode_ == ServiceMode::Offline)
+    if (mode_ == ServiceMode::Offline) {
+        reachabilityBeforeOffline_ = engine::Device::Info().reachability;
         engine::Device::SetReachability(engine::NetworkReachability::NotReachable);
+    }
     board_ = std::make_unique<PlaceholderBoard>();
     core_ = std::make_unique<ServicesCore>();
     auth_ = std::make_unique<Authentication>(*core_);
@@ -62,7 +64,10 @@ Services::Services(const ServiceSettings& settings, bool launchPrograms)
     engine::Log::Info("Services: " + std::string(ServiceModeName(mode_)) + " mode");
 }
 
-Services::~Services() = default;
+Services::~Services() {
+    if (reachabilityBeforeOffline_)
+        engine::Device::SetReachability(*reachabilityBeforeOffline_);
+}
 
 std::unique_ptr<HttpClient> Services::MakeHttpClient() {
     if (mode_ == ServiceMode::Http)

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 
+#include "engine/util/DeviceInfo.h"
 #include "platform/Ads.h"
 #include "platform/Analytics.h"
 #include "platform/Authentication.h"
@@ -72,6 +74,9 @@ private:
 
     ServiceSettings settings_;
     ServiceMode mode_;
+    // The device's reachability before offline mode cut it, given back when these services end,
+    // so the next services in the same process (a test run) start from the device as it was.
+    std::optional<engine::NetworkReachability> reachabilityBeforeOffline_;
     // Declared in dependency order, so each one is destroyed before what it uses.
     std::unique_ptr<PlaceholderBoard> board_;
     std::unique_ptr<ServicesCore> core_;

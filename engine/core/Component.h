@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string_view>
 #include <typeinfo>
@@ -96,8 +97,8 @@ public:
     template <class T>
     T* GetComponent() const;
 
-    // This component as a T, or null: dynamic_cast's answer, remembered per type pair, so that
-    // asking again is an integer test.
+    // This component as a T, or null: dynamic_cast's answer, remembered per type pair with the
+    // T part's offset, so that asking again is an integer test and an addition.
     template <class T>
     T* As();
     template <class T>
@@ -113,6 +114,14 @@ private:
     ComponentCastTable* casts_ = nullptr;  // of the dynamic type, set when attached
     std::int64_t creationOrder_ = 0;
     bool inEnabledList_ = false;  // has a slot in the world's dispatch list (or is queued for one)
+    bool hadRoutines_ = false;    // a routine was started on it (stopping them all has work to do)
+    bool hadInvokes_ = false;     // an invoke was added for it
+    // Where it sits in the world's dispatch list, its phase lists and the queue of enabled
+    // components (kNoSlot: not there), so that leaving them costs one store each.
+    static constexpr std::uint32_t kNoSlot = 0xffffffffu;
+    std::uint32_t dispatchSlot_ = kNoSlot;
+    std::uint32_t queueSlot_ = kNoSlot;
+    std::array<std::uint32_t, 4> phaseSlots_{kNoSlot, kNoSlot, kNoSlot, kNoSlot};
     bool enabled_ = true;
     bool awoken_ = false;
     bool started_ = false;
@@ -144,5 +153,5 @@ template <class T>
 T* engine::Component::As() {
     if (!casts_)  // not attached to an object yet
         return dynamic_cast<T*>(this);
-    return casts_->Is<T>(*this) ? CastComponent<T>(*this) : nullptr;
+    return casts_->Cast<T>(*this);
 }

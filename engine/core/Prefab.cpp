@@ -22,6 +22,14 @@ std::set<std::string>& ReportedLoops() {
     static std::set<std::string> reported;
     return reported;
 }
+
+// Each prefab with its base chain applied, made on its first instantiation, so that pools
+// filling many copies do not merge the same descriptions again for each one. Null when the
+// chain loops. Registering or clearing prefabs drops them all (a base may have changed).
+std::map<std::string, std::optional<Json>, std::less<>>& Expansions() {
+    static std::map<std::string, std::optional<Json>, std::less<>> expansions;
+    return expansions;
+}
 }  // namespace
 
 const Json* PrefabLibrary::Find(std::string_view name) {
@@ -55,10 +63,12 @@ bool PrefabLibrary::Exists(std::string_view name) {
 
 void PrefabLibrary::Register(std::string_view name, Json description) {
     Cache()[std::string(name)] = std::move(description);
+    Expansions().clear();
 }
 
 void PrefabLibrary::Clear() {
     Cache().clear();
+    Expansions().clear();
     ReportedLoops().clear();
 }
 
@@ -89,27 +99,36 @@ namespace {
 Json DescriptionOf(const PrefabRef& prefab) {
     return Json{{"prefab", prefab.name}};
 }
+
+// The prefab with its base chain applied, or null (unknown, or its chain loops).
+const Json* ExpandedPrefab(const PrefabRef& prefab) {
+    if (!PrefabLibrary::Find(prefab.name))
+        return nullptr;
+    auto& expansions = Expansions();
+    auto it = expansions.find(prefab.name);
+    if (it == expansions.end()) {
+        Json expanded = SceneBuilder::ExpandPrefab(DescriptionOf(prefab));
+        std::optional<Json> kept;
+        if (!expanded.is_null())
+            kept = std::move(expanded);
+        it = expansions.emplace(prefab.name, std::move(kept)).first;
+    }
+    return it->second ? &*it->second : nullptr;
+}
 }  // namespace
 
 GameObject* Instantiate(const PrefabRef& prefab, Transform* parent) {
-    if (!PrefabLibrary::Find(prefab.name))
-        return nullptr;
-    return SceneBuilder::BuildOne(DescriptionOf(prefab), parent);
+    const Json* expanded = ExpandedPrefab(prefab);
+    return expanded ? SceneBuilder::BuildOneExpanded(*expanded, parent) : nullptr;
 }
 
 GameObject* Instantiate(const PrefabRef& prefab, Vector3 position, Quaternion rotation, Transform* parent) {
-    if (!PrefabLibrary::Find(prefab.name))
+    const Json* expanded = ExpandedPrefab(prefab);
+    if (!expanded)
         return nullptr;
-    Json placed = SceneBuilder::ExpandPrefab(DescriptionOf(prefab));
-    if (placed.is_null())
-        return nullptr;
-    const Vector3 euler = rotation.EulerAngles();
-    if (!parent) {
-        // At the root, local is world: place before Awake, as callbacks may read the position.
-        placed["position"] = Json{{"x", position.x}, {"y", position.y}, {"z", position.z}};
-        placed["rotation"] = Json{{"x", euler.x}, {"y", euler.y}, {"z", euler.z}};
-    }
-    GameObject* object = SceneBuilder::BuildOne(placed, parent);
+    // At the root, local is world: place before Awake, as callbacks may read the position.
+    const SceneBuilder::RootPose pose{position, rotation.EulerAngles()};
+    GameObject* object = SceneBuilder::BuildOneExpanded(*expanded, parent, parent ? nullptr : &pose);
     if (object && parent) {
         object->transform().SetPosition(position);
         object->transform().SetRotation(rotation);

@@ -103,10 +103,11 @@ void AddComponents(const Json& d, GameObject& object, ReadContext& context) {
     }
 }
 
-GameObject* BuildTree(const Json& raw, Transform* parent, BuildResolver& resolver, ReadContext& context) {
-    const Json d = SceneBuilder::ExpandPrefab(raw);
-    if (d.is_null() && raw.is_object())
-        return nullptr;  // its prefab chain loops, which was reported
+GameObject* BuildTree(const Json& raw, Transform* parent, BuildResolver& resolver, ReadContext& context);
+
+// `d`: a description whose own prefab base is applied; its children may still name theirs.
+GameObject* BuildExpandedTree(const Json& d, Transform* parent, BuildResolver& resolver, ReadContext& context,
+                              const SceneBuilder::RootPose* pose = nullptr) {
     if (!d.is_object()) {
         Log::Error("An object description must be a JSON object");
         return nullptr;
@@ -117,6 +118,10 @@ GameObject* BuildTree(const Json& raw, Transform* parent, BuildResolver& resolve
     object->SetTag(d.value("tag", "Untagged"));
     object->SetLayer(d.value("layer", 0));
     ApplyTransform(d, object->transform());
+    if (pose) {
+        object->transform().SetLocalPosition(pose->position);
+        object->transform().SetLocalEulerAngles(pose->eulerAngles);
+    }
     // Activity is set before components exist, so nothing is activated twice.
     if (!d.value("active", true))
         object->SetActive(false);
@@ -128,38 +133,66 @@ GameObject* BuildTree(const Json& raw, Transform* parent, BuildResolver& resolve
     return object;
 }
 
-void ReportErrors(const ReadContext& context) {
-    for (const auto& error : context.errors)
-        Log::Error("Content: " + error);
+GameObject* BuildTree(const Json& raw, Transform* parent, BuildResolver& resolver, ReadContext& context) {
+    // Most descriptions name no prefab: they are built in place rather than copied first.
+    if (!raw.is_object() || !raw.contains("prefab"))
+        return BuildExpandedTree(raw, parent, resolver, context);
+    const Json d = SceneBuilder::ExpandPrefab(raw);
+    if (d.is_null())
+        return nullptr;  // its prefab chain loops, which was reported
+    return BuildExpandedTree(d, parent, resolver, context);
 }
 
-}  // namespace
-
-std::vector<GameObject*> SceneBuilder::Build(const Json& descriptions, Transform* parent) {
+// Builds the roots that `buildRoot` makes inside one creation batch, then resolves references.
+template <class BuildRoot>
+std::vector<GameObject*> BuildInBatch(BuildRoot&& buildRoot) {
     std::vector<GameObject*> roots;
-    if (!descriptions.is_array()) {
-        Log::Error("A scene's objects must be a JSON array");
-        return roots;
-    }
     BuildResolver resolver;
     ReadContext context;
     context.user = &resolver;
     World& world = World::Get();
     world.BeginBatch();
-    for (const Json& d : descriptions) {
-        if (GameObject* root = BuildTree(d, parent, resolver, context)) {
-            roots.push_back(root);
-            resolver.AddRoot(root);
-        }
-    }
+    buildRoot(resolver, context, roots);
     resolver.ResolveAll();
     world.EndBatch();
-    ReportErrors(context);
+    for (const auto& error : context.errors)
+        Log::Error("Content: " + error);
     return roots;
 }
 
+void AddRoot(GameObject* root, BuildResolver& resolver, std::vector<GameObject*>& roots) {
+    if (!root)
+        return;
+    roots.push_back(root);
+    resolver.AddRoot(root);
+}
+
+}  // namespace
+
+std::vector<GameObject*> SceneBuilder::Build(const Json& descriptions, Transform* parent) {
+    if (!descriptions.is_array()) {
+        Log::Error("A scene's objects must be a JSON array");
+        return {};
+    }
+    return BuildInBatch([&](BuildResolver& resolver, ReadContext& context, std::vector<GameObject*>& roots) {
+        for (const Json& d : descriptions)
+            AddRoot(BuildTree(d, parent, resolver, context), resolver, roots);
+    });
+}
+
 GameObject* SceneBuilder::BuildOne(const Json& description, Transform* parent) {
-    auto roots = Build(Json::array({description}), parent);
+    const auto roots =
+        BuildInBatch([&](BuildResolver& resolver, ReadContext& context, std::vector<GameObject*>& out) {
+            AddRoot(BuildTree(description, parent, resolver, context), resolver, out);
+        });
+    return roots.empty() ? nullptr : roots.front();
+}
+
+GameObject* SceneBuilder::BuildOneExpanded(const Json& expanded, Transform* parent, const RootPose* pose) {
+    const auto roots =
+        BuildInBatch([&](BuildResolver& resolver, ReadContext& context, std::vector<GameObject*>& out) {
+            AddRoot(BuildExpandedTree(expanded, parent, resolver, context, pose), resolver, out);
+        });
     return roots.empty() ? nullptr : roots.front();
 }
 

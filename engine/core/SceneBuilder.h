@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/math/Vector3.h"
 #include "engine/reflect/Json.h"
 
 namespace engine {
@@ -28,6 +29,15 @@ public:
     // references and unknown component types are logged and left empty.
     static std::vector<GameObject*> Build(const Json& descriptions, Transform* parent = nullptr);
     static GameObject* BuildOne(const Json& description, Transform* parent = nullptr);
+    // A root's local pose put in place of its description's before anything is activated.
+    struct RootPose {
+        Vector3 position;
+        Vector3 eulerAngles;
+    };
+    // BuildOne for a description whose own prefab base is already applied (ExpandPrefab's
+    // result, which prefab instantiation keeps per prefab), optionally placed at `pose`.
+    static GameObject* BuildOneExpanded(const Json& expanded, Transform* parent = nullptr,
+                                        const RootPose* pose = nullptr);
     // Ids are written as "#<instance id>", so a rebuilt copy maps references inside the tree.
     static Json Describe(const GameObject& object);
     // Applies the prefab base of a description (see above); descriptions without one are

@@ -172,6 +172,7 @@ void World::AddToEnabled(Component& c) {
     if (c.inEnabledList_)
         return;  // still holds its slot from before a disable that was not merged yet
     c.inEnabledList_ = true;
+    c.queueSlot_ = static_cast<std::uint32_t>(enableQueue_.size());
     enableQueue_.push_back(&c);
 }
 
@@ -179,13 +180,16 @@ void World::FlushEnabledChanges() {
     if (!enabledDirty_ || dispatchDepth_ > 0)
         return;
     enabledDirty_ = false;
+    std::erase(enableQueue_, nullptr);  // released while queued
     std::sort(enableQueue_.begin(), enableQueue_.end(),
               [](const Component* a, const Component* b) { return a->creationOrder_ < b->creationOrder_; });
     // Both lists are in creation order: one merge, dropping what was disabled meanwhile.
     auto keep = [](Component* c) {
+        c->queueSlot_ = Component::kNoSlot;
         if (c->callbacksEnabled_ && c->IsAlive())
             return true;
         c->inEnabledList_ = false;
+        c->dispatchSlot_ = Component::kNoSlot;
         return false;
     };
     mergeScratch_.clear();
@@ -197,8 +201,10 @@ void World::FlushEnabledChanges() {
             i == enabled_.size() || (j < enableQueue_.size() && enabled_[i] &&
                                      enableQueue_[j]->creationOrder_ < enabled_[i]->creationOrder_);
         Component* c = takeQueued ? enableQueue_[j++] : enabled_[i++];
-        if (c && keep(c))
+        if (c && keep(c)) {
+            c->dispatchSlot_ = static_cast<std::uint32_t>(mergeScratch_.size());
             mergeScratch_.push_back(c);
+        }
     }
     enabled_.swap(mergeScratch_);
     enableQueue_.clear();
@@ -210,8 +216,10 @@ void World::RebuildPhaseLists() {
         list.clear();
     for (Component* c : enabled_) {
         for (size_t index = 0; index < kPhaseCount; ++index) {
-            if (c->phases_ & (1u << index))
+            if (c->phases_ & (1u << index)) {
+                c->phaseSlots_[index] = static_cast<std::uint32_t>(phaseLists_[index].size());
                 phaseLists_[index].push_back(c);
+            }
         }
     }
 }
@@ -304,6 +312,7 @@ RoutineHandle World::StartRoutine(Component& owner, Routine routine) {
         state->done = true;
         return RoutineHandle(state);
     }
+    owner.hadRoutines_ = true;
     routines_.push_back(state);
     Resume(*state);
     return RoutineHandle(state);
@@ -328,6 +337,8 @@ void World::StopRoutine(const RoutineHandle& handle) {
 }
 
 void World::StopRoutinesOf(const Component& owner) {
+    if (!owner.hadRoutines_)
+        return;  // tearing down a big world stays linear: most components never start one
     for (auto& state : routines_) {
         if (state->ownerId == owner.InstanceId() && !state->done) {
             state->done = true;
@@ -381,11 +392,14 @@ void World::AddInvoke(Component& owner, std::string_view method, float delay, fl
                    std::string(owner.TypeName()) + " of " + owner.gameObject().Name());
         return;
     }
+    owner.hadInvokes_ = true;
     invokes_.push_back(
         {Ref<Component>(&owner), std::string(method), call, Time::TimeSinceStart() + delay, repeat});
 }
 
 void World::CancelInvokes(const Component& owner, std::string_view method) {
+    if (!owner.hadInvokes_)
+        return;
     for (auto& inv : invokes_) {
         if (inv.owner.Get() == &owner && (method.empty() || inv.method == method))
             inv.cancelled = true;
@@ -527,15 +541,22 @@ void World::Forget(Component& c) {
     for (EngineSystem* s : systems_)
         s->OnComponentReleased(c);
     c.destroyQueued_ = true;
-    if (c.inEnabledList_) {
-        std::replace(enabled_.begin(), enabled_.end(), &c, static_cast<Component*>(nullptr));
+    if (!c.inEnabledList_)
+        return;
+    // Its slots are emptied in place, so the others keep their order; the next merge closes up.
+    if (c.dispatchSlot_ != Component::kNoSlot) {
+        enabled_[c.dispatchSlot_] = nullptr;
         for (size_t index = 0; index < kPhaseCount; ++index) {
             if (c.phases_ & (1u << index))
-                std::replace(phaseLists_[index].begin(), phaseLists_[index].end(), &c,
-                             static_cast<Component*>(nullptr));
+                phaseLists_[index][c.phaseSlots_[index]] = nullptr;
         }
-        std::erase(enableQueue_, &c);
     }
+    if (c.queueSlot_ != Component::kNoSlot)
+        enableQueue_[c.queueSlot_] = nullptr;
+    // A component is forgotten again when its object goes after it; by then a merge may have
+    // given its old slots to others.
+    c.dispatchSlot_ = Component::kNoSlot;
+    c.queueSlot_ = Component::kNoSlot;
 }
 
 void World::ReleaseComponent(Component& c) {

@@ -71,8 +71,10 @@ void RenderSystem::Unregister(Renderer& renderer) {
     if (renderer.resting_)
         Wake(renderer);
     renderer.unchangedFrames_ = 0;
-    if (renderer.visible_)
-        std::erase(shown_, &renderer);
+    if (renderer.shownIndex_ >= 0) {
+        shown_[static_cast<size_t>(renderer.shownIndex_)] = nullptr;  // ForgetShown closes up
+        renderer.shownIndex_ = -1;
+    }
     renderers_[static_cast<size_t>(renderer.registryIndex_)] = nullptr;
     renderer.registryIndex_ = -1;
     ++vacated_;
@@ -141,11 +143,16 @@ void RenderSystem::NoteBounds(Renderer& renderer, const Bounds& bounds, const Bo
 void RenderSystem::ForgetShown() {
     size_t kept = 0;
     for (Renderer* renderer : shown_) {
+        if (!renderer)
+            continue;  // unregistered since
         // A renderer that culling skips keeps its flag, as it always has.
-        if (renderer->IsAlive() && renderer->IsActiveAndEnabled())
+        if (renderer->IsAlive() && renderer->IsActiveAndEnabled()) {
             renderer->SetVisibleFromRenderSystem(false);
-        else
+            renderer->shownIndex_ = -1;
+        } else {
+            renderer->shownIndex_ = static_cast<std::ptrdiff_t>(kept);
             shown_[kept++] = renderer;
+        }
     }
     shown_.resize(kept);
 }
@@ -211,8 +218,10 @@ void RenderSystem::DrawWorld(const Camera& camera) {
         const bool visible = hasBounds && view.Intersects2D(bounds);
         if (hasBounds)
             NoteBounds(*renderer, bounds, view);
-        if (visible && !renderer->IsVisible())
+        if (visible && !renderer->IsVisible()) {
+            renderer->shownIndex_ = static_cast<std::ptrdiff_t>(shown_.size());
             shown_.push_back(renderer);
+        }
         renderer->SetVisibleFromRenderSystem(visible);
         if (!visible)
             continue;
@@ -240,6 +249,9 @@ void RenderSystem::Render() {
         for (Renderer* renderer : renderers_)
             if (renderer)
                 renderer->SetVisibleFromRenderSystem(false);
+        for (Renderer* renderer : shown_)
+            if (renderer)
+                renderer->shownIndex_ = -1;
         shown_.clear();
     }
     drawing_ = false;

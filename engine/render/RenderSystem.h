@@ -84,6 +84,7 @@ private:
     // the view; with the candidates and visible renderers of the frame.
     RestingRenderers resting_;
     std::vector<Renderer*> candidates_;
+    // Unregistering empties its slot (Renderer::shownIndex_) and ForgetShown closes up.
     std::vector<Renderer*> shown_;
     std::uint64_t spriteGeneration_ = 0;
     bool drawing_ = false;

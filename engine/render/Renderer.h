@@ -93,6 +93,7 @@ private:
     friend class RenderSystem;
     friend class RestingRenderers;
     std::ptrdiff_t registryIndex_ = -1;  // slot in the render system's list, -1 when not in it
+    std::ptrdiff_t shownIndex_ = -1;     // slot in its list of last frame's visible renderers
     // Culling: the box of the last frame and for how many frames it has not changed; at rest,
     // the grid cells it is filed under.
     struct RestingCells {

@@ -20,6 +20,19 @@ float Get2(Vector2 v, Axis axis) {
 }
 }  // namespace
 
+// What a setter is about to change, so that it tells the kept sizes only when they may differ
+// (layout sets the same values again every pass).
+struct RectTransform::SizeInputs {
+    Vector2 anchorMin, anchorMax, sizeDelta;
+    explicit SizeInputs(const RectTransform& rect)
+        : anchorMin(rect.anchorMin_), anchorMax(rect.anchorMax_), sizeDelta(rect.sizeDelta_) {}
+    // Call before anything reads a size again.
+    void NoteIfChanged(const RectTransform& rect) const {
+        if (anchorMin != rect.anchorMin_ || anchorMax != rect.anchorMax_ || sizeDelta != rect.sizeDelta_)
+            NoteSizeInputsChanged();
+    }
+};
+
 void RectTransform::Awake() {
     ApplyLayout(false);
 }
@@ -39,7 +52,12 @@ Vector2 RectTransform::ParentSize() const {
 }
 
 Vector2 RectTransform::Size() const {
-    return Mul(ParentSize(), anchorMax_ - anchorMin_) + sizeDelta_;
+    if (sizeInputsSeen_ != sizeInputsVersion_ || sizeStructureSeen_ != GameObject::StructureVersion()) {
+        size_ = Mul(ParentSize(), anchorMax_ - anchorMin_) + sizeDelta_;
+        sizeInputsSeen_ = sizeInputsVersion_;
+        sizeStructureSeen_ = GameObject::StructureVersion();
+    }
+    return size_;
 }
 
 RectF RectTransform::Rect() const {
@@ -104,26 +122,34 @@ void RectTransform::ApplyChildren() {
 
 void RectTransform::SetAnchorMin(Vector2 anchor) {
     SyncFromTransform();
+    const SizeInputs before(*this);
     anchorMin_ = anchor;
+    before.NoteIfChanged(*this);
     ApplyLayout();
 }
 
 void RectTransform::SetAnchorMax(Vector2 anchor) {
     SyncFromTransform();
+    const SizeInputs before(*this);
     anchorMax_ = anchor;
+    before.NoteIfChanged(*this);
     ApplyLayout();
 }
 
 void RectTransform::SetAnchors(Vector2 min, Vector2 max) {
     SyncFromTransform();
+    const SizeInputs before(*this);
     anchorMin_ = min;
     anchorMax_ = max;
+    before.NoteIfChanged(*this);
     ApplyLayout();
 }
 
 void RectTransform::SetSizeDelta(Vector2 size) {
     SyncFromTransform();
+    const SizeInputs before(*this);
     sizeDelta_ = size;
+    before.NoteIfChanged(*this);
     ApplyLayout();
 }
 
@@ -157,6 +183,7 @@ void RectTransform::SetAnchorPreset(AnchorPreset preset, bool alsoSetPivot, bool
     if (alsoSetPivot)
         SetPivot(PivotOf(preset));
     const Vector2 localBefore = Xy(transform().LocalPosition());
+    const SizeInputs before(*this);
     anchorMin_ = anchors.min;
     anchorMax_ = anchors.max;
     const Vector2 span = Mul(ParentSize(), anchorMax_ - anchorMin_);
@@ -170,13 +197,16 @@ void RectTransform::SetAnchorPreset(AnchorPreset preset, bool alsoSetPivot, bool
         sizeDelta_ = size - span;
         anchoredPosition_ = localBefore - AnchorReference();
     }
+    before.NoteIfChanged(*this);
     ApplyLayout();
 }
 
 void RectTransform::SetSizeWithCurrentAnchors(Axis axis, float size) {
     SyncFromTransform();
     const Vector2 span = Mul(ParentSize(), anchorMax_ - anchorMin_);
+    const SizeInputs before(*this);
     Component2(sizeDelta_, axis) = size - Get2(span, axis);
+    before.NoteIfChanged(*this);
     ApplyLayout();
 }
 
@@ -185,9 +215,11 @@ void RectTransform::SetInsetAndSizeFromParentEdge(RectEdge edge, float inset, fl
     const Axis axis = (edge == RectEdge::Top || edge == RectEdge::Bottom) ? Axis::Vertical : Axis::Horizontal;
     const bool fromEnd = edge == RectEdge::Top || edge == RectEdge::Right;
     const float anchor = fromEnd ? 1.0f : 0.0f;
+    const SizeInputs before(*this);
     Component2(anchorMin_, axis) = anchor;
     Component2(anchorMax_, axis) = anchor;
     Component2(sizeDelta_, axis) = size;
+    before.NoteIfChanged(*this);
     const float pivot = Get2(pivot_, axis);
     Component2(anchoredPosition_, axis) = fromEnd ? -inset - size * (1.0f - pivot) : inset + size * pivot;
     ApplyLayout();
@@ -196,10 +228,12 @@ void RectTransform::SetInsetAndSizeFromParentEdge(RectEdge edge, float inset, fl
 void RectTransform::SetDriven(Vector2 anchorMin, Vector2 anchorMax, Vector2 anchoredPosition,
                               Vector2 sizeDelta) {
     SyncFromTransform();
+    const SizeInputs before(*this);
     anchorMin_ = anchorMin;
     anchorMax_ = anchorMax;
     anchoredPosition_ = anchoredPosition;
     sizeDelta_ = sizeDelta;
+    before.NoteIfChanged(*this);
     ApplyLayout();
 }
 

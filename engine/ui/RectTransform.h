@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 
 #include "engine/core/Component.h"
 #include "engine/core/ComponentRegistry.h"
@@ -31,11 +32,13 @@ class RectTransform : public Component {
 public:
     template <class V>
     void Fields(V& v) {
+        NoteSizeInputsChanged();  // the visitor may write them (before and after, as it goes)
         v("AnchorMin", anchorMin_);
         v("AnchorMax", anchorMax_);
         v("AnchoredPosition", anchoredPosition_);
         v("SizeDelta", sizeDelta_);
         v("Pivot", pivot_);
+        NoteSizeInputsChanged();
     }
 
     void Awake() override;
@@ -83,6 +86,11 @@ public:
     void SetDriven(Vector2 anchorMin, Vector2 anchorMax, Vector2 anchoredPosition, Vector2 sizeDelta);
 
 private:
+    // Sizes are kept until an anchor or size delta of any rectangle, or the object structure,
+    // changes: a size depends on those of every rectangle above it, and layout asks often.
+    struct SizeInputs;
+    static void NoteSizeInputsChanged() { ++sizeInputsVersion_; }
+    static inline std::uint64_t sizeInputsVersion_ = 1;
     Vector2 ParentSize() const;
     Vector2 AnchorReference() const;
     void SyncFromTransform() const;
@@ -100,6 +108,9 @@ private:
     // The parent's RectTransform, kept until the object structure changes.
     mutable RectTransform* parentRect_ = nullptr;
     mutable std::uint64_t parentRectVersion_ = 0;
+    mutable Vector2 size_;
+    mutable std::uint64_t sizeInputsSeen_ = 0;
+    mutable std::uint64_t sizeStructureSeen_ = 0;
 };
 
 // The RectTransform of an object, or null.

@@ -167,6 +167,52 @@ TEST_F(CoreLifecycle, UpdateOrderIsCreationOrderEvenAfterReenabling) {
     EXPECT_EQ(calls, (std::vector<std::string>{"1.Update", "2.Update", "1.LateUpdate", "2.LateUpdate"}));
 }
 
+// Destroys its targets from its Update and releases them there, as a scene loaded from a
+// callback does; it also toggles one object and creates one that it destroys at once.
+class Sweeper : public engine::Component {
+    HOPLIN_COMPONENT(Sweeper)
+public:
+    std::vector<Recorder*> targets;
+    Recorder* toggled = nullptr;
+    void Update() override {
+        if (targets.empty())
+            return;
+        toggled->SetEnabled(false);
+        toggled->SetEnabled(true);
+        Recorder* brief = engine::GameObject::Create("brief")->AddComponent<Recorder>();
+        brief->Label = "brief";
+        brief->RecordFrames = true;
+        targets.push_back(brief);
+        for (Recorder* target : targets)
+            engine::World::Get().Destroy(&target->gameObject());
+        targets.clear();
+        engine::World::Get().FlushDestructions();
+    }
+};
+HOPLIN_REGISTER_COMPONENT(Sweeper);
+
+TEST_F(CoreLifecycle, ReleasingComponentsMidFrameKeepsTheOthersInCreationOrder) {
+    auto* sweeper = engine::GameObject::Create("sweeper")->AddComponent<Sweeper>();
+    std::vector<Recorder*> recorders;
+    for (const char* label : {"1", "2", "3", "4", "5", "6"})
+        recorders.push_back(Make(label, nullptr, true));
+    StepFrames(1, 0.001f);
+    sweeper->targets = {recorders[1], recorders[4]};
+    sweeper->toggled = recorders[3];
+    calls.clear();
+    StepFrames(1, 0.001f);
+    // The brief one's Awake and OnEnable ran before its label was set.
+    EXPECT_EQ(calls,
+              (std::vector<std::string>{"4.OnDisable", "4.OnEnable", "r.Awake", "r.OnEnable", "2.OnDisable",
+                                        "2.OnDestroy", "5.OnDisable", "5.OnDestroy", "brief.OnDisable",
+                                        "brief.OnDestroy", "1.Update", "3.Update", "4.Update", "6.Update",
+                                        "1.LateUpdate", "3.LateUpdate", "4.LateUpdate", "6.LateUpdate"}));
+    calls.clear();
+    StepFrames(1, 0.001f);
+    EXPECT_EQ(calls, (std::vector<std::string>{"1.Update", "3.Update", "4.Update", "6.Update", "1.LateUpdate",
+                                               "3.LateUpdate", "4.LateUpdate", "6.LateUpdate"}));
+}
+
 TEST_F(CoreLifecycle, TimeScaleZeroStopsPhysicsStepsButNotUpdates) {
     Make("t", nullptr, true);
     engine::Time::SetTimeScale(0.0f);

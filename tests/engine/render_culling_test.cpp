@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "render_fixture.h"
 
 namespace engine::test {
@@ -80,6 +83,41 @@ TEST_F(RenderCulling, DisabledAndDestroyedRestersLeaveTheGrid) {
     disabled->SetEnabled(true);
     DrawFrame();
     EXPECT_TRUE(disabled->IsVisible());
+}
+
+// Renderers that leave while visible give up their place in the list of last frame's visible
+// renderers at once; the others keep theirs, so culling still clears their flags when they go
+// out of view, and every frame draws exactly the renderers that are left.
+TEST_F(RenderCulling, VisibleRenderersLeavingKeepTheOthersBookkeeping) {
+    std::vector<SpriteRenderer*> sprites;
+    for (int i = 0; i < 6; ++i)
+        sprites.push_back(AddSprite("S" + std::to_string(i), {static_cast<float>(i) - 3.0f, 0, 0}, kRed));
+    DrawFrame();
+    for (SpriteRenderer* sprite : sprites)
+        ASSERT_TRUE(sprite->IsVisible());
+
+    world().Destroy(&sprites[1]->gameObject());
+    sprites[3]->SetEnabled(false);
+    world().Destroy(&sprites[4]->gameObject());
+    DrawFrame();
+    EXPECT_EQ(RenderSystem::Get().LastFrame().Commands().size(), 3u);
+    EXPECT_FALSE(sprites[3]->IsVisible()) << "a disabled renderer reads as not visible";
+    for (const size_t left : {0u, 2u, 5u})
+        EXPECT_TRUE(sprites[left]->IsVisible()) << left;
+
+    LookAt(100, 0);
+    DrawFrame();
+    for (const size_t left : {0u, 2u, 5u})
+        EXPECT_FALSE(sprites[left]->IsVisible()) << left;
+    sprites[3]->SetEnabled(true);
+    DrawFrame();
+    EXPECT_TRUE(RenderSystem::Get().LastFrame().IsEmpty());
+
+    LookAt(0, 0);
+    DrawFrame();
+    EXPECT_EQ(RenderSystem::Get().LastFrame().Commands().size(), 4u);
+    for (const size_t left : {0u, 2u, 3u, 5u})
+        EXPECT_TRUE(sprites[left]->IsVisible()) << left;
 }
 
 }  // namespace

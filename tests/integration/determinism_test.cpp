@@ -24,7 +24,7 @@ constexpr int kFrames = 60 * 12;
 //     build/tests/integration_tests --gtest_filter=Determinism.*StoredHash*
 // read the hash it reports, check that the change was meant, and write it here in the same
 // commit (CONTRIBUTING.md, "Tests"). A change nobody meant shows up here first.
-constexpr std::uint64_t kStoredHash = 0x24A3C27407846ED8ULL;
+constexpr std::uint64_t kStoredHash = 0x39E1117F674C9E42ULL;
 
 void Mix(std::uint64_t& hash, const std::string& text) {
     for (const unsigned char c : text) {

@@ -145,13 +145,17 @@ TEST_F(DeviceServices, TheSettingsFileChoosesTheModeAndKeepsUnknownKeysHarmless)
     EXPECT_EQ(ServiceSettings::LoadFromDataFolder().http.maxRedirects, 5);
 }
 
-TEST_F(DeviceServices, OfflineModeTakesTheDeviceOffline) {
+TEST_F(DeviceServices, OfflineModeTakesTheDeviceOfflineUntilItsServicesEnd) {
+    engine::Device::SetReachability(engine::NetworkReachability::ReachableViaCarrierDataNetwork);
     StartServices(ServiceMode::Offline);
     EXPECT_EQ(services().Mode(), ServiceMode::Offline);
     EXPECT_EQ(engine::Device::Info().reachability, engine::NetworkReachability::NotReachable);
     EXPECT_NE(services().localHttp(), nullptr);
+    // The next services (a later game in the same process) find the device as it was.
     StartServices(ServiceMode::Http);
     EXPECT_EQ(services().localHttp(), nullptr);
+    EXPECT_EQ(engine::Device::Info().reachability,
+              engine::NetworkReachability::ReachableViaCarrierDataNetwork);
 }
 
 TEST_F(DeviceServices, GetStartsTheServicesFromTheDataFolderSettings) {

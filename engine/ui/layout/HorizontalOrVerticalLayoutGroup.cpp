@@ -14,9 +14,10 @@ HorizontalOrVerticalLayoutGroup::ChildSizes HorizontalOrVerticalLayoutGroup::Siz
         sizes.preferred = sizes.min;
         sizes.flexible = 0.0f;
     } else {
-        sizes.min = MinLayoutSize(child, AxisOf(axis));
-        sizes.preferred = PreferredLayoutSize(child, AxisOf(axis));
-        sizes.flexible = FlexibleLayoutSize(child, AxisOf(axis));
+        const LayoutSizes layout = LayoutSizesOf(child, AxisOf(axis));
+        sizes.min = layout.min;
+        sizes.preferred = layout.preferred;
+        sizes.flexible = layout.flexible;
     }
     if (forceExpand)
         sizes.flexible = std::max(sizes.flexible, 1.0f);

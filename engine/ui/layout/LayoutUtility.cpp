@@ -8,22 +8,20 @@
 
 namespace engine::ui {
 namespace {
+// One property's answer so far: the largest value among the sources of the highest priority
+// that have an opinion (a negative value is none).
 template <class Getter>
-float LayoutProperty(const RectTransform& rect, Getter getter) {
+struct PropertyPick {
+    Getter getter;
     float value = 0.0f;
     int bestPriority = INT_MIN;
-    for (const auto& component : rect.gameObject().Components()) {
-        if (!component->IsAlive() || !component->Enabled())
-            continue;
-        const auto* source = component->As<LayoutSource>();
-        if (!source)
-            continue;
-        const int priority = source->LayoutPriority();
+
+    void Offer(const LayoutSource& source, int priority) {
         if (priority < bestPriority)
-            continue;
-        const float property = getter(*source);
+            return;
+        const float property = getter(source);
         if (property < 0.0f)
-            continue;
+            return;
         if (priority > bestPriority) {
             value = property;
             bestPriority = priority;
@@ -31,9 +29,45 @@ float LayoutProperty(const RectTransform& rect, Getter getter) {
             value = property;
         }
     }
-    return value;
+};
+
+template <class... Getters>
+void PickLayoutProperties(const RectTransform& rect, PropertyPick<Getters>&... picks) {
+    for (const auto& component : rect.gameObject().Components()) {
+        if (!component->IsAlive() || !component->Enabled())
+            continue;
+        const auto* source = component->As<LayoutSource>();
+        if (!source)
+            continue;
+        const int priority = source->LayoutPriority();
+        (picks.Offer(*source, priority), ...);
+    }
+}
+
+template <class Getter>
+float LayoutProperty(const RectTransform& rect, Getter getter) {
+    PropertyPick<Getter> pick{getter};
+    PickLayoutProperties(rect, pick);
+    return pick.value;
 }
 }  // namespace
+
+LayoutSizes LayoutSizesOf(const RectTransform& rect, Axis axis) {
+    const auto pick = [&rect](auto min, auto preferred, auto flexible) {
+        PropertyPick<decltype(min)> minPick{min};
+        PropertyPick<decltype(preferred)> preferredPick{preferred};
+        PropertyPick<decltype(flexible)> flexiblePick{flexible};
+        PickLayoutProperties(rect, minPick, preferredPick, flexiblePick);
+        return LayoutSizes{minPick.value, std::max(minPick.value, preferredPick.value), flexiblePick.value};
+    };
+    if (axis == Axis::Horizontal)
+        return pick([](const LayoutSource& s) { return s.MinWidth(); },
+                    [](const LayoutSource& s) { return s.PreferredWidth(); },
+                    [](const LayoutSource& s) { return s.FlexibleWidth(); });
+    return pick([](const LayoutSource& s) { return s.MinHeight(); },
+                [](const LayoutSource& s) { return s.PreferredHeight(); },
+                [](const LayoutSource& s) { return s.FlexibleHeight(); });
+}
 
 float MinLayoutSize(const RectTransform& rect, Axis axis) {
     return axis == Axis::Horizontal

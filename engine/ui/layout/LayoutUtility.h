@@ -9,6 +9,14 @@ namespace engine::ui {
 float MinLayoutSize(const RectTransform& rect, Axis axis);
 float PreferredLayoutSize(const RectTransform& rect, Axis axis);
 float FlexibleLayoutSize(const RectTransform& rect, Axis axis);
+// The three at once, in one visit of the object's components (layout groups ask for all three
+// of every child).
+struct LayoutSizes {
+    float min = 0.0f;
+    float preferred = 0.0f;
+    float flexible = 0.0f;
+};
+LayoutSizes LayoutSizesOf(const RectTransform& rect, Axis axis);
 // True when an enabled LayoutIgnorer on the object asks to be left out.
 bool IgnoresLayout(const RectTransform& rect);
 

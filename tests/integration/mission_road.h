@@ -1,0 +1,252 @@
+#pragma once
+
+// The steps of the mission chain as a player plays them in the default world, from a fresh data
+// folder, by a thumb on the joystick and a finger on the HUD only: claims by taps on the mission
+// rows and their reward cards, hunts of a mission's robots, banking at the furnace, purchases on
+// the upgrade panel, repairs, and walks through the rooms' gates. The roads through the world
+// build on them.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "economy/Missions/MissionController.h"
+#include "economy/Missions/MissionUIItemView.h"
+#include "economy/data/MissionSaveData.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
+#include "engine/ui/RectTransform.h"
+#include "entities/Enemy/EnemyView.h"
+#include "foundation/save/SaveGameController.h"
+#include "integration/first_room_road.h"
+#include "player/PlayerController.h"
+#include "ui/UIPlayerUpgrade.h"
+#include "world/WorldController.h"
+#include "world/devices/RepairObjectView.h"
+
+namespace banking_test {
+
+class MissionRoadTest : public FreshGameTest {
+protected:
+    using ID = MissionTypes::MissionIDType;
+    using UpgradeKind = HoplinGameDataKeys::PlayerUpgradeType;
+
+    static constexpr int kFramesPerSecond = FirstRoomRoad::kFramesPerSecond;
+    static constexpr float kRoomHeight = FirstRoomRoad::kRoomHeight;
+    // Where the second room's first robots roam, the front of its broken power portal.
+    static constexpr Point kWorkshopGround{0.0f, 165.0f};
+    static constexpr Point kPortalFront{-26.0f, 190.0f};
+
+    explicit MissionRoadTest(const char* folderName) : FreshGameTest(folderName) {}
+
+    // The point below the gate in room's top wall, and the one beyond it in the room above.
+    static Point BeforeGate(int room) { return {0.0f, room * kRoomHeight + 110.0f}; }
+    static Point BeyondGate(int room) { return {0.0f, room * kRoomHeight + 165.0f}; }
+    // The room a point of the world lies in (rooms are stacked from Room0's centre at 0).
+    static int RoomAt(float y) { return static_cast<int>(std::floor((y + kRoomHeight / 2) / kRoomHeight)); }
+    int CharacterRoom() const { return RoomAt(thumb_.PlayerPosition().y); }
+
+    static MissionUIItemView* Row(ID id) {
+        const MissionController* missions = MissionController::Instance();
+        return missions ? missions->MissionRow(id) : nullptr;
+    }
+
+    // A finger's tap, then a second to let the panels settle.
+    void TapAt(const engine::ui::RectTransform& target) { thumb_.PressOn(target, 2, kFramesPerSecond); }
+    void TapOn(const char* objectName) {
+        engine::GameObject* object = engine::World::Get().Find(objectName);
+        ASSERT_NE(object, nullptr) << objectName << ": " << Status();
+        TapAt(*object->GetComponent<engine::ui::RectTransform>());
+    }
+
+    bool StepUntilCompleted(ID id, int limitFrames) {
+        for (int frame = 0; frame < limitFrames; ++frame) {
+            const MissionUIItemView* row = Row(id);
+            if (row && row->HasCompleted())
+                return true;
+            Step(1);
+        }
+        return false;
+    }
+
+    // A tap on the done mission's row: the reward lands, its card shows it, a tap on the card's
+    // button closes it, and the chain moves on to the next mission.
+    void Claim(ID id, ID next) {
+        MissionUIItemView* row = Row(id);
+        ASSERT_NE(row, nullptr) << Status();
+        ASSERT_TRUE(row->HasCompleted()) << Status();
+        TapAt(*row->Transform());
+        EXPECT_EQ(Field("panel"), "Collect") << "the claim shows the reward card: " << Status();
+        TapOn("collect_ok");
+        EXPECT_EQ(Field("panel"), "Game") << Status();
+        ASSERT_EQ(Field("mission"), std::string(engine::EnumName(next))) << Status();
+        EXPECT_EQ(Row(id), nullptr) << "the claimed row left the panel";
+    }
+
+    // "cargo=N/MAX" with N at MAX.
+    bool CargoFull() const {
+        const std::string cargo = Field("cargo");
+        const auto slash = cargo.find('/');
+        return slash != std::string::npos && cargo.substr(0, slash) == cargo.substr(slash + 1);
+    }
+
+    // Up or down through the rooms' gates to the room, room by room.
+    void WalkToRoom(int room) {
+        for (int guard = 0; guard < 20 && CharacterRoom() != room; ++guard) {
+            const int at = CharacterRoom();
+            if (room > at) {
+                thumb_.WalkTo(BeforeGate(at), 4.0f);
+                thumb_.WalkTo(BeyondGate(at), 4.0f);
+            } else {
+                thumb_.WalkTo(BeyondGate(at - 1), 4.0f);
+                thumb_.WalkTo(BeforeGate(at - 1), 4.0f);
+            }
+        }
+        ASSERT_EQ(CharacterRoom(), room) << Status();
+    }
+
+    // Down to the furnace in the second room, then back up to the ground. Coming down from the
+    // rooms above, the character goes by the doorway from the first room, on the gate's line,
+    // and walks up to the furnace's front from there, as the first banking did.
+    void BankAndReturn(Point ground) {
+        const bool fromAbove = RoomAt(ground.y) > RoomAt(FirstRoomRoad::kFurnaceFront.y);
+        ASSERT_NO_FATAL_FAILURE(WalkToRoom(RoomAt(FirstRoomRoad::kFurnaceFront.y)));
+        if (fromAbove)
+            thumb_.WalkTo(FirstRoomRoad::kBeyondGate, 4.0f);
+        thumb_.WalkTo(FirstRoomRoad::kFurnaceFront);
+        Step(kFramesPerSecond);
+        if (fromAbove)
+            thumb_.WalkTo(FirstRoomRoad::kBeyondGate, 4.0f);
+        ASSERT_NO_FATAL_FAILURE(WalkToRoom(RoomAt(ground.y)));
+    }
+
+    // The nearest standing robot of the mission's packs, as a player looking at the screen picks
+    // one; the ground itself when none stands there.
+    static Point NextRobot(ID id, Point ground) {
+        const MissionController* missions = MissionController::Instance();
+        const MissionData* row =
+            missions->CurrentMissionData().empty() ? nullptr : missions->CurrentMissionData().front();
+        if (!row || missions->CurrentMissionType().front() != id)
+            return ground;
+        return FirstRoomRoad::NearestRobot(ground, [row](const EnemyView& enemy) {
+            return row->CompleteCondition.HasPack(enemy.EnemyPackID());
+        });
+    }
+
+    // Goes after the mission's robots, banking each full bucket at the furnace (or whatever is
+    // carried, every few rounds), until the mission is done.
+    void HuntUntilCompleted(ID id, Point ground, int rounds, bool bankOften = false) {
+        for (int round = 0; round < rounds; ++round) {
+            const MissionUIItemView* row = Row(id);
+            if (row && row->HasCompleted())
+                return;
+            if (CargoFull() || (bankOften && round % 20 == 19 && thumb_.CarriedPieces() > 0)) {
+                ASSERT_NO_FATAL_FAILURE(BankAndReturn(ground));
+            }
+            thumb_.WalkTo(NextRobot(id, ground), 6.0f, 3);
+            Step(kFramesPerSecond / 2);
+        }
+        const MissionUIItemView* row = Row(id);
+        const MissionSaveData* record = SaveGameController::SavedWorld()->GetCurrentMissionSaveData(id);
+        ASSERT_TRUE(row && row->HasCompleted())
+            << engine::EnumName(id) << " at " << (record ? record->CurrentCounter : -1) << ": " << Status();
+    }
+
+    // The HUD's upgrade button, the upgrade's price, and the panel's close button.
+    void BuyUpgrade(UpgradeKind kind) {
+        TapOn("Player Upgrade Button");
+        ASSERT_EQ(Field("panel"), "PlayerUpgrades") << Status();
+        const auto* panel = engine::World::Get().FindObjectOfType<UIPlayerUpgrade>();
+        ASSERT_NE(panel, nullptr);
+        UIPlayerUpgradeItem* item = nullptr;
+        for (const auto& each : panel->ItemList())
+            if (each && each->UpgradeType() == kind)
+                item = each.Get();
+        ASSERT_NE(item, nullptr);
+        ASSERT_TRUE(item->PurchaseClickable()) << engine::EnumName(kind) << ": " << Status();
+        TapAt(*item->PurchaseButton()->gameObject().GetComponent<engine::ui::RectTransform>());
+        // The back key does nothing over this panel: its close button closes it.
+        TapOn("Close");
+        ASSERT_EQ(Field("panel"), "Game") << Status();
+    }
+
+    // The repairable machine standing nearest the point.
+    static const RepairObjectView* MachineNear(Point at) {
+        const RepairObjectView* nearest = nullptr;
+        float best = 1e9f;
+        for (const RepairObjectView* machine : WorldController::Instance()->RepairObjectList()) {
+            const engine::Vector3 p = machine->transform().Position();
+            const float d = (p.x - at.x) * (p.x - at.x) + (p.y - at.y) * (p.y - at.y);
+            if (d < best) {
+                best = d;
+                nearest = machine;
+            }
+        }
+        return nearest;
+    }
+
+    // Stands in front of the machine until the repair beam has it running.
+    void RepairMachineAt(Point front, int rounds = 60) {
+        const RepairObjectView* machine = MachineNear(front);
+        ASSERT_NE(machine, nullptr);
+        for (int round = 0; round < rounds && !machine->IsActivated(); ++round) {
+            thumb_.WalkTo(front, 2.0f, 3);
+            Step(kFramesPerSecond / 2);
+        }
+        ASSERT_TRUE(machine->IsActivated()) << "progress " << machine->RepairProgress() << ": " << Status();
+    }
+
+    // The first room's tutorial and banking, the second room's cargo upgrade, robots and
+    // machine, and the walk through its gate into the third room.
+    void PlayIntoTheThirdRoom() {
+        // The first room: the zapper, the guards, the gate and the first banking.
+        ASSERT_EQ(Field("mission"), "ID1") << Status();
+        EXPECT_EQ(Field("objective"), "Room0:0/2") << Status();
+        ASSERT_NO_FATAL_FAILURE(road_.FitZapperAtTheDevice());
+        ASSERT_NO_FATAL_FAILURE(road_.HuntGuardsUntilTheBucketIsFull());
+        ASSERT_TRUE(StepUntilCompleted(ID::ID1, 3 * kFramesPerSecond)) << Status();
+        EXPECT_EQ(Field("objective"), "Room0:2/2") << Status();
+        ASSERT_GT(road_.WalkToTheFurnace(), 0) << Status();
+        ASSERT_TRUE(road_.StepUntil("tutorial", "done", 5 * kFramesPerSecond)) << Status();
+        EXPECT_EQ(Field("objective"), "Room1:0/1") << "the second room's machine waits: " << Status();
+        ASSERT_NO_FATAL_FAILURE(Claim(ID::ID1, ID::ID2));
+
+        ASSERT_NO_FATAL_FAILURE(HuntUntilCompleted(ID::ID2, kWorkshopGround, 200));
+        ASSERT_NO_FATAL_FAILURE(Claim(ID::ID2, ID::ID3));
+
+        // The second room: a cargo slot bought, ten robots, the portal found and repaired.
+        ASSERT_NO_FATAL_FAILURE(BuyUpgrade(UpgradeKind::SlotCapacity));
+        ASSERT_TRUE(StepUntilCompleted(ID::ID3, kFramesPerSecond)) << Status();
+        ASSERT_NO_FATAL_FAILURE(Claim(ID::ID3, ID::ID4));
+        ASSERT_NO_FATAL_FAILURE(HuntUntilCompleted(ID::ID4, kWorkshopGround, 300));
+        ASSERT_NO_FATAL_FAILURE(Claim(ID::ID4, ID::ID16));
+
+        thumb_.WalkTo(kPortalFront);
+        ASSERT_TRUE(StepUntilCompleted(ID::ID16, kFramesPerSecond))
+            << "the broken portal is found: " << Status();
+        ASSERT_NO_FATAL_FAILURE(Claim(ID::ID16, ID::ID5));
+        ASSERT_NO_FATAL_FAILURE(RepairMachineAt(kPortalFront));
+        ASSERT_TRUE(StepUntilCompleted(ID::ID5, 2 * kFramesPerSecond)) << Status();
+        EXPECT_EQ(Field("objective"), "Room1:1/1")
+            << "the running portal meets the gate objective: " << Status();
+        ASSERT_NO_FATAL_FAILURE(Claim(ID::ID5, ID::ID14));
+
+        // Through the second room's gate into the third room.
+        thumb_.WalkTo(BeforeGate(1));
+        thumb_.WalkTo(BeyondGate(1), 4.0f);
+        ASSERT_EQ(Field("room"), "Room2") << "the second room's gate opened: " << Status();
+        EXPECT_EQ(Field("objective"), "Room2:0/1") << Status();
+    }
+
+    // The disco party its mission offers on the HUD, free the first time.
+    void StartTheFirstDiscoParty() {
+        TapOn("Disco Party Button");
+        ASSERT_EQ(Field("panel"), "Confirm") << Status();
+        TapOn("confirm_yes");
+        ASSERT_TRUE(StepUntilCompleted(ID::ID14, 5 * kFramesPerSecond)) << Status();
+        ASSERT_NO_FATAL_FAILURE(Claim(ID::ID14, ID::ID7));
+    }
+};
+
+}  // namespace banking_test
