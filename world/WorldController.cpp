@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "devtools/logging/RequireInstance.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/MethodTable.h"
 #include "engine/core/Time.h"
@@ -52,7 +53,9 @@ int CountOf(const std::array<int, N>& counts, Enum type) {
     return index < N ? counts[index] : 0;
 }
 
-// How the pools reach the world's registry: forwards to the live world controller.
+// How the pools reach the world's registry: forwards to the live world controller. The pools
+// also run without one (their own tests and benchmarks, the end of a scene): there is no registry
+// to keep in step then, so nothing is skipped.
 class WorldRegistryBridge final : public PoolWorldRegistry {
 public:
     void AddEntityToWorld(WorldTypes::EntityType type, engine::GameObject& entity) override {
@@ -233,33 +236,34 @@ void WorldController::ReturnPools(GameStateClearingFlags flags) {
 }
 
 void WorldController::ResetForNewGame() {
-    if (SaveGameController* save = SaveGameController::Instance())
+    if (SaveGameController* save = RequireInstance<SaveGameController>("the save's new-game reset"))
         save->SaveGameData().NewGameReset();
-    if (GameController* game = GameController::Instance()) {
+    if (GameController* game =
+            RequireInstance<GameController>("the score and play-time reset of a new game")) {
         game->SetScore(0, 0.0f);
         game->ResetGamePlayTime();
     }
-    if (SpawnController* spawner = SpawnController::Instance())
+    if (SpawnController* spawner = RequireInstance<SpawnController>("the spawner's new-game reset"))
         spawner->Reset();
 }
 
 void WorldController::ReturnAllPooledDefaults() {
-    if (PoolController* pools = PoolController::Instance())
+    if (PoolController* pools = RequireInstance<PoolController>("returning the pooled defaults"))
         pools->ReturnAllDefaultPooledObjects();
 }
 
 void WorldController::ReturnAllPooledEntities() {
-    if (PoolController* pools = PoolController::Instance())
+    if (PoolController* pools = RequireInstance<PoolController>("returning the pooled entities"))
         pools->ReturnAllPooledEntities();
 }
 
 void WorldController::ReturnAllPooledObjects() {
-    if (PoolController* pools = PoolController::Instance())
+    if (PoolController* pools = RequireInstance<PoolController>("returning the pooled objects"))
         pools->ReturnAllPooledObjects();
 }
 
 void WorldController::ReturnAllPooledEffects() {
-    if (PoolController* pools = PoolController::Instance())
+    if (PoolController* pools = RequireInstance<PoolController>("returning the pooled effects"))
         pools->ReturnAllPooledParticleSystems();
 }
 

@@ -63,7 +63,7 @@ public:
     static void CompleteFirstRoomTutorial() {
         RoomController* rooms = RoomController::Instance();
         ASSERT_NE(rooms, nullptr);
-        rooms->SetTutorialDone();
+        rooms->Tutorial().SetTutorialDone();
         rooms->UnlockRoom(RoomTypes::RoomType::Room1, false);
         SaveGameController::Instance()->SaveGame(true);
     }

@@ -71,7 +71,7 @@ TEST_F(DeveloperToolsRoad, APlayersRunHasNoOverlayNoOutlinesAndRefusesEveryCheat
     game_.Step(2);
     EXPECT_EQ(game_.StatusField("banked"), banked);
     EXPECT_EQ(Mission(), mission);
-    EXPECT_FALSE(RoomController::Instance()->GodMode());
+    EXPECT_FALSE(RoomController::Instance()->Cheats().GodMode());
     EXPECT_FALSE(Missions()._missionSkipButton->ActiveSelf());
     EXPECT_EQ(SaveGameController::SavedWorld()->ProgressionRoom, Room::Room0);
 }
@@ -120,7 +120,7 @@ TEST_F(DeveloperToolsRoad, TheCurrencyCheatTopsUpOnlyWhatIsLow) {
     EXPECT_FLOAT_EQ(Wallet().GetPlayerCurrencyFloat(Currency::DiamondCurrency), 10000000.0f);
     EXPECT_FLOAT_EQ(Wallet().GetPlayerCurrencyFloat(Currency::LootBoxKeyTier1), 7.0f);
     EXPECT_FLOAT_EQ(Wallet().GetPlayerCurrencyFloat(Currency::LootBoxKeyTier2), 5.0f);
-    EXPECT_TRUE(RoomController::Instance()->GodMode());
+    EXPECT_TRUE(RoomController::Instance()->Cheats().GodMode());
     EXPECT_NE(game_.StatusField("banked"), banked);
 }
 

@@ -118,7 +118,7 @@ TEST_F(DiscoLookRun, WithoutThePartyTheRoomsAreInDaylightAndTheBallOnlyGlows) {
     ASSERT_NE(rooms, nullptr);
     ASSERT_NE(rooms->DiscoBall(), nullptr);
     EXPECT_FALSE(rooms->DiscoBall()->IsSpinning());
-    EXPECT_GT(rooms->DiscoLightCount(), 0u);
+    EXPECT_GT(rooms->Disco().LightCount(), 0u);
     EXPECT_FALSE(Shown("Disco Light 0"));
     EXPECT_FALSE(Shown("Disco Speaker 0"));
     EXPECT_FALSE(Shown("Disco Party Button")) << "no disco mission is done";

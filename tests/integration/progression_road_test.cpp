@@ -41,7 +41,7 @@ protected:
         ASSERT_LT(frames, kFrameLimit) << game_.app().StatusLine();
         engine::test::FinishNewPlayerHelp();
         RoomController* rooms = RoomController::Instance();
-        rooms->SetTutorialDone();
+        rooms->Tutorial().SetTutorialDone();
         rooms->UnlockRoom(RoomTypes::RoomType::Room1, false);
         Step(30);
     }

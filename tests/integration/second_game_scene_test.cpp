@@ -52,7 +52,7 @@ TEST_F(SecondGameScene, AfterTheFirstRoomTheReturnToTheLoadingSceneStartsFreshAn
     EXPECT_GT(NightBlend(), 0.0f) << "the first room keeps the night until its zapper is fitted";
     const engine::Ref<RoomController> firstRooms(RoomController::Instance());
     const engine::Ref<PlayerController> firstPlayer(PlayerController::Instance());
-    RoomController::Instance()->SetTutorialDone();
+    RoomController::Instance()->Tutorial().SetTutorialDone();
     RoomController::Instance()->UnlockRoom(RoomTypes::RoomType::Room1, false);
     SaveGameController::Instance()->SaveGame(true);
 
@@ -66,9 +66,9 @@ TEST_F(SecondGameScene, AfterTheFirstRoomTheReturnToTheLoadingSceneStartsFreshAn
     EXPECT_TRUE(rooms->IsTutorialCompleted());
     EXPECT_EQ(rooms->RoomsInitialized(), rooms->RoomViewCount());
     EXPECT_TRUE(rooms->SceneIsFullyReady());
-    EXPECT_EQ(rooms->ShownTutorialTextIndex(), -1);
-    EXPECT_FALSE(rooms->DiscoAppearanceIsOn());
-    EXPECT_FALSE(rooms->WarningIsShowing());
+    EXPECT_EQ(rooms->Tutorial().ShownTextIndex(), -1);
+    EXPECT_FALSE(rooms->Disco().AppearanceIsOn());
+    EXPECT_FALSE(rooms->_warningPopUp.IsShowing());
     EXPECT_TRUE(rooms->GetRoomView(RoomTypes::RoomType::Room0)->RoomObjectiveMet());
 
     ASSERT_NE(UIGame::Instance(), nullptr);

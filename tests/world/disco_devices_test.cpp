@@ -304,8 +304,8 @@ TEST_F(DiscoDevices, TheRoomControllerSwitchesTheWholeSetWithTheLook) {
     rooms->_discoSpeakerGroupGameObject = speakers;
     roomsObject->SetActive(true);
     StepFrames(1);
-    ASSERT_EQ(rooms->DiscoLightCount(), 1u) << "hidden devices are found too";
-    ASSERT_EQ(rooms->DiscoSpeakerCount(), 1u);
+    ASSERT_EQ(rooms->Disco().LightCount(), 1u) << "hidden devices are found too";
+    ASSERT_EQ(rooms->Disco().SpeakerCount(), 1u);
 
     rooms->UpdateDiscoAppearance(true, true);
     EXPECT_TRUE(lightObject.ActiveSelf());

@@ -76,24 +76,25 @@ TEST_F(RoomControllerObjects, RepairAndPullQueriesFilterTheScenesObjectsByExactT
     ASSERT_GE(blocksInScene, 2u);
     std::vector<RepairObjectView*> allMachines;
     engine::World::Get().FindObjectsOfType(allMachines, true);
-    EXPECT_EQ(rooms->RepairObjectList().size(), allMachines.size());
+    EXPECT_EQ(rooms->Objects().RepairObjectList().size(), allMachines.size());
 
-    const std::vector<RepairObjectView*> machines = rooms->GetAllRepairObject("PowerPortal");
+    const std::vector<RepairObjectView*> machines = rooms->Objects().GetAllRepairObject("PowerPortal");
     ASSERT_EQ(machines.size(), portals);
-    EXPECT_TRUE(rooms->GetAllRepairObject("powerportal").empty()) << "tags compare case-sensitively";
-    EXPECT_EQ(rooms->GetUnRepairRepairObject("PowerPortal").size(), portals);
-    EXPECT_EQ(rooms->GetUnRepairRepairObjectTransform("PowerPortal").size(), portals);
+    EXPECT_TRUE(rooms->Objects().GetAllRepairObject("powerportal").empty())
+        << "tags compare case-sensitively";
+    EXPECT_EQ(rooms->Objects().GetUnRepairRepairObject("PowerPortal").size(), portals);
+    EXPECT_EQ(rooms->Objects().GetUnRepairRepairObjectTransform("PowerPortal").size(), portals);
 
     machines.front()->SetEnabled(false);  // repaired at once
-    EXPECT_EQ(rooms->GetUnRepairRepairObject("PowerPortal").size(), portals - 1);
-    EXPECT_EQ(rooms->GetAllRepairObject("PowerPortal").size(), portals);
+    EXPECT_EQ(rooms->Objects().GetUnRepairRepairObject("PowerPortal").size(), portals - 1);
+    EXPECT_EQ(rooms->Objects().GetAllRepairObject("PowerPortal").size(), portals);
 
-    const std::vector<PullObjectView*> blocks = rooms->GetAllPullObjects("Block");
+    const std::vector<PullObjectView*> blocks = rooms->Objects().GetAllPullObjects("Block");
     ASSERT_EQ(blocks.size(), blocksInScene);
-    EXPECT_EQ(rooms->GetAllPullablePullObjects("Block").size(), blocksInScene);
+    EXPECT_EQ(rooms->Objects().GetAllPullablePullObjects("Block").size(), blocksInScene);
     blocks.front()->SetLock(true);
-    EXPECT_EQ(rooms->GetAllPullablePullObjects("Block").size(), blocksInScene - 1);
-    EXPECT_TRUE(rooms->GetAllPullObjects("").empty());
+    EXPECT_EQ(rooms->Objects().GetAllPullablePullObjects("Block").size(), blocksInScene - 1);
+    EXPECT_TRUE(rooms->Objects().GetAllPullObjects("").empty());
 }
 
 TEST_F(RoomControllerObjects, TheNearestFurnaceIsTheActiveOneAndNoneWhenItIsOff) {
@@ -116,16 +117,16 @@ TEST_F(RoomControllerObjects, TheKnockOutWarningTakesATapOnlyAfterItsShowTime) {
     StepSeconds(1.0f);
     button->Press();
     StepSeconds(1.5f);
-    EXPECT_TRUE(rooms->WarningIsShowing()) << "a tap before the show time has passed is ignored";
+    EXPECT_TRUE(rooms->_warningPopUp.IsShowing()) << "a tap before the show time has passed is ignored";
 
     EXPECT_TRUE(rooms->_warningPopUp.TakesTap());
     button->Press();
     EXPECT_FALSE(rooms->_warningPopUp.TakesTap());
     StepSeconds(1.2f);
-    EXPECT_FALSE(rooms->WarningIsShowing()) << "the tap closes it after its fade";
+    EXPECT_FALSE(rooms->_warningPopUp.IsShowing()) << "the tap closes it after its fade";
 
     rooms->ShowWarning(232, 233, 234, 1.5f);
-    EXPECT_TRUE(rooms->WarningIsShowing()) << "it shows again at the next knock-out";
+    EXPECT_TRUE(rooms->_warningPopUp.IsShowing()) << "it shows again at the next knock-out";
     EXPECT_FLOAT_EQ(rooms->_warningPopUp._warningCanvasGroup->alpha, 1.0f);
 }
 
@@ -137,7 +138,7 @@ TEST_F(RoomControllerObjects, TheHudIsHiddenDuringTheFirstRoomsTutorialButTheJoy
     EXPECT_FALSE(Shown("Player Upgrade Button"));
     EXPECT_TRUE(Shown("Joystick"));
 
-    rooms->SetTutorialDone();
+    rooms->Tutorial().SetTutorialDone();
     EXPECT_EQ(hud->EnabledGameUI(), UIGameTypes::kAfterTutorialParts);
     EXPECT_FALSE(PartShown(*hud, Parts::SkipTutorialButton));
     EXPECT_FALSE(PartShown(*hud, Parts::EventUI));
@@ -172,16 +173,16 @@ TEST_F(RoomControllerObjects, ASkippedTutorialPutsTheCharacterAtTheFurnaceInDayl
 
 TEST_F(RoomControllerObjects, ADiscoEventRunsForTheEventsDurationFromItsLatestStart) {
     engine::WallClock::SetFake(1'700'000'000);
-    EXPECT_FALSE(rooms->IsDiscoEventActive()) << "no record";
+    EXPECT_FALSE(rooms->Disco().IsDiscoEventActive()) << "no record";
     GameEventSaveData record;
     SaveGameController::SavedWorld()->GameEventSaveDataList.push_back(record);
-    EXPECT_FALSE(rooms->IsDiscoEventActive()) << "a record without a start";
+    EXPECT_FALSE(rooms->Disco().IsDiscoEventActive()) << "a record without a start";
     // The table's disco lasts 180 s; the latest of the starts counts.
     SaveGameController::SavedWorld()->GameEventSaveDataList.front().EventStartTimeList = {1'700'000'000 - 179,
                                                                                           1'699'000'000};
-    EXPECT_TRUE(rooms->IsDiscoEventActive());
+    EXPECT_TRUE(rooms->Disco().IsDiscoEventActive());
     engine::WallClock::AdvanceFake(1.0);
-    EXPECT_FALSE(rooms->IsDiscoEventActive());
+    EXPECT_FALSE(rooms->Disco().IsDiscoEventActive());
     engine::WallClock::ClearFake();
 }
 

@@ -150,7 +150,7 @@ TEST_F(RoomLoading, QueriesAboutAPackWithoutItsRoomViewAnswerEmptyAndSaySo) {
     using Pack = HoplinGameDataKeys::EnemyPackDataIDType;
     EXPECT_EQ(rooms->GetEnemyPack(Pack::R1ID0), nullptr);
     EXPECT_EQ(rooms->GetEnemyPackTransform(Pack::R1ID0), nullptr);
-    EXPECT_TRUE(rooms->GetEnemyTransform(Pack::R1ID0).empty());
+    EXPECT_TRUE(rooms->Packs().GetEnemyTransform(Pack::R1ID0).empty());
     EXPECT_EQ(rooms->GetSpawnPointData(RoomType::Room1, RoomView::RoomSpawnPointType::SpawnPoint1), nullptr);
     EXPECT_EQ(log.Count(engine::LogType::Error), 4u);
     EXPECT_TRUE(log.Contains(engine::LogType::Error, "No room view of Room1"));

@@ -43,14 +43,14 @@ TEST_F(RoomOptimization, EnemiesNearTheCameraAreResumedOnceAnIntervalAndARoaming
     rooms_->OptimizationCheck(1.0f);
     EXPECT_TRUE(near.CanUpdate());
     EXPECT_FALSE(far.CanUpdate()) << "never resumed";
-    EXPECT_EQ(rooms_->OptimizedEnemyCount(), 1);
+    EXPECT_EQ(rooms_->Optimization().ResumedEnemyCount(), 1);
 
     near.transform().SetPosition({120.0f, 0.0f, 0.0f});
     StepFrames(2);
     rooms_->OptimizationCheck(0.5f);
-    EXPECT_EQ(rooms_->OptimizedEnemyCount(), 1) << "not before the interval";
+    EXPECT_EQ(rooms_->Optimization().ResumedEnemyCount(), 1) << "not before the interval";
     rooms_->OptimizationCheck(1.0f);
-    EXPECT_EQ(rooms_->OptimizedEnemyCount(), 0);
+    EXPECT_EQ(rooms_->Optimization().ResumedEnemyCount(), 0);
     // Outside its wander radius and on no path, a roaming enemy keeps running until it is back.
     EXPECT_TRUE(near.CanUpdate());
 }

@@ -69,10 +69,10 @@ TEST_F(RoomPackQueries, PacksByCurrencyFollowTheProgressionAndTheLiveEnemies) {
 
     // The anchors count only the packs that have a live enemy.
     const std::vector<engine::Transform*> anchors =
-        rooms->GetEnemyPackTransform(CurrencyType::YellowCheeseCurrency);
+        rooms->PackQueries().GetEnemyPackTransform(CurrencyType::YellowCheeseCurrency);
     EXPECT_EQ(anchors.size(), yellowPacks.size());
-    rooms->DespawnEnemyPack(yellowPacks.front());
-    EXPECT_EQ(rooms->GetEnemyPackTransform(CurrencyType::YellowCheeseCurrency).size(),
+    rooms->Packs().DespawnEnemyPack(yellowPacks.front());
+    EXPECT_EQ(rooms->PackQueries().GetEnemyPackTransform(CurrencyType::YellowCheeseCurrency).size(),
               yellowPacks.size() - 1);
     // Listed live or not.
     EXPECT_EQ(rooms->GetEnemyPackViewList(CurrencyType::YellowCheeseCurrency), yellowPacks);
@@ -96,8 +96,9 @@ TEST_F(RoomPackQueries, ElitePacksOfTheProgressionRoomAndBelow) {
         const std::vector<PackId> elites = PackIdsOf(room, elite);
         upToRoom4.insert(upToRoom4.end(), elites.begin(), elites.end());
     }
-    EXPECT_EQ(rooms->FindElitePackIDForCurrentAndUnderProgression(), upToRoom4);
-    const std::vector<EnemyPackView*> views = rooms->FindElitePackViewForCurrentAndUnderProgression();
+    EXPECT_EQ(rooms->PackQueries().FindElitePackIDForCurrentAndUnderProgression(), upToRoom4);
+    const std::vector<EnemyPackView*> views =
+        rooms->PackQueries().FindElitePackViewForCurrentAndUnderProgression();
     ASSERT_EQ(views.size(), upToRoom4.size());
     EXPECT_EQ(views.front(), rooms->FindPackView(upToRoom4.front()));
 
@@ -119,12 +120,12 @@ TEST_F(RoomPackQueries, ElitePacksOfTheProgressionRoomAndBelow) {
 }
 
 TEST_F(RoomPackQueries, HighestValueAndNearestPackComeFromTheUnlockedRooms) {
-    EXPECT_EQ(rooms->GetHighestValueEnemyPack(), nullptr);  // no room but the first is unlocked
-    EXPECT_EQ(rooms->GetNearestPack(0, 0), nullptr);
+    EXPECT_EQ(rooms->PackQueries().GetHighestValueEnemyPack(), nullptr);  // no room but the first is unlocked
+    EXPECT_EQ(rooms->PackQueries().GetNearestPack(0, 0), nullptr);
 
     Unlock(RoomType::Room1);
     Unlock(RoomType::Room2);
-    EnemyPackView* highest = rooms->GetHighestValueEnemyPack();
+    EnemyPackView* highest = rooms->PackQueries().GetHighestValueEnemyPack();
     ASSERT_NE(highest, nullptr);
     EXPECT_NE(highest->AreaType, RoomType::Room0);
     const float value = highest->GetPackCurrentValue();
@@ -132,8 +133,8 @@ TEST_F(RoomPackQueries, HighestValueAndNearestPackComeFromTheUnlockedRooms) {
         for (const auto& pack : rooms->GetRoomView(room)->EnemyPackViewList())
             EXPECT_LE(pack->GetPackCurrentValue(), value);
     }
-    rooms->DespawnEnemyPack(highest->PackId);
-    EXPECT_NE(rooms->GetHighestValueEnemyPack(), highest);
+    rooms->Packs().DespawnEnemyPack(highest->PackId);
+    EXPECT_NE(rooms->PackQueries().GetHighestValueEnemyPack(), highest);
 
     // Standing on a pack's spawn point finds that pack, until its enemies are gone.
     RoomView* room2 = rooms->GetRoomView(RoomType::Room2);
@@ -141,9 +142,9 @@ TEST_F(RoomPackQueries, HighestValueAndNearestPackComeFromTheUnlockedRooms) {
     ASSERT_GT(target.CurrentNumberOfEnemies(), 0);
     const engine::Vector3 spot =
         room2->GetAreaSpawnPointData(target.SpawnpointType)->SpawnPointTransform()->Position();
-    EXPECT_EQ(rooms->GetNearestPack(spot.x, spot.y), &target);
-    rooms->DespawnEnemyPack(target.PackId);
-    EnemyPackView* next = rooms->GetNearestPack(spot.x, spot.y);
+    EXPECT_EQ(rooms->PackQueries().GetNearestPack(spot.x, spot.y), &target);
+    rooms->Packs().DespawnEnemyPack(target.PackId);
+    EnemyPackView* next = rooms->PackQueries().GetNearestPack(spot.x, spot.y);
     ASSERT_NE(next, nullptr);
     EXPECT_NE(next, &target);
     EXPECT_GT(next->CurrentNumberOfEnemies(), 0);

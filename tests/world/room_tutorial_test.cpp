@@ -68,7 +68,7 @@ protected:
 
 TEST_F(RoomTutorial, SetTutorialDoneStoresTheFirstRoomsTutorialRecord) {
     ASSERT_EQ(StoredTutorial(), nullptr);
-    rooms->SetTutorialDone();
+    rooms->Tutorial().SetTutorialDone();
     const TutorialSaveData* stored = StoredTutorial();
     ASSERT_NE(stored, nullptr);
     EXPECT_TRUE(stored->TutorialCompleted);
@@ -86,7 +86,7 @@ TEST_F(RoomTutorial, TheGuardObjectiveCountsOnlyTheTutorialPacksWhileTheTutorial
     EXPECT_EQ(first->_roomObjectivesList[0].ObjectiveMetCount, 2);  // at most the total
 
     first->ResetObjectiveCompletion("Guard");
-    rooms->SetTutorialDone();
+    rooms->Tutorial().SetTutorialDone();
     rooms->CheckObjective(Pack::R0ID0);
     EXPECT_EQ(first->_roomObjectivesList[0].ObjectiveMetCount, 0);
 }

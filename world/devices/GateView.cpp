@@ -1,5 +1,6 @@
 #include "world/devices/GateView.h"
 
+#include "devtools/logging/RequireInstance.h"
 #include "engine/core/MethodTable.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/tween/Ease.h"
@@ -57,7 +58,8 @@ void GateView::UnlockGate(bool enableZoom, bool force) {
     if (!gateLocked_ && !force)
         return;
     if (enableZoom) {
-        if (CameraController* camera = CameraController::Instance())
+        if (CameraController* camera =
+                RequireInstance<CameraController>("the camera's visit to an unlocked gate"))
             camera->StartCameraFocusAndReturn(_originRoomGateEntranceTransform.Get(),
                                               CameraController::CameraZoomTarget::WorldObject_Interacting,
                                               kUnlockFocusSeconds, kUnlockReturnSeconds, 0.0f, true, true,
@@ -135,7 +137,7 @@ void GateView::SetPlayerPoint(GateTriggerType point) {
         playerExitPoint_ = GateTriggerType::None;
     } else {
         playerExitPoint_ = point;
-        if (PlayerController* player = PlayerController::Instance())
+        if (PlayerController* player = RequireInstance<PlayerController>("ending the doorway walk"))
             player->CancelOverrideMovement();
     }
     StartDoorwayWalk();

@@ -40,6 +40,7 @@ void LightenGroundController::Start() {
     }
     // Spheres start unseen, so the first look reports every tile in view.
     _sphereVisible.assign(_spheres.size(), false);
+    // Without the camera rig the main camera serves (see LateUpdate).
     if (const CameraController* rig = CameraController::Instance()) {
         _camera = rig->MainCamera();
     }

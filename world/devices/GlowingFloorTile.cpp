@@ -1,5 +1,6 @@
 #include "world/devices/GlowingFloorTile.h"
 
+#include "devtools/logging/RequireInstance.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
@@ -134,7 +135,7 @@ void LightenGroundTileView::SetInstantGlow() {
     _tileTween =
         FloatTween(engine::Material::kColorChangeLuminosity, Luminosity(), _glowLuminosity, kInstantSeconds);
     if (_enableOnStepVfx && _praticleSystemTransform.Get() == nullptr) {
-        if (PoolController* pools = PoolController::Instance()) {
+        if (PoolController* pools = RequireInstance<PoolController>("the glowing floor's step effect")) {
             if (engine::Transform* effect = pools->GetParticleSystemTransformAndPlay(
                     WorldTypes::EffectType::FloorGlowFx, &transform())) {
                 _praticleSystemTransform = &effect->gameObject();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "devtools/logging/RequireInstance.h"
 #include "economy/Missions/MissionController.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/MethodTable.h"
@@ -29,19 +30,19 @@ void PowerPortalController::CheckMission() {
     if (CheckActivated() == static_cast<int>(PowerPortalList.size()))
         OnActivatedEvent.Invoke();
     // Missions that count running portals look again now that one has changed.
-    if (MissionController* missions = MissionController::Instance())
+    if (MissionController* missions = RequireInstance<MissionController>("the portal missions' check"))
         missions->CheckCurrentMissionCompletion();
 }
 
 void PowerPortalController::UnlockRoom(int room) {
-    if (RoomController* rooms = RoomController::Instance())
+    if (RoomController* rooms = RequireInstance<RoomController>("the portal's room unlock"))
         rooms->UnlockRoom(static_cast<RoomTypes::RoomType>(room), false);
 }
 
 void PowerPortalController::CameraFocus(engine::Transform* focus) {
     constexpr float kFocusSeconds = 1.5f;
     constexpr float kReturnSeconds = 1.0f;
-    if (CameraController* camera = CameraController::Instance())
+    if (CameraController* camera = RequireInstance<CameraController>("the camera's visit to the portal"))
         camera->StartCameraFocusAndReturn(focus, CameraTypes::CameraZoomTarget::WorldObject_Interacting,
                                           kFocusSeconds, kReturnSeconds, 0.0f, true, true, 0.0f,
                                           engine::Ease::InOutSine);

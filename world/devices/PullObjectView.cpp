@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "devtools/logging/RequireInstance.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/MethodTable.h"
 #include "engine/core/Time.h"
@@ -238,7 +239,7 @@ void PullObjectView::ReturnToPool() {
 void PullObjectView::HoldPullEffect() {
     if (_onPullParticleSystemTransform)
         return;
-    if (PoolController* pools = PoolController::Instance())
+    if (PoolController* pools = RequireInstance<PoolController>("the pull beam's effect"))
         _onPullParticleSystemTransform = pools->GetParticleSystemTransformAndPlay(
             WorldTypes::EffectType::LaserOnPullFx, BlockBodyTransform());
 }

@@ -26,6 +26,7 @@ void ReleaseHeldEffect(WorldTypes::EffectType kind, engine::TransformRef& held) 
         return;
     if (auto* particles = effect->gameObject().GetComponent<engine::ParticleSystem>())
         particles->Stop();
+    // The held effect came from the pools; they are gone only while the scene ends.
     if (PoolController* pools = PoolController::Instance())
         pools->ReturnPooledParticleEffect(kind, *effect);
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "devtools/logging/RequireInstance.h"
 #include "engine/core/MethodTable.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
@@ -77,7 +78,8 @@ void RepairAnimationController::SetLights(bool on) {
 void RepairAnimationController::PlayAnimation() {
     if (!_canPlayAnimationOnNextTrigger)
         return;
-    if (PlayerController* player = PlayerController::Instance())
+    if (PlayerController* player =
+            RequireInstance<PlayerController>("locking the character's movement for the repair animation"))
         player->LockMovement(false);
     _canPlayAnimationOnNextTrigger = false;
     _isTriggering = true;
@@ -110,7 +112,7 @@ void RepairAnimationController::Update() {
             player->LockMovement(false);
             player->OverrideMovement(_destinationTransform.Get());
         }
-        if (UIGame* hud = UIGame::Instance())
+        if (UIGame* hud = RequireInstance<UIGame>("the new upgrade's notice"))
             hud->ShowUnlockNewUpgrade(_unlockUpgradeType);
     }
     if (_repairAnimationTimer >= kSendOnSeconds) {

@@ -1,5 +1,6 @@
 #include "world/devices/RepairObjectView.h"
 
+#include "devtools/logging/RequireInstance.h"
 #include "economy/Missions/MissionController.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
@@ -112,7 +113,7 @@ void RepairObjectView::Repair(float repairStrength) {
         return;
     }
     _repairProgress = _requiredRepairUnit;
-    if (MissionController* missions = MissionController::Instance())
+    if (MissionController* missions = RequireInstance<MissionController>("the repair missions' report"))
         missions->CheckAndAddObjective(*this);
     OnActivate();
     PlayRepairedEffect();
@@ -265,6 +266,7 @@ void RepairObjectView::ResetRepairObject() {
 void RepairObjectView::ReturnToPool() {
     ReleaseRepairBeamEffect();
     ReleaseRepairedEffect();
+    // A pooled copy exists only while its pools do; they are gone only while the scene ends.
     if (PoolController* pools = PoolController::Instance())
         pools->ReturnPooledObject(_repairObjectType, gameObject());
 }
@@ -294,7 +296,7 @@ void RepairObjectView::SetAnimatorFlags(bool repairing, bool active) {
 void RepairObjectView::HoldRepairBeamEffect() {
     if (_onRepairParticleSystemTransform)
         return;
-    if (PoolController* pools = PoolController::Instance())
+    if (PoolController* pools = RequireInstance<PoolController>("the repair beam's effect"))
         _onRepairParticleSystemTransform = pools->GetParticleSystemTransformAndPlay(
             WorldTypes::EffectType::LaserOnRepairFx, RepairObjectBodyTransform());
 }
@@ -305,7 +307,7 @@ void RepairObjectView::ReleaseRepairBeamEffect() {
 
 void RepairObjectView::PlayRepairedEffect() {
     ReleaseRepairedEffect();
-    if (PoolController* pools = PoolController::Instance())
+    if (PoolController* pools = RequireInstance<PoolController>("the repaired object's effect"))
         _onRepairedParticleSystemTranform = pools->GetParticleSystemTransformAndPlay(
             WorldTypes::EffectType::ObjectOnRepairedFx, RepairObjectBodyTransform());
 }

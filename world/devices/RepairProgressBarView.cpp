@@ -23,6 +23,8 @@ std::string WholeNumber(float value) {
 }  // namespace
 
 void RepairProgressBarView::ReturnToPool() {
+    // Its repairable's destruction gives it back too, also while the scene ends and the pools
+    // may already be gone.
     if (PoolController* pools = PoolController::Instance())
         pools->ReturnPooledObject(WorldTypes::ObjectType::RepairProgressBar, gameObject());
 }
@@ -92,6 +94,7 @@ void RepairProgressBarView::SetText(const std::string& text) {
     engine::ui::Text* label = _progressText.Get();
     if (!label)
         return;
+    // Without the tables (a bare scene) the label still shows the plain text.
     if (const AssetController* assets = AssetController::Instance())
         assets->HoplinGameDataAsset.SetText(*label, text, true);
     else

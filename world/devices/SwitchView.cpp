@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "devtools/logging/RequireInstance.h"
 #include "economy/Missions/MissionController.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/MethodTable.h"
@@ -28,7 +29,7 @@ constexpr float kFillSeconds = 0.5f;
 
 // A block that has come to rest on a switch counts for the pull missions aimed at this switch.
 void ReportToMissions(PullObjectView& block) {
-    if (MissionController* missions = MissionController::Instance())
+    if (MissionController* missions = RequireInstance<MissionController>("the pull missions' report"))
         missions->CheckAndAddObjective(block);
 }
 
@@ -96,7 +97,8 @@ void SwitchView::AddBlock(engine::GameObject& block) {
     PullObjectView* pullBlock = block.GetComponent<PullObjectView>();
     if (_fulfilRate != 1.0f && pullBlock) {
         if (_moveBlockToCenter) {
-            if (RoomController* rooms = RoomController::Instance()) {
+            if (RoomController* rooms =
+                    RequireInstance<RoomController>("moving the block to the switch's centre")) {
                 const engine::Vector3 centre = transform().Position();
                 engine::Ref<PullObjectView> moved = pullBlock;
                 rooms->TeleportToPosition(block.transform(), {centre.x, centre.y}, [moved, centre] {

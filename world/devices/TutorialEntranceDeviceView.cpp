@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "devtools/logging/RequireInstance.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/MethodTable.h"
 #include "engine/core/Transform.h"
@@ -103,7 +104,7 @@ void TutorialEntranceDeviceView::Start() {
         return;
     }
     // A new player wakes up in the middle of a party; the disco buff ends it later.
-    if (RoomController* rooms = RoomController::Instance())
+    if (RoomController* rooms = RequireInstance<RoomController>("the first room's disco look"))
         rooms->UpdateDiscoAppearance(true, false);
     SetGateOpen();
 }
@@ -124,11 +125,12 @@ void TutorialEntranceDeviceView::OnStartInstallZapper() {
     PlayerController* player = PlayerController::Instance();
     if (!player)
         return;
-    if (RoomController* rooms = RoomController::Instance())
+    if (RoomController* rooms = RequireInstance<RoomController>("hiding the first tutorial text"))
         rooms->HideTutorialText(0);
     player->LockMovement(true);
     player->StopWalking();
-    if (CameraController* camera = CameraController::Instance()) {
+    if (CameraController* camera =
+            RequireInstance<CameraController>("the camera's zoom on the zapper's device")) {
         camera->SetCameraPlayingCinematic(true);
         camera->SetFollowSmoothingRate(kCameraSmoothingRate);
         camera->StartCameraZoom(CameraTypes::CameraZoomTarget::GameIntro_ZoomIn, engine::Ease::InOutSine,
@@ -242,7 +244,7 @@ void TutorialEntranceDeviceView::BuildInstallationSequence() {
         PlayerController* installed = PlayerController::Instance();
         if (installed)
             installed->TriggerPlayerConfuseB();
-        if (RoomController* rooms = RoomController::Instance())
+        if (RoomController* rooms = RequireInstance<RoomController>("the second tutorial text"))
             rooms->ShowTutorialText(1);
         if (installed)
             installed->SetZapperInstalled(true);
@@ -256,7 +258,7 @@ void TutorialEntranceDeviceView::Mount(engine::SpriteRenderer* part, void (Playe
         PlayPoofFXAtPosition(at.x, at.y);
         part->SetEnabled(false);
     }
-    if (PlayerController* player = PlayerController::Instance())
+    if (PlayerController* player = RequireInstance<PlayerController>("fitting a zapper part"))
         (player->*install)();
 }
 
@@ -272,7 +274,7 @@ void TutorialEntranceDeviceView::OnEndInstallZapper() {
         player->PlayLaserLaunchFx();
         player->SetZapperInstalled(true);
     }
-    if (CameraController* camera = CameraController::Instance())
+    if (CameraController* camera = RequireInstance<CameraController>("ending the device's camera cinematic"))
         camera->SetCameraPlayingCinematic(false);
     AnimationEventTargets::Get().AddEnableUI(UIGameTypes::UIGameComponentsType::SlotCapacityUI);
     StopRoutine(_unlockPlayerMovementRoutine);
@@ -284,7 +286,8 @@ void TutorialEntranceDeviceView::OnEndInstallZapper() {
 
 engine::Routine TutorialEntranceDeviceView::UnlockPlayerMovement(float delay) {
     co_await engine::WaitForSeconds{delay};
-    if (PlayerController* player = PlayerController::Instance())
+    if (PlayerController* player =
+            RequireInstance<PlayerController>("unlocking the character's movement after the device"))
         player->CancelLockMovement();
 }
 
@@ -349,7 +352,7 @@ void TutorialEntranceDeviceView::PlayPoofFXAtPosition(float x, float y) {
         poof->transform().SetPosition({x, y, 0.0f});
         poof->Play();
     }
-    if (AudioController* audio = AudioController::Instance())
+    if (AudioController* audio = RequireInstance<AudioController>("the device's gas sound"))
         audio->PlaySoundEffect(AudioTypes::SoundEffectType::Gas);
 }
 

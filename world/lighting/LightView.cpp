@@ -1,5 +1,6 @@
 #include "world/lighting/LightView.h"
 
+#include "devtools/logging/RequireInstance.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/MethodTable.h"
 #include "engine/core/Time.h"
@@ -191,7 +192,7 @@ void LightView::OnTriggerEnter2D(engine::Collider2D& other) {
         return;
     }
     TurnOnLight();
-    if (AudioController* audio = AudioController::Instance()) {
+    if (AudioController* audio = RequireInstance<AudioController>("the light's switch-on sound")) {
         audio->PlaySoundEffect(_lightOnSound, false);
     }
 }

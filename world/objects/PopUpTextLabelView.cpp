@@ -122,6 +122,7 @@ void PopUpTextLabelView::KeepInView() {
 }
 
 void PopUpTextLabelView::ReturnToPool() {
+    // A pooled copy exists only while its pools do; they are gone only while the scene ends.
     if (PoolController* pools = PoolController::Instance())
         pools->ReturnPooledObject(WorldTypes::ObjectType::PopUpTextLabel, gameObject());
 }

@@ -1,5 +1,6 @@
 #include "world/objects/WorldObjectView.h"
 
+#include "devtools/logging/RequireInstance.h"
 #include "economy/FurnaceView.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/MethodTable.h"
@@ -73,7 +74,8 @@ void WorldObjectView::OnTriggerStay2D(engine::Collider2D& other) {
         return;
     if (other.CompareTag(kPlayerTag)) {
         _playerInArea = true;
-        if (PlayerController* player = PlayerController::Instance())
+        if (PlayerController* player =
+                RequireInstance<PlayerController>("the character's claim of a world object area"))
             player->SetInteractWorldObject(this, true);
     }
     onEnterArea.Invoke();
@@ -84,7 +86,8 @@ void WorldObjectView::OnTriggerExit2D(engine::Collider2D& other) {
         return;
     if (other.CompareTag(kPlayerTag)) {
         _playerInArea = false;
-        if (PlayerController* player = PlayerController::Instance())
+        if (PlayerController* player =
+                RequireInstance<PlayerController>("the character's release of a world object area"))
             player->SetInteractWorldObject(this, false);
     }
     onExitArea.Invoke();
@@ -93,6 +96,6 @@ void WorldObjectView::OnTriggerExit2D(engine::Collider2D& other) {
 void WorldObjectView::UnloadPlayerParts() {
     if (!_playerInArea)
         return;
-    if (PlayerController* player = PlayerController::Instance())
+    if (PlayerController* player = RequireInstance<PlayerController>("unloading the character's parts"))
         player->UnloadParts(this);
 }

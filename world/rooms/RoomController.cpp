@@ -5,24 +5,19 @@
 #include <string>
 
 #include "devtools/logging/Debug.h"
-#include "economy/FurnaceView.h"
+#include "devtools/logging/RequireInstance.h"
 #include "economy/Missions/MissionController.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/MethodTable.h"
+#include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/reflect/Reflect.h"
 #include "foundation/audio/AudioController.h"
 #include "foundation/loading/LoadSceneController.h"
-#include "foundation/save/SaveGameController.h"
 #include "services/RemoteConfigController.h"
 #include "services/UIPrivacyController.h"
-#include "ui/Hud/BuffUIButtonView.h"
-#include "world/data/RoomRecordFlags.h"
-#include "world/devices/PullObjectView.h"
-#include "world/devices/RepairObjectView.h"
 #include "world/rooms/RoomControllerStatusFields.h"
-#include "world/rooms/RoomView.h"
 
 HOPLIN_REGISTER_COMPONENT(RoomController);
 
@@ -38,10 +33,6 @@ HOPLIN_METHODS(RoomController) {
 }
 
 namespace {
-
-void RequestDeferredSave() {
-    SaveGameController::RequestSave(false);
-}
 
 // One decimal, as in "66.7".
 std::string PercentText(float fraction) {
@@ -59,12 +50,10 @@ void RoomController::Awake() {
         return;
     RegisterRoomControllerStatusFields();
     DropDuplicateRoomViews();
-    CollectDiscoDevices();
-    CollectRoomObjects();
-    entityLoadedCheckList_.assign(_areaViewList.size(), false);
-    gameTutorialTextGameObject_.clear();
-    for (const engine::TransformRef& text : _gameTutorialTextTransform)
-        gameTutorialTextGameObject_.emplace_back(text ? &text->gameObject() : nullptr);
+    disco_.CollectDiscoDevices();
+    objects_.CollectRoomObjects();
+    loading_.Prepare(_areaViewList.size());
+    tutorial_.CollectTexts();
 }
 
 void RoomController::DropDuplicateRoomViews() {
@@ -88,54 +77,56 @@ void RoomController::DropDuplicateRoomViews() {
 }
 
 void RoomController::Start() {
-    if (AudioController* audio = AudioController::Instance())
+    if (AudioController* audio = RequireInstance<AudioController>("the game scene's normal volumes"))
         audio->SetAudioToNormalValue();
-    isLaunchOnSplashScreen_ = LoadSceneController::Instance() != nullptr;
-    TempHideDiscoBuff();
-    HideAllTutorialText();
-    if (!IsTutorialCompleted()) {
-        ShowTutorialHud();
+    loading_.SetLaunchedOnSplashScreen(LoadSceneController::Instance() != nullptr);
+    disco_.TempHideDiscoBuff();
+    tutorial_.HideAllTutorialText();
+    if (!tutorial_.IsTutorialCompleted()) {
+        hud_.ShowTutorialHud();
     } else {
         if (RoomView* first = GetRoomView(RoomType::Room0))
             first->SetAllObjectiveCompleted();
         // The look is the material's, which outlives the scene: an earlier game scene of this
         // run may have left it at night.
-        SwitchTilesToDayAtOnce();
+        disco_.SwitchTilesToDayAtOnce();
     }
-    CheckRoomUnlockStatus();
+    unlocks_.RestoreUnlockedRooms();
     if (DiscoBallView* ball = _discoBallView.Get())
         ball->EnableDisco(true);
-    if (!isLaunchOnSplashScreen_)
+    if (!loading_.LaunchedOnSplashScreen())
         StartWithoutLoadingScene();
 }
 
 void RoomController::StartWithoutLoadingScene() {
     // Nothing else will show the privacy step or say that loading is done.
-    if (UIPrivacyController* privacy = UIPrivacyController::Instance())
+    if (UIPrivacyController* privacy =
+            RequireInstance<UIPrivacyController>("the privacy step of a direct start"))
         privacy->DisplayPrivacy();
-    if (RemoteConfigController* remote = RemoteConfigController::Instance())
+    if (RemoteConfigController* remote = RequireInstance<RemoteConfigController>(
+            "telling the remote configuration the player is in the game"))
         remote->SetPlayerInGame(true);
     LoadSceneCompleted(true);
-    sceneIsFullyReady_ = true;
-    OfferHelpToNewPlayer();
+    loading_.SetSceneFullyReady();
+    tutorial_.OfferHelpToNewPlayer();
 }
 
 void RoomController::LoadSceneCompleted(bool completed) {
-    loadSceneCompleted_ = completed;
+    loading_.SetLoadSceneCompleted(completed);
     if (completed) {
-        CheckTutorialStatus();
+        tutorial_.CheckTutorialStatus();
         InitializeMissions();
     }
 }
 
 void RoomController::InitializeMissions() {
-    if (MissionController* missions = MissionController::Instance())
+    if (MissionController* missions = RequireInstance<MissionController>("the missions' start"))
         missions->InitializeMissionController();
 }
 
 void RoomController::SetSceneFullyLoaded() {
-    sceneIsFullyReady_ = true;
-    OfferHelpToNewPlayer();
+    loading_.SetSceneFullyReady();
+    tutorial_.OfferHelpToNewPlayer();
 }
 
 void RoomController::SetRoomLoaded(RoomView& view) {
@@ -146,97 +137,38 @@ void RoomController::SetRoomLoaded(RoomView& view) {
                         " is not in the room controller's list; it neither spawns nor counts");
         return;
     }
-    const auto index = static_cast<size_t>(found - _areaViewList.begin());
-    if (index < entityLoadedCheckList_.size() && !entityLoadedCheckList_[index]) {
-        entityLoadedCheckList_[index] = true;
-        ++roomToLoad_;
-    }
-    SpawnEveryRoomWhenAllLoaded();
-}
-
-void RoomController::SpawnEveryRoomWhenAllLoaded() {
-    if (initialSpawnStarted_)
+    loading_.MarkLoaded(static_cast<size_t>(found - _areaViewList.begin()));
+    if (!loading_.TakeInitialSpawn())
         return;
-    if (!std::all_of(entityLoadedCheckList_.begin(), entityLoadedCheckList_.end(),
-                     [](bool loaded) { return loaded; }))
-        return;
-    initialSpawnStarted_ = true;
-    for (const engine::Ref<RoomView>& view : _areaViewList) {
-        if (view)
-            view->SpawnInitialEntityAndObject();
+    for (const engine::Ref<RoomView>& entry : _areaViewList) {
+        if (entry)
+            entry->SpawnInitialEntityAndObject();
     }
-}
-
-float RoomController::RoomInitializeProgress() const {
-    if (_areaViewList.empty())
-        return 1.0f;
-    const float fraction =
-        static_cast<float>(enemySpawnCompleteRoomList_.size()) / static_cast<float>(_areaViewList.size());
-    return std::clamp(fraction, 0.0f, 1.0f);
 }
 
 void RoomController::UpdateRoomInitializeProgress(RoomType room) {
-    if (std::find(enemySpawnCompleteRoomList_.begin(), enemySpawnCompleteRoomList_.end(), room) ==
-        enemySpawnCompleteRoomList_.end())
-        enemySpawnCompleteRoomList_.push_back(room);
+    loading_.MarkInitialized(room);
     const float fraction = RoomInitializeProgress();
-    Debug::Log("Room Initialize:" + std::to_string(enemySpawnCompleteRoomList_.size()) + " / " +
+    Debug::Log("Room Initialize:" + std::to_string(loading_.RoomsInitialized()) + " / " +
                std::to_string(_areaViewList.size()) + " (" + PercentText(fraction) + "%)");
-    ReportEnemyInstantiateProgress(fraction);
+    // The loading scene is gone on a direct start and after its own end: nobody to report to.
+    if (LoadSceneController* loading = LoadSceneController::Instance())
+        loading->UpdateEnemyInstantiateProgress(fraction);
     if (fraction >= 1.0f) {
         InitializeMissions();
-        CheckRoomUnlockStatus();
+        unlocks_.RestoreUnlockedRooms();
     }
 }
 
-void RoomController::ReportEnemyInstantiateProgress(float fraction) const {
-    if (LoadSceneController* loading = LoadSceneController::Instance())
-        loading->UpdateEnemyInstantiateProgress(fraction);
+void RoomController::LateUpdate() {
+    OptimizationCheck(engine::Time::DeltaTime());
+}
+
+void RoomController::OptimizationCheck(float deltaTime) {
+    optimization_.Check(deltaTime, {_optimizationCheckInterval, _safeDistance, &_excludeCheckPackID});
 }
 
 // ---------------------------------------------------------------- rooms
-
-std::vector<RoomTypes::RoomType> RoomController::UnlockedRooms() const {
-    std::vector<RoomType> rooms;
-    if (const WorldData* world = SaveGameController::SavedWorld()) {
-        for (const RoomSaveData& record : world->RoomDataList) {
-            if (record.RoomUnlocked && record.RoomType != RoomType::Room0)
-                rooms.push_back(record.RoomType);
-        }
-    }
-    return rooms;
-}
-
-void RoomController::CheckRoomUnlockStatus() {
-    const WorldData* world = SaveGameController::SavedWorld();
-    if (!world)
-        return;
-    std::vector<RoomType> unlocked;
-    for (const RoomSaveData& record : world->RoomDataList) {
-        if (record.RoomUnlocked)
-            unlocked.push_back(record.RoomType);
-    }
-    for (RoomType room : unlocked)
-        UnlockRoom(room, false);
-}
-
-void RoomController::UnlockRoom(RoomType room, bool cameraZoom) {
-    WorldData* world = SaveGameController::SavedWorld();
-    if (!world)
-        return;
-    RoomRecordFlags::Unlock(world->GetRoomData(room));
-    const std::vector<RoomType> unlocked = UnlockedRooms();
-    for (RoomType from : unlocked) {
-        RoomView* view = GetRoomView(from);
-        if (!view)
-            continue;
-        for (RoomType to : unlocked) {
-            if (to != from)
-                view->UnlockGate(from, to, cameraZoom);
-        }
-    }
-    RequestDeferredSave();
-}
 
 RoomView* RoomController::GetRoomView(RoomType room) const {
     for (const engine::Ref<RoomView>& view : _areaViewList) {
@@ -260,11 +192,6 @@ const AreaSpawnPointData* RoomController::GetSpawnPointData(RoomType room, RoomS
     return data;
 }
 
-const AreaSpawnPointData* RoomController::GetDestiantionPointData(RoomType room,
-                                                                  RoomSpawnPointType point) const {
-    return GetSpawnPointData(room, point);
-}
-
 std::optional<std::vector<const AreaSpawnPointData*>> RoomController::GetDestiantionPointDataList(
     RoomType room, const std::vector<RoomSpawnPointType>* points) const {
     if (!points)
@@ -280,15 +207,13 @@ std::optional<std::vector<const AreaSpawnPointData*>> RoomController::GetDestian
     return found;
 }
 
-engine::Transform* RoomController::InitialSpawnPointTransform() const {
-    return _initialSpawnPointTransform.Get();
-}
-
-engine::Transform* RoomController::Room5DoorTransform() const {
-    return _room5DoorTransform.Get();
-}
-
 void RoomController::CheckWorldCountDownView(EnemyPackDataIDType packId) {
     if (WorldCountDownUIView* label = _room2RewardCountDownView.Get())
         label->CheckAndSetupCountDown(packId);
+}
+
+// ---------------------------------------------------------------- warning pop-up
+
+void RoomController::ShowWarning(int titleID, int messageID, int confirmMessageID, float showDuration) {
+    _warningPopUp.Show(titleID, messageID, confirmMessageID, showDuration, [this] { OnTapWarning(); });
 }

@@ -10,7 +10,7 @@ namespace {
 
 std::string WarningText() {
     const RoomController* rooms = RoomController::Instance();
-    if (!rooms || !rooms->WarningIsShowing())
+    if (!rooms || !rooms->_warningPopUp.IsShowing())
         return "hidden";
     return rooms->_warningPopUp.TakesTap() ? "tappable" : "shown";
 }

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "devtools/logging/Debug.h"
+#include "devtools/logging/RequireInstance.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/MethodTable.h"
 #include "engine/core/Transform.h"
@@ -186,7 +187,7 @@ void RoomView::CheckRoomConditionGoal() {
     if (!roomDataLoaded_)
         return;
     const RoomController* rooms = RoomController::Instance();
-    const bool zoom = _roomType != RoomType::Room0 && !(rooms && rooms->GodMode());
+    const bool zoom = _roomType != RoomType::Room0 && !(rooms && rooms->Cheats().GodMode());
     UnlockGate(zoom, false);
     WorldData* world = SaveGameController::SavedWorld();
     if (!world || _roomType == RoomType::Room0)
@@ -247,7 +248,7 @@ void RoomView::UnlockAllGate() {
     const RoomController* rooms = RoomController::Instance();
     if (!rooms)
         return;
-    const std::vector<RoomType>& allowed = rooms->GodModeAvailableRoom();
+    const std::vector<RoomType>& allowed = rooms->_godModeAvailableRoom;
     for (const engine::Ref<GateView>& gate : _doorObjectViewList) {
         if (!gate || std::find(allowed.begin(), allowed.end(), gate->ConnectedRoom()) == allowed.end())
             continue;
@@ -257,6 +258,6 @@ void RoomView::UnlockAllGate() {
 }
 
 void RoomView::UnlockRoom() {
-    if (RoomController* rooms = RoomController::Instance())
+    if (RoomController* rooms = RequireInstance<RoomController>("the room's unlock"))
         rooms->UnlockRoom(_roomType, false);
 }

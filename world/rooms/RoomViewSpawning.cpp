@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "devtools/logging/Debug.h"
+#include "devtools/logging/RequireInstance.h"
 #include "economy/PartsCollectableView.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
@@ -70,7 +71,7 @@ void RoomView::LoadEnemyPacks() {
                     std::clamp(record->CurrentNumberOfEnemies, 0, std::max(pack->NumberOfEnemies, 0));
         }
     }
-    if (RoomController* rooms = RoomController::Instance())
+    if (RoomController* rooms = RequireInstance<RoomController>("counting the room's built packs"))
         rooms->SetRoomLoaded(*this);
 }
 
@@ -173,7 +174,7 @@ void RoomView::InitialEnemyPass() {
     for (const auto& pack : enemyPackViewList_)
         InitialSpawnOfPack(*pack);
     roomIsReady_ = true;
-    if (RoomController* rooms = RoomController::Instance())
+    if (RoomController* rooms = RequireInstance<RoomController>("reporting the room's initial spawn"))
         rooms->UpdateRoomInitializeProgress(_roomType);
 }
 

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "devtools/logging/Debug.h"
+#include "devtools/logging/RequireInstance.h"
 #include "engine/tween/ColorTweens.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/Tweens.h"
@@ -34,7 +35,7 @@ engine::Tween FadeText(engine::ui::Text& text, float alpha, float duration) {
 }
 
 void PlaySound(AudioTypes::SoundEffectType sound) {
-    if (AudioController* audio = AudioController::Instance())
+    if (AudioController* audio = RequireInstance<AudioController>("the warning pop-up's sounds"))
         audio->PlaySoundEffect(sound);
 }
 

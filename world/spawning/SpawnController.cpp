@@ -6,6 +6,7 @@
 #include <string>
 
 #include "devtools/logging/Debug.h"
+#include "devtools/logging/RequireInstance.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/Physics2D.h"
@@ -350,6 +351,7 @@ void SpawnController::SpawnEntityWithDestination(EntityType type, engine::Vector
 void SpawnController::DespawnEntity(EntityType type, engine::GameObject& entity) {
     if (const auto* behaviour = entity.GetComponent<SpawnedEntityBehaviour>())
         SpawnAfterDespawnOf(behaviour->GetSpawnAfterDespawn(), entity.transform().Position());
+    // A pooled copy exists only while its pools do; they are gone only while the scene ends.
     if (PoolController* pools = PoolController::Instance())
         pools->ReturnPooledEntity(type, entity);
 }
@@ -371,10 +373,10 @@ void SpawnController::SpawnAfterDespawnOf(const SpawnAfterDespawn& settings, eng
 }
 
 void SpawnController::ClearAllEntities() {
-    if (PoolController* pools = PoolController::Instance())
+    if (PoolController* pools = RequireInstance<PoolController>("returning every pooled entity"))
         pools->ReturnAllPooledEntities();
     // Held kinds (excluded from return-all) are still out in the world; keep their entries so
-    // that the counts stay true.
+    // that the counts stay true. Without a world controller there are no entries to keep.
     if (WorldController* world = WorldController::Instance())
         world->DropInactiveEntitiesFromWorld();
 }
@@ -465,13 +467,15 @@ engine::GameObject* SpawnController::SpawnObject(ObjectType type, int maxAmount,
 void SpawnController::DespawnObject(ObjectType type, engine::GameObject& object) {
     if (const auto* behaviour = object.GetComponent<SpawnedObjectBehaviour>())
         SpawnAfterDespawnOf(behaviour->GetSpawnAfterDespawn(), object.transform().Position());
+    // A pooled copy exists only while its pools do; they are gone only while the scene ends.
     if (PoolController* pools = PoolController::Instance())
         pools->ReturnPooledObject(type, object);
 }
 
 void SpawnController::ClearAllObjects() {
-    if (PoolController* pools = PoolController::Instance())
+    if (PoolController* pools = RequireInstance<PoolController>("returning every pooled object"))
         pools->ReturnAllPooledObjects();
+    // Without a world controller there are no entries to drop.
     if (WorldController* world = WorldController::Instance())
         world->DropInactiveObjectsFromWorld();
 }

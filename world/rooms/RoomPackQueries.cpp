@@ -1,21 +1,22 @@
-// The room controller's questions about packs across rooms: by currency, by value, by distance,
-// the elite packs of the progression, and the buffs' drop multipliers.
+#include "world/rooms/RoomPackQueries.h"
 
 #include <algorithm>
 #include <cmath>
 
 #include "engine/core/Transform.h"
-#include "entities/Enemy/EnemyView.h"
 #include "entities/EnemyPackView.h"
 #include "foundation/save/SaveGameController.h"
 #include "world/rooms/RoomController.h"
+#include "world/rooms/RoomUnlocks.h"
 #include "world/rooms/RoomView.h"
 
 namespace {
 
-RoomTypes::RoomType ProgressionRoom() {
+using RoomType = RoomTypes::RoomType;
+
+RoomType ProgressionRoom() {
     const WorldData* world = SaveGameController::SavedWorld();
-    return world ? world->ProgressionRoom : RoomTypes::RoomType::Room0;
+    return world ? world->ProgressionRoom : RoomType::Room0;
 }
 
 template <class Visit>
@@ -32,30 +33,37 @@ void AppendOnce(std::vector<Item>& items, Item item) {
         items.push_back(item);
 }
 
+std::vector<HoplinGameDataKeys::EnemyPackDataIDType> IdsOf(const std::vector<EnemyPackView*>& packs) {
+    std::vector<HoplinGameDataKeys::EnemyPackDataIDType> ids;
+    for (const EnemyPackView* pack : packs)
+        AppendOnce(ids, pack->PackId);
+    return ids;
+}
+
 }  // namespace
 
-std::vector<RoomView*> RoomController::UnlockedRoomViews() const {
+std::vector<RoomView*> RoomPackQueries::UnlockedRoomViews() const {
     std::vector<RoomView*> views;
-    for (RoomType room : UnlockedRooms()) {
-        if (RoomView* view = GetRoomView(room))
+    for (RoomType room : RoomUnlocks::UnlockedRooms()) {
+        if (RoomView* view = rooms_.GetRoomView(room))
             views.push_back(view);
     }
     return views;
 }
 
-std::vector<engine::Transform*> RoomController::GetEnemyPackTransform(
+std::vector<engine::Transform*> RoomPackQueries::GetEnemyPackTransform(
     CurrencyTypes::CurrencyType currency) const {
     std::vector<engine::Transform*> transforms;
     ForEachPack(UnlockedRoomViews(), [&](const EnemyPackView& pack) {
         if (pack.CurrentNumberOfEnemies() < 1 || !pack.DropsCurrency(currency))
             return;
-        if (engine::Transform* anchor = GetEnemyPackTransform(pack.PackId))
+        if (engine::Transform* anchor = rooms_.GetEnemyPackTransform(pack.PackId))
             transforms.push_back(anchor);
     });
     return transforms;
 }
 
-std::vector<RoomController::EnemyPackDataIDType> RoomController::GetEnemyPackViewList(
+std::vector<RoomPackQueries::EnemyPackDataIDType> RoomPackQueries::GetEnemyPackViewList(
     CurrencyTypes::CurrencyType currency) const {
     std::vector<EnemyPackDataIDType> ids;
     const WorldData* world = SaveGameController::SavedWorld();
@@ -67,7 +75,7 @@ std::vector<RoomController::EnemyPackDataIDType> RoomController::GetEnemyPackVie
         if (record.RoomType == RoomType::Room0 ||
             static_cast<int>(record.RoomType) > static_cast<int>(progression))
             continue;
-        if (RoomView* view = GetRoomView(record.RoomType))
+        if (RoomView* view = rooms_.GetRoomView(record.RoomType))
             views.push_back(view);
     }
     ForEachPack(views, [&](const EnemyPackView& pack) {
@@ -77,10 +85,10 @@ std::vector<RoomController::EnemyPackDataIDType> RoomController::GetEnemyPackVie
     return ids;
 }
 
-std::vector<EnemyPackView*> RoomController::ElitePacks(bool includeLowerRooms) const {
+std::vector<EnemyPackView*> RoomPackQueries::ElitePacks(bool includeLowerRooms) const {
     const int progression = static_cast<int>(ProgressionRoom());
     std::vector<RoomView*> views;
-    for (const engine::Ref<RoomView>& view : _areaViewList) {
+    for (const engine::Ref<RoomView>& view : rooms_._areaViewList) {
         const int room = view ? static_cast<int>(view->GetRoomType()) : -1;
         if (view && (room == progression || (includeLowerRooms && room < progression)))
             views.push_back(view.Get());
@@ -93,36 +101,25 @@ std::vector<EnemyPackView*> RoomController::ElitePacks(bool includeLowerRooms) c
     return packs;
 }
 
-std::vector<EnemyPackView*> RoomController::FindElitePackViewForCurrentProgression() const {
+std::vector<EnemyPackView*> RoomPackQueries::FindElitePackViewForCurrentProgression() const {
     return ElitePacks(false);
 }
 
-std::vector<EnemyPackView*> RoomController::FindElitePackViewForCurrentAndUnderProgression() const {
+std::vector<EnemyPackView*> RoomPackQueries::FindElitePackViewForCurrentAndUnderProgression() const {
     return ElitePacks(true);
 }
 
-namespace {
-
-std::vector<HoplinGameDataKeys::EnemyPackDataIDType> IdsOf(const std::vector<EnemyPackView*>& packs) {
-    std::vector<HoplinGameDataKeys::EnemyPackDataIDType> ids;
-    for (const EnemyPackView* pack : packs)
-        AppendOnce(ids, pack->PackId);
-    return ids;
-}
-
-}  // namespace
-
-std::vector<RoomController::EnemyPackDataIDType> RoomController::FindElitePackIDForCurrentProgression()
+std::vector<RoomPackQueries::EnemyPackDataIDType> RoomPackQueries::FindElitePackIDForCurrentProgression()
     const {
     return IdsOf(ElitePacks(false));
 }
 
-std::vector<RoomController::EnemyPackDataIDType>
-RoomController::FindElitePackIDForCurrentAndUnderProgression() const {
+std::vector<RoomPackQueries::EnemyPackDataIDType>
+RoomPackQueries::FindElitePackIDForCurrentAndUnderProgression() const {
     return IdsOf(ElitePacks(true));
 }
 
-EnemyPackView* RoomController::GetHighestValueEnemyPack() const {
+EnemyPackView* RoomPackQueries::GetHighestValueEnemyPack() const {
     EnemyPackView* best = nullptr;
     float bestValue = 0.0f;
     ForEachPack(UnlockedRoomViews(), [&](EnemyPackView& pack) {
@@ -135,7 +132,7 @@ EnemyPackView* RoomController::GetHighestValueEnemyPack() const {
     return best;
 }
 
-EnemyPackView* RoomController::GetNearestPack(float x, float y) const {
+EnemyPackView* RoomPackQueries::GetNearestPack(float x, float y) const {
     EnemyPackView* nearest = nullptr;
     float nearestDistance = 0.0f;
     for (RoomView* view : UnlockedRoomViews()) {
@@ -153,36 +150,4 @@ EnemyPackView* RoomController::GetNearestPack(float x, float y) const {
         }
     }
     return nearest;
-}
-
-namespace {
-
-template <class Visit>
-void ForEachPackOutsideFirstRoom(const std::vector<engine::Ref<RoomView>>& views, Visit visit) {
-    for (const engine::Ref<RoomView>& view : views) {
-        if (!view || view->GetRoomType() == RoomTypes::RoomType::Room0)
-            continue;
-        for (const auto& pack : view->EnemyPackViewList())
-            visit(*pack);
-    }
-}
-
-}  // namespace
-
-void RoomController::AddEnemiesItemDropMultiplier(BuffTypes::BuffType buff, float multiplier) {
-    ForEachPackOutsideFirstRoom(_areaViewList,
-                                [&](EnemyPackView& pack) { pack.AddDropMultiplier(buff, multiplier); });
-}
-
-void RoomController::RemoveEnemiesItemDropMultiplier(BuffTypes::BuffType buff) {
-    ForEachPackOutsideFirstRoom(_areaViewList, [&](EnemyPackView& pack) { pack.RemoveDropMultiplier(buff); });
-}
-
-void RoomController::UpdateEnemiesEventSpeedMultiplier(float multiplier) {
-    ForEachPackOutsideFirstRoom(_areaViewList, [&](EnemyPackView& pack) {
-        for (const engine::Ref<EnemyView>& enemy : pack.EnemyViewList()) {
-            if (enemy)
-                enemy->UpdateEnemyMovementSpeedMultiplier(multiplier);
-        }
-    });
 }

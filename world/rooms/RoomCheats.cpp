@@ -1,9 +1,11 @@
+#include "world/rooms/RoomCheats.h"
+
 #include "devtools/DeveloperMode.h"
 #include "devtools/logging/Debug.h"
 #include "economy/CurrencyController.h"
 #include "world/rooms/RoomController.h"
 
-void RoomController::AddCurrency() {
+void RoomCheats::AddCurrency() {
     if (DeveloperMode::Refuses("the currency cheat"))
         return;
     CurrencyController* wallet = CurrencyController::Instance();
@@ -25,15 +27,11 @@ void RoomController::AddCurrency() {
     }
 }
 
-void RoomController::UnlockAllRooms() {
+void RoomCheats::UnlockAllRooms() {
     if (DeveloperMode::Refuses("the all-rooms cheat"))
         return;
-    for (const engine::Ref<RoomView>& view : _areaViewList) {
+    for (const engine::Ref<RoomView>& view : rooms_._areaViewList) {
         if (view)
-            UnlockRoom(view->GetRoomType(), false);
+            rooms_.UnlockRoom(view->GetRoomType(), false);
     }
-}
-
-void RoomController::DevModeUpdateDropDownPlayerStat(int index) {
-    _dropDownMatchedRoomOption = index;
 }

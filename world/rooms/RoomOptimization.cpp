@@ -1,16 +1,15 @@
-// The room controller's check that stops the updates of enemies far from the camera.
+#include "world/rooms/RoomOptimization.h"
 
 #include <algorithm>
 #include <array>
 
 #include "engine/core/GameObject.h"
-#include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/render/Camera.h"
 #include "entities/Enemy/EnemyView.h"
-#include "world/rooms/RoomController.h"
+#include "foundation/physics/PhysicsLayers.h"
 
 namespace {
 
@@ -22,24 +21,24 @@ bool Listed(const std::vector<engine::Ref<EnemyView>>& enemies, const EnemyView*
                        [enemy](const engine::Ref<EnemyView>& entry) { return entry.Get() == enemy; });
 }
 
-}  // namespace
-
-void RoomController::LateUpdate() {
-    OptimizationCheck(engine::Time::DeltaTime());
+bool Excluded(const std::vector<RoomOptimization::EnemyPackDataIDType>* excluded, const EnemyView& enemy) {
+    return excluded && std::find(excluded->begin(), excluded->end(), enemy.EnemyPackID()) != excluded->end();
 }
 
-void RoomController::OptimizationCheck(float deltaTime) {
-    optimizationCheckTimer_ -= deltaTime;
-    if (optimizationCheckTimer_ > 0.0f)
+}  // namespace
+
+void RoomOptimization::Check(float deltaTime, const Settings& settings) {
+    timer_ -= deltaTime;
+    if (timer_ > 0.0f)
         return;
-    optimizationCheckTimer_ = _optimizationCheckInterval;
+    timer_ = settings.checkInterval;
     const engine::Camera* camera = engine::Camera::Main();
     if (!camera)
         return;
     const engine::Vector3 centre = camera->transform().Position();
     static std::array<engine::Collider2D*, kMaxFoundColliders> hits{};
-    const int count =
-        engine::Physics2D::OverlapCircleAll({centre.x, centre.y}, _safeDistance, 1 << kEnemyLayer, hits);
+    const int count = engine::Physics2D::OverlapCircleAll({centre.x, centre.y}, settings.safeDistance,
+                                                          1 << PhysicsLayers::kEnemy, hits);
 
     foundEnemies_.clear();
     for (int i = 0; i < count; ++i) {
@@ -50,16 +49,13 @@ void RoomController::OptimizationCheck(float deltaTime) {
         enemy->SetResume();
         foundEnemies_.emplace_back(enemy);
     }
-    const std::vector<EnemyPackDataIDType>& excluded = _excludeCheckPackID;
     for (const engine::Ref<EnemyView>& entry : resumedEnemies_) {
         EnemyView* enemy = entry.Get();
         if (!enemy || Listed(foundEnemies_, enemy))
             continue;
         const bool settled = enemy->IsWithinWanderRadius() || enemy->IsFollowingPath();
         const bool busy = enemy->IsInCombat() || enemy->IsAvoidingWall();
-        const bool excludedPack =
-            std::find(excluded.begin(), excluded.end(), enemy->EnemyPackID()) != excluded.end();
-        if (settled && !busy && !excludedPack)
+        if (settled && !busy && !Excluded(settings.excludedPacks, *enemy))
             enemy->SetPause();
     }
     resumedEnemies_.swap(foundEnemies_);
