@@ -15,8 +15,6 @@
 #include "engine/ui/RectScreen.h"
 #include "engine/ui/RectTransform.h"
 #include "integration/banking_game.h"
-#include "player/PlayerConcerns.h"
-#include "player/PlayerController.h"
 
 namespace banking_test {
 
@@ -31,16 +29,14 @@ public:
     static constexpr float kJoystickX = 270.0f;
     static constexpr float kJoystickY = 750.0f;
     static constexpr float kThumbReach = 60.0f;
-    // World units per second at full deflection when no character stands in the world yet.
+    // World units per second at full deflection.
     static constexpr float kWalkSpeed = 17.0f;
-
-    // Frames the thumb takes to slide from the centre to its deflection.
-    static constexpr int kSlideFrames = 4;
 
     explicit ThumbSteering(BankingGame& game) : game_(game) {}
 
     // A thumb that slides to (dx, dy) pixels off the joystick's centre, holds and lifts.
     void Drag(float dx, float dy, int holdFrames) {
+        constexpr int kSlideFrames = 4;
         engine::Input::PushPointerDown(0, {kJoystickX, kJoystickY});
         game_.Step(1);
         for (int i = 1; i <= kSlideFrames; ++i) {
@@ -54,8 +50,6 @@ public:
     }
 
     // Steers towards the point in short drags; true once the character stands within tolerance.
-    // A drag is held as long as the distance takes at the character's speed, so that a fast
-    // character (upgrades, buffs) is not sent past the point and back again for ever.
     bool WalkTo(Point target, float tolerance = 2.0f, int attempts = 60) {
         for (int attempt = 0; attempt < attempts; ++attempt) {
             const Point at = PlayerPosition();
@@ -64,8 +58,7 @@ public:
             const float distance = std::sqrt(dx * dx + dy * dy);
             if (distance <= tolerance)
                 return true;
-            const int frames = std::max(
-                1, std::min(40, static_cast<int>(distance / WalkSpeed() * 60.0f) - kSlideFrames - 2));
+            const int frames = std::max(1, std::min(40, static_cast<int>(distance / kWalkSpeed * 60.0f) - 6));
             // Screen y grows downwards.
             Drag(dx / distance * kThumbReach, -dy / distance * kThumbReach, frames);
         }
@@ -132,14 +125,6 @@ public:
     }
 
 private:
-    // The character's walking speed, as a player sees it on the screen; the expected one before
-    // the character exists.
-    static float WalkSpeed() {
-        const PlayerController* player = PlayerController::Instance();
-        const float speed = player ? PlayerConcerns::GetStats().MoveSpeed(*player) : 0.0f;
-        return speed > 0.0f ? speed : kWalkSpeed;
-    }
-
     BankingGame& game_;
 };
 
