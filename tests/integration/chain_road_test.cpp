@@ -34,8 +34,9 @@ TEST_F(ChainRoad, ANewPlayerPlaysFromAFreshInstallThroughTheDiscoPartyAndSpendsT
     EXPECT_EQ(Field("panel"), "Game") << Status();
     EXPECT_EQ(Field("room"), "Room2") << Status();
     // The chain goes on with the third room's guard hats, carried down to the furnace; the road
-    // stops here for now: after such an unloading the character can stay wedged in front of the
-    // furnace, deaf to the joystick.
+    // stops here for now. The thumb holds its drags for the base walking speed, and the upgraded
+    // character, faster under the disco party's buff, overshoots short walks (from the furnace to
+    // the doorway) further each time.
     EXPECT_EQ(Field("mission"), "ID7") << Status();
 }
 
