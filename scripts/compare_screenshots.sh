@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Plays the same scripted taps with two builds of the game, headless, and compares their
-# screenshots byte for byte: the how-to-play pages, the HUD after them, the upgrade panel and the
-# missions list folded. For changes that must not alter a pixel (engine work on speed).
+# screenshots byte for byte: the age gate answered, the how-to-play pages, the HUD after them, and
+# two taps on the HUD. For changes that must not alter a pixel (engine work on speed).
 #   scripts/compare_screenshots.sh BEFORE/hoplin AFTER/hoplin [OUT_DIR]
 # Exit status 0 when every pair is identical; the PNGs stay in OUT_DIR (default: a temp folder).
 set -euo pipefail
@@ -45,12 +45,26 @@ scenario() {
     return $status
 }
 
+# A new game asks for the age first (it shows at about frame 356): month, May; year, twenty years
+# back; personal data allowed; continue. Everything after it waits `later` frames more than before
+# the gate existed.
+gate="370 155 235 390 155 331 410 385 235 430 385 587 450 155 375 470 270 560"
+later=300
+shift_taps() {  # frame x y ...: the frames moved by `later`
+    while [ $# -ge 3 ]; do
+        printf '%d %d %d ' "$(($1 + later))" "$2" "$3"
+        shift 3
+    done
+}
+
 failed=0
-scenario how_to_play_1 500 || failed=1
-scenario how_to_play_2 560 520 415 796 || failed=1
-scenario how_to_play_3 620 520 415 796 570 415 796 || failed=1
-scenario hud_after_help 700 520 415 796 570 415 796 620 270 796 || failed=1
-scenario upgrades_panel 780 520 415 796 570 415 796 620 270 796 700 490 180 || failed=1
-scenario missions_folded 780 520 415 796 570 415 796 620 270 796 700 280 166 || failed=1
+scenario how_to_play_1 $((500 + later)) $gate || failed=1
+scenario how_to_play_2 $((560 + later)) $gate $(shift_taps 520 415 796) || failed=1
+scenario how_to_play_3 $((620 + later)) $gate $(shift_taps 520 415 796 570 415 796) || failed=1
+scenario hud_after_help $((700 + later)) $gate $(shift_taps 520 415 796 570 415 796 620 270 796) || failed=1
+scenario upgrades_panel $((780 + later)) $gate $(shift_taps 520 415 796 570 415 796 620 270 796 700 490 180) ||
+    failed=1
+scenario missions_folded $((780 + later)) $gate $(shift_taps 520 415 796 570 415 796 620 270 796 700 280 166) ||
+    failed=1
 echo "screenshots in $out"
 exit $failed
