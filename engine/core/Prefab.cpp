@@ -6,6 +6,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneBuilder.h"
+#include "engine/reflect/JsonReader.h"
 #include "engine/util/DataFolder.h"
 #include "engine/util/Files.h"
 #include "engine/util/Log.h"
@@ -42,7 +43,7 @@ const Json* PrefabLibrary::Find(std::string_view name) {
     if (!ReadTextFile(path, text)) {
         Log::Error("Prefab not found: " + std::string(name));
     } else {
-        Json parsed = Json::parse(text, nullptr, false);
+        Json parsed = ParseJsonOrDiscarded(text);
         if (parsed.is_discarded() || !parsed.is_object()) {
             Log::Error("Prefab does not parse: " + std::string(name));
         } else {

@@ -5,6 +5,7 @@
 
 #include "engine/core/SceneBuilder.h"
 #include "engine/core/World.h"
+#include "engine/reflect/JsonReader.h"
 #include "engine/util/DataFolder.h"
 #include "engine/util/Files.h"
 #include "engine/util/Log.h"
@@ -35,7 +36,7 @@ bool ReadScene(std::string_view name, Json& out) {
         Log::Error("Scene not found: " + std::string(name));
         return false;
     }
-    out = Json::parse(text, nullptr, false);
+    out = ParseJsonOrDiscarded(text);
     if (out.is_discarded() || !out.is_object()) {
         Log::Error("Scene does not parse: " + std::string(name));
         return false;
@@ -54,7 +55,9 @@ void Activate(const std::string& name, const Json& scene, LoadSceneMode mode) {
     }
     const int handle = world.CreateScene(name);
     world.SetActiveScene(handle);
-    SceneBuilder::Build(scene.contains("objects") ? scene["objects"] : Json::array());
+    static const Json kNoObjects = Json::array();
+    // By reference: a scene's objects are megabytes of description.
+    SceneBuilder::Build(scene.contains("objects") ? scene["objects"] : kNoObjects);
 }
 }  // namespace
 

@@ -1,5 +1,6 @@
 #include "engine/reflect/JsonText.h"
 
+#include "engine/reflect/JsonReader.h"
 #include "engine/util/Log.h"
 
 namespace engine {
@@ -46,6 +47,11 @@ std::string DumpMembersPerLine(const Json& json) {
 }
 
 std::optional<Json> ParseJsonText(std::string_view text, std::string* error) {
+    // Valid text within the depth reads in one pass; the rest is measured and refused or handed
+    // to the general parser, which gives the reason.
+    if (Json quick; TryParseJsonQuickly(text, quick, kMaxJsonNestingDepth)) {
+        return quick;
+    }
     if (NestsDeeperThan(text, kMaxJsonNestingDepth)) {
         const std::string message =
             "nested deeper than " + std::to_string(kMaxJsonNestingDepth) + " levels; not read";
