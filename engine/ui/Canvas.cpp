@@ -43,6 +43,7 @@ void Canvas::OnEnable() {
     Active().push_back(this);
     updatedFrame_ = -1;
     drivenScale_ = 0.0f;
+    layoutPlan_.lastPass.taken = false;
     CanvasDrawSource::EnsureInstalled();
 }
 

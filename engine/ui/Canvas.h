@@ -32,7 +32,8 @@ HOPLIN_ENUM(CanvasRenderMode, ScreenSpaceOverlay, ScreenSpaceCamera, WorldSpace)
 // The root of a UI tree. A screen-space canvas sizes its own rectangle to the screen divided by
 // the scale factor (from the CanvasScaler on the object, else its own ScaleFactor) and places
 // itself so canvas units times the factor are screen pixels. Canvases lay out their tree once a
-// frame before raycasts and again before drawing. A canvas inside another one is part of it
+// frame before raycasts and again before drawing, each time only when something the layout reads
+// has changed since their last pass (see LayoutRebuilder). A canvas inside another one is part of it
 // unless it overrides the sorting, when it draws (and takes raycasts) with its own order.
 class Canvas : public Component {
     HOPLIN_COMPONENT(Canvas)
@@ -80,7 +81,7 @@ public:
     Vector2 WorldToScreenPoint(Vector2 worldPoint) const;
     SortKey DrawKey() const;
 
-    // Scaler, screen rectangle and layout, now.
+    // Scaler, screen rectangle and layout, now (the layout pass only when its inputs changed).
     void UpdateCanvas();
     // Once a frame at most (raycasts call it).
     void UpdateCanvasIfStale();

@@ -20,16 +20,24 @@ float Get2(Vector2 v, Axis axis) {
 }
 }  // namespace
 
-// What a setter is about to change, so that it tells the kept sizes only when they may differ
-// (layout sets the same values again every pass).
-struct RectTransform::SizeInputs {
-    Vector2 anchorMin, anchorMax, sizeDelta;
-    explicit SizeInputs(const RectTransform& rect)
-        : anchorMin(rect.anchorMin_), anchorMax(rect.anchorMax_), sizeDelta(rect.sizeDelta_) {}
+// What a setter is about to change, so that it tells the kept sizes and the layout inputs only
+// when they may differ (layout sets the same values again every pass).
+struct RectTransform::FieldsBefore {
+    Vector2 anchorMin, anchorMax, sizeDelta, pivot, anchoredPosition;
+    explicit FieldsBefore(const RectTransform& rect)
+        : anchorMin(rect.anchorMin_),
+          anchorMax(rect.anchorMax_),
+          sizeDelta(rect.sizeDelta_),
+          pivot(rect.pivot_),
+          anchoredPosition(rect.anchoredPosition_) {}
     // Call before anything reads a size again.
     void NoteIfChanged(const RectTransform& rect) const {
-        if (anchorMin != rect.anchorMin_ || anchorMax != rect.anchorMax_ || sizeDelta != rect.sizeDelta_)
+        const bool sized =
+            anchorMin != rect.anchorMin_ || anchorMax != rect.anchorMax_ || sizeDelta != rect.sizeDelta_;
+        if (sized)
             NoteSizeInputsChanged();
+        if (sized || pivot != rect.pivot_ || anchoredPosition != rect.anchoredPosition_)
+            LayoutInputs::NoteChanged();
     }
 };
 
@@ -122,7 +130,7 @@ void RectTransform::ApplyChildren() {
 
 void RectTransform::SetAnchorMin(Vector2 anchor) {
     SyncFromTransform();
-    const SizeInputs before(*this);
+    const FieldsBefore before(*this);
     anchorMin_ = anchor;
     before.NoteIfChanged(*this);
     ApplyLayout();
@@ -130,7 +138,7 @@ void RectTransform::SetAnchorMin(Vector2 anchor) {
 
 void RectTransform::SetAnchorMax(Vector2 anchor) {
     SyncFromTransform();
-    const SizeInputs before(*this);
+    const FieldsBefore before(*this);
     anchorMax_ = anchor;
     before.NoteIfChanged(*this);
     ApplyLayout();
@@ -138,7 +146,7 @@ void RectTransform::SetAnchorMax(Vector2 anchor) {
 
 void RectTransform::SetAnchors(Vector2 min, Vector2 max) {
     SyncFromTransform();
-    const SizeInputs before(*this);
+    const FieldsBefore before(*this);
     anchorMin_ = min;
     anchorMax_ = max;
     before.NoteIfChanged(*this);
@@ -147,7 +155,7 @@ void RectTransform::SetAnchors(Vector2 min, Vector2 max) {
 
 void RectTransform::SetSizeDelta(Vector2 size) {
     SyncFromTransform();
-    const SizeInputs before(*this);
+    const FieldsBefore before(*this);
     sizeDelta_ = size;
     before.NoteIfChanged(*this);
     ApplyLayout();
@@ -155,13 +163,17 @@ void RectTransform::SetSizeDelta(Vector2 size) {
 
 void RectTransform::SetAnchoredPosition(Vector2 position) {
     SyncFromTransform();
+    const FieldsBefore before(*this);
     anchoredPosition_ = position;
+    before.NoteIfChanged(*this);
     ApplyLayout(false);
 }
 
 void RectTransform::SetPivotKeepAnchoredPosition(Vector2 pivot) {
     SyncFromTransform();
+    const FieldsBefore before(*this);
     pivot_ = pivot;
+    before.NoteIfChanged(*this);
     ApplyLayout();
 }
 
@@ -171,8 +183,10 @@ void RectTransform::SetPivot(Vector2 pivot) {
     const Vector2 travel = Mul(pivot - pivot_, Size());
     const Vector3 moved = t.LocalRotation() * Vector3::Scale(t.LocalScale(), {travel.x, travel.y, 0.0f});
     const Vector2 newLocal = Xy(t.LocalPosition()) + Xy(moved);
+    const FieldsBefore before(*this);
     pivot_ = pivot;
     anchoredPosition_ = newLocal - AnchorReference();
+    before.NoteIfChanged(*this);
     ApplyLayout();
 }
 
@@ -183,7 +197,7 @@ void RectTransform::SetAnchorPreset(AnchorPreset preset, bool alsoSetPivot, bool
     if (alsoSetPivot)
         SetPivot(PivotOf(preset));
     const Vector2 localBefore = Xy(transform().LocalPosition());
-    const SizeInputs before(*this);
+    const FieldsBefore before(*this);
     anchorMin_ = anchors.min;
     anchorMax_ = anchors.max;
     const Vector2 span = Mul(ParentSize(), anchorMax_ - anchorMin_);
@@ -204,7 +218,7 @@ void RectTransform::SetAnchorPreset(AnchorPreset preset, bool alsoSetPivot, bool
 void RectTransform::SetSizeWithCurrentAnchors(Axis axis, float size) {
     SyncFromTransform();
     const Vector2 span = Mul(ParentSize(), anchorMax_ - anchorMin_);
-    const SizeInputs before(*this);
+    const FieldsBefore before(*this);
     Component2(sizeDelta_, axis) = size - Get2(span, axis);
     before.NoteIfChanged(*this);
     ApplyLayout();
@@ -215,20 +229,20 @@ void RectTransform::SetInsetAndSizeFromParentEdge(RectEdge edge, float inset, fl
     const Axis axis = (edge == RectEdge::Top || edge == RectEdge::Bottom) ? Axis::Vertical : Axis::Horizontal;
     const bool fromEnd = edge == RectEdge::Top || edge == RectEdge::Right;
     const float anchor = fromEnd ? 1.0f : 0.0f;
-    const SizeInputs before(*this);
+    const FieldsBefore before(*this);
     Component2(anchorMin_, axis) = anchor;
     Component2(anchorMax_, axis) = anchor;
     Component2(sizeDelta_, axis) = size;
-    before.NoteIfChanged(*this);
     const float pivot = Get2(pivot_, axis);
     Component2(anchoredPosition_, axis) = fromEnd ? -inset - size * (1.0f - pivot) : inset + size * pivot;
+    before.NoteIfChanged(*this);
     ApplyLayout();
 }
 
 void RectTransform::SetDriven(Vector2 anchorMin, Vector2 anchorMax, Vector2 anchoredPosition,
                               Vector2 sizeDelta) {
     SyncFromTransform();
-    const SizeInputs before(*this);
+    const FieldsBefore before(*this);
     anchorMin_ = anchorMin;
     anchorMax_ = anchorMax;
     anchoredPosition_ = anchoredPosition;
@@ -255,10 +269,12 @@ std::array<Vector3, 4> RectTransform::WorldCorners() const {
 
 void RectTransform::SetParent(Transform* parent, bool worldPositionStays) {
     SyncFromTransform();
+    const FieldsBefore before(*this);
     transform().SetParent(parent, worldPositionStays);
     if (worldPositionStays) {
         anchoredPosition_ = Xy(transform().LocalPosition()) - AnchorReference();
     }
+    before.NoteIfChanged(*this);
     appliedLocal_ = Xy(transform().LocalPosition());
     appliedParent_ = transform().Parent();
     ApplyLayout();

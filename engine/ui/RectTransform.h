@@ -10,6 +10,7 @@
 #include "engine/reflect/MathFields.h"
 #include "engine/render/RectF.h"
 #include "engine/ui/AnchorPreset.h"
+#include "engine/ui/layout/LayoutInputs.h"
 
 namespace engine::ui {
 
@@ -33,6 +34,7 @@ public:
     template <class V>
     void Fields(V& v) {
         NoteSizeInputsChanged();  // the visitor may write them (before and after, as it goes)
+        LayoutInputs::NoteChanged();
         v("AnchorMin", anchorMin_);
         v("AnchorMax", anchorMax_);
         v("AnchoredPosition", anchoredPosition_);
@@ -88,7 +90,8 @@ public:
 private:
     // Sizes are kept until an anchor or size delta of any rectangle, or the object structure,
     // changes: a size depends on those of every rectangle above it, and layout asks often.
-    struct SizeInputs;
+    // Every field is also a layout input (LayoutInputs).
+    struct FieldsBefore;
     static void NoteSizeInputsChanged() { ++sizeInputsVersion_; }
     static inline std::uint64_t sizeInputsVersion_ = 1;
     Vector2 ParentSize() const;

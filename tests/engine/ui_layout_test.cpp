@@ -2,8 +2,6 @@
 // and the groups' arrangement.
 #include <gtest/gtest.h>
 
-#include "engine/render/NullRenderBackend.h"
-#include "engine/render/RenderSystem.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/RectScreen.h"
@@ -15,37 +13,12 @@
 #include "engine/ui/layout/LayoutElement.h"
 #include "engine/ui/layout/LayoutRebuilder.h"
 #include "engine/ui/layout/VerticalLayoutGroup.h"
-#include "support/WorldFixture.h"
+#include "ui_layout_fixture.h"
 
 namespace engine::ui {
 namespace {
 
-class UiLayoutTest : public test::WorldFixture {
-protected:
-    void TearDown() override {
-        RenderSystem::Get().SetBackend(nullptr);
-        test::WorldFixture::TearDown();
-    }
-    void UseScreen(int width, int height) {
-        backend_ = std::make_unique<NullRenderBackend>(width, height);
-        RenderSystem::Get().SetBackend(backend_.get());
-    }
-    Canvas& MakeCanvas() {
-        GameObject* object = GameObject::Create("Canvas");
-        Canvas* canvas = object->AddComponent<Canvas>();
-        CanvasScaler* scaler = object->AddComponent<CanvasScaler>();
-        scaler->referenceResolution = {1080, 1920};
-        scaler->matchWidthOrHeight = 0.0f;
-        return *canvas;
-    }
-    static RectTransform& Child(Transform& parent, const char* name, Vector2 size = {100, 100}) {
-        RectTransform* rect = GameObject::Create(name, &parent)->AddComponent<RectTransform>();
-        rect->SetSizeDelta(size);
-        return *rect;
-    }
-
-    std::unique_ptr<NullRenderBackend> backend_;
-};
+using UiLayoutTest = test::UiLayoutFixture;
 
 TEST_F(UiLayoutTest, ScalerMatchesWidthHeightOrBlend) {
     CanvasScaler scaler;

@@ -4,6 +4,7 @@
 #include "engine/math/Vector2.h"
 #include "engine/reflect/MathFields.h"
 #include "engine/ui/layout/LayoutGroup.h"
+#include "engine/ui/layout/LayoutInputBytes.h"
 
 namespace engine::ui {
 
@@ -41,6 +42,10 @@ public:
     void CalculateLayoutInputVertical() override;
     void SetLayoutHorizontal() override;
     void SetLayoutVertical() override;
+    void PutUnmarkedInputs(LayoutInputBytes& out) const override {
+        out.PutFields(*this);
+        PutChildPlaces(out);
+    }
 
 private:
     int FittingCount(int axis) const;

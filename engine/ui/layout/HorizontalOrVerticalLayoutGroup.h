@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/ui/layout/LayoutGroup.h"
+#include "engine/ui/layout/LayoutInputBytes.h"
 
 namespace engine::ui {
 
@@ -31,6 +32,11 @@ public:
     void CalculateLayoutInputVertical() override { CalcAlongAxis(1, IsVertical()); }
     void SetLayoutHorizontal() override { SetChildrenAlongAxis(0, IsVertical()); }
     void SetLayoutVertical() override { SetChildrenAlongAxis(1, IsVertical()); }
+    // The horizontal and vertical groups list no fields of their own.
+    void PutUnmarkedInputs(LayoutInputBytes& out) const override {
+        out.PutFields(*this);
+        PutChildPlaces(out);
+    }
 
 protected:
     virtual bool IsVertical() const = 0;

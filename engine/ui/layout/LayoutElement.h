@@ -2,13 +2,17 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/ComponentRegistry.h"
+#include "engine/ui/layout/LayoutInputBytes.h"
 #include "engine/ui/layout/LayoutInterfaces.h"
 
 namespace engine::ui {
 
 // Overrides the sizes an element reports to its layout group (-1 leaves a size to the other
 // sources), or takes it out of the group's arrangement.
-class LayoutElement : public Component, public LayoutSource, public LayoutIgnorer {
+class LayoutElement : public Component,
+                      public LayoutSource,
+                      public LayoutIgnorer,
+                      public UnmarkedLayoutInputs {
     HOPLIN_COMPONENT(LayoutElement)
 public:
     template <class V>
@@ -40,6 +44,7 @@ public:
     float PreferredHeight() const override { return preferredHeight; }
     float FlexibleHeight() const override { return flexibleHeight; }
     int LayoutPriority() const override { return layoutPriority; }
+    void PutUnmarkedInputs(LayoutInputBytes& out) const override { out.PutFields(*this); }
 };
 
 }  // namespace engine::ui

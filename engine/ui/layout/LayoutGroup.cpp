@@ -16,6 +16,11 @@ void LayoutGroup::CalculateLayoutInputHorizontal() {
     }
 }
 
+void LayoutGroup::PutChildPlaces(LayoutInputBytes& out) const {
+    for (const RectTransform* child : rectChildren_)
+        out.Put(child->transform().LocalPosition());
+}
+
 float LayoutGroup::OwnSize(int axis) const {
     const RectTransform* rect = OwnRect();
     return rect ? AlongAxis(rect->Size(), axis) : 0.0f;

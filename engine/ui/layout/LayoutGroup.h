@@ -5,6 +5,7 @@
 #include "engine/core/Component.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/TextAnchor.h"
+#include "engine/ui/layout/LayoutInputBytes.h"
 #include "engine/ui/layout/LayoutInterfaces.h"
 #include "engine/ui/layout/RectOffset.h"
 
@@ -13,7 +14,10 @@ namespace engine::ui {
 // Base of the groups that arrange their active children (those not ignoring layout) inside their
 // own rectangle less the padding. Children are placed from the top-left corner of the group:
 // anchors at the parent's top-left, positions measured rightwards and downwards.
-class LayoutGroup : public Component, public LayoutSource, public LayoutController {
+class LayoutGroup : public Component,
+                    public LayoutSource,
+                    public LayoutController,
+                    public UnmarkedLayoutInputs {
 public:
     template <class V>
     void Fields(V& v) {
@@ -47,6 +51,8 @@ protected:
     float StartOffset(int axis, float requiredSpaceWithoutPadding) const;
     static void SetChildAlongAxis(RectTransform& child, int axis, float position);
     static void SetChildAlongAxis(RectTransform& child, int axis, float position, float size);
+    // Where the children placed in the last pass stand now (part of the unmarked inputs).
+    void PutChildPlaces(LayoutInputBytes& out) const;
 
 private:
     std::vector<RectTransform*> rectChildren_;

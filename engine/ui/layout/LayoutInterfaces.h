@@ -2,6 +2,8 @@
 
 namespace engine::ui {
 
+class LayoutInputBytes;
+
 // Something that tells layout how big it wants to be. Negative values mean "no opinion"; among
 // the enabled sources on one object the highest priority with an opinion wins, and equal
 // priorities take the largest value.
@@ -36,6 +38,16 @@ class LayoutIgnorer {
 public:
     virtual ~LayoutIgnorer() = default;
     virtual bool IgnoreLayout() const = 0;
+};
+
+// Inputs of a layout component that no setter reports: settings kept in public fields, which
+// code may write directly, and for a group where its children stand, which tweens change behind
+// the rectangles' backs and the group puts back. A canvas keeps these bytes from its last pass
+// and compares them before it skips one.
+class UnmarkedLayoutInputs {
+public:
+    virtual ~UnmarkedLayoutInputs() = default;
+    virtual void PutUnmarkedInputs(LayoutInputBytes& out) const = 0;
 };
 
 }  // namespace engine::ui

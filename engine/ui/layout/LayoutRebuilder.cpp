@@ -1,8 +1,11 @@
 #include "engine/ui/layout/LayoutRebuilder.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/render/SpriteLibrary.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/layout/LayoutInputs.h"
 #include "engine/ui/layout/LayoutInterfaces.h"
+#include "engine/ui/layout/LayoutVerification.h"
 
 namespace engine::ui {
 namespace {
@@ -16,6 +19,8 @@ void CollectActive(RectTransform& rect, LayoutPlan& plan) {
             plan.sources.push_back({component.get(), source});
         if (auto* controller = component->As<LayoutController>())
             plan.controllers.push_back({component.get(), controller});
+        if (auto* unmarked = component->As<UnmarkedLayoutInputs>())
+            plan.unmarked.push_back({component.get(), unmarked});
     }
     if (plan.sources.size() != sourcesBefore)
         plan.sourceObjectEnds.push_back(static_cast<std::uint32_t>(plan.sources.size()));
@@ -80,10 +85,49 @@ void MakePlan(RectTransform& root, LayoutPlan& plan) {
     plan.sourceObjectEnds.clear();
     plan.controllers.clear();
     plan.controllerObjectEnds.clear();
+    plan.unmarked.clear();
     CollectActive(root, plan);
     plan.root = &root;
     plan.version = GameObject::StructureVersion();
+    plan.lastPass.taken = false;
 }
+
+// Whether each source and controller can be called, then the unmarked inputs of those that
+// can (a group that was not called keeps the children of an older pass, which may be gone).
+// Stops early once a comparison has found a difference.
+void PutUnmarked(const LayoutPlan& plan, LayoutInputBytes& out) {
+    for (const auto& entry : plan.sources)
+        out.Put(Callable(*entry.component));
+    for (const auto& entry : plan.controllers)
+        out.Put(Callable(*entry.component));
+    for (const auto& entry : plan.unmarked) {
+        if (!out.StillSame())
+            return;
+        if (Callable(*entry.component))
+            entry.part->PutUnmarkedInputs(out);
+    }
+}
+
+void TakeRecord(const LayoutPlan& plan, LayoutInputRecord& record) {
+    record.inputsVersion = LayoutInputs::Version();
+    record.spritesVersion = SpriteLibrary::Generation();
+    record.unmarked.BeginRecording();
+    PutUnmarked(plan, record.unmarked);
+    record.taken = true;
+}
+
+// True when nothing the last pass read has changed since (the plan itself is current).
+bool SameAsLastPass(LayoutPlan& plan) {
+    LayoutInputRecord& last = plan.lastPass;
+    if (!last.taken || last.inputsVersion != LayoutInputs::Version() ||
+        last.spritesVersion != SpriteLibrary::Generation())
+        return false;
+    last.unmarked.BeginComparing();
+    PutUnmarked(plan, last.unmarked);
+    return last.unmarked.SameAsRecorded();
+}
+
+std::uint64_t passCount = 0;
 }  // namespace
 
 void LayoutRebuilder::ForceRebuildLayoutImmediate(RectTransform& root) {
@@ -95,12 +139,26 @@ void LayoutRebuilder::ForceRebuildLayoutImmediate(RectTransform& root) {
     Run(scratch);
 }
 
-void LayoutRebuilder::RebuildLayout(RectTransform& root, LayoutPlan& plan) {
+bool LayoutRebuilder::RebuildLayout(RectTransform& root, LayoutPlan& plan) {
     if (!root.gameObject().ActiveInHierarchy())
-        return;
+        return false;
     if (plan.root != &root || plan.version != GameObject::StructureVersion())
         MakePlan(root, plan);
+    if (SameAsLastPass(plan)) {
+        if (LayoutVerification::On()) {
+            LayoutVerification::CheckSkippedPass(root, [&plan] { Run(plan); });
+            TakeRecord(plan, plan.lastPass);
+        }
+        return false;
+    }
     Run(plan);
+    ++passCount;
+    TakeRecord(plan, plan.lastPass);
+    return true;
+}
+
+std::uint64_t LayoutRebuilder::PassCount() {
+    return passCount;
 }
 
 }  // namespace engine::ui
