@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/render/ConvexClip.h"
+#include "engine/render/DrawRecording.h"
 #include "engine/render/PolygonTriangulation.h"
 #include "engine/render/PolylineStrip.h"
 #include "engine/render/ShapeOutlines.h"
@@ -39,6 +40,7 @@ void DrawList::ResetState() {
     effect_ = {};
     maskCount_ = 0;
     maskInteraction_ = MaskInteraction::None;
+    ++maskChanges_;
 }
 
 void DrawList::PushClipRect(const RectF& screenRect) {
@@ -55,6 +57,7 @@ void DrawList::PopClipRect() {
 }
 
 void DrawList::SetMask(std::span<const MaskPolygon> masks, MaskInteraction interaction) {
+    ++maskChanges_;
     maskCount_ = 0;
     for (const MaskPolygon& mask : masks) {
         if (mask.points.size() < 3)
@@ -67,7 +70,7 @@ void DrawList::SetMask(std::span<const MaskPolygon> masks, MaskInteraction inter
 }
 
 DrawCommand& DrawList::CurrentCommand(TextureId texture) {
-    const std::int32_t clip = clipStack_.empty() ? -1 : clipStack_.back();
+    const std::int32_t clip = CurrentClip();
     if (!commands_.empty()) {
         DrawCommand& last = commands_.back();
         if (last.key == key_ && last.texture == texture && last.blend == blend_ && last.effect == effect_ &&
@@ -323,6 +326,67 @@ void DrawList::CopyDrawnFrom(const DrawList& other) {
     AssignWithRoom(vertices_, other.vertices_);
     AssignWithRoom(indices_, other.indices_);
     AssignWithRoom(clips_, other.clips_);
+}
+
+std::int32_t DrawList::CurrentClip() const {
+    return clipStack_.empty() ? -1 : clipStack_.back();
+}
+
+DrawMark DrawList::Mark() const {
+    return DrawMark{commands_.size(),
+                    vertices_.size(),
+                    indices_.size(),
+                    clips_.size(),
+                    maskChanges_,
+                    maskInteraction_ != MaskInteraction::None,
+                    key_,
+                    blend_,
+                    effect_,
+                    CurrentClip()};
+}
+
+bool DrawList::RecordSince(const DrawMark& mark, DrawRecording& out) const {
+    out.Clear();
+    if (mark.masked || mark.maskChanges != maskChanges_ || mark.clips != clips_.size() ||
+        mark.commands > commands_.size() || mark.vertices > vertices_.size() ||
+        mark.indices > indices_.size())
+        return false;
+    if (!(mark.key == key_) || mark.blend != blend_ || !(mark.effect == effect_) ||
+        mark.clip != CurrentClip())
+        return false;
+    // The drawing may have added to the command that was last at the mark.
+    const size_t first = mark.commands > 0 ? mark.commands - 1 : 0;
+    for (size_t i = first; i < commands_.size(); ++i) {
+        const DrawCommand& command = commands_[i];
+        const size_t begin = std::max<size_t>(command.firstIndex, mark.indices);
+        const size_t end = command.firstIndex + command.indexCount;
+        if (end <= begin)
+            continue;
+        if (!(command.key == key_) || command.blend != blend_ || !(command.effect == effect_) ||
+            command.clip != mark.clip)
+            return false;
+        out.runs.push_back({command.texture, static_cast<std::uint32_t>(end - begin)});
+    }
+    out.vertices.assign(vertices_.begin() + static_cast<std::ptrdiff_t>(mark.vertices), vertices_.end());
+    out.indices.resize(indices_.size() - mark.indices);
+    const auto base = static_cast<std::uint32_t>(mark.vertices);
+    for (size_t i = 0; i < out.indices.size(); ++i)
+        out.indices[i] = indices_[mark.indices + i] - base;
+    out.endTransform = transform_;
+    return true;
+}
+
+void DrawList::Replay(const DrawRecording& recording) {
+    const auto base = static_cast<std::uint32_t>(vertices_.size());
+    vertices_.insert(vertices_.end(), recording.vertices.begin(), recording.vertices.end());
+    std::span<const std::uint32_t> indices = recording.indices;
+    for (const DrawRecording::Run& run : recording.runs) {
+        DrawCommand& command = CurrentCommand(run.texture);
+        AppendIndices(base, indices.first(run.indexCount));
+        command.indexCount += run.indexCount;
+        indices = indices.subspan(run.indexCount);
+    }
+    transform_ = recording.endTransform;
 }
 
 }  // namespace engine

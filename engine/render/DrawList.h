@@ -16,6 +16,9 @@
 
 namespace engine {
 
+struct DrawMark;
+struct DrawRecording;
+
 // One corner of a triangle, after the list's transform: screen pixels, top-left origin.
 struct DrawVertex {
     Vector2 position;
@@ -120,6 +123,18 @@ public:
     // draws far more than any before it.
     void CopyDrawnFrom(const DrawList& other);
 
+    // --- keeping drawing for later frames
+    DrawMark Mark() const;
+    // Copies what was drawn since `mark` into `out`. False when a replay could differ from
+    // drawing again: a mask cut the triangles, or the drawing pushed clips or changed the sort
+    // key, blend or effect.
+    bool RecordSince(const DrawMark& mark, DrawRecording& out) const;
+    // Whether Replay would append what the drawing calls would (no mask is in force).
+    bool CanReplay() const { return maskInteraction_ == MaskInteraction::None; }
+    // Appends a recording under the current state and takes its end transform. Requires
+    // CanReplay().
+    void Replay(const DrawRecording& recording);
+
 private:
     void AppendTriangles(TextureId texture, std::span<const DrawVertex> localVertices,
                          std::span<const std::uint32_t> indices);
@@ -132,6 +147,7 @@ private:
     void FillConvex(std::span<const Vector2> points, Color color);
     void FillRing(size_t count, Color color);
     DrawCommand& CurrentCommand(TextureId texture);
+    std::int32_t CurrentClip() const;
     float SegmentsScale() const;
 
     std::vector<DrawCommand> commands_;
@@ -142,6 +158,7 @@ private:
     std::vector<MaskPolygon> masks_;  // the first maskCount_ are in force; the rest keep capacity
     size_t maskCount_ = 0;
     MaskInteraction maskInteraction_ = MaskInteraction::None;
+    std::uint64_t maskChanges_ = 0;  // SetMask calls, so a recording knows whether one came between
     // Scratch buffers of the tessellators and the mask clipper, kept so a steady frame does not
     // allocate.
     std::vector<Vector2> scratchPoints_;

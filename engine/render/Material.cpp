@@ -89,6 +89,7 @@ MaterialPtr Material::CopyOf(const Material& source) {
 }
 
 void Material::SetFloat(std::string_view name, float value) {
+    ++changes_;
     if (const auto found = floats_.find(name); found != floats_.end())
         found->second = value;
     else
@@ -101,6 +102,7 @@ float Material::GetFloat(std::string_view name, float fallback) const {
 }
 
 void Material::SetColor(std::string_view name, Color value) {
+    ++changes_;
     if (const auto found = colors_.find(name); found != colors_.end())
         found->second = value;
     else

@@ -37,6 +37,8 @@ public:
     const std::string& Name() const { return name_; }
     // Unique for the run; written into cloned objects so that clones share the material.
     std::uint64_t Id() const { return id_; }
+    // Grows with every parameter write, so a drawing kept with the material knows it is stale.
+    std::uint64_t Changes() const { return changes_; }
 
     void SetFloat(std::string_view name, float value);
     float GetFloat(std::string_view name, float fallback = 0.0f) const;
@@ -54,6 +56,7 @@ public:
 private:
     std::string name_;
     std::uint64_t id_;
+    std::uint64_t changes_ = 0;
     std::map<std::string, float, std::less<>> floats_;
     std::map<std::string, Color, std::less<>> colors_;
 };

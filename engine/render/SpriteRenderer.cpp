@@ -2,7 +2,6 @@
 
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
-#include "engine/render/SpriteLibrary.h"
 
 HOPLIN_REGISTER_COMPONENT(engine::SpriteRenderer);
 
@@ -26,15 +25,7 @@ void SpriteRenderer::SetSprite(std::string name) {
 }
 
 const SpriteDefinition* SpriteRenderer::Sprite() const {
-    // A found definition keeps its address for the run; an unknown name is looked up again
-    // only once more sprites have been registered.
-    if (cachedName_ != spriteName_ ||
-        (!cached_ && !spriteName_.empty() && cachedGeneration_ != SpriteLibrary::Generation())) {
-        cached_ = SpriteLibrary::Find(spriteName_);
-        cachedName_ = spriteName_;
-        cachedGeneration_ = SpriteLibrary::Generation();
-    }
-    return cached_;
+    return sprite_.Resolve(spriteName_);
 }
 
 SpriteDrawParams SpriteRenderer::Params() const {

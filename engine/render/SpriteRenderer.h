@@ -8,6 +8,7 @@
 #include "engine/math/Vector2.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SpriteDrawing.h"
+#include "engine/render/SpriteReference.h"
 
 namespace engine {
 
@@ -75,9 +76,7 @@ private:
     bool flipY_ = false;
     SpriteDrawMode drawMode_ = SpriteDrawMode::Simple;
     Vector2 size_{1.0f, 1.0f};
-    mutable const SpriteDefinition* cached_ = nullptr;
-    mutable std::string cachedName_;
-    mutable std::uint64_t cachedGeneration_ = 0;  // of the library, when the look-up failed
+    mutable SpriteReference sprite_;
     // The last world box and what it was computed from.
     struct BoundsInputs {
         Affine2 localToWorld;

@@ -72,7 +72,16 @@ const TileSet& TileSetLibrary::Get(std::string_view name) {
     return Register(ReadTileSet(name));
 }
 
+namespace {
+std::uint64_t tileSetRegistrations = 0;
+}
+
+std::uint64_t TileSetLibrary::Generation() {
+    return tileSetRegistrations;
+}
+
 const TileSet& TileSetLibrary::Register(TileSet tileSet) {
+    ++tileSetRegistrations;
     return Sets().Put(std::move(tileSet));
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <string>
 #include <string_view>
@@ -27,6 +28,8 @@ public:
     // An unknown set logs and yields an empty set of that name.
     static const TileSet& Get(std::string_view name);
     static const TileSet& Register(TileSet tileSet);
+    // Grows with every registration (a set's tiles may change in place).
+    static std::uint64_t Generation();
 };
 
 }  // namespace engine

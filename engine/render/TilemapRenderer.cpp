@@ -6,7 +6,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
 #include "engine/render/DrawList.h"
+#include "engine/render/Material.h"
 #include "engine/render/SpriteDrawing.h"
+#include "engine/render/SpriteLibrary.h"
 #include "engine/render/TileSet.h"
 #include "engine/render/Tilemap.h"
 
@@ -26,12 +28,9 @@ bool TilemapRenderer::GetWorldBounds(Bounds& out) const {
     return true;
 }
 
-void TilemapRenderer::Draw(const RenderContext& context) {
-    const Tilemap* map = Map();
-    if (!map)
-        return;
-    const Affine2 localToWorld = LocalToWorld();
-    const Vector2 cell = map->CellSize();
+TilemapRenderer::CellRange TilemapRenderer::VisibleCells(const RenderContext& context, const Tilemap& map,
+                                                         const Affine2& localToWorld) const {
+    const Vector2 cell = map.CellSize();
     // The visible cell range: the view's corners taken into the map's local frame.
     const Bounds view = context.camera.ViewBounds();
     const Affine2 worldToLocal = localToWorld.Inverse();
@@ -44,21 +43,24 @@ void TilemapRenderer::Draw(const RenderContext& context) {
         maxX = std::max(maxX, p.x);
         maxY = std::max(maxY, p.y);
     }
-    const int x0 = std::max(0, static_cast<int>(std::floor(minX / cell.x)) - 1);
-    const int y0 = std::max(0, static_cast<int>(std::floor(minY / cell.y)) - 1);
-    const int x1 = std::min(map->Width() - 1, static_cast<int>(std::ceil(maxX / cell.x)) + 1);
-    const int y1 = std::min(map->Height() - 1, static_cast<int>(std::ceil(maxY / cell.y)) + 1);
+    return {std::max(0, static_cast<int>(std::floor(minX / cell.x)) - 1),
+            std::max(0, static_cast<int>(std::floor(minY / cell.y)) - 1),
+            std::min(map.Width() - 1, static_cast<int>(std::ceil(maxX / cell.x)) + 1),
+            std::min(map.Height() - 1, static_cast<int>(std::ceil(maxY / cell.y)) + 1)};
+}
 
-    const TileSet& set = map->GetTileSet();
+void TilemapRenderer::DrawCells(const RenderContext& context, const Tilemap& map, const Affine2& toScreen,
+                                const CellRange& cells) const {
+    const Vector2 cell = map.CellSize();
+    const TileSet& set = map.GetTileSet();
     SpriteDrawParams params;
     params.mode = SpriteDrawMode::Sliced;
     params.size = cell;
-    params.color = map->GetColor();
+    params.color = map.GetColor();
     params.material = SharedMaterial().get();
-    const Affine2 toScreen = context.worldToScreen * localToWorld;
-    for (int y = y0; y <= y1; ++y) {
-        for (int x = x0; x <= x1; ++x) {
-            const SpriteDefinition* sprite = set.SpriteFor(map->GetTile(x, y));
+    for (int y = cells.y0; y <= cells.y1; ++y) {
+        for (int x = cells.x0; x <= cells.x1; ++x) {
+            const SpriteDefinition* sprite = set.SpriteFor(map.GetTile(x, y));
             if (!sprite)
                 continue;
             // The sprite's pivot sits at the cell's centre.
@@ -69,6 +71,39 @@ void TilemapRenderer::Draw(const RenderContext& context) {
             DrawSprite(context.list, *sprite, params);
         }
     }
+}
+
+// Everything DrawCells reads: the placement, the cells and their tiles, the set and sprites the
+// tiles name, the colour and the material's parameters.
+void TilemapRenderer::CollectInputs(const Tilemap& map, const Affine2& toScreen, const CellRange& cells) {
+    inputs_.Clear();
+    inputs_.Add(toScreen);
+    inputs_.Add(cells);
+    inputs_.Add(map.CellSize());
+    inputs_.Add(map.GetColor());
+    inputs_.Add(&map.GetTileSet());
+    inputs_.Add(TileSetLibrary::Generation());
+    inputs_.Add(SpriteLibrary::Generation());
+    const Material* material = SharedMaterial().get();
+    inputs_.Add(material ? material->Id() : 0);
+    inputs_.Add(material ? material->Changes() : 0);
+    for (int y = cells.y0; y <= cells.y1; ++y) {
+        for (int x = cells.x0; x <= cells.x1; ++x)
+            inputs_.Add(map.GetTile(x, y));
+    }
+}
+
+void TilemapRenderer::Draw(const RenderContext& context) {
+    const Tilemap* map = Map();
+    if (!map)
+        return;
+    const Affine2 localToWorld = LocalToWorld();
+    const CellRange cells = VisibleCells(context, *map, localToWorld);
+    const Affine2 toScreen = context.worldToScreen * localToWorld;
+    CollectInputs(*map, toScreen, cells);
+    // Set from the inputs, so the transform a replay leaves behind is the one drawing would.
+    context.list.SetTransform(toScreen);
+    keptDrawing_.DrawOrReplay(context.list, inputs_, [&] { DrawCells(context, *map, toScreen, cells); });
 }
 
 }  // namespace engine

@@ -8,7 +8,11 @@
 namespace engine::ui {
 
 RectTransform* Graphic::rectTransform() const {
-    return gameObject().GetComponent<RectTransform>();
+    if (rectVersion_ != GameObject::StructureVersion()) {
+        rect_ = gameObject().GetComponent<RectTransform>();
+        rectVersion_ = GameObject::StructureVersion();
+    }
+    return rect_;
 }
 
 Canvas* Graphic::canvas() const {
@@ -33,7 +37,22 @@ void Graphic::Draw(const UiDrawContext& context) {
     color.a *= context.alpha * showAlpha_;
     if (color.a <= 0.0f)
         return;
-    Populate(context, localToScreen, color);
+    thread_local DrawInputs inputs;
+    if (!CollectInputs(context, localToScreen, color, inputs)) {
+        keptDrawing_.Forget();
+        Populate(context, localToScreen, color);
+        return;
+    }
+    keptDrawing_.DrawOrReplay(context.list, inputs, [&] { Populate(context, localToScreen, color); });
+}
+
+bool Graphic::CollectInputs(const UiDrawContext& context, const Affine2& localToScreen, Color color,
+                            DrawInputs& inputs) const {
+    inputs.Clear();
+    inputs.Add(localToScreen);
+    inputs.Add(color);
+    inputs.Add(context.referencePixelsPerUnit);
+    return AddDrawInputs(inputs);
 }
 
 }  // namespace engine::ui

@@ -46,7 +46,7 @@ float RadialStart(int origin) {
 }  // namespace
 
 const SpriteDefinition* Image::Sprite() const {
-    return sprite_.empty() ? nullptr : SpriteLibrary::Find(sprite_);
+    return spriteReference_.Resolve(sprite_);
 }
 
 void Image::SetFillAmount(float amount) {
@@ -104,6 +104,21 @@ void Image::DrawBody(const UiDrawContext& context, const RectF& rect, Color colo
     } else {
         context.list.FillRect(rect, color);
     }
+}
+
+bool Image::AddDrawInputs(DrawInputs& inputs) const {
+    // A part fill clips or masks, which a kept drawing cannot stand for.
+    if (type_ == Type::Filled && fillAmount_ < 1.0f)
+        return false;
+    const SpriteDefinition* sprite = Sprite();
+    inputs.Add(DrawRect());
+    inputs.Add(type_);
+    inputs.Add(pixelsPerUnitMultiplier_);
+    inputs.Add(sprite);
+    // Re-registering a sprite changes its definition in place.
+    if (sprite)
+        inputs.Add(SpriteLibrary::Generation());
+    return true;
 }
 
 void Image::Populate(const UiDrawContext& context, const Affine2& localToScreen, Color color) {

@@ -5,7 +5,9 @@
 #include "engine/core/ComponentRegistry.h"
 #include "engine/reflect/EnumNames.h"
 #include "engine/render/SpriteDefinition.h"
+#include "engine/render/SpriteReference.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/layout/LayoutInputs.h"
 #include "engine/ui/layout/LayoutInterfaces.h"
 
 namespace engine::ui {
@@ -23,6 +25,7 @@ public:
 
     template <class V>
     void Fields(V& v) {
+        LayoutInputs::NoteChanged();  // the visitor may write what the preferred size comes from
         Graphic::Fields(v);
         v("Sprite", sprite_);
         v("Type", type_);
@@ -36,11 +39,11 @@ public:
 
     // The sprite's name in the sprite library; empty draws a plain rectangle.
     const std::string& SpriteName() const { return sprite_; }
-    void SetSprite(std::string name) { sprite_ = std::move(name); }
+    void SetSprite(std::string name) { LayoutInputs::Set(sprite_, std::move(name)); }
     // Null when no sprite is set or the name is unknown.
     const SpriteDefinition* Sprite() const;
     Type ImageType() const { return type_; }
-    void SetType(Type type) { type_ = type; }
+    void SetType(Type type) { LayoutInputs::Set(type_, type); }
     FillMethod GetFillMethod() const { return fillMethod_; }
     void SetFillMethod(FillMethod method) { fillMethod_ = method; }
     // Horizontal: 0 left, 1 right. Vertical: 0 bottom, 1 top. Radial: 0 bottom, 1 right, 2 top, 3 left.
@@ -51,7 +54,7 @@ public:
     bool FillClockwise() const { return fillClockwise_; }
     void SetFillClockwise(bool clockwise) { fillClockwise_ = clockwise; }
     bool PreserveAspect() const { return preserveAspect_; }
-    void SetPreserveAspect(bool value) { preserveAspect_ = value; }
+    void SetPreserveAspect(bool value) { LayoutInputs::Set(preserveAspect_, value); }
     // Sizes the rectangle to the sprite's own size in canvas units.
     void SetNativeSize();
 
@@ -62,6 +65,7 @@ public:
 
 protected:
     void Populate(const UiDrawContext& context, const Affine2& localToScreen, Color color) override;
+    bool AddDrawInputs(DrawInputs& inputs) const override;
 
 private:
     Vector2 NativeSize() const;
@@ -78,6 +82,7 @@ private:
     float fillAmount_ = 1.0f;
     bool fillClockwise_ = true;
     float pixelsPerUnitMultiplier_ = 1.0f;
+    mutable SpriteReference spriteReference_;
 };
 
 }  // namespace engine::ui

@@ -27,9 +27,22 @@ TextureId RawImage::Texture() const {
     return texture_;
 }
 
+bool RawImage::HasDrawableTexture() const {
+    const TextureId texture = Texture();
+    return texture && TextureStore::Get(texture);
+}
+
+bool RawImage::AddDrawInputs(DrawInputs& inputs) const {
+    // The pixels of a texture are not part of the triangles, only which texture they show.
+    inputs.Add(LocalRect());
+    inputs.Add(UvRect());
+    inputs.Add(HasDrawableTexture() ? Texture() : TextureId{});
+    return true;
+}
+
 void RawImage::Populate(const UiDrawContext& context, const Affine2& /*localToScreen*/, Color color) {
     const TextureId texture = Texture();
-    if (texture && TextureStore::Get(texture))
+    if (HasDrawableTexture())
         DrawTexture(context.list, texture, LocalRect(), color, UvRect());
     else
         context.list.FillRect(LocalRect(), color);

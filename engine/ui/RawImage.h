@@ -37,11 +37,14 @@ public:
 
 protected:
     void Populate(const UiDrawContext& context, const Affine2& localToScreen, Color color) override;
+    bool AddDrawInputs(DrawInputs& inputs) const override;
 
 private:
     std::string texturePath_;
     Vector2 uvPosition_;
     Vector2 uvSize_{1.0f, 1.0f};
+    bool HasDrawableTexture() const;
+
     mutable TextureId texture_;
     mutable bool loaded_ = false;
 };

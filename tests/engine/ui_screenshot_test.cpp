@@ -28,6 +28,7 @@
 #include "engine/ui/widgets/Button.h"
 #include "engine/ui/widgets/ScrollRect.h"
 #include "engine/ui/widgets/Slider.h"
+#include "shape_sprite.h"
 #include "support/WorldFixture.h"
 
 namespace engine::ui {
@@ -44,14 +45,6 @@ bool SavePng(const PixelImage& image, const std::filesystem::path& path) {
     return saved;
 }
 
-SpriteDefinition Shape(std::string name, SpriteShape shape, Color color, float radius = 0.0f) {
-    SpriteDefinition sprite;
-    sprite.name = std::move(name);
-    sprite.shape = shape;
-    sprite.color = color;
-    sprite.cornerRadius = radius;
-    return sprite;
-}
 
 class UiScreenshotTest : public test::WorldFixture {
 protected:
@@ -59,9 +52,9 @@ protected:
         test::WorldFixture::SetUp();
         RenderSystem::Get().SetBackend(&backend_);
         RenderSystem::Get().SetClearColor(Color::FromBytes(24, 26, 38));
-        SpriteLibrary::Register(Shape("UiTestButton", SpriteShape::RoundedRect, Color::White(), 0.25f));
-        SpriteLibrary::Register(Shape("UiTestKnob", SpriteShape::Circle, Color::White()));
-        SpriteLibrary::Register(Shape("UiTestGem", SpriteShape::Circle, Color::FromBytes(80, 200, 255)));
+        SpriteLibrary::Register(test::ShapeSprite("UiTestButton", SpriteShape::RoundedRect, Color::White(), 0.25f));
+        SpriteLibrary::Register(test::ShapeSprite("UiTestKnob", SpriteShape::Circle, Color::White()));
+        SpriteLibrary::Register(test::ShapeSprite("UiTestGem", SpriteShape::Circle, Color::FromBytes(80, 200, 255)));
         GameObject* object = GameObject::Create("Canvas");
         canvas_ = object->AddComponent<Canvas>();
         object->AddComponent<CanvasScaler>()->referenceResolution = {1080, 1920};

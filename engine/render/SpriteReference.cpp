@@ -1,0 +1,16 @@
+#include "engine/render/SpriteReference.h"
+
+#include "engine/render/SpriteLibrary.h"
+
+namespace engine {
+
+const SpriteDefinition* SpriteReference::Resolve(const std::string& name) {
+    if (name_ != name || (!sprite_ && !name.empty() && generation_ != SpriteLibrary::Generation())) {
+        sprite_ = name.empty() ? nullptr : SpriteLibrary::Find(name);
+        name_ = name;
+        generation_ = SpriteLibrary::Generation();
+    }
+    return sprite_;
+}
+
+}  // namespace engine
