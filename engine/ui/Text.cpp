@@ -1,13 +1,16 @@
 #include "engine/ui/Text.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
+#include <optional>
 
 #include "engine/animation/AnimationTargets.h"
 #include "engine/render/SpriteDrawing.h"
 #include "engine/render/SpriteLibrary.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiDrawing.h"
+#include "engine/ui/text/FitSizeCache.h"
 #include "engine/ui/text/FontLibrary.h"
 #include "engine/ui/text/RichTextParser.h"
 #include "engine/ui/text/TextOutline.h"
@@ -28,6 +31,14 @@ const bool kTextColourAnimates = [] {
 
 // Wide enough that nothing wraps when measuring the unwrapped width.
 constexpr float kUnbounded = 1.0e7f;
+
+bool ContainsIgnoringCase(std::string_view text, std::string_view lowerNeedle) {
+    const auto it =
+        std::search(text.begin(), text.end(), lowerNeedle.begin(), lowerNeedle.end(), [](char a, char b) {
+            return std::tolower(static_cast<unsigned char>(a)) == static_cast<unsigned char>(b);
+        });
+    return it != text.end();
+}
 
 float SpriteAspect(std::string_view name) {
     const SpriteDefinition* sprite = SpriteLibrary::Find(name);
@@ -103,7 +114,9 @@ void Text::LayoutAt(float baseSize, Vector2 box, bool wrap, TextLayout& out) con
     LayoutText(runs, settings, out);
 }
 
-float Text::FitFontSize(Vector2 box) const {
+// A binary search over whole sizes; `out` always holds the layout at `low`, so the size found
+// needs no layout of its own.
+float Text::FitFontSize(Vector2 box, TextLayout& out) const {
     int low = std::max(1, static_cast<int>(std::floor(fontSizeMin_)));
     int high = std::max(low, static_cast<int>(std::floor(fontSizeMax_)));
     TextLayout trial;
@@ -111,24 +124,51 @@ float Text::FitFontSize(Vector2 box) const {
         LayoutAt(static_cast<float>(size), box, wordWrapping_, trial);
         return trial.contentHeight <= box.y + 0.01f && (wordWrapping_ || trial.contentWidth <= box.x + 0.01f);
     };
-    if (!fits(low))
+    const bool lowFits = fits(low);
+    std::swap(out, trial);
+    if (!lowFits)
         return static_cast<float>(low);
     while (low < high) {
         const int middle = (low + high + 1) / 2;
-        if (fits(middle))
+        if (fits(middle)) {
             low = middle;
-        else
+            std::swap(out, trial);
+        } else {
             high = middle - 1;
+        }
     }
     return static_cast<float>(low);
+}
+
+float Text::FitAndLayOut(Vector2 box, TextLayout& out) const {
+    // Inline sprites are measured from the sprite library, which the shared sizes do not follow.
+    const bool shareable = !richText_ || !ContainsIgnoringCase(text_, "sprite");
+    if (!shareable)
+        return FitFontSize(box, out);
+    const FitSizeKey key{text_,         font_,        fontSizeMin_,
+                         fontSizeMax_,  lineSpacing_, bold_,
+                         wordWrapping_, richText_,    overflow_ == OverflowMode::Truncate,
+                         alignment_,    box};
+    if (const std::optional<int> known = FitSizeCache::Find(key)) {
+        const float size = static_cast<float>(*known);
+        LayoutAt(size, box, wordWrapping_, out);
+        return size;
+    }
+    const float size = FitFontSize(box, out);
+    FitSizeCache::Remember(key, static_cast<int>(size));
+    return size;
 }
 
 const TextLayout& Text::Layout() const {
     const Vector2 box = Box();
     if (!hasLayout_ || !Matches(layoutKey_, box)) {
-        renderedSize_ = autoSize_ ? FitFontSize(box) : fontSize_;
+        if (autoSize_) {
+            renderedSize_ = FitAndLayOut(box, layout_);
+        } else {
+            renderedSize_ = fontSize_;
+            LayoutAt(renderedSize_, box, wordWrapping_, layout_);
+        }
         Parse(renderedSize_, runs_);
-        LayoutAt(renderedSize_, box, wordWrapping_, layout_);
         layoutKey_ = KeyFor(box);
         hasLayout_ = true;
     }
@@ -189,9 +229,12 @@ void Text::Populate(const UiDrawContext& context, const Affine2& localToScreen, 
     DrawSprites(context, box, color.a);
 }
 
-void Text::DrawSprites(const UiDrawContext& context, const RectF& box, float alpha) const {
-    for (const PlacedSprite& placed : layout_.sprites) {
-        const SpriteDefinition* sprite = SpriteLibrary::Find(placed.name);
+void Text::DrawSprites(const UiDrawContext& context, const RectF& box, float alpha) {
+    if (inlineSprites_.size() < layout_.sprites.size())
+        inlineSprites_.resize(layout_.sprites.size());
+    for (size_t i = 0; i < layout_.sprites.size(); ++i) {
+        const PlacedSprite& placed = layout_.sprites[i];
+        const SpriteDefinition* sprite = inlineSprites_[i].Resolve(placed.name);
         if (!sprite)
             continue;
         const float top = box.Bottom() - placed.box.y;

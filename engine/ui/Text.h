@@ -5,9 +5,11 @@
 #include <vector>
 
 #include "engine/core/ComponentRegistry.h"
+#include "engine/render/SpriteReference.h"
 #include "engine/render/TextureStore.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/TextAnchor.h"
+#include "engine/ui/layout/LayoutInputs.h"
 #include "engine/ui/layout/LayoutInterfaces.h"
 #include "engine/ui/text/TextLayout.h"
 #include "engine/ui/text/TextRasterizer.h"
@@ -31,6 +33,7 @@ public:
 
     template <class V>
     void Fields(V& v) {
+        LayoutInputs::NoteChanged();  // the visitor may write what the preferred size comes from
         Graphic::Fields(v);
         v("Text", text_);
         v("Font", font_);
@@ -52,35 +55,35 @@ public:
     void OnDestroy() override;
 
     const std::string& GetText() const { return text_; }
-    void SetText(std::string text) { text_ = std::move(text); }
+    void SetText(std::string text) { LayoutInputs::Set(text_, std::move(text)); }
     // The font family's name; empty uses the library's default.
     const std::string& Font() const { return font_; }
-    void SetFont(std::string family) { font_ = std::move(family); }
+    void SetFont(std::string family) { LayoutInputs::Set(font_, std::move(family)); }
     float FontSize() const { return fontSize_; }
-    void SetFontSize(float size) { fontSize_ = size; }
+    void SetFontSize(float size) { LayoutInputs::Set(fontSize_, size); }
     bool Bold() const { return bold_; }
-    void SetBold(bool bold) { bold_ = bold; }
+    void SetBold(bool bold) { LayoutInputs::Set(bold_, bold); }
     TextAnchor Alignment() const { return alignment_; }
-    void SetAlignment(TextAnchor alignment) { alignment_ = alignment; }
+    void SetAlignment(TextAnchor alignment) { LayoutInputs::Set(alignment_, alignment); }
     bool WordWrapping() const { return wordWrapping_; }
-    void SetWordWrapping(bool wrap) { wordWrapping_ = wrap; }
+    void SetWordWrapping(bool wrap) { LayoutInputs::Set(wordWrapping_, wrap); }
     bool AutoSize() const { return autoSize_; }
-    void SetAutoSize(bool autoSize) { autoSize_ = autoSize; }
+    void SetAutoSize(bool autoSize) { LayoutInputs::Set(autoSize_, autoSize); }
     float FontSizeMin() const { return fontSizeMin_; }
     float FontSizeMax() const { return fontSizeMax_; }
     void SetFontSizeRange(float minimum, float maximum) {
-        fontSizeMin_ = minimum;
-        fontSizeMax_ = maximum;
+        LayoutInputs::Set(fontSizeMin_, minimum);
+        LayoutInputs::Set(fontSizeMax_, maximum);
     }
     float LineSpacing() const { return lineSpacing_; }
-    void SetLineSpacing(float spacing) { lineSpacing_ = spacing; }
+    void SetLineSpacing(float spacing) { LayoutInputs::Set(lineSpacing_, spacing); }
     bool RichText() const { return richText_; }
-    void SetRichText(bool richText) { richText_ = richText; }
+    void SetRichText(bool richText) { LayoutInputs::Set(richText_, richText); }
     // A whole-label colour gradient (a preset name); <gradient> tags override it.
     const std::string& ColorGradientPreset() const { return colorGradientPreset_; }
     void SetColorGradientPreset(std::string name) { colorGradientPreset_ = std::move(name); }
     OverflowMode Overflow() const { return overflow_; }
-    void SetOverflow(OverflowMode mode) { overflow_ = mode; }
+    void SetOverflow(OverflowMode mode) { LayoutInputs::Set(overflow_, mode); }
     // A border round the glyphs, in canvas units (0: none), so the label reads on any backdrop.
     Color OutlineColor() const { return outlineColor_; }
     float OutlineWidth() const { return outlineWidth_; }
@@ -130,8 +133,10 @@ private:
     Vector2 Box() const;
     void Parse(float baseSize, std::vector<TextRun>& out) const;
     void LayoutAt(float baseSize, Vector2 box, bool wrap, TextLayout& out) const;
-    float FitFontSize(Vector2 box) const;
-    void DrawSprites(const UiDrawContext& context, const RectF& box, float alpha) const;
+    // The auto-size font size for `box`, with the text laid out at it in `out`.
+    float FitAndLayOut(Vector2 box, TextLayout& out) const;
+    float FitFontSize(Vector2 box, TextLayout& out) const;
+    void DrawSprites(const UiDrawContext& context, const RectF& box, float alpha);
 
     std::string text_;
     std::string font_;
@@ -163,6 +168,7 @@ private:
     float rasterOutlineWidth_ = 0.0f;
     TextBitmap bitmap_;
     TextureId texture_;
+    std::vector<SpriteReference> inlineSprites_;  // one per sprite of layout_
 };
 
 }  // namespace engine::ui

@@ -2,9 +2,15 @@
 // spacing and the size tag the game's SetText wraps texts in.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <utility>
+#include <vector>
+
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/text/FitSizeCache.h"
+#include "engine/ui/text/FontFace.h"
 #include "engine/ui/text/FontLibrary.h"
 #include "engine/ui/text/TextLayout.h"
 #include "support/WorldFixture.h"
@@ -127,6 +133,100 @@ TEST_F(UiTextTest, AutoSizeFindsTheLargestFittingSize) {
     label.SetAutoSize(true);
     label.SetText(std::string(200, 'W'));
     EXPECT_EQ(label.RenderedFontSize(), 10.0f);
+}
+
+// Auto-sized labels alike share one fit; whatever was fitted before, each label gets the size and
+// layout a fit of its own would give.
+TEST_F(UiTextTest, SharedFitsGiveWhatAFitOfTheirOwnGives) {
+    struct Variant {
+        const char* name;
+        std::function<void(Text&)> change;
+    };
+    const Variant variants[] = {
+        {"as made", [](Text&) {}},
+        {"a narrower box",
+         [](Text& t) {
+             t.rectTransform()->SetSizeDelta({150, 60});
+         }},
+        {"a taller box",
+         [](Text& t) {
+             t.rectTransform()->SetSizeDelta({300, 200});
+         }},
+        {"bold", [](Text& t) { t.SetBold(true); }},
+        {"wrapping", [](Text& t) { t.SetWordWrapping(true); }},
+        {"line spacing", [](Text& t) { t.SetLineSpacing(60); }},
+        {"a lower maximum", [](Text& t) { t.SetFontSizeRange(10, 20); }},
+        {"other text", [](Text& t) { t.SetText("Fits"); }},
+        {"a size tag", [](Text& t) { t.SetText("<size=150%>Fits in one line</size>"); }},
+        {"recoloured",
+         [](Text& t) {
+             t.SetColor(Color{1.0f, 0.0f, 0.0f, 1.0f});
+         }},
+    };
+    const auto fitted = [this](const Variant& variant) {
+        Text& label = Label("Fits in one line", {300, 60});
+        label.SetWordWrapping(false);
+        label.SetAutoSize(true);
+        label.SetFontSizeRange(10, 80);
+        variant.change(label);
+        return std::pair{label.RenderedFontSize(), label.Layout().contentWidth};
+    };
+    std::vector<std::pair<float, float>> ownFits;
+    for (const Variant& variant : variants) {
+        FitSizeCache::Clear();
+        ownFits.push_back(fitted(variant));
+    }
+    FitSizeCache::Clear();
+    for (int round = 0; round < 2; ++round) {
+        for (std::size_t i = 0; i < std::size(variants); ++i) {
+            SCOPED_TRACE(variants[i].name);
+            EXPECT_EQ(fitted(variants[i]), ownFits[i]);
+        }
+    }
+    EXPECT_NE(ownFits[0].first, ownFits[1].first) << "the cases should fit differently";
+}
+
+TEST_F(UiTextTest, AFontChangeRefitsLabels) {
+    const auto fitted = [this] {
+        Text& label = Label("WWWW", {100, 200});
+        label.SetWordWrapping(false);
+        label.SetAutoSize(true);
+        label.SetFontSizeRange(10, 80);
+        return label.RenderedFontSize();
+    };
+    const float withFontFiles = fitted();
+    FontLibrary::Configure(
+        Json::parse(R"({"families": {"Missing": {"regular": {"file": "NoSuchFont.ttf", "paths": []}}}})"));
+    // Fixed proportions: four characters of 0.55 em in 100 units.
+    EXPECT_EQ(fitted(), 45.0f);
+    EXPECT_NE(withFontFiles, 45.0f);
+    FontLibrary::Reset();
+    EXPECT_EQ(fitted(), withFontFiles);
+}
+
+// One face serves every size by resizing; whatever sizes came before, each measures and draws as a
+// face opened at that size alone.
+TEST_F(UiTextTest, AResizedFaceMeasuresAndDrawsAsAFreshOne) {
+    const FontFace& configured = FontLibrary::Family("").Face(false);
+    ASSERT_FALSE(configured.Path().empty()) << "the default family needs its font file";
+    FontFace shared(configured.Path(), configured.FaceIndex(), false);
+    for (const int size : {40, 17, 40, 90, 3, 17}) {
+        SCOPED_TRACE(size);
+        FontFace fresh(configured.Path(), configured.FaceIndex(), false);
+        const auto s = static_cast<float>(size);
+        EXPECT_EQ(shared.Advance(U'W', s), fresh.Advance(U'W', s));
+        EXPECT_EQ(shared.Line(s).ascent, fresh.Line(s).ascent);
+        EXPECT_EQ(shared.Line(s).descent, fresh.Line(s).descent);
+        EXPECT_EQ(shared.Line(s).lineGap, fresh.Line(s).lineGap);
+        const GlyphBitmap* drawn = shared.Glyph(U'g', size);
+        const GlyphBitmap* expected = fresh.Glyph(U'g', size);
+        ASSERT_NE(drawn, nullptr);
+        ASSERT_NE(expected, nullptr);
+        EXPECT_EQ(drawn->width, expected->width);
+        EXPECT_EQ(drawn->height, expected->height);
+        EXPECT_EQ(drawn->ascent, expected->ascent);
+        EXPECT_EQ(drawn->alpha, expected->alpha);
+    }
 }
 
 TEST_F(UiTextTest, LayoutIsDeterministicWithoutFontFiles) {

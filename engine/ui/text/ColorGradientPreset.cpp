@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/reflect/JsonReader.h"
 #include "engine/reflect/JsonSerialize.h"
 #include "engine/util/DataFolder.h"
 #include "engine/util/Files.h"
@@ -26,7 +27,7 @@ void LoadDefaults(PresetMap& presets) {
     std::string text;
     if (!ReadTextFile(path, text))
         return;
-    const Json json = Json::parse(text, nullptr, false);
+    const Json json = ParseJsonOrDiscarded(text);
     if (!json.is_object()) {
         Log::Error("Gradient presets " + path.string() + " do not parse");
         return;

@@ -4,18 +4,10 @@
 #include <cctype>
 #include <cstdint>
 
+#include "engine/reflect/HexDigit.h"
+
 namespace engine::ui {
 namespace {
-int HexDigit(char c) {
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return -1;
-}
-
 bool EqualsIgnoreCase(std::string_view a, std::string_view b) {
     if (a.size() != b.size())
         return false;
@@ -51,7 +43,7 @@ std::optional<Color> ParseHexColor(std::string_view text) {
     const std::string_view digits = text.substr(1);
     std::array<int, 8> values{};
     for (size_t i = 0; i < digits.size() && i < values.size(); ++i) {
-        values[i] = HexDigit(digits[i]);
+        values[i] = HexDigitValue(digits[i]);
         if (values[i] < 0)
             return std::nullopt;
     }

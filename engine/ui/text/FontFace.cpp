@@ -4,7 +4,16 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
+#include <map>
+
+#if defined(__unix__) || defined(__APPLE__)
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
 
 #include "engine/ui/text/Utf8.h"
 #include "engine/util/Log.h"
@@ -31,6 +40,45 @@ std::uint64_t Key(int size, char32_t cp) {
     return (static_cast<std::uint64_t>(static_cast<std::uint32_t>(size)) << 32) | cp;
 }
 
+struct MappedFontFile {
+    const void* data = nullptr;
+    std::size_t size = 0;
+};
+
+// Each font file is mapped into memory once for the whole run, so every size of every face of it
+// reads its tables and glyphs from memory: opened by path, each size read the file a few bytes at
+// a time, a system call each. Null when the file cannot be mapped; it is then opened by path.
+const MappedFontFile* MapFontFile(const std::string& path) {
+    // Never unmapped: open fonts read from it until the process ends.
+    static std::map<std::string, MappedFontFile, std::less<>> mapped;
+    if (auto it = mapped.find(path); it != mapped.end())
+        return it->second.data ? &it->second : nullptr;
+    MappedFontFile file;
+#if defined(__unix__) || defined(__APPLE__)
+    const int descriptor = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (descriptor >= 0) {
+        struct stat status {};
+        if (fstat(descriptor, &status) == 0 && status.st_size > 0 && status.st_size <= INT_MAX) {
+            const auto size = static_cast<std::size_t>(status.st_size);
+            void* data = mmap(nullptr, size, PROT_READ, MAP_PRIVATE, descriptor, 0);
+            if (data != MAP_FAILED)
+                file = {data, size};
+        }
+        close(descriptor);
+    }
+#endif
+    const MappedFontFile& stored = mapped.emplace(path, file).first->second;
+    return stored.data ? &stored : nullptr;
+}
+
+TTF_Font* OpenFont(const std::string& path, int pixelSize, int faceIndex) {
+    if (const MappedFontFile* file = MapFontFile(path)) {
+        if (SDL_RWops* stream = SDL_RWFromConstMem(file->data, static_cast<int>(file->size)))
+            return TTF_OpenFontIndexRW(stream, 1, pixelSize, faceIndex);
+    }
+    return TTF_OpenFontIndex(path.c_str(), pixelSize, faceIndex);
+}
+
 // Proportions used without a font file.
 float FallbackAdvance(char32_t cp, float size) {
     if (cp == ' ')
@@ -45,10 +93,9 @@ FontFace::FontFace(std::string path, int faceIndex, bool syntheticBold)
 }
 
 FontFace::~FontFace() {
-    if (TTF_WasInit() <= 0)
+    if (TTF_WasInit() <= 0 || !font_)
         return;
-    for (auto& [size, font] : fonts_)
-        TTF_CloseFont(font);
+    TTF_CloseFont(font_);
 }
 
 int FontFace::WholeSize(float size) {
@@ -63,14 +110,23 @@ TTF_Font* FontFace::FontAt(int pixelSize) {
     if (failed_)
         return nullptr;
     pixelSize = std::clamp(pixelSize, 1, kLargestSize);
-    auto it = fonts_.find(pixelSize);
-    if (it != fonts_.end())
-        return it->second;
-    if (!EnsureTtf()) {
+    if (font_ && pixelSize == fontSize_)
+        return font_;
+    if (!font_ && !EnsureTtf()) {
         failed_ = true;
         return nullptr;
     }
-    TTF_Font* font = TTF_OpenFontIndex(path_.c_str(), pixelSize, faceIndex_);
+    if (font_) {
+        if (TTF_SetFontSize(font_, pixelSize) != 0) {
+            Log::Warning("Font " + path_ + " could not be sized (" + TTF_GetError() +
+                         "); using fixed metrics");
+            failed_ = true;
+            return nullptr;
+        }
+        fontSize_ = pixelSize;
+        return font_;
+    }
+    TTF_Font* font = OpenFont(path_, pixelSize, faceIndex_);
     if (!font) {
         Log::Warning("Font " + path_ + " could not be opened (" + TTF_GetError() + "); using fixed metrics");
         failed_ = true;
@@ -79,7 +135,8 @@ TTF_Font* FontFace::FontAt(int pixelSize) {
     TTF_SetFontHinting(font, TTF_HINTING_LIGHT);
     if (syntheticBold_)
         TTF_SetFontStyle(font, TTF_STYLE_BOLD);
-    fonts_.emplace(pixelSize, font);
+    font_ = font;
+    fontSize_ = pixelSize;
     return font;
 }
 

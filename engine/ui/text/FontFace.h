@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <map>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -55,7 +54,10 @@ private:
     int faceIndex_;
     bool syntheticBold_;
     bool failed_ = false;
-    std::map<int, TTF_Font*> fonts_;
+    // One font for every size, resized when another size is asked for: opening the file again
+    // for each size read and parsed all its tables again.
+    TTF_Font* font_ = nullptr;
+    int fontSize_ = 0;
     std::unordered_map<std::uint64_t, float> advances_;  // (size << 32 | cp) -> advance at that size
     std::unordered_map<std::uint64_t, GlyphBitmap> glyphs_;
     std::unordered_map<char32_t, bool> provided_;

@@ -5,6 +5,7 @@
 #include <set>
 #include <system_error>
 
+#include "engine/reflect/JsonReader.h"
 #include "engine/util/DataFolder.h"
 #include "engine/util/Files.h"
 #include "engine/util/Log.h"
@@ -126,7 +127,7 @@ Library& Get() {
         Json configuration;
         const auto path = ContentFolder::Path() / "fonts" / "fonts.json";
         if (ReadTextFile(path, text))
-            configuration = Json::parse(text, nullptr, false);
+            configuration = ParseJsonOrDiscarded(text);
         if (!configuration.is_object()) {
             Log::Warning("Font configuration " + path.string() +
                          " missing or unreadable; using built-in fonts");
@@ -176,12 +177,25 @@ std::string FontLibrary::DefaultFamilyName() {
     return Get().defaultFamily;
 }
 
+namespace {
+std::uint64_t& GenerationCounter() {
+    static std::uint64_t generation = 0;
+    return generation;
+}
+}  // namespace
+
 void FontLibrary::Configure(const Json& configuration) {
     Current() = Build(configuration);
+    ++GenerationCounter();
 }
 
 void FontLibrary::Reset() {
     Current().reset();
+    ++GenerationCounter();
+}
+
+std::uint64_t FontLibrary::Generation() {
+    return GenerationCounter();
 }
 
 }  // namespace engine::ui

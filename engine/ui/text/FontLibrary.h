@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -46,6 +47,8 @@ public:
     static void Configure(const Json& configuration);
     // Forgets the configuration; the next use reads fonts.json again.
     static void Reset();
+    // Counts configurations and resets, so that what was measured with earlier fonts is dropped.
+    static std::uint64_t Generation();
 };
 
 }  // namespace engine::ui
