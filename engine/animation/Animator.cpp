@@ -299,15 +299,20 @@ void Animator::Advance(float deltaTime) {
     const bool visible = cullingMode_ == AnimatorCullingMode::AlwaysAnimate || IsVisibleOnScreen();
     if (!visible && cullingMode_ == AnimatorCullingMode::CullCompletely)
         return;
-    const Ref<Animator> self(this);
     const std::uint64_t serial = stateSerial_;
     const float from = time_;
     time_ += std::max(0.0f, deltaTime) * StateSpeed();
     const bool includeFrom = freshState_;
     freshState_ = false;
-    if (const AnimationClip* clip = CurrentClip())
+    // Only an event calls out, and may destroy the animator (its memory too, by a flush from the
+    // callback): the reference that notices is taken only when there are events to fire.
+    if (const AnimationClip* clip = CurrentClip(); clip && !clip->events.empty()) {
+        const Ref<Animator> self(this);
         FireEvents(*clip, from, time_, includeFrom);
-    if (!self || !IsActiveAndEnabled() || serial != stateSerial_)
+        if (!self)
+            return;
+    }
+    if (!IsActiveAndEnabled() || serial != stateSerial_)
         return;
     // A new state shows its first pose at once; its start events come with the next update.
     EvaluateTransitions();

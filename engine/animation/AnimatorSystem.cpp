@@ -1,6 +1,9 @@
 #include "engine/animation/AnimatorSystem.h"
 
+#include <algorithm>
+
 #include "engine/animation/Animator.h"
+#include "engine/core/Prefetch.h"
 #include "engine/core/Time.h"
 
 namespace engine {
@@ -19,21 +22,34 @@ void AnimatorSystem::Unregister(Animator& animator) {
 }
 
 void AnimatorSystem::BeforeLateUpdate(float deltaTime) {
-    // Events may enable, disable or destroy animators: walk a snapshot of live references.
+    // Events may enable, disable or destroy animators: walk a snapshot, in which one whose memory
+    // goes meanwhile (a flush from a callback) is blanked by OnComponentReleased. A destroyed one
+    // whose memory is still there reads as not alive.
     snapshot_.assign(animators_.Items().begin(), animators_.Items().end());
-    for (const Ref<Animator>& ref : snapshot_) {
-        Animator* animator = ref.Get();
+    walking_ = true;
+    for (size_t i = 0; i < snapshot_.size(); ++i) {
+        // The animator ahead, and the object of one nearer, whose pointer is in memory by now.
+        if (i + kPrefetchDistance < snapshot_.size())
+            PrefetchForRead(snapshot_[i + kPrefetchDistance]);
+        if (i + kPrefetchDistance / 2 < snapshot_.size() && snapshot_[i + kPrefetchDistance / 2])
+            PrefetchForRead(&snapshot_[i + kPrefetchDistance / 2]->gameObject());
+        Animator* animator = snapshot_[i];
         if (!animator || !animator->IsActiveAndEnabled())
             continue;
         const bool unscaled = animator->UpdateMode() == AnimatorUpdateMode::UnscaledTime;
         animator->Advance(unscaled ? Time::UnscaledDeltaTime() : deltaTime);
     }
+    walking_ = false;
     snapshot_.clear();
 }
 
 void AnimatorSystem::OnComponentReleased(Component& component) {
-    if (auto* animator = component.As<Animator>())
-        Unregister(*animator);
+    auto* animator = component.As<Animator>();
+    if (!animator)
+        return;
+    Unregister(*animator);
+    if (walking_)
+        std::replace(snapshot_.begin(), snapshot_.end(), animator, static_cast<Animator*>(nullptr));
 }
 
 }  // namespace engine

@@ -26,7 +26,8 @@ private:
     AnimatorSystem() = default;
 
     CreationOrderedList<Animator> animators_;
-    std::vector<Ref<Animator>> snapshot_;
+    std::vector<Animator*> snapshot_;
+    bool walking_ = false;
 };
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <string_view>
 #include <typeinfo>
 #include <vector>
@@ -114,7 +115,6 @@ private:
     ComponentCastTable* casts_ = nullptr;  // of the dynamic type, set when attached
     std::int64_t creationOrder_ = 0;
     bool inEnabledList_ = false;  // has a slot in the world's dispatch list (or is queued for one)
-    bool hadRoutines_ = false;    // a routine was started on it (stopping them all has work to do)
     bool hadInvokes_ = false;     // an invoke was added for it
     // Where it sits in the world's dispatch list, its phase lists and the queue of enabled
     // components (kNoSlot: not there), so that leaving them costs one store each.
@@ -129,6 +129,9 @@ private:
     bool destroyQueued_ = false;
     bool destroyCallbacksRun_ = false;  // OnDestroy runs once, however it was reached
     std::uint8_t phases_ = kAllPhases;
+    // The routines started on it that may still run (the world's list holds them in run order),
+    // so that stopping them all costs what this component started, not what the world runs.
+    std::vector<std::shared_ptr<RoutineState>> routines_;
 };
 
 namespace component_detail {

@@ -71,7 +71,6 @@ private:
 struct RoutineState {
     Routine::Handle handle;
     Component* owner = nullptr;
-    std::int64_t ownerId = 0;
     bool done = false;
     bool running = false;
 };

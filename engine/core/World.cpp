@@ -13,7 +13,8 @@
 namespace engine {
 namespace {
 World* current = nullptr;
-}
+std::uint64_t destructions = 0;
+}  // namespace
 
 struct World::Invoke {
     Ref<Component> owner;
@@ -50,6 +51,9 @@ World& World::Get() {
 }
 World* World::TryGet() {
     return current;
+}
+std::uint64_t World::DestructionSerial() {
+    return destructions;
 }
 
 // ---------------------------------------------------------------- registration and activation
@@ -302,7 +306,6 @@ RoutineHandle World::StartRoutine(Component& owner, Routine routine) {
         return RoutineHandle(state);
     }
     state->owner = &owner;
-    state->ownerId = owner.InstanceId();
     state->handle.promise().state = state;
     if (!owner.IsAlive() || !owner.gameObject().ActiveInHierarchy()) {
         Log::Warning("A routine cannot start on an inactive or destroyed object: " +
@@ -312,7 +315,11 @@ RoutineHandle World::StartRoutine(Component& owner, Routine routine) {
         state->done = true;
         return RoutineHandle(state);
     }
-    owner.hadRoutines_ = true;
+    // Those that ended leave its own list before it grows, so it stays about as long as the
+    // routines it runs and each start costs O(1) on average.
+    if (owner.routines_.size() == owner.routines_.capacity())
+        std::erase_if(owner.routines_, [](const auto& s) { return s->done; });
+    owner.routines_.push_back(state);
     routines_.push_back(state);
     Resume(*state);
     return RoutineHandle(state);
@@ -336,15 +343,15 @@ void World::StopRoutine(const RoutineHandle& handle) {
     }
 }
 
-void World::StopRoutinesOf(const Component& owner) {
-    if (!owner.hadRoutines_)
-        return;  // tearing down a big world stays linear: most components never start one
-    for (auto& state : routines_) {
-        if (state->ownerId == owner.InstanceId() && !state->done) {
+void World::StopRoutinesOf(Component& owner) {
+    // Its own list, not the world's: tearing down a big world stays linear.
+    for (const auto& state : owner.routines_) {
+        if (!state->done) {
             state->done = true;
             storageDirty_ = true;
         }
     }
+    owner.routines_.clear();
 }
 
 bool World::WaitIsOver(const RoutineWait& wait) const {
@@ -447,6 +454,7 @@ void World::Destroy(Object* object) {
         return;
     }
     auto* component = static_cast<Component*>(object);
+    ++destructions;
     component->MarkDead();
     component->destroyQueued_ = true;
     componentDestroyQueue_.push_back(component);
@@ -461,6 +469,7 @@ void World::Destroy(Object* object, float delaySeconds) {
 void World::MarkDestroyed(GameObject& object) {
     GameObject::NoteStructureChange();
     object.destroyQueued_ = true;
+    ++destructions;
     object.MarkDead();
     for (auto& c : object.components_)
         c->MarkDead();
@@ -523,7 +532,7 @@ void World::RunComponentDestroyCallbacks(Component& c) {
         GuardCallback(c, "OnDestroy", [&] { c.OnDestroy(); });
 }
 
-void World::StopActivityOf(const Component& c) {
+void World::StopActivityOf(Component& c) {
     StopRoutinesOf(c);
     CancelInvokes(c, {});
 }

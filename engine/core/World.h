@@ -11,6 +11,7 @@
 #include "engine/core/CallbackGuard.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Prefetch.h"
 #include "engine/core/Routine.h"
 
 namespace engine {
@@ -69,6 +70,9 @@ public:
     // Without one, Get logs an error and throws std::logic_error.
     static World& Get();
     static World* TryGet();
+    // Grows each time an object or component of any world is marked destroyed: while it reads
+    // the same, nothing has died, so a system need not look for the dead.
+    static std::uint64_t DestructionSerial();
 
     void Step(float unscaledDeltaSeconds);
     // Destroys every object at once (OnDisable and OnDestroy run); systems stay.
@@ -124,7 +128,7 @@ public:
     // once, when it is added; an unknown method is an error and adds nothing.
     RoutineHandle StartRoutine(Component& owner, Routine routine);
     void StopRoutine(const RoutineHandle& handle);
-    void StopRoutinesOf(const Component& owner);
+    void StopRoutinesOf(Component& owner);
     void AddInvoke(Component& owner, std::string_view method, float delay, float repeat);
     void CancelInvokes(const Component& owner, std::string_view method);  // empty: all
     bool IsInvoking(const Component& owner, std::string_view method) const;
@@ -167,7 +171,7 @@ private:
     void RunInvokes();
     void FlushDestroyed();
     void RunComponentDestroyCallbacks(Component& c);
-    void StopActivityOf(const Component& c);
+    void StopActivityOf(Component& c);
     // Leaves the systems and the dispatch list; the memory goes in SweepReleased.
     void Forget(Component& c);
     void ReleaseComponent(Component& c);
@@ -218,6 +222,12 @@ void World::ForEachEnabled(std::uint8_t phase, std::string_view callback, Fn&& f
     const std::vector<Component*>& list = phase == 0 ? enabled_ : phaseLists_[PhaseIndex(phase)];
     const size_t count = list.size();
     for (size_t i = 0; i < count; ++i) {
+        if (i + kPrefetchDistance < count) {
+            if (const Component* ahead = list[i + kPrefetchDistance]) {
+                PrefetchForRead(ahead);  // the virtual table pointer
+                PrefetchForRead(&ahead->callbacksEnabled_);
+            }
+        }
         Component* c = list[i];
         if (c && c->callbacksEnabled_ && c->started_ && c->IsAlive())
             GuardCallback(*c, callback, [&] { fn(*c); });

@@ -104,6 +104,8 @@ private:
     Vector2 ownBodyPosition_;  // pose the static body was last placed at
     Quaternion ownBodyRotation_;
     bool warnedBadShape_ = false;
+    // When it joined the physics world's list of colliders: sorting by it gives that list's order.
+    std::uint64_t listedOrder_ = 0;
 };
 
 }  // namespace engine

@@ -6,6 +6,7 @@
 
 #include <box2d/box2d.h>
 
+#include "engine/core/Prefetch.h"
 #include "engine/math/Angles.h"
 #include "engine/math/MathUtil.h"
 #include "engine/physics/B2Conversions.h"
@@ -211,12 +212,7 @@ void PhysicsWorld::RemoveBody(Rigidbody2D& rb) {
 
     // Its colliders move to the next rigid body up or become static; those leaving for good
     // deliver exits, whose callbacks may change colliders_, hence the local list.
-    std::vector<Collider2D*> carried;
-    for (Collider2D* c : colliders_) {
-        if (c->attachedBody_ == &rb)
-            carried.push_back(c);
-    }
-    for (Collider2D* collider : carried) {
+    for (Collider2D* collider : CarriedBy(rb)) {
         if (collider->IsAlive() && collider->IsActiveAndEnabled()) {
             Detach(*collider);
             Attach(*collider);
@@ -277,6 +273,13 @@ void PhysicsWorld::PlaceBodyAtTransform(Rigidbody2D& rb) {
 
 // ---------------------------------------------------------------- colliders
 
+std::vector<Collider2D*> PhysicsWorld::CarriedBy(const Rigidbody2D& body) {
+    std::vector<Collider2D*> carried = body.carried_;
+    std::sort(carried.begin(), carried.end(),
+              [](const Collider2D* a, const Collider2D* b) { return a->listedOrder_ < b->listedOrder_; });
+    return carried;
+}
+
 Rigidbody2D* PhysicsWorld::FindAttachment(const Collider2D& collider) const {
     for (const Transform* t = &collider.transform(); t; t = t->Parent()) {
         Rigidbody2D* rb = t->gameObject().GetComponent<Rigidbody2D>();
@@ -290,6 +293,7 @@ void PhysicsWorld::AddCollider(Collider2D& collider) {
     if (collider.body_)
         return;
     Attach(collider);
+    collider.listedOrder_ = nextListedOrder_++;
     colliders_.push_back(&collider);
     NoteAdded();
 }
@@ -320,6 +324,7 @@ void PhysicsWorld::Attach(Collider2D& collider) {
     Rigidbody2D* rb = FindAttachment(collider);
     collider.attachedBody_ = rb;
     if (rb) {
+        rb->carried_.push_back(&collider);
         collider.body_ = rb->body_;
     } else {
         const Transform& t = collider.transform();
@@ -345,8 +350,10 @@ void PhysicsWorld::Detach(Collider2D& collider) {
     collider.ownBody_ = nullptr;
     collider.body_ = nullptr;
     collider.attachedBody_ = nullptr;
-    if (rb)
+    if (rb) {
+        std::erase(rb->carried_, &collider);
         ApplyMass(*rb);
+    }
 }
 
 void PhysicsWorld::BuildShapes(Collider2D& collider) {
@@ -400,15 +407,31 @@ void PhysicsWorld::Refilter(Collider2D& collider) {
 
 // ---------------------------------------------------------------- the step
 
+// The component ahead in `list`, and the transform of one nearer, whose object pointer is in
+// memory by now.
+namespace {
+template <class T>
+void PrefetchAhead(const std::vector<T*>& list, size_t i) {
+    if (i + kPrefetchDistance < list.size())
+        PrefetchForRead(list[i + kPrefetchDistance]);
+    if (i + kPrefetchDistance / 2 < list.size())
+        PrefetchForRead(&list[i + kPrefetchDistance / 2]->transform());
+}
+}  // namespace
+
 void PhysicsWorld::SyncTransforms() {
-    for (Rigidbody2D* rb : bodies_) {
+    for (size_t i = 0; i < bodies_.size(); ++i) {
+        PrefetchAhead(bodies_, i);
+        Rigidbody2D* rb = bodies_[i];
         const Transform& t = rb->transform();
         if (t.Position().XY() != rb->syncedPosition_ || !(t.Rotation() == rb->syncedRotation_))
             PlaceBodyAtTransform(*rb);
     }
     colliderScratch_ = colliders_;  // syncing may move colliders between bodies
-    for (Collider2D* collider : colliderScratch_)
-        SyncCollider(*collider);
+    for (size_t i = 0; i < colliderScratch_.size(); ++i) {
+        PrefetchAhead(colliderScratch_, i);
+        SyncCollider(*colliderScratch_[i]);
+    }
 }
 
 void PhysicsWorld::SyncCollider(Collider2D& collider) {
@@ -502,7 +525,12 @@ void PhysicsWorld::WriteBack(Rigidbody2D& rb) {
 // that ends the step at rest goes to sleep.
 void PhysicsWorld::WriteBackBodies() {
     const bool gravity = world_->GetGravity() != b2Vec2_zero;
-    for (Rigidbody2D* rb : bodies_) {
+    for (size_t i = 0; i < bodies_.size(); ++i) {
+        if (i + kPrefetchDistance < bodies_.size())
+            PrefetchForRead(bodies_[i + kPrefetchDistance]);
+        if (i + kPrefetchDistance / 2 < bodies_.size())
+            PrefetchForRead(bodies_[i + kPrefetchDistance / 2]->body_);
+        Rigidbody2D* rb = bodies_[i];
         b2Body& body = *rb->body_;
         if (!body.IsAwake())
             continue;
@@ -539,8 +567,13 @@ void PhysicsWorld::DestroyBox2DBody(b2Body* body) {
 
 // Destroyed components leave at once, even when the frame still has physics steps to run
 // before their destruction is carried out. Exit callbacks may start more removals, so the lists
-// are local (and empty, allocating nothing, in the usual step without deaths).
+// are local (and empty, allocating nothing, in the usual step without deaths). Without a
+// destruction since the last look there is nothing to find.
 void PhysicsWorld::RemoveDeadComponents() {
+    const std::uint64_t destructions = World::DestructionSerial();
+    if (destructions == seenDestructions_)
+        return;
+    seenDestructions_ = destructions;
     std::vector<Collider2D*> deadColliders;
     for (Collider2D* c : colliders_) {
         if (!c->IsAlive())
@@ -583,10 +616,8 @@ void PhysicsWorld::OnComponentReleased(Component& component) {
     } else if (auto* rb = component.As<Rigidbody2D>()) {
         if (rb->body_) {
             // Its colliders should have left already; any still carried leave quietly.
-            for (Collider2D* c : std::vector<Collider2D*>(colliders_)) {
-                if (c->attachedBody_ == rb)
-                    RemoveColliderSilently(*c);
-            }
+            for (Collider2D* c : CarriedBy(*rb))
+                RemoveColliderSilently(*c);
             DestroyBox2DBody(rb->body_);
             rb->body_ = nullptr;
             std::erase(bodies_, rb);

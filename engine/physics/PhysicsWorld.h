@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -83,6 +84,8 @@ private:
     void DestroyBox2DBody(b2Body* body);
 
     Rigidbody2D* FindAttachment(const Collider2D& collider) const;
+    // The colliders on the body, in the order of colliders_.
+    static std::vector<Collider2D*> CarriedBy(const Rigidbody2D& body);
     void Attach(Collider2D& collider);
     void Detach(Collider2D& collider);
     void BuildShapes(Collider2D& collider);
@@ -103,6 +106,9 @@ private:
     // neighbours wake before the step, so that no contact goes unnoticed.
     std::vector<b2Body*> disturbed_;
     int registered_ = 0;
+    std::uint64_t nextListedOrder_ = 1;
+    // World::DestructionSerial when dead components were last looked for.
+    std::uint64_t seenDestructions_ = 0;
 };
 
 }  // namespace engine

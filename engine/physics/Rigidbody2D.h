@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/core/Component.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/math/Quaternion.h"
@@ -7,6 +9,10 @@
 #include "engine/reflect/EnumNames.h"
 
 class b2Body;
+
+namespace engine {
+class Collider2D;
+}
 
 namespace engine {
 
@@ -126,6 +132,9 @@ private:
     Vector2 syncedPosition_;  // the transform's pose when body and transform last agreed
     Quaternion syncedRotation_;
     Vector2 frozenPosition_;  // where frozen axes are held
+    // The colliders whose shapes are on this body, so that removing it reaches them without a
+    // walk over every collider.
+    std::vector<Collider2D*> carried_;
 };
 
 }  // namespace engine

@@ -44,6 +44,17 @@ public:
         co_await engine::WaitForSeconds{0.25f};
         log.push_back("scaled");
     }
+    // Writes `tag` to `order` once a frame, `frames` times.
+    engine::Routine Tick(std::vector<std::string>& order, std::string tag, int frames) {
+        for (int i = 0; i < frames; ++i) {
+            co_await engine::NextFrame{};
+            order.push_back(tag);
+        }
+    }
+    engine::Routine Outer(std::vector<std::string>& order, std::string tag) {
+        co_await Tick(order, tag + ".child", 100);
+        order.push_back(tag + ".after");
+    }
     engine::Routine Physics() {
         co_await engine::WaitForFixedUpdate{};
         log.push_back("physics@" + std::to_string(engine::Time::PhysicsStepCount()));
@@ -92,6 +103,49 @@ TEST_F(CoreRoutine, StopsOnDeactivationAndByHandle) {
     h->StopRoutine(second);
     StepFrames(2);
     EXPECT_EQ(h->log, (std::vector<std::string>{"start", "start"}));
+}
+
+// Stopping one component's routines (directly, by deactivation or by destruction) leaves the
+// others running in the order they were started, whoever started them and whatever ended before.
+TEST_F(CoreRoutine, StoppingOneComponentsRoutinesKeepsTheOthersInStartOrder) {
+    std::vector<std::string> order;
+    Host* a = MakeHost();
+    Host* b = MakeHost();
+    Host* c = MakeHost();
+    Host* d = MakeHost();
+    // Short routines that end first, so later starts on `a` reuse its list.
+    for (int i = 0; i < 5; ++i)
+        a->StartRoutine(a->Tick(order, "short", 1));
+    StepFrames(2);
+    order.clear();
+    a->StartRoutine(a->Tick(order, "a1", 100));
+    b->StartRoutine(b->Outer(order, "b"));
+    c->StartRoutine(c->Tick(order, "c", 100));
+    a->StartRoutine(a->Tick(order, "a2", 100));
+    d->StartRoutine(d->Tick(order, "d", 100));
+    const auto cHandle = c->StartRoutine(c->Tick(order, "c2", 100));
+    StepFrames(1);
+    EXPECT_EQ(order, (std::vector<std::string>{"a1", "b.child", "c", "a2", "d", "c2"}));
+
+    order.clear();
+    b->StopAllRoutines();  // the nested routine runs under the same owner and stops too
+    StepFrames(1);
+    EXPECT_EQ(order, (std::vector<std::string>{"a1", "c", "a2", "d", "c2"}));
+
+    order.clear();
+    engine::World::Get().Destroy(&a->gameObject());
+    engine::World::Get().FlushDestructions();
+    c->gameObject().SetActive(false);
+    StepFrames(1);
+    EXPECT_EQ(order, (std::vector<std::string>{"d"}));
+    EXPECT_FALSE(cHandle.IsRunning());
+
+    order.clear();
+    c->gameObject().SetActive(true);
+    c->StartRoutine(c->Tick(order, "c3", 100));
+    b->StartRoutine(b->Tick(order, "b2", 100));
+    StepFrames(1);
+    EXPECT_EQ(order, (std::vector<std::string>{"d", "c3", "b2"}));
 }
 
 TEST_F(CoreRoutine, TimeScaleZeroFreezesScaledWaitsOnly) {

@@ -192,6 +192,53 @@ TEST_F(PhysicsBodies, CollidersJoinTheNearestRigidBody) {
     EXPECT_TRUE(circle->IsSimulated());
 }
 
+// Removing a body hands each of its colliders to the next body up or leaves it static, and
+// touches no collider carried by another body; the carried ones come back when it returns.
+TEST_F(PhysicsBodies, ARemovedBodyHandsOnlyItsOwnCollidersOn) {
+    GameObject* root = GameObject::Create("Root");
+    auto* outer = root->AddComponent<Rigidbody2D>();
+    GameObject* middle = GameObject::Create("Middle", &root->transform());
+    auto* inner = middle->AddComponent<Rigidbody2D>();
+    auto* onMiddle = middle->AddComponent<CircleCollider2D>();
+    GameObject* leaf = GameObject::Create("Leaf", &middle->transform());
+    auto* onLeaf = leaf->AddComponent<CircleCollider2D>();
+    GameObject* lone = GameObject::Create("Lone");
+    auto* loneBody = lone->AddComponent<Rigidbody2D>();
+    auto* onLone = lone->AddComponent<CircleCollider2D>();
+    auto* onRoot = root->AddComponent<CircleCollider2D>();
+    EXPECT_EQ(onMiddle->AttachedRigidbody(), inner);
+    EXPECT_EQ(onLeaf->AttachedRigidbody(), inner);
+    EXPECT_EQ(onRoot->AttachedRigidbody(), outer);
+
+    inner->SetEnabled(false);
+    EXPECT_EQ(onMiddle->AttachedRigidbody(), outer);
+    EXPECT_EQ(onLeaf->AttachedRigidbody(), outer);
+    EXPECT_EQ(onRoot->AttachedRigidbody(), outer);
+    EXPECT_EQ(onLone->AttachedRigidbody(), loneBody);
+
+    inner->SetEnabled(true);  // takes its own back
+    EXPECT_EQ(onMiddle->AttachedRigidbody(), inner);
+    EXPECT_EQ(onLeaf->AttachedRigidbody(), inner);
+    EXPECT_EQ(onRoot->AttachedRigidbody(), outer);
+
+    onLeaf->SetEnabled(false);  // a collider that left is not handed on
+    outer->SetEnabled(false);
+    inner->SetEnabled(false);
+    EXPECT_EQ(onMiddle->AttachedRigidbody(), nullptr);
+    EXPECT_EQ(onRoot->AttachedRigidbody(), nullptr);
+    EXPECT_TRUE(onMiddle->IsSimulated());
+    EXPECT_FALSE(onLeaf->IsSimulated());
+    EXPECT_EQ(onLone->AttachedRigidbody(), loneBody);
+
+    world().Destroy(lone);
+    Step(2);
+    outer->SetEnabled(true);
+    onLeaf->SetEnabled(true);
+    EXPECT_EQ(onMiddle->AttachedRigidbody(), outer);
+    EXPECT_EQ(onLeaf->AttachedRigidbody(), outer);
+    EXPECT_EQ(onRoot->AttachedRigidbody(), outer);
+}
+
 TEST_F(PhysicsBodies, ComponentsReadTheirFieldsFromSceneFiles) {
     const std::optional<Json> scene = ParseJsonText(R"([{
         "name": "Crate", "layer": 4, "position": {"x": 10, "y": 20, "z": 0},

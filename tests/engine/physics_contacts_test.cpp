@@ -262,6 +262,21 @@ TEST_F(PhysicsContacts, CallbacksMayDestroyAndCreate) {
         EXPECT_EQ(line.find("Zone trigger-stay"), std::string::npos) << line;
 }
 
+// A frame of two steps: what the first step's callbacks destroy has left before the second.
+TEST_F(PhysicsContacts, DestroyedBetweenTwoStepsOfAFrameLeavesBeforeTheSecond) {
+    Zone();
+    GameObject* ball = Ball({0, 0});
+    ball->GetComponent<ContactLog>()->hook = [&](const std::string& what, Collider2D& other) {
+        if (what == "trigger-enter")
+            world().Destroy(&other.gameObject());
+    };
+    StepFrames(1, 2 * Time::kFixedDeltaTime);
+    EXPECT_EQ(Of("Ball"), (Lines{"Ball trigger-enter Zone", "Ball trigger-exit Zone"}));
+    log.clear();
+    Step(2);
+    EXPECT_TRUE(log.empty());
+}
+
 TEST_F(PhysicsContacts, DisablingInsideACallbackDeliversTheExitWithinTheRound) {
     GameObject* zone = Zone();
     GameObject* ball = Ball({0, 0});
