@@ -45,16 +45,17 @@ bool SavePng(const PixelImage& image, const std::filesystem::path& path) {
     return saved;
 }
 
-
 class UiScreenshotTest : public test::WorldFixture {
 protected:
     void SetUp() override {
         test::WorldFixture::SetUp();
         RenderSystem::Get().SetBackend(&backend_);
         RenderSystem::Get().SetClearColor(Color::FromBytes(24, 26, 38));
-        SpriteLibrary::Register(test::ShapeSprite("UiTestButton", SpriteShape::RoundedRect, Color::White(), 0.25f));
+        SpriteLibrary::Register(
+            test::ShapeSprite("UiTestButton", SpriteShape::RoundedRect, Color::White(), 0.25f));
         SpriteLibrary::Register(test::ShapeSprite("UiTestKnob", SpriteShape::Circle, Color::White()));
-        SpriteLibrary::Register(test::ShapeSprite("UiTestGem", SpriteShape::Circle, Color::FromBytes(80, 200, 255)));
+        SpriteLibrary::Register(
+            test::ShapeSprite("UiTestGem", SpriteShape::Circle, Color::FromBytes(80, 200, 255)));
         GameObject* object = GameObject::Create("Canvas");
         canvas_ = object->AddComponent<Canvas>();
         object->AddComponent<CanvasScaler>()->referenceResolution = {1080, 1920};
