@@ -1,7 +1,11 @@
 #!/usr/bin/env bash
 # Plays the same scripted taps with two builds of the game, headless, and compares their
 # screenshots byte for byte: the age gate answered, the how-to-play pages, the HUD after them, and
-# two taps on the HUD. For changes that must not alter a pixel (engine work on speed).
+# two taps on the HUD. Where both builds have their integration tests next to the game
+# (BUILD/tests/integration_tests), it also compares the pictures the roads keep on their way: every
+# stop of the HUD road at two phone sizes (the upgrade panel among them), the shop, the loot-box
+# opening, the age gate and the survey. For changes that must not alter a pixel (engine work on
+# speed).
 #   scripts/compare_screenshots.sh BEFORE/hoplin AFTER/hoplin [OUT_DIR]
 # Exit status 0 when every pair is identical; the PNGs stay in OUT_DIR (default: a temp folder).
 set -euo pipefail
@@ -66,5 +70,32 @@ scenario upgrades_panel $((780 + later)) $gate $(shift_taps 520 415 796 570 415 
     failed=1
 scenario missions_folded $((780 + later)) $gate $(shift_taps 520 415 796 570 415 796 620 270 796 700 280 166) ||
     failed=1
+# The roads' pictures. The options panel shows the player's id and the clock, which differ from
+# run to run, so its pictures are not compared.
+roads='Phones/HudRoad.*:PhoneSizes/ShopRoad.ALootBox*:AgeGateRoad.AFresh*:SurveyRoad.While*'
+road_tests() { echo "$(dirname "$1")/tests/integration_tests"; }
+if [ -x "$(road_tests "$before")" ] && [ -x "$(road_tests "$after")" ]; then
+    for build in before after; do
+        binary=$before
+        [ $build = after ] && binary=$after
+        mkdir -p "$out/roads.$build"
+        HOPLIN_SCREENSHOT_DIR="$out/roads.$build" HOPLIN_CONTENT_DIR=$content "$(road_tests "$binary")" \
+            --gtest_filter="$roads" > "$out/roads.$build.log" 2>&1 || {
+            echo "FAILED     the roads of the $build build ($out/roads.$build.log)"
+            failed=1
+        }
+    done
+    for picture in "$out"/roads.before/*.png; do
+        name=$(basename "$picture")
+        if cmp -s "$picture" "$out/roads.after/$name"; then
+            echo "same       road: ${name%.png}"
+        else
+            echo "DIFFERENT  road: ${name%.png} ($picture, $out/roads.after/$name)"
+            failed=1
+        fi
+    done
+else
+    echo "(no integration tests next to both games: the roads' pictures are not compared)"
+fi
 echo "screenshots in $out"
 exit $failed

@@ -20,6 +20,12 @@ OBJECT_POP_UP_TEXT_LABEL = 7
 DEVICE_POSITION = (-48.0, -40.0)
 DEVICE_AREA = (9.0, 9.0)
 
+# A pull moves a block only while the pull strength (the player level's base plus the pull
+# upgrade) is at least the block's mass. A character in the fourth room, around level 6 with the
+# first pull upgrade just bought, pulls about 2.6; the blocks are lighter than that, so the switch
+# missions that follow the upgrade can be played at once.
+BLOCK_MASS = 2.0
+
 
 def _poof(object_id):
     return {"id": object_id, "name": "Poof", "components": [{"type": "ParticleSystem", "fields": {
@@ -242,7 +248,7 @@ def pull_block(spec):
                     "_blockBodyTransform": f"{block_id}_body", "_blockRootTransform": block_id,
                     "_blockChargeTransform": f"{block_id}_body", "_initialPositionVector2": v2(*spec["position"]),
                     "_pullCurveType": {"keys": [{"time": 0.0, "value": 0.3}, {"time": 1.0, "value": 1.0}]},
-                    "_mass": 5.0, "_pullObjectTag": "Block", "_showPopUpInterval": 3.0}},
+                    "_mass": BLOCK_MASS, "_pullObjectTag": "Block", "_showPopUpInterval": 3.0}},
                 {"type": "SavableGameObjectView", "fields": {"_objectID": spec["save_id"]}}],
             "children": [
                 _part(f"{block_id}_shadow", "Shadow", "Shadow", "#00000066", 2, (0.0, -3.6), (8.0, 2.0)),

@@ -16,8 +16,6 @@
 #include "economy/CurrencyController.h"
 #include "economy/Farm/AcornGeneratorView.h"
 #include "economy/Missions/MissionAsset.h"
-#include "economy/Missions/MissionController.h"
-#include "economy/Missions/MissionUIItemView.h"
 #include "economy/data/MissionSaveData.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
@@ -28,6 +26,7 @@
 #include "foundation/assets/AssetController.h"
 #include "foundation/save/SaveGameController.h"
 #include "integration/banking_game.h"
+#include "integration/mission_claims.h"
 #include "integration/thumb_steering.h"
 #include "player/PlayerController.h"
 #include "player/Stats/PlayerStats.h"
@@ -117,44 +116,15 @@ protected:
         save->SaveGame(true);
     }
 
-    static MissionUIItemView* Row(ID id) {
-        const MissionController* missions = MissionController::Instance();
-        return missions ? missions->MissionRow(id) : nullptr;
-    }
-
-    void TapAt(const engine::ui::RectTransform& target) { thumb_.PressOn(target, 2, kFramesPerSecond); }
-    void TapOn(const char* objectName) {
-        engine::GameObject* object = engine::World::Get().Find(objectName);
-        ASSERT_NE(object, nullptr) << objectName << ": " << Status();
-        ASSERT_TRUE(object->ActiveInHierarchy()) << objectName << " is hidden: " << Status();
-        TapAt(*object->GetComponent<engine::ui::RectTransform>());
-    }
+    void TapAt(const engine::ui::RectTransform& target) { claims_.TapAt(target); }
+    void TapOn(const char* objectName) { claims_.TapOn(objectName); }
     void TapButton(const engine::ui::Button* button) {
         ASSERT_NE(button, nullptr);
         TapAt(*button->gameObject().GetComponent<engine::ui::RectTransform>());
     }
 
-    bool StepUntilCompleted(ID id, int limitFrames) {
-        for (int frame = 0; frame < limitFrames; ++frame) {
-            const MissionUIItemView* row = Row(id);
-            if (row && row->HasCompleted())
-                return true;
-            Step(1);
-        }
-        return false;
-    }
-
-    // A tap on the done mission's row, then on its reward card's button.
-    void Claim(ID id, ID next) {
-        MissionUIItemView* row = Row(id);
-        ASSERT_NE(row, nullptr) << Status();
-        ASSERT_TRUE(row->HasCompleted()) << Status();
-        TapAt(*row->Transform());
-        ASSERT_EQ(Field("panel"), "Collect") << Status();
-        TapOn("collect_ok");
-        ASSERT_EQ(Field("panel"), "Game") << Status();
-        ASSERT_EQ(Field("mission"), std::string(engine::EnumName(next))) << Status();
-    }
+    bool StepUntilCompleted(ID id, int limitFrames) { return claims_.StepUntilCompleted(id, limitFrames); }
+    void Claim(ID id, ID next) { claims_.Claim(id, next); }
 
     static AcornGeneratorView& Farm() { return *AcornGeneratorView::Instance(); }
     static int StoredAcorns() { return static_cast<int>(std::floor(Farm().StoredAcorns())); }
@@ -181,6 +151,7 @@ protected:
     engine::TemporaryFolder dataFolder_{"hoplin-farm-lab-road"};
     banking_test::BankingGame game_{dataFolder_.Path()};
     banking_test::ThumbSteering thumb_{game_};
+    banking_test::MissionClaims claims_{game_, thumb_};
 };
 
 TEST_F(FarmLabRoad, TheFarmMissionUnlocksAFullFarmWhoseAcornsArePickedUpAndWhoseUpgradeCompletesIt) {

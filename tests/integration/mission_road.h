@@ -20,6 +20,7 @@
 #include "entities/Enemy/EnemyView.h"
 #include "foundation/save/SaveGameController.h"
 #include "integration/first_room_road.h"
+#include "integration/mission_claims.h"
 #include "player/PlayerController.h"
 #include "ui/UIPlayerUpgrade.h"
 #include "world/WorldController.h"
@@ -47,42 +48,11 @@ protected:
     static int RoomAt(float y) { return static_cast<int>(std::floor((y + kRoomHeight / 2) / kRoomHeight)); }
     int CharacterRoom() const { return RoomAt(thumb_.PlayerPosition().y); }
 
-    static MissionUIItemView* Row(ID id) {
-        const MissionController* missions = MissionController::Instance();
-        return missions ? missions->MissionRow(id) : nullptr;
-    }
-
-    // A finger's tap, then a second to let the panels settle.
-    void TapAt(const engine::ui::RectTransform& target) { thumb_.PressOn(target, 2, kFramesPerSecond); }
-    void TapOn(const char* objectName) {
-        engine::GameObject* object = engine::World::Get().Find(objectName);
-        ASSERT_NE(object, nullptr) << objectName << ": " << Status();
-        TapAt(*object->GetComponent<engine::ui::RectTransform>());
-    }
-
-    bool StepUntilCompleted(ID id, int limitFrames) {
-        for (int frame = 0; frame < limitFrames; ++frame) {
-            const MissionUIItemView* row = Row(id);
-            if (row && row->HasCompleted())
-                return true;
-            Step(1);
-        }
-        return false;
-    }
-
-    // A tap on the done mission's row: the reward lands, its card shows it, a tap on the card's
-    // button closes it, and the chain moves on to the next mission.
-    void Claim(ID id, ID next) {
-        MissionUIItemView* row = Row(id);
-        ASSERT_NE(row, nullptr) << Status();
-        ASSERT_TRUE(row->HasCompleted()) << Status();
-        TapAt(*row->Transform());
-        EXPECT_EQ(Field("panel"), "Collect") << "the claim shows the reward card: " << Status();
-        TapOn("collect_ok");
-        EXPECT_EQ(Field("panel"), "Game") << Status();
-        ASSERT_EQ(Field("mission"), std::string(engine::EnumName(next))) << Status();
-        EXPECT_EQ(Row(id), nullptr) << "the claimed row left the panel";
-    }
+    static MissionUIItemView* Row(ID id) { return MissionClaims::Row(id); }
+    void TapAt(const engine::ui::RectTransform& target) { claims_.TapAt(target); }
+    void TapOn(const char* objectName) { claims_.TapOn(objectName); }
+    bool StepUntilCompleted(ID id, int limitFrames) { return claims_.StepUntilCompleted(id, limitFrames); }
+    void Claim(ID id, ID next) { claims_.Claim(id, next); }
 
     // "cargo=N/MAX" with N at MAX.
     bool CargoFull() const {
@@ -116,7 +86,14 @@ protected:
             thumb_.WalkTo(FirstRoomRoad::kBeyondGate, 4.0f);
         thumb_.WalkTo(FirstRoomRoad::kFurnaceFront);
         Step(kFramesPerSecond);
-        if (fromAbove)
+        ASSERT_NO_FATAL_FAILURE(ReturnFromTheFurnace(ground));
+    }
+
+    // From the furnace, or wherever in its room the character stands, back to the ground's room:
+    // by the doorway on the gate's line when the ground lies above.
+    void ReturnFromTheFurnace(Point ground) {
+        const int furnaceRoom = RoomAt(FirstRoomRoad::kFurnaceFront.y);
+        if (CharacterRoom() == furnaceRoom && RoomAt(ground.y) > furnaceRoom)
             thumb_.WalkTo(FirstRoomRoad::kBeyondGate, 4.0f);
         ASSERT_NO_FATAL_FAILURE(WalkToRoom(RoomAt(ground.y)));
     }
@@ -134,15 +111,25 @@ protected:
         });
     }
 
-    // Goes after the mission's robots, banking each full bucket at the furnace (or whatever is
-    // carried, every few rounds), until the mission is done.
-    void HuntUntilCompleted(ID id, Point ground, int rounds, bool bankOften = false) {
+    // When a hunt walks down to the furnace: with a full bucket; also with whatever is carried
+    // every few rounds (a mission counting banked drops); or never (a boss, who recovers its
+    // health while the character is away).
+    enum class Banking { WhenFull, Often, Never };
+
+    // Goes after the mission's robots, banking as asked, until the mission is done.
+    void HuntUntilCompleted(ID id, Point ground, int rounds, Banking banking = Banking::WhenFull) {
         for (int round = 0; round < rounds; ++round) {
             const MissionUIItemView* row = Row(id);
             if (row && row->HasCompleted())
                 return;
-            if (CargoFull() || (bankOften && round % 20 == 19 && thumb_.CarriedPieces() > 0)) {
+            const bool full = banking != Banking::Never && CargoFull();
+            const bool due = banking == Banking::Often && round % 20 == 19 && thumb_.CarriedPieces() > 0;
+            if (full || due) {
                 ASSERT_NO_FATAL_FAILURE(BankAndReturn(ground));
+            }
+            // A knocked-out character wakes by the furnace: back up to the hunting ground.
+            if (CharacterRoom() != RoomAt(ground.y)) {
+                ASSERT_NO_FATAL_FAILURE(ReturnFromTheFurnace(ground));
             }
             thumb_.WalkTo(NextRobot(id, ground), 6.0f, 3);
             Step(kFramesPerSecond / 2);
@@ -247,6 +234,8 @@ protected:
         ASSERT_TRUE(StepUntilCompleted(ID::ID14, 5 * kFramesPerSecond)) << Status();
         ASSERT_NO_FATAL_FAILURE(Claim(ID::ID14, ID::ID7));
     }
+
+    MissionClaims claims_{game_, thumb_};
 };
 
 }  // namespace banking_test

@@ -15,6 +15,7 @@
 #include "engine/ui/RectScreen.h"
 #include "engine/ui/RectTransform.h"
 #include "integration/banking_game.h"
+#include "player/PlayerController.h"
 
 namespace banking_test {
 
@@ -33,6 +34,11 @@ public:
     static constexpr float kWalkSpeed = 17.0f;
 
     explicit ThumbSteering(BankingGame& game) : game_(game) {}
+
+    // The roads through the first rooms hold their drags for the base walking speed and were
+    // tuned to it. A road whose character walks faster (bought speed, a disco party's buff) opts
+    // in to drags held for the speed the character walks at as each drag starts.
+    void HoldDragsForTheCharactersSpeed(bool on) { speedAware_ = on; }
 
     // A thumb that slides to (dx, dy) pixels off the joystick's centre, holds and lifts.
     void Drag(float dx, float dy, int holdFrames) {
@@ -58,7 +64,8 @@ public:
             const float distance = std::sqrt(dx * dx + dy * dy);
             if (distance <= tolerance)
                 return true;
-            const int frames = std::max(1, std::min(40, static_cast<int>(distance / kWalkSpeed * 60.0f) - 6));
+            const int frames =
+                std::max(1, std::min(40, static_cast<int>(distance / WalkSpeed() * 60.0f) - 6));
             // Screen y grows downwards.
             Drag(dx / distance * kThumbReach, -dy / distance * kThumbReach, frames);
         }
@@ -125,7 +132,16 @@ public:
     }
 
 private:
+    // World units per second at full deflection, as the drags are held for.
+    float WalkSpeed() const {
+        if (!speedAware_)
+            return kWalkSpeed;
+        const PlayerController* player = PlayerController::Instance();
+        return player ? std::max(kWalkSpeed, player->MoveSpeed()) : kWalkSpeed;
+    }
+
     BankingGame& game_;
+    bool speedAware_ = false;
 };
 
 }  // namespace banking_test
