@@ -25,23 +25,39 @@ protected:
     // generator.
     static constexpr Point kGuardHall{0.0f, 470.0f};
     static constexpr Point kGeneratorFront{-30.0f, 448.0f};
-    // Below the fourth room's switch, as far from it as the pull beam leaves a block short of
-    // the character.
-    static constexpr Point kBelowTheSwitch{30.0f, 749.0f};
+    // Below the fourth and fifth rooms' switches (one room apart, as their blocks are), as far
+    // from the switch as the pull beam leaves a block short of the character.
+    static Point BelowTheSwitch(int room) { return {30.0f, 749.0f + (room - 3) * kRoomHeight}; }
+    // The fourth room's floor, round which its robots wander.
+    static constexpr Point kFourthRoomMiddle{0.0f, 790.0f};
     // The beam reaches a block a short way off and pulls it until it stands just short of the
     // character: the character keeps a step below the block, each step nearer the switch.
     static constexpr float kPullStep = 12.0f;
 
-    // Where to stand to pull the fourth room's block one step down towards its switch.
-    static Point TowardsTheSwitch() {
+    // Where to stand to pull the room's block one step down towards its switch.
+    static Point TowardsTheSwitch(int room) {
+        const Point below = BelowTheSwitch(room);
         std::vector<PullObjectView*> blocks;
         engine::World::Get().FindObjectsOfType(blocks);
         for (const PullObjectView* block : blocks) {
             const engine::Vector3 at = block->BlockTransform().Position();
-            if (RoomAt(at.y) == 3)
-                return {kBelowTheSwitch.x, std::max(kBelowTheSwitch.y, at.y - kPullStep)};
+            if (RoomAt(at.y) == room)
+                return {below.x, std::max(below.y, at.y - kPullStep)};
         }
-        return kBelowTheSwitch;
+        return below;
+    }
+
+    // Pulls the room's block down onto its switch from below, step by step, until the mission
+    // is met; a knocked-out character comes back up from the furnace.
+    void PullTheBlockOntoTheSwitch(int room, ID id) {
+        for (int round = 0; round < 60 && !StepUntilCompleted(id, 1); ++round) {
+            if (CharacterRoom() != room) {
+                ASSERT_NO_FATAL_FAILURE(ReturnFromTheFurnace(BelowTheSwitch(room)));
+            }
+            thumb_.WalkTo(TowardsTheSwitch(room), 1.5f, 6);
+            Step(kFramesPerSecond / 2);
+        }
+        ASSERT_TRUE(StepUntilCompleted(id, kFramesPerSecond)) << Status();
     }
 
     // The banked amount of the currency in the status line's "banked=KIND:V,..."; 0 without one.
@@ -52,7 +68,7 @@ protected:
     }
 };
 
-TEST_F(ChainRoad, ANewPlayerPlaysFromAFreshInstallThroughTheMadTinkererOntoTheFourthRoomsSwitch) {
+TEST_F(ChainRoad, ANewPlayerPlaysFromAFreshInstallThroughTheMadTinkererOntoTheFifthRoomsSwitch) {
     // The loading scene asked for the age before anything else; the taps answered it.
     EXPECT_EQ(Field("privacy"), "13plus:allowed") << Status();
     EXPECT_EQ(Field("scene"), "Game") << Status();
@@ -104,20 +120,31 @@ TEST_F(ChainRoad, ANewPlayerPlaysFromAFreshInstallThroughTheMadTinkererOntoTheFo
     ASSERT_NO_FATAL_FAILURE(BuyUpgrade(UpgradeKind::PullPower));
     ASSERT_TRUE(StepUntilCompleted(ID::ID22, kFramesPerSecond)) << Status();
     ASSERT_NO_FATAL_FAILURE(Claim(ID::ID22, ID::ID23));
-    for (int round = 0; round < 60 && !StepUntilCompleted(ID::ID23, 1); ++round) {
-        if (CharacterRoom() != 3) {
-            ASSERT_NO_FATAL_FAILURE(ReturnFromTheFurnace(kBelowTheSwitch));
-        }
-        thumb_.WalkTo(TowardsTheSwitch(), 1.5f, 6);
-        Step(kFramesPerSecond / 2);
-    }
-    ASSERT_TRUE(StepUntilCompleted(ID::ID23, kFramesPerSecond)) << Status();
+    ASSERT_NO_FATAL_FAILURE(PullTheBlockOntoTheSwitch(3, ID::ID23));
     EXPECT_EQ(Field("objective"), "Room3:1/1")
         << "the block on the switch meets the gate objective: " << Status();
     ASSERT_NO_FATAL_FAILURE(Claim(ID::ID23, ID::ID11));
-    // The chain goes on with 150 yellow cheese banked from the fourth room's robots; the road
-    // stops here for now.
-    EXPECT_EQ(Field("mission"), "ID11") << Status();
+
+    // 150 yellow cheese banked: every robot of the fourth room drops a piece of it among its
+    // acorns. The acorns saved up buy a bigger bucket, and so do those banked on the way, so
+    // that more cheese comes down to the furnace with each trip.
+    afterBanking_ = [this] { BuyUpgradeIfAffordable(UpgradeKind::SlotCapacity); };
+    ASSERT_NO_FATAL_FAILURE(BuyUpgrade(UpgradeKind::SlotCapacity));
+    ASSERT_NO_FATAL_FAILURE(
+        HuntUntilCompleted(ID::ID11, kFourthRoomMiddle, 900, Banking::WhenFull, Prey::RoomRobots));
+    afterBanking_ = nullptr;
+    ASSERT_NO_FATAL_FAILURE(Claim(ID::ID11, ID::ID12));
+
+    // The fifth room, which the banked cheese opened, and its block pulled onto its switch as
+    // the fourth room's was.
+    ASSERT_NO_FATAL_FAILURE(WalkToRoom(4));
+    EXPECT_EQ(Field("objective"), "Room4:0/1") << Status();
+    ASSERT_NO_FATAL_FAILURE(PullTheBlockOntoTheSwitch(4, ID::ID12));
+    EXPECT_EQ(Field("objective"), "Room4:1/1") << Status();
+    ASSERT_NO_FATAL_FAILURE(Claim(ID::ID12, ID::ID13));
+    // The chain goes on with the Super Fly Bot, the fifth room's boss; the road stops here for
+    // now.
+    EXPECT_EQ(Field("mission"), "ID13") << Status();
 }
 
 }  // namespace

@@ -67,16 +67,16 @@ public:
     }
 
     // The nearest standing robot that `wanted` accepts within half a room of the ground, as a
-    // player looking at the screen picks one; the ground itself when none stands there.
+    // player looking at the screen picks one; none when none stands there.
     template <typename Wanted>
-    static Point NearestRobot(Point ground, Wanted wanted) {
+    static const EnemyView* NearestRobotView(Point ground, Wanted wanted) {
         const PlayerController* player = PlayerController::Instance();
         if (!player)
-            return ground;
+            return nullptr;
         const engine::Vector3 at = player->transform().Position();
         std::vector<EnemyView*> enemies;
         engine::World::Get().FindObjectsOfType(enemies);
-        Point best = ground;
+        const EnemyView* best = nullptr;
         float bestDistance = 1e9f;
         for (const EnemyView* enemy : enemies) {
             const engine::Vector3 p = enemy->transform().Position();
@@ -85,10 +85,20 @@ public:
             const float distance = std::hypot(p.x - at.x, p.y - at.y);
             if (distance < bestDistance) {
                 bestDistance = distance;
-                best = {p.x, p.y};
+                best = enemy;
             }
         }
         return best;
+    }
+
+    // Where the nearest wanted robot stands; the ground itself when none stands there.
+    template <typename Wanted>
+    static Point NearestRobot(Point ground, Wanted wanted) {
+        const EnemyView* enemy = NearestRobotView(ground, wanted);
+        if (!enemy)
+            return ground;
+        const engine::Vector3 p = enemy->transform().Position();
+        return {p.x, p.y};
     }
 
     // Goes after the second room's robots beyond the doorway until the bucket is full. A zapped

@@ -7,7 +7,9 @@
 // build on them.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -111,13 +113,59 @@ protected:
         });
     }
 
+    // Whom a hunt goes after: the robots of the mission's packs, or, for a mission that names
+    // none (banking a currency every robot drops), any robot of the ground's room but its elite.
+    enum class Prey { MissionPacks, RoomRobots };
+
+    // The room's robots one after another, as a player gives up on one that has not fallen after
+    // a few seconds of zapping (it backed into a corner the character cannot reach) and turns to
+    // the next.
+    class RoomQuarry {
+    public:
+        Point Next(Point ground) {
+            const EnemyView* enemy = Nearest(ground);
+            if (enemy && enemy == current_ && ++rounds_ > kRoundsBeforeGivingUp) {
+                givenUp_.push_back(enemy);
+                enemy = Nearest(ground);
+            }
+            if (enemy != current_) {
+                current_ = enemy;
+                rounds_ = 0;
+            }
+            if (!enemy)
+                return ground;
+            const engine::Vector3 at = enemy->transform().Position();
+            return {at.x, at.y};
+        }
+
+    private:
+        static constexpr int kRoundsBeforeGivingUp = 16;
+
+        const EnemyView* Nearest(Point ground) const {
+            return FirstRoomRoad::NearestRobotView(ground, [this](const EnemyView& enemy) {
+                return enemy.EnemyAppearanceType() != EnemyView::AppearanceType::Elite &&
+                       std::find(givenUp_.begin(), givenUp_.end(), &enemy) == givenUp_.end();
+            });
+        }
+
+        std::vector<const EnemyView*> givenUp_;
+        const EnemyView* current_ = nullptr;
+        int rounds_ = 0;
+    };
+
     // When a hunt walks down to the furnace: with a full bucket; also with whatever is carried
     // every few rounds (a mission counting banked drops); or never (a boss, who recovers its
     // health while the character is away).
     enum class Banking { WhenFull, Often, Never };
 
+    // What the player does at each return from the furnace during a hunt (spend the banked
+    // acorns, say); nothing when empty.
+    std::function<void()> afterBanking_;
+
     // Goes after the mission's robots, banking as asked, until the mission is done.
-    void HuntUntilCompleted(ID id, Point ground, int rounds, Banking banking = Banking::WhenFull) {
+    void HuntUntilCompleted(ID id, Point ground, int rounds, Banking banking = Banking::WhenFull,
+                            Prey prey = Prey::MissionPacks) {
+        RoomQuarry quarry;
         for (int round = 0; round < rounds; ++round) {
             const MissionUIItemView* row = Row(id);
             if (row && row->HasCompleted())
@@ -126,12 +174,15 @@ protected:
             const bool due = banking == Banking::Often && round % 20 == 19 && thumb_.CarriedPieces() > 0;
             if (full || due) {
                 ASSERT_NO_FATAL_FAILURE(BankAndReturn(ground));
+                if (afterBanking_) {
+                    ASSERT_NO_FATAL_FAILURE(afterBanking_());
+                }
             }
             // A knocked-out character wakes by the furnace: back up to the hunting ground.
             if (CharacterRoom() != RoomAt(ground.y)) {
                 ASSERT_NO_FATAL_FAILURE(ReturnFromTheFurnace(ground));
             }
-            thumb_.WalkTo(NextRobot(id, ground), 6.0f, 3);
+            thumb_.WalkTo(prey == Prey::MissionPacks ? NextRobot(id, ground) : quarry.Next(ground), 6.0f, 3);
             Step(kFramesPerSecond / 2);
         }
         const MissionUIItemView* row = Row(id);
@@ -142,6 +193,21 @@ protected:
 
     // The HUD's upgrade button, the upgrade's price, and the panel's close button.
     void BuyUpgrade(UpgradeKind kind) {
+        bool bought = false;
+        ASSERT_NO_FATAL_FAILURE(OnTheUpgradePanel(kind, bought));
+        ASSERT_TRUE(bought) << engine::EnumName(kind) << ": " << Status();
+    }
+
+    // As a player glancing at the panel between trips: buys the upgrade only when its price is
+    // banked.
+    void BuyUpgradeIfAffordable(UpgradeKind kind) {
+        bool bought = false;
+        ASSERT_NO_FATAL_FAILURE(OnTheUpgradePanel(kind, bought));
+    }
+
+    // Opens the upgrade panel, taps the upgrade's price when it can be paid, and closes the
+    // panel again.
+    void OnTheUpgradePanel(UpgradeKind kind, bool& bought) {
         TapOn("Player Upgrade Button");
         ASSERT_EQ(Field("panel"), "PlayerUpgrades") << Status();
         const auto* panel = engine::World::Get().FindObjectOfType<UIPlayerUpgrade>();
@@ -151,8 +217,10 @@ protected:
             if (each && each->UpgradeType() == kind)
                 item = each.Get();
         ASSERT_NE(item, nullptr);
-        ASSERT_TRUE(item->PurchaseClickable()) << engine::EnumName(kind) << ": " << Status();
-        TapAt(*item->PurchaseButton()->gameObject().GetComponent<engine::ui::RectTransform>());
+        bought = item->PurchaseClickable();
+        if (bought) {
+            TapAt(*item->PurchaseButton()->gameObject().GetComponent<engine::ui::RectTransform>());
+        }
         // The back key does nothing over this panel: its close button closes it.
         TapOn("Close");
         ASSERT_EQ(Field("panel"), "Game") << Status();
