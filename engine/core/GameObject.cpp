@@ -45,7 +45,7 @@ void GameObject::RefreshActiveInHierarchy() {
 void GameObject::SetActive(bool active) {
     if (activeSelf_ == active)
         return;
-    NoteStructureChange();
+    NoteStructureChange(transform_);
     const bool wasActive = ActiveInHierarchy();
     activeSelf_ = active;
     RefreshActiveInHierarchy();
@@ -62,7 +62,7 @@ void GameObject::SetActive(bool active) {
 }
 
 void GameObject::OnHierarchyChanged(bool wasActiveInHierarchy) {
-    NoteStructureChange();
+    NoteStructureChange(transform_);
     if (transform_.Parent())
         SetSceneRecursive(transform_.Parent()->gameObject().sceneHandle_);
     RefreshActiveInHierarchy();
@@ -90,7 +90,7 @@ int GameObject::RootSiblingIndex() const {
 
 Component* GameObject::Attach(std::unique_ptr<Component> component) {
     Component* raw = component.get();
-    NoteStructureChange();
+    NoteStructureChange(transform_);
     raw->owner_ = this;
     raw->casts_ = &ComponentCastTable::For(*raw);
     components_.push_back(std::move(component));

@@ -62,9 +62,14 @@ public:
 
     // Changes whenever any object is activated, deactivated, re-parented, moved among its
     // siblings or destroyed, or gets a component, so that a reader can keep what it found in a
-    // subtree (or up the parent chain) until then.
+    // subtree (or up the parent chain) until then. Transform::TreeStructureVersion is the same
+    // for one tree.
     static std::uint64_t StructureVersion() { return structureVersion_; }
-    static void NoteStructureChange() { ++structureVersion_; }
+    // A change at `where`, in its tree.
+    static void NoteStructureChange(Transform& where) {
+        ++structureVersion_;
+        where.NoteTreeStructureChange();
+    }
 
     // Engine-internal: called by Transform after a re-parent, with the activity before it.
     void OnHierarchyChanged(bool wasActiveInHierarchy);
@@ -85,6 +90,7 @@ private:
     bool activeInHierarchy_ = true;
     int sceneHandle_ = 0;
     bool destroyQueued_ = false;
+    bool inBatchRoots_ = false;  // listed among the open creation batch's objects (World)
     Transform transform_;
     std::vector<std::unique_ptr<Component>> components_;
     static inline std::uint64_t structureVersion_ = 1;

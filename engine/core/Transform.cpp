@@ -96,13 +96,30 @@ void Transform::StampSubtree(std::uint64_t stamp) {
         child->StampSubtree(stamp);
 }
 
+std::uint64_t Transform::NextTreeVersion() {
+    static std::uint64_t last = 0;
+    return ++last;
+}
+
+std::uint64_t Transform::TreeStructureVersion() const {
+    const Transform* root = this;
+    while (root->parent_)
+        root = root->parent_;
+    return root->treeVersion_;
+}
+
+void Transform::NoteTreeStructureChange() {
+    Root()->treeVersion_ = NextTreeVersion();
+}
+
 void Transform::DetachFromParent() {
     if (!parent_)
         return;
-    GameObject::NoteStructureChange();
+    GameObject::NoteStructureChange(*this);
     auto& siblings = parent_->children_;
     siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
     parent_ = nullptr;
+    treeVersion_ = NextTreeVersion();  // the root of a tree of its own now
 }
 
 void Transform::SetParent(Transform* parent, bool worldPositionStays) {
@@ -152,7 +169,7 @@ int Transform::GetSiblingIndex() const {
 void Transform::SetSiblingIndex(int index) {
     if (!parent_)
         return;
-    GameObject::NoteStructureChange();
+    GameObject::NoteStructureChange(*this);
     auto& siblings = parent_->children_;
     siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
     index = std::clamp(index, 0, static_cast<int>(siblings.size()));

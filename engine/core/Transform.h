@@ -78,6 +78,12 @@ public:
     // Changes whenever this transform or one of its ancestors gets another parent, so a reader
     // can cache what it found up the parent chain (sorting groups, canvases).
     std::uint64_t HierarchyStamp() const { return hierarchyStamp_; }
+    // GameObject::StructureVersion confined to this transform's tree (its root and everything
+    // below): it changes with every structure change inside the tree and when the transform
+    // moves to another tree. No two trees share a value, so a reader keeping what it found in a
+    // subtree is not misled when a tree is taken apart or another takes its place.
+    std::uint64_t TreeStructureVersion() const;
+    void NoteTreeStructureChange();
     // A number that changes whenever the world pose is recomputed (unique across transforms, never
     // 0), so a cache that stored it knows the pose is unchanged while it reads the same.
     std::uint64_t PoseVersion() const {
@@ -109,6 +115,7 @@ private:
     void MarkStale();
     void StampSubtree(std::uint64_t stamp);
     void DetachFromParent();
+    static std::uint64_t NextTreeVersion();
 
     GameObject& owner_;
     Transform* parent_ = nullptr;
@@ -117,6 +124,7 @@ private:
     Quaternion localRotation_;
     Vector3 localScale_ = Vector3::One();
     std::uint64_t hierarchyStamp_ = 0;
+    std::uint64_t treeVersion_ = NextTreeVersion();  // read at the root only
     // A stale transform has only stale descendants, so marking stops at the first stale one.
     mutable bool worldStale_ = true;
     bool poseWatched_ = false;

@@ -71,8 +71,10 @@ void World::RegisterComponent(Component& component) {
     components_.push_back(&component);
     GameObject& owner = component.gameObject();
     if (batchDepth_ > 0) {
-        if (std::find(batchRoots_.begin(), batchRoots_.end(), &owner) == batchRoots_.end())
+        if (!owner.inBatchRoots_) {
+            owner.inBatchRoots_ = true;
             batchRoots_.push_back(&owner);
+        }
         return;
     }
     if (!owner.ActiveInHierarchy())
@@ -92,6 +94,8 @@ void World::EndBatch() {
         return;
     std::vector<GameObject*> roots;
     roots.swap(batchRoots_);
+    for (GameObject* object : roots)
+        object->inBatchRoots_ = false;  // activation may open batches of its own
     const std::unordered_set<GameObject*> inBatch(roots.begin(), roots.end());
     // Activate top-most objects only; their children follow through the hierarchy walk.
     for (GameObject* object : roots) {
@@ -447,13 +451,13 @@ void World::RunInvokes() {
 void World::Destroy(Object* object) {
     if (!object || !object->IsAlive())
         return;
-    GameObject::NoteStructureChange();
     if (auto* go = dynamic_cast<GameObject*>(object)) {
         MarkDestroyed(*go);
         destroyQueue_.push_back(go);
         return;
     }
     auto* component = static_cast<Component*>(object);
+    GameObject::NoteStructureChange(component->transform());
     ++destructions;
     component->MarkDead();
     component->destroyQueued_ = true;
@@ -467,7 +471,7 @@ void World::Destroy(Object* object, float delaySeconds) {
 }
 
 void World::MarkDestroyed(GameObject& object) {
-    GameObject::NoteStructureChange();
+    GameObject::NoteStructureChange(object.transform());
     object.destroyQueued_ = true;
     ++destructions;
     object.MarkDead();
@@ -576,6 +580,8 @@ void World::ReleaseComponent(Component& c) {
         return;
     releasedComponents_.push_back(std::move(*it));
     list.erase(it);
+    // Plans kept for the tree may still hold the component.
+    c.owner_->transform().NoteTreeStructureChange();
 }
 
 void World::ReleaseObject(GameObject& object) {

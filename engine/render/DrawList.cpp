@@ -144,12 +144,24 @@ DrawVertex* DrawList::GrowVertices(size_t count) {
     return vertices_.data() + before;
 }
 
+// Four at a time, each four read before any is written, so the compiler may treat them as one
+// vector although the list's buffer could overlap the source as far as it knows.
 void DrawList::AppendIndices(std::uint32_t base, std::span<const std::uint32_t> indices) {
     const size_t before = indices_.size();
-    indices_.resize(before + indices.size());
+    const size_t count = indices.size();
+    indices_.resize(before + count);
     std::uint32_t* out = indices_.data() + before;
-    for (const std::uint32_t i : indices)
-        *out++ = base + i;
+    const std::uint32_t* in = indices.data();
+    size_t i = 0;
+    for (; i + 4 <= count; i += 4) {
+        const std::uint32_t a = in[i], b = in[i + 1], c = in[i + 2], d = in[i + 3];
+        out[i] = base + a;
+        out[i + 1] = base + b;
+        out[i + 2] = base + c;
+        out[i + 3] = base + d;
+    }
+    for (; i < count; ++i)
+        out[i] = base + in[i];
 }
 
 void DrawList::AppendScreenPolygon(std::span<const DrawVertex> polygon) {
@@ -312,8 +324,8 @@ void DrawList::DrawOrder(std::vector<std::uint32_t>& out) const {
 
 namespace {
 
-template <class T>
-void AssignWithRoom(std::vector<T>& to, const std::vector<T>& from) {
+template <class T, class Allocator>
+void AssignWithRoom(std::vector<T, Allocator>& to, const std::vector<T, Allocator>& from) {
     if (to.capacity() < from.size())
         to.reserve(from.size() + from.size() / 2);
     to.assign(from.begin(), from.end());

@@ -13,6 +13,7 @@
 #include "engine/render/ShapeIndexPatterns.h"
 #include "engine/render/SortKey.h"
 #include "engine/render/TextureStore.h"
+#include "engine/util/DefaultInitAllocator.h"
 
 namespace engine {
 
@@ -152,7 +153,7 @@ private:
 
     std::vector<DrawCommand> commands_;
     std::vector<DrawVertex> vertices_;
-    std::vector<std::uint32_t> indices_;
+    std::vector<std::uint32_t, DefaultInitAllocator<std::uint32_t>> indices_;  // grown, then written
     std::vector<RectF> clips_;
     std::vector<std::int32_t> clipStack_;
     std::vector<MaskPolygon> masks_;  // the first maskCount_ are in force; the rest keep capacity

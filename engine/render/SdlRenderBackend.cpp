@@ -5,15 +5,12 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/math/ChannelByte.h"
 #include "engine/render/SoftwareRasterizer.h"
 #include "engine/util/Log.h"
 
 namespace engine {
 namespace {
-
-Uint8 ToByte(float v) {
-    return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f));
-}
 
 SDL_Color ShadedColor(Color c, const DrawEffect& effect) {
     if (effect.greyscale > 0.0f) {
@@ -21,7 +18,7 @@ SDL_Color ShadedColor(Color c, const DrawEffect& effect) {
         c = Color::Lerp(c, {grey, grey, grey, c.a}, std::clamp(effect.greyscale, 0.0f, 1.0f));
     }
     const float k = std::max(0.0f, 1.0f + effect.glow);
-    return {ToByte(c.r * k), ToByte(c.g * k), ToByte(c.b * k), ToByte(c.a)};
+    return {ChannelByte(c.r * k), ChannelByte(c.g * k), ChannelByte(c.b * k), ChannelByte(c.a)};
 }
 
 SDL_BlendMode ToSdl(BlendMode blend) {
@@ -82,7 +79,8 @@ void SdlRenderBackend::DrawCommands(const DrawList& list, Color clear) {
     if (!renderer_)
         return;
     SDL_RenderSetClipRect(renderer_, nullptr);
-    SDL_SetRenderDrawColor(renderer_, ToByte(clear.r), ToByte(clear.g), ToByte(clear.b), ToByte(clear.a));
+    SDL_SetRenderDrawColor(renderer_, ChannelByte(clear.r), ChannelByte(clear.g), ChannelByte(clear.b),
+                           ChannelByte(clear.a));
     SDL_RenderClear(renderer_);
     list.DrawOrder(orderScratch_);
     const auto vertices = list.Vertices();

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/math/ChannelByte.h"
+
 namespace engine {
 namespace {
 
@@ -25,10 +27,6 @@ float Edge(Vector2 a, Vector2 b, Vector2 p) {
 bool IsTopLeft(Vector2 from, Vector2 to) {
     const Vector2 d = to - from;
     return (d.y == 0.0f && d.x > 0.0f) || d.y < 0.0f;
-}
-
-std::uint8_t ToByte(float v) {
-    return static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f));
 }
 
 Color Sample(const PixelImage& texture, Vector2 uv) {
@@ -61,15 +59,15 @@ void Blend(std::uint8_t* dst, Color src, BlendMode blend) {
     const float db = dst[2] / 255.0f;
     const float da = dst[3] / 255.0f;
     if (blend == BlendMode::Additive) {
-        dst[0] = ToByte(dr + src.r * a);
-        dst[1] = ToByte(dg + src.g * a);
-        dst[2] = ToByte(db + src.b * a);
+        dst[0] = ChannelByte(dr + src.r * a);
+        dst[1] = ChannelByte(dg + src.g * a);
+        dst[2] = ChannelByte(db + src.b * a);
         return;
     }
-    dst[0] = ToByte(src.r * a + dr * (1.0f - a));
-    dst[1] = ToByte(src.g * a + dg * (1.0f - a));
-    dst[2] = ToByte(src.b * a + db * (1.0f - a));
-    dst[3] = ToByte(a + da * (1.0f - a));
+    dst[0] = ChannelByte(src.r * a + dr * (1.0f - a));
+    dst[1] = ChannelByte(src.g * a + dg * (1.0f - a));
+    dst[2] = ChannelByte(src.b * a + db * (1.0f - a));
+    dst[3] = ChannelByte(a + da * (1.0f - a));
 }
 
 void FillTriangle(Target& target, const Shading& shading, DrawVertex v0, DrawVertex v1, DrawVertex v2) {
@@ -113,7 +111,8 @@ void FillTriangle(Target& target, const Shading& shading, DrawVertex v0, DrawVer
 }
 
 void Clear(PixelImage& image, Color clear) {
-    const std::uint8_t bytes[4] = {ToByte(clear.r), ToByte(clear.g), ToByte(clear.b), ToByte(clear.a)};
+    const std::uint8_t bytes[4] = {ChannelByte(clear.r), ChannelByte(clear.g), ChannelByte(clear.b),
+                                   ChannelByte(clear.a)};
     for (size_t i = 0; i < image.rgba.size(); i += 4)
         std::copy_n(bytes, 4, image.rgba.begin() + static_cast<std::ptrdiff_t>(i));
 }

@@ -34,11 +34,12 @@ void Flatten(Transform& node, WalkPlan& plan) {
 
 const WalkPlan& WalkPlanOf(Canvas& root) {
     WalkPlan& plan = root.CachedWalkPlan();
-    if (plan.version != GameObject::StructureVersion() || plan.nodes.empty()) {
+    const std::uint64_t version = root.transform().TreeStructureVersion();
+    if (plan.version != version || plan.nodes.empty()) {
         plan.nodes.clear();
         plan.graphics.clear();
         Flatten(root.transform(), plan);
-        plan.version = GameObject::StructureVersion();
+        plan.version = version;
     }
     return plan;
 }

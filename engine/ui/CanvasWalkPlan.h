@@ -30,8 +30,9 @@ struct WalkNode {
 };
 
 // A sorting root's tree flattened in walking order (parents before children, siblings in
-// order), with each object's components found once. It is made again when the object structure
-// changes (GameObject::StructureVersion); activity and enabled flags are read during the walk.
+// order), with each object's components found once. It is made again when the structure of the
+// root's tree changes (Transform::TreeStructureVersion); activity and enabled flags are read
+// during the walk.
 struct WalkPlan {
     std::vector<WalkNode> nodes;
     std::vector<Graphic*> graphics;

@@ -4,10 +4,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <random>
 #include <vector>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/World.h"
 #include "engine/ui/RectTransform.h"
 #include "support/WorldFixture.h"
 
@@ -209,6 +211,56 @@ TEST_F(CoreTransform, ActivityFollowsEveryAncestorAndReparenting) {
     EXPECT_FALSE(deepest.ActiveInHierarchy());
     // A child made under an inactive parent starts inactive.
     EXPECT_FALSE(engine::GameObject::Create("late", &deepest.transform())->ActiveInHierarchy());
+}
+
+// Caches of one tree (canvas plans) keep what they found while the tree's version stands: every
+// structure change inside must move it, changes elsewhere must not, and a subtree moved to
+// another tree must not read as the tree it left.
+TEST_F(CoreTransform, TreeStructureVersionFollowsChangesInItsOwnTreeOnly) {
+    engine::GameObject* a = engine::GameObject::Create("a");
+    engine::GameObject* a1 = engine::GameObject::Create("a1", &a->transform());
+    engine::GameObject* a2 = engine::GameObject::Create("a2", &a1->transform());
+    engine::GameObject* b = engine::GameObject::Create("b");
+    engine::GameObject* b1 = engine::GameObject::Create("b1", &b->transform());
+    engine::GameObject* b2 = engine::GameObject::Create("b2", &b->transform());
+    engine::ui::RectTransform* rect = nullptr;
+    struct Edit {
+        const char* name;
+        std::function<void()> apply;
+        bool treeAChanges;
+        bool treeBChanges;
+    };
+    const Edit edits[] = {
+        {"deactivate deep in a", [&] { a2->SetActive(false); }, true, false},
+        {"activate it again", [&] { a2->SetActive(true); }, true, false},
+        {"add a component in a", [&] { rect = a1->AddComponent<engine::ui::RectTransform>(); }, true, false},
+        {"destroy that component", [&] { engine::World::Get().Destroy(rect); }, true, false},
+        {"reorder siblings in b", [&] { b2->transform().SetSiblingIndex(0); }, false, true},
+        {"make a child in b", [&] { engine::GameObject::Create("b3", &b1->transform()); }, false, true},
+        {"destroy an object in b", [&] { engine::World::Get().Destroy(b2); }, false, true},
+        {"move a subtree from a to b", [&] { a1->transform().SetParent(&b->transform()); }, true, true},
+        {"set a transform's pose",
+         [&] {
+             a2->transform().SetLocalPosition({3, 0, 0});
+         },
+         false, false},
+    };
+    for (const Edit& edit : edits) {
+        SCOPED_TRACE(edit.name);
+        const std::uint64_t beforeA = a->transform().TreeStructureVersion();
+        const std::uint64_t beforeB = b->transform().TreeStructureVersion();
+        edit.apply();
+        EXPECT_EQ(a->transform().TreeStructureVersion() != beforeA, edit.treeAChanges);
+        EXPECT_EQ(b->transform().TreeStructureVersion() != beforeB, edit.treeBChanges);
+        // Every object reads its root's version.
+        EXPECT_EQ(a2->transform().TreeStructureVersion(), a2->transform().Root()->TreeStructureVersion());
+    }
+    const std::uint64_t inB = a2->transform().TreeStructureVersion();
+    EXPECT_EQ(inB, b->transform().TreeStructureVersion());
+    a1->transform().SetParent(nullptr);
+    EXPECT_NE(a1->transform().TreeStructureVersion(), inB) << "a tree of its own now";
+    EXPECT_NE(a1->transform().TreeStructureVersion(), a->transform().TreeStructureVersion());
+    EXPECT_NE(b->transform().TreeStructureVersion(), inB);
 }
 
 // Random edits of a small forest, checked after each one against a walk of the parent chain.

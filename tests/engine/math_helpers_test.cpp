@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "engine/math/Angles.h"
+#include "engine/math/ChannelByte.h"
 #include "engine/math/MathUtil.h"
 #include "engine/math/Perlin.h"
 #include "engine/math/Smoothing.h"
@@ -29,6 +32,35 @@ TEST(MathScalars, ClampedInterpolationAndWrapping) {
     const Vector2 partway = MoveTowards(Vector2{0, 0}, Vector2{3, 4}, 2.5f);
     EXPECT_FLOAT_EQ(partway.x, 1.5f);
     EXPECT_FLOAT_EQ(partway.y, 2.0f);
+}
+
+// The pixel loops' byte conversion must give the bytes std::lround gives, or kept pictures change.
+TEST(MathChannelByte, RoundsAsTheLibraryDoes) {
+    const auto library = [](float channel) {
+        return static_cast<std::uint8_t>(std::lround(std::clamp(channel, 0.0f, 1.0f) * 255.0f));
+    };
+    // Every float within a few steps of each half-way point, where rounding decides.
+    for (int k = 0; k < 255; ++k) {
+        float channel = (static_cast<float>(k) + 0.5f) / 255.0f;
+        for (int step = 0; step < 64; ++step)
+            channel = std::nextafter(channel, 0.0f);
+        for (int step = 0; step < 128; ++step) {
+            ASSERT_EQ(ChannelByte(channel), library(channel)) << channel;
+            channel = std::nextafter(channel, 1.0f);
+        }
+    }
+    for (float channel = 0.0f; channel <= 1.0f; channel += 1.0f / 65536.0f)
+        ASSERT_EQ(ChannelByte(channel), library(channel)) << channel;
+    const float outside[] = {-0.0f,
+                             -0.2f,
+                             1.0f,
+                             1.5f,
+                             -std::numeric_limits<float>::infinity(),
+                             std::numeric_limits<float>::infinity(),
+                             std::numeric_limits<float>::denorm_min()};
+    for (const float channel : outside)
+        EXPECT_EQ(ChannelByte(channel), library(channel)) << channel;
+    EXPECT_EQ(ChannelByte(std::numeric_limits<float>::quiet_NaN()), 0);
 }
 
 TEST(MathAngles, SignedAndShortestTurns) {

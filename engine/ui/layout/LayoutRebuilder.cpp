@@ -88,7 +88,7 @@ void MakePlan(RectTransform& root, LayoutPlan& plan) {
     plan.unmarked.clear();
     CollectActive(root, plan);
     plan.root = &root;
-    plan.version = GameObject::StructureVersion();
+    plan.version = root.transform().TreeStructureVersion();
     plan.lastPass.taken = false;
 }
 
@@ -142,7 +142,7 @@ void LayoutRebuilder::ForceRebuildLayoutImmediate(RectTransform& root) {
 bool LayoutRebuilder::RebuildLayout(RectTransform& root, LayoutPlan& plan) {
     if (!root.gameObject().ActiveInHierarchy())
         return false;
-    if (plan.root != &root || plan.version != GameObject::StructureVersion())
+    if (plan.root != &root || plan.version != root.transform().TreeStructureVersion())
         MakePlan(root, plan);
     if (SameAsLastPass(plan)) {
         if (LayoutVerification::On()) {

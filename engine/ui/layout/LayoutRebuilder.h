@@ -27,9 +27,8 @@ struct LayoutInputRecord {
 };
 
 // What one layout pass over a tree calls: the sources and the controllers of its active objects.
-// Found again only when
-// the object structure changes (GameObject::StructureVersion); whether a component is enabled is
-// read when it is called.
+// Found again only when the structure of the root's tree changes (Transform::TreeStructureVersion);
+// whether a component is enabled is read when it is called.
 struct LayoutPlan {
     template <class Part>
     struct Entry {

@@ -6,6 +6,8 @@
 #include <utility>
 #include <vector>
 
+#include "engine/math/ChannelByte.h"
+
 namespace engine::ui {
 
 namespace {
@@ -52,10 +54,6 @@ std::vector<float> DilatedAlpha(const PixelImage& glyphs, int grow, const std::v
     return coverage;
 }
 
-std::uint8_t Byte(float value) {
-    return static_cast<std::uint8_t>(std::lround(std::clamp(value, 0.0f, 1.0f) * 255.0f));
-}
-
 }  // namespace
 
 void AddTextOutline(TextBitmap& bitmap, Color colour, float widthPixels, float pixelScale) {
@@ -74,10 +72,10 @@ void AddTextOutline(TextBitmap& bitmap, Color colour, float widthPixels, float p
             if (alpha <= 0.0f)
                 continue;
             std::uint8_t* out = result.PixelAt(x, y);
-            out[0] = Byte((glyph.r * glyph.a + colour.r * under) / alpha);
-            out[1] = Byte((glyph.g * glyph.a + colour.g * under) / alpha);
-            out[2] = Byte((glyph.b * glyph.a + colour.b * under) / alpha);
-            out[3] = Byte(alpha);
+            out[0] = ChannelByte((glyph.r * glyph.a + colour.r * under) / alpha);
+            out[1] = ChannelByte((glyph.g * glyph.a + colour.g * under) / alpha);
+            out[2] = ChannelByte((glyph.b * glyph.a + colour.b * under) / alpha);
+            out[3] = ChannelByte(alpha);
         }
     }
     const float growUnits = static_cast<float>(grow) / pixelScale;
