@@ -15,6 +15,16 @@ void Component::SetEnabled(bool enabled) {
     World::Get().ComponentEnabledChanged(*this);
 }
 
+void Component::SetPhasesIdle(std::uint8_t phases, bool idle) {
+    const auto idlePhases = static_cast<std::uint8_t>(idle ? idlePhases_ | phases : idlePhases_ & ~phases);
+    if (idlePhases == idlePhases_)
+        return;
+    idlePhases_ = idlePhases;
+    if (dispatchSlot_ != kNoSlot)
+        if (World* world = World::TryGet())
+            world->PhasesIdleChanged(*this);
+}
+
 bool Component::IsActiveAndEnabled() const {
     return IsAlive() && enabled_ && callbacksEnabled_ && owner_->ActiveInHierarchy();
 }
