@@ -325,9 +325,18 @@ bool Animator::IsVisibleOnScreen() const {
         renderers_.clear();
         gameObject().GetComponentsInChildren<Renderer>(renderers_);
         renderersVersion_ = GameObject::StructureVersion();
+        visibilitySerial_.reset();
     }
-    return std::any_of(renderers_.begin(), renderers_.end(),
-                       [](const Renderer* r) { return r->IsVisible(); });
+    const bool settled = !Renderer::VisibilitySettling();
+    if (settled && visibilitySerial_ == Renderer::VisibilitySerial())
+        return visibleOnScreen_;
+    const bool visible =
+        std::any_of(renderers_.begin(), renderers_.end(), [](const Renderer* r) { return r->IsVisible(); });
+    if (settled) {
+        visibleOnScreen_ = visible;
+        visibilitySerial_ = Renderer::VisibilitySerial();
+    }
+    return visible;
 }
 
 void Animator::OnEnable() {

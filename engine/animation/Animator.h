@@ -2,6 +2,7 @@
 
 #include <array>
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
@@ -141,6 +142,10 @@ private:
     // structure changed (GameObject::StructureVersion).
     mutable std::vector<Renderer*> renderers_;
     mutable std::uint64_t renderersVersion_ = 0;
+    // Whether any of them was visible, worked out at Renderer::VisibilitySerial(); the flags of
+    // thousands of renderers far from the camera are not read again while no flag changed.
+    mutable std::optional<std::uint64_t> visibilitySerial_;
+    mutable bool visibleOnScreen_ = false;
 };
 
 }  // namespace engine

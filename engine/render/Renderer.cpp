@@ -8,6 +8,26 @@
 #include "engine/render/TransformAffine.h"
 
 namespace engine {
+namespace {
+std::uint64_t visibilitySerial = 0;
+bool visibilitySettling = false;
+}  // namespace
+
+std::uint64_t Renderer::VisibilitySerial() {
+    return visibilitySerial;
+}
+
+bool Renderer::VisibilitySettling() {
+    return visibilitySettling;
+}
+
+void Renderer::NoteVisibilityChange() {
+    ++visibilitySerial;
+}
+
+void Renderer::SetVisibilitySettling(bool settling) {
+    visibilitySettling = settling;
+}
 
 void Renderer::SetSharedMaterial(MaterialPtr material) {
     sharedMaterial_ = std::move(material);
@@ -68,6 +88,8 @@ void Renderer::OnEnable() {
 
 void Renderer::OnDisable() {
     RenderSystem::Get().Unregister(*this);
+    if (visible_)
+        NoteVisibilityChange();
     visible_ = false;
 }
 
