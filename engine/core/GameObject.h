@@ -65,6 +65,8 @@ public:
     // subtree (or up the parent chain) until then.
     static std::uint64_t StructureVersion() { return structureVersion_; }
     static void NoteStructureChange() { ++structureVersion_; }
+    // Changes whenever the layer of any object changes.
+    static std::uint64_t LayerVersion() { return layerVersion_; }
 
     // Engine-internal: called by Transform after a re-parent, with the activity before it.
     void OnHierarchyChanged(bool wasActiveInHierarchy);
@@ -88,6 +90,7 @@ private:
     Transform transform_;
     std::vector<std::unique_ptr<Component>> components_;
     static inline std::uint64_t structureVersion_ = 1;
+    static inline std::uint64_t layerVersion_ = 1;
 };
 
 }  // namespace engine

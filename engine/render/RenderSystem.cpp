@@ -24,9 +24,12 @@ constexpr float kCellsPerViewHeight = 2.0f;
 
 RenderSystem& RenderSystem::Get() {
     static RenderSystem system;
-    static const bool watching = (Transform::SetPoseWatcher(&RenderSystem::OnPoseChanged), true);
-    (void)watching;
     return system;
+}
+
+int RenderSystem::PoseWatchSlot() {
+    static const int slot = Transform::AddPoseWatcher(&RenderSystem::OnPoseChanged);
+    return slot;
 }
 
 void RenderSystem::Install(World& world) {
@@ -149,7 +152,7 @@ void RenderSystem::NoteBounds(Renderer& renderer, const Bounds& bounds, const Bo
     renderer.resting_ = true;
     restStamps_[static_cast<size_t>(renderer.registryIndex_)] = 0;  // no view came near it yet
     // The box was just computed from the world pose, so the pose is fresh and can be watched.
-    renderer.transform().WatchPose();
+    renderer.transform().WatchPose(PoseWatchSlot());
 }
 
 size_t RenderSystem::ForgetShown() {

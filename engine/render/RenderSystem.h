@@ -71,6 +71,7 @@ private:
     size_t ForgetShown();
     void WakeAll();
     static void OnPoseChanged(Transform& transform);
+    static int PoseWatchSlot();
     void CollectMasks(const Camera& camera);
     bool ApplyMasks(const Renderer& renderer, const SortKey& ownKey);
     // Closes the slots that unregistering left empty, keeping the order of the rest.
