@@ -155,9 +155,8 @@ void RenderSystem::NoteBounds(Renderer& renderer, const Bounds& bounds, const Bo
     renderer.transform().WatchPose(PoseWatchSlot());
 }
 
-size_t RenderSystem::ForgetShown() {
+void RenderSystem::ForgetShown() {
     size_t kept = 0;
-    size_t forgotten = 0;
     for (Renderer* renderer : shown_) {
         if (!renderer)
             continue;  // unregistered since
@@ -166,14 +165,13 @@ size_t RenderSystem::ForgetShown() {
             renderer->SetVisibleFromRenderSystem(false);
             renderer->shownIndex_ = -1;
             renderer->forgottenInPass_ = nearStamp_;
-            ++forgotten;
+            forgotten_.push_back(renderer);
         } else {
             renderer->shownIndex_ = static_cast<std::ptrdiff_t>(kept);
             shown_[kept++] = renderer;
         }
     }
     shown_.resize(kept);
-    return forgotten;
 }
 
 void RenderSystem::OnComponentReleased(Component& component) {
@@ -229,11 +227,9 @@ void RenderSystem::DrawWorld(const Camera& camera) {
     }
     CollectCandidates(view);
     // The flags of last frame's visible renderers are cleared and set again as culling finds
-    // them: the visibility serial grows only when the pass ends with a different set.
+    // them: only those that end the pass otherwise than they started it count as changed.
     Renderer::SetVisibilitySettling(true);
-    const size_t forgotten = ForgetShown();
-    size_t shownAgain = 0;
-    bool newlyShown = false;
+    ForgetShown();
     for (Renderer* renderer : candidates_) {
         if (!renderer->IsAlive() || !renderer->IsActiveAndEnabled())
             continue;
@@ -243,10 +239,8 @@ void RenderSystem::DrawWorld(const Camera& camera) {
         if (hasBounds)
             NoteBounds(*renderer, bounds, view);
         if (visible && !renderer->IsVisible()) {
-            if (renderer->forgottenInPass_ == nearStamp_)
-                ++shownAgain;
-            else
-                newlyShown = true;
+            if (renderer->forgottenInPass_ != nearStamp_)
+                renderer->NoteVisibilityChange();
             renderer->shownIndex_ = static_cast<std::ptrdiff_t>(shown_.size());
             shown_.push_back(renderer);
         }
@@ -263,8 +257,10 @@ void RenderSystem::DrawWorld(const Camera& camera) {
             renderer->Draw(context);
     }
     Renderer::SetVisibilitySettling(false);
-    if (newlyShown || shownAgain != forgotten)
-        Renderer::NoteVisibilityChange();
+    for (Renderer* renderer : forgotten_)
+        if (!renderer->IsVisible())
+            renderer->NoteVisibilityChange();
+    forgotten_.clear();
     list_.ResetState();
 }
 
@@ -277,10 +273,12 @@ void RenderSystem::Render() {
     if (camera) {
         DrawWorld(*camera);
     } else {
-        for (Renderer* renderer : renderers_)
-            if (renderer)
+        for (Renderer* renderer : renderers_) {
+            if (renderer && renderer->IsVisible()) {
                 renderer->SetVisibleFromRenderSystem(false);
-        Renderer::NoteVisibilityChange();
+                renderer->NoteVisibilityChange();
+            }
+        }
         for (Renderer* renderer : shown_)
             if (renderer)
                 renderer->shownIndex_ = -1;

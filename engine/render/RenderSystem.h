@@ -67,8 +67,8 @@ private:
     // Files a still renderer in the grid once its box has stayed the same for a few frames.
     void NoteBounds(Renderer& renderer, const Bounds& bounds, const Bounds& view);
     // Clears the visible flag of last frame's visible renderers that culling looks at again.
-    // Returns how many flags it cleared.
-    size_t ForgetShown();
+    // Keeps those it cleared in forgotten_.
+    void ForgetShown();
     void WakeAll();
     static void OnPoseChanged(Transform& transform);
     static int PoseWatchSlot();
@@ -94,6 +94,8 @@ private:
     std::vector<Renderer*> candidates_;
     // Unregistering empties its slot (Renderer::shownIndex_) and ForgetShown closes up.
     std::vector<Renderer*> shown_;
+    // Those whose flag ForgetShown cleared this frame.
+    std::vector<Renderer*> forgotten_;
     std::uint64_t spriteGeneration_ = 0;
     bool drawing_ = false;
     std::vector<DrawSource*> sources_;

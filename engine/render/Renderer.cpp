@@ -9,12 +9,12 @@
 
 namespace engine {
 namespace {
-std::uint64_t visibilitySerial = 0;
+Renderer::VisibilityListener visibilityListener = nullptr;
 bool visibilitySettling = false;
 }  // namespace
 
-std::uint64_t Renderer::VisibilitySerial() {
-    return visibilitySerial;
+void Renderer::SetVisibilityListener(VisibilityListener listener) {
+    visibilityListener = listener;
 }
 
 bool Renderer::VisibilitySettling() {
@@ -22,7 +22,8 @@ bool Renderer::VisibilitySettling() {
 }
 
 void Renderer::NoteVisibilityChange() {
-    ++visibilitySerial;
+    if (visibilityListener)
+        visibilityListener(*this);
 }
 
 void Renderer::SetVisibilitySettling(bool settling) {

@@ -45,10 +45,12 @@ public:
 
     // In the main camera's view at the last frame drawn (off-screen animators read it).
     bool IsVisible() const { return visible_; }
-    // Grows whenever the visible flag of any renderer changes from one frame's culling to the
-    // next (or by a disable): what was derived from the flags holds while it reads the same.
-    // While culling settles the flags of a frame they may read changed and it does not grow.
-    static std::uint64_t VisibilitySerial();
+    // The process's one listener hears of every renderer whose visible flag changed from one
+    // frame's culling to the next (or by a disable), so what was derived from the flags can be
+    // kept until then. While culling settles the flags of a frame they may read changed
+    // without a call.
+    using VisibilityListener = void (*)(Renderer&);
+    static void SetVisibilityListener(VisibilityListener listener);
     static bool VisibilitySettling();
     // World-space box of what is drawn; false when there is nothing to draw.
     virtual bool GetWorldBounds(Bounds& out) const = 0;
@@ -73,7 +75,7 @@ public:
 
     // The render system's bookkeeping.
     void SetVisibleFromRenderSystem(bool visible) { visible_ = visible; }
-    static void NoteVisibilityChange();
+    void NoteVisibilityChange();
     static void SetVisibilitySettling(bool settling);
     // The nearest enabled sorting group on this object or above it, or null. Kept between frames
     // until the hierarchy above or any sorting group changes.
