@@ -7,16 +7,6 @@
 #include "engine/core/Time.h"
 
 namespace engine {
-namespace {
-
-void PrefetchWhole(const Animator* animator) {
-    constexpr std::size_t kLine = 64;
-    const auto* bytes = reinterpret_cast<const char*>(animator);
-    for (std::size_t offset = 0; animator && offset < sizeof(Animator); offset += kLine)
-        PrefetchForRead(bytes + offset);
-}
-
-}  // namespace
 
 AnimatorSystem& AnimatorSystem::Get() {
     static AnimatorSystem system;
@@ -38,10 +28,10 @@ void AnimatorSystem::BeforeLateUpdate(float deltaTime) {
     snapshot_.assign(animators_.Items().begin(), animators_.Items().end());
     walking_ = true;
     for (size_t i = 0; i < snapshot_.size(); ++i) {
-        // The animator ahead (all of it: an update reads all over it), and what one nearer
-        // points to (its object and names), whose pointers are in memory by now.
+        // The animator ahead, and what one nearer points to (its object and names), whose
+        // pointers are in memory by now.
         if (i + kPrefetchDistance < snapshot_.size())
-            PrefetchWhole(snapshot_[i + kPrefetchDistance]);
+            PrefetchForRead(snapshot_[i + kPrefetchDistance]);
         if (i + kPrefetchDistance / 2 < snapshot_.size() && snapshot_[i + kPrefetchDistance / 2]) {
             snapshot_[i + kPrefetchDistance / 2]->PrefetchForAdvance();
         }
