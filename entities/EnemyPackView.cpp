@@ -42,6 +42,15 @@ EnemyPackView::EnemyPackView(const EnemyPackData& row)
       EnemyNameTextID(row.EnemyNameTextID) {}
 
 int EnemyPackView::CurrentNumberOfEnemies() const {
+    const std::uint64_t version = engine::GameObject::StructureVersion();
+    if (liveCountVersion_ != version) {
+        liveCount_ = CountLiveBodies();
+        liveCountVersion_ = version;
+    }
+    return liveCount_;
+}
+
+int EnemyPackView::CountLiveBodies() const {
     return static_cast<int>(std::count_if(
         bodies_.begin(), bodies_.end(),
         [](const engine::Ref<engine::GameObject>& body) { return body && body->ActiveInHierarchy(); }));
@@ -69,6 +78,7 @@ void EnemyPackView::AddEnemy(engine::GameObject& body) {
     std::erase_if(enemyViews_, [](const engine::Ref<EnemyView>& entry) { return !entry; });
     if (std::none_of(bodies_.begin(), bodies_.end(), [&](const auto& entry) { return entry.Get() == &body; }))
         bodies_.emplace_back(&body);
+    liveCountVersion_.reset();
     EnemyView* enemy = body.GetComponent<EnemyView>();
     if (!enemy)
         return;
@@ -85,6 +95,7 @@ void EnemyPackView::RemoveEnemy(engine::GameObject& body) {
     std::erase_if(enemyViews_, [&](const engine::Ref<EnemyView>& entry) {
         return !entry || &entry->gameObject() == &body;
     });
+    liveCountVersion_.reset();
     if (SaveGameController* save = RequireInstance<SaveGameController>("saving the pack's live count"))
         save->SaveGameData().WorldData.SaveEnemyPackSaveData(PackId, CurrentNumberOfEnemies(),
                                                              static_cast<float>(SpawnRate));

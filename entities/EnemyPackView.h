@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "economy/data/Currency.h"
@@ -101,11 +103,17 @@ public:
 
 private:
     void RefreshEnemyMissionMarkers(bool shown);
+    int CountLiveBodies() const;
     // The text the mission markers show: the pack's name, or -1 for none.
     int missionMarkerTextId_ = -1;
 
     std::vector<engine::Ref<engine::GameObject>> bodies_;
     std::vector<engine::Ref<EnemyView>> enemyViews_;
+    // The live count is asked every frame and counting touches every body; a body becomes
+    // active, inactive or destroyed only with a change of the object structure, so the count
+    // holds while the structure version reads the same and the list is unchanged.
+    mutable int liveCount_ = 0;
+    mutable std::optional<std::uint64_t> liveCountVersion_;
     float packCurrentValue_ = 0.0f;
     bool enableMissionDrop_ = false;
 };

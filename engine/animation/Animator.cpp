@@ -7,6 +7,7 @@
 #include "engine/animation/AnimationTargets.h"
 #include "engine/animation/AnimatorSystem.h"
 #include "engine/core/MethodTable.h"
+#include "engine/core/Prefetch.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Renderer.h"
 #include "engine/util/Log.h"
@@ -320,14 +321,48 @@ void Animator::Advance(float deltaTime) {
         ApplyPose(*clip, time_);
 }
 
+void Animator::PrefetchForAdvance() const {
+    // The object's activity lies past its name and tag, on its second cache line.
+    const auto* object = reinterpret_cast<const char*>(&gameObject());
+    PrefetchForRead(object);
+    PrefetchForRead(object + 64);
+    PrefetchForRead(controllerName_.data());
+    PrefetchForRead(resolvedController_.data());
+    PrefetchForRead(clipName_.data());
+    PrefetchForRead(resolvedClip_.data());
+}
+
 bool Animator::IsVisibleOnScreen() const {
     if (renderersVersion_ != GameObject::StructureVersion()) {
         renderers_.clear();
         gameObject().GetComponentsInChildren<Renderer>(renderers_);
         renderersVersion_ = GameObject::StructureVersion();
+        visibilityKnown_ = false;
     }
-    return std::any_of(renderers_.begin(), renderers_.end(),
-                       [](const Renderer* r) { return r->IsVisible(); });
+    // Before the first answer is kept, so no change goes unheard.
+    static const bool listening = (Renderer::SetVisibilityListener(&Animator::ForgetVisibilityAbove), true);
+    (void)listening;
+    const bool settled = !Renderer::VisibilitySettling();
+    if (settled && visibilityKnown_)
+        return visibleOnScreen_;
+    const bool visible =
+        std::any_of(renderers_.begin(), renderers_.end(), [](const Renderer* r) { return r->IsVisible(); });
+    if (settled) {
+        visibleOnScreen_ = visible;
+        visibilityKnown_ = true;
+    }
+    return visible;
+}
+
+// An animator lists the renderers of its object and its children, found again after any change
+// of the structure, so those that may list this one are on its object or above it.
+void Animator::ForgetVisibilityAbove(Renderer& renderer) {
+    for (Transform* t = &renderer.transform(); t; t = t->Parent()) {
+        for (const auto& component : t->gameObject().Components()) {
+            if (Animator* animator = component ? component->As<Animator>() : nullptr)
+                animator->visibilityKnown_ = false;
+        }
+    }
 }
 
 void Animator::OnEnable() {

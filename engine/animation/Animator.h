@@ -88,6 +88,10 @@ public:
     AnimatorUpdateMode UpdateMode() const { return updateMode_; }
     void SetUpdateMode(AnimatorUpdateMode mode) { updateMode_ = mode; }
     bool IsVisibleOnScreen() const;
+    // A hint for the animator system a few animators ahead: asks for the memory an update
+    // reads beyond the animator itself (its object's activity, the names it compares with
+    // those it resolved).
+    void PrefetchForAdvance() const;
 
     void Awake() override;
     void OnEnable() override;
@@ -141,6 +145,12 @@ private:
     // structure changed (GameObject::StructureVersion).
     mutable std::vector<Renderer*> renderers_;
     mutable std::uint64_t renderersVersion_ = 0;
+    // Whether any of them was visible, kept until one of them changes its flag (a renderer
+    // tells the animators of its object and those above it); the flags of thousands of
+    // renderers far from the camera are not read again meanwhile.
+    mutable bool visibilityKnown_ = false;
+    mutable bool visibleOnScreen_ = false;
+    static void ForgetVisibilityAbove(Renderer& renderer);
 };
 
 }  // namespace engine

@@ -28,11 +28,13 @@ void AnimatorSystem::BeforeLateUpdate(float deltaTime) {
     snapshot_.assign(animators_.Items().begin(), animators_.Items().end());
     walking_ = true;
     for (size_t i = 0; i < snapshot_.size(); ++i) {
-        // The animator ahead, and the object of one nearer, whose pointer is in memory by now.
+        // The animator ahead, and what one nearer points to (its object and names), whose
+        // pointers are in memory by now.
         if (i + kPrefetchDistance < snapshot_.size())
             PrefetchForRead(snapshot_[i + kPrefetchDistance]);
-        if (i + kPrefetchDistance / 2 < snapshot_.size() && snapshot_[i + kPrefetchDistance / 2])
-            PrefetchForRead(&snapshot_[i + kPrefetchDistance / 2]->gameObject());
+        if (i + kPrefetchDistance / 2 < snapshot_.size() && snapshot_[i + kPrefetchDistance / 2]) {
+            snapshot_[i + kPrefetchDistance / 2]->PrefetchForAdvance();
+        }
         Animator* animator = snapshot_[i];
         if (!animator || !animator->IsActiveAndEnabled())
             continue;

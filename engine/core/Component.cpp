@@ -1,5 +1,7 @@
 #include "engine/core/Component.h"
 
+#include <algorithm>
+
 #include "engine/core/World.h"
 
 namespace engine {
@@ -13,6 +15,22 @@ void Component::SetEnabled(bool enabled) {
         return;
     enabled_ = enabled;
     World::Get().ComponentEnabledChanged(*this);
+}
+
+void Component::SetPhasesIdle(std::uint8_t phases, bool idle) {
+    const auto idlePhases = static_cast<std::uint8_t>(idle ? idlePhases_ | phases : idlePhases_ & ~phases);
+    if (idlePhases == idlePhases_)
+        return;
+    idlePhases_ = idlePhases;
+    if (dispatchSlot_ != kNoSlot)
+        if (World* world = World::TryGet())
+            world->PhasesIdleChanged(*this);
+}
+
+void Component::PrefetchForDispatch(std::size_t bytes) {
+    constexpr std::size_t kLine = 64;
+    prefetchedLines_ = static_cast<std::uint8_t>(
+        std::clamp<std::size_t>((bytes + kLine - 1) / kLine, 1, kMostPrefetchedLines));
 }
 
 bool Component::IsActiveAndEnabled() const {

@@ -88,6 +88,9 @@ public:
     // every phase.
     virtual std::uint8_t OverriddenPhases() const { return kAllPhases; }
     virtual const std::type_info& PhasesDescribedType() const { return typeid(Component); }
+    // The phases (bits of Phase) whose callback this component has declared to do nothing in its
+    // current state: the world passes over them without touching the component.
+    std::uint8_t IdlePhases() const { return idlePhases_; }
 
     // A component without editor-set fields reads and writes as an empty object; derived types
     // declare their own Fields and call their base's first.
@@ -106,6 +109,17 @@ public:
     const T* As() const {
         return const_cast<Component*>(this)->As<const T>();
     }
+
+protected:
+    // A component whose per-frame callback does nothing in some state declares so while in it,
+    // and must declare it busy again before the callback would do anything: a change reaches the
+    // phase being dispatched at once. Idle saves the dispatch of thousands of sleeping ones.
+    void SetPhasesIdle(std::uint8_t phases, bool idle);
+    // A hint: the dispatch asks for this many bytes from the component's start (at most
+    // kMostPrefetchedLines cache lines) a few components ahead, for a type whose callbacks read
+    // all over a large object. Without it only the start is asked for.
+    void PrefetchForDispatch(std::size_t bytes);
+    static constexpr std::size_t kMostPrefetchedLines = 16;
 
 private:
     friend class GameObject;
@@ -129,6 +143,8 @@ private:
     bool destroyQueued_ = false;
     bool destroyCallbacksRun_ = false;  // OnDestroy runs once, however it was reached
     std::uint8_t phases_ = kAllPhases;
+    std::uint8_t idlePhases_ = 0;
+    std::uint8_t prefetchedLines_ = 1;
     // The routines started on it that may still run (the world's list holds them in run order),
     // so that stopping them all costs what this component started, not what the world runs.
     std::vector<std::shared_ptr<RoutineState>> routines_;

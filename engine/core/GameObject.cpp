@@ -29,6 +29,8 @@ void GameObject::SetLayer(int layer) {
         Log::Warning("Layer out of range 0-31 on " + name_);
         return;
     }
+    if (layer_ != layer)
+        ++layerVersion_;
     layer_ = layer;
 }
 

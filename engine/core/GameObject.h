@@ -70,6 +70,8 @@ public:
         ++structureVersion_;
         where.NoteTreeStructureChange();
     }
+    // Changes whenever the layer of any object changes.
+    static std::uint64_t LayerVersion() { return layerVersion_; }
 
     // Engine-internal: called by Transform after a re-parent, with the activity before it.
     void OnHierarchyChanged(bool wasActiveInHierarchy);
@@ -94,6 +96,7 @@ private:
     Transform transform_;
     std::vector<std::unique_ptr<Component>> components_;
     static inline std::uint64_t structureVersion_ = 1;
+    static inline std::uint64_t layerVersion_ = 1;
 };
 
 }  // namespace engine

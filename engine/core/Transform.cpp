@@ -1,8 +1,10 @@
 #include "engine/core/Transform.h"
 
 #include <algorithm>
+#include <array>
 
 #include "engine/core/GameObject.h"
+#include "engine/util/Log.h"
 
 namespace engine {
 namespace {
@@ -20,18 +22,26 @@ Affine3 InverseOfLocal(Vector3 position, Quaternion rotation, Vector3 scale) {
             unscale(unrotate * Vector3{0, 0, 1}), unscale(unrotate * -position)};
 }
 
-Transform::PoseWatcher poseWatcher = nullptr;
+std::array<Transform::PoseWatcher, Transform::kMostPoseWatchers> poseWatchers{};
+int poseWatcherCount = 0;
 }  // namespace
 
-void Transform::SetPoseWatcher(PoseWatcher watcher) {
-    poseWatcher = watcher;
+int Transform::AddPoseWatcher(PoseWatcher watcher) {
+    if (poseWatcherCount == kMostPoseWatchers) {
+        Log::Error("Every pose watcher slot is taken; a cache watching poses cannot be kept");
+        return -1;
+    }
+    poseWatchers[static_cast<size_t>(poseWatcherCount)] = watcher;
+    return poseWatcherCount++;
 }
 
 void Transform::MarkStale() {
-    if (poseWatched_) {
-        poseWatched_ = false;
-        if (poseWatcher)
-            poseWatcher(*this);
+    if (poseWatches_) {
+        const std::uint8_t watches = poseWatches_;
+        poseWatches_ = 0;
+        for (int slot = 0; slot < poseWatcherCount; ++slot)
+            if ((watches >> slot) & 1u)
+                poseWatchers[static_cast<size_t>(slot)](*this);
     }
     if (worldStale_ && inverseStale_)
         return;

@@ -92,12 +92,19 @@ public:
     }
 
     // Pose watching, for caches of things computed from the world pose (the render system's
-    // grid of renderers at rest): the process's one watcher is called once when a watched
-    // transform's world pose may have changed (it, an ancestor or the parent changed), and the
-    // watch ends with that call. Watch only a transform whose world pose was just read.
+    // grid of renderers at rest, the bodies the physics world need not place): a watcher is
+    // called once when a transform it watches may have changed its world pose (it, an ancestor
+    // or the parent changed), and that watch ends with the call. Each of the process's few
+    // watchers is added once and watches by the slot it got. Watch only a transform whose world
+    // pose was just read.
     using PoseWatcher = void (*)(Transform&);
-    static void SetPoseWatcher(PoseWatcher watcher);
-    void WatchPose() { poseWatched_ = true; }
+    static constexpr int kMostPoseWatchers = 8;
+    // The watcher's slot, or -1 (and an error) when all are taken.
+    static int AddPoseWatcher(PoseWatcher watcher);
+    void WatchPose(int slot) {
+        if (slot >= 0 && slot < kMostPoseWatchers)
+            poseWatches_ = static_cast<std::uint8_t>(poseWatches_ | (1u << slot));
+    }
 
 private:
     struct WorldPose {
@@ -127,7 +134,7 @@ private:
     std::uint64_t treeVersion_ = NextTreeVersion();  // read at the root only
     // A stale transform has only stale descendants, so marking stops at the first stale one.
     mutable bool worldStale_ = true;
-    bool poseWatched_ = false;
+    std::uint8_t poseWatches_ = 0;  // a bit per watcher slot
     mutable bool inverseStale_ = true;
     mutable std::uint64_t poseVersion_ = 0;
     mutable WorldPose world_;

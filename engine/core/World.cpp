@@ -220,15 +220,30 @@ void World::FlushEnabledChanges() {
 }
 
 void World::RebuildPhaseLists() {
-    for (std::vector<Component*>& list : phaseLists_)
-        list.clear();
+    for (size_t index = 0; index < kPhaseCount; ++index) {
+        phaseLists_[index].clear();
+        phaseIdle_[index].clear();
+        phasePrefetch_[index].clear();
+    }
     for (Component* c : enabled_) {
         for (size_t index = 0; index < kPhaseCount; ++index) {
             if (c->phases_ & (1u << index)) {
                 c->phaseSlots_[index] = static_cast<std::uint32_t>(phaseLists_[index].size());
                 phaseLists_[index].push_back(c);
+                phaseIdle_[index].push_back(static_cast<std::uint8_t>((c->idlePhases_ >> index) & 1u));
+                phasePrefetch_[index].push_back(c->prefetchedLines_);
             }
         }
+    }
+}
+
+void World::PhasesIdleChanged(const Component& c) {
+    if (c.dispatchSlot_ == Component::kNoSlot)
+        return;
+    for (size_t index = 0; index < kPhaseCount; ++index) {
+        if (c.phases_ & (1u << index))
+            phaseIdle_[index][c.phaseSlots_[index]] =
+                static_cast<std::uint8_t>((c.idlePhases_ >> index) & 1u);
     }
 }
 

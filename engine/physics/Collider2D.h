@@ -106,6 +106,9 @@ private:
     bool warnedBadShape_ = false;
     // When it joined the physics world's list of colliders: sorting by it gives that list's order.
     std::uint64_t listedOrder_ = 0;
+    // On the physics world's list of colliders to sync before the step (else at rest, its
+    // transform watched).
+    bool restless_ = false;
 };
 
 }  // namespace engine

@@ -185,7 +185,9 @@ void PhysicsWorld::AddBody(Rigidbody2D& rb) {
     rb.syncedRotation_ = t.Rotation();
     rb.frozenPosition_ = rb.syncedPosition_;
     ApplyBodySettings(rb);
+    rb.listedOrder_ = nextListedOrder_++;
     bodies_.push_back(&rb);
+    Unsettle(rb);
     NoteAdded();
 
     // Colliders below that were static or on a rigid body further up now belong to this one.
@@ -208,6 +210,7 @@ void PhysicsWorld::RemoveBody(Rigidbody2D& rb) {
     b2Body* body = rb.body_;
     rb.body_ = nullptr;  // from here on FindAttachment passes this rigid body over
     std::erase(bodies_, &rb);
+    ForgetRestless(rb);
     NoteRemoved();
 
     // Its colliders move to the next rigid body up or become static; those leaving for good
@@ -275,8 +278,7 @@ void PhysicsWorld::PlaceBodyAtTransform(Rigidbody2D& rb) {
 
 std::vector<Collider2D*> PhysicsWorld::CarriedBy(const Rigidbody2D& body) {
     std::vector<Collider2D*> carried = body.carried_;
-    std::sort(carried.begin(), carried.end(),
-              [](const Collider2D* a, const Collider2D* b) { return a->listedOrder_ < b->listedOrder_; });
+    SortByListedOrder(carried);
     return carried;
 }
 
@@ -295,6 +297,7 @@ void PhysicsWorld::AddCollider(Collider2D& collider) {
     Attach(collider);
     collider.listedOrder_ = nextListedOrder_++;
     colliders_.push_back(&collider);
+    Unsettle(collider);
     NoteAdded();
 }
 
@@ -303,6 +306,7 @@ void PhysicsWorld::RemoveCollider(Collider2D& collider) {
         return;
     Detach(collider);
     std::erase(colliders_, &collider);
+    ForgetRestless(collider);
     NoteRemoved();
     dispatcher_.Forget(collider);
     std::vector<ContactEvent>& exits = dispatcher_.BeginRound();
@@ -314,6 +318,7 @@ void PhysicsWorld::RemoveColliderSilently(Collider2D& collider) {
     if (collider.body_) {
         Detach(collider);
         std::erase(colliders_, &collider);
+        ForgetRestless(collider);
         NoteRemoved();
     }
     tracker_.Forget(collider);
@@ -321,6 +326,7 @@ void PhysicsWorld::RemoveColliderSilently(Collider2D& collider) {
 }
 
 void PhysicsWorld::Attach(Collider2D& collider) {
+    Unsettle(collider);
     Rigidbody2D* rb = FindAttachment(collider);
     collider.attachedBody_ = rb;
     if (rb) {
@@ -343,6 +349,7 @@ void PhysicsWorld::Attach(Collider2D& collider) {
 void PhysicsWorld::Detach(Collider2D& collider) {
     if (!collider.body_)
         return;
+    Unsettle(collider);
     DestroyShapes(collider);
     if (collider.ownBody_)
         DestroyBox2DBody(collider.ownBody_);
@@ -357,6 +364,7 @@ void PhysicsWorld::Detach(Collider2D& collider) {
 }
 
 void PhysicsWorld::BuildShapes(Collider2D& collider) {
+    Unsettle(collider);
     const Transform& frame =
         collider.attachedBody_ ? collider.attachedBody_->transform() : collider.transform();
     const Vector2 framePosition = frame.Position().XY();
@@ -397,6 +405,7 @@ void PhysicsWorld::RebuildShapes(Collider2D& collider) {
 void PhysicsWorld::Refilter(Collider2D& collider) {
     if (!collider.body_)
         return;
+    Unsettle(collider);
     for (b2Fixture* f = collider.body_->GetFixtureList(); f; f = f->GetNext()) {
         if (ColliderOf(f) == &collider)
             f->Refilter();
@@ -407,74 +416,156 @@ void PhysicsWorld::Refilter(Collider2D& collider) {
 
 // ---------------------------------------------------------------- the step
 
-// The component ahead in `list`, and the transform of one nearer, whose object pointer is in
-// memory by now.
-namespace {
-template <class T>
-void PrefetchAhead(const std::vector<T*>& list, size_t i) {
-    if (i + kPrefetchDistance < list.size())
-        PrefetchForRead(list[i + kPrefetchDistance]);
-    if (i + kPrefetchDistance / 2 < list.size())
-        PrefetchForRead(&list[i + kPrefetchDistance / 2]->transform());
-}
-}  // namespace
-
 void PhysicsWorld::SyncTransforms() {
-    for (size_t i = 0; i < bodies_.size(); ++i) {
-        PrefetchAhead(bodies_, i);
-        Rigidbody2D* rb = bodies_[i];
-        const Transform& t = rb->transform();
-        if (t.Position().XY() != rb->syncedPosition_ || !(t.Rotation() == rb->syncedRotation_))
-            PlaceBodyAtTransform(*rb);
-    }
-    colliderScratch_ = colliders_;  // syncing may move colliders between bodies
-    for (size_t i = 0; i < colliderScratch_.size(); ++i) {
-        PrefetchAhead(colliderScratch_, i);
-        SyncCollider(*colliderScratch_[i]);
+    SyncBodies();
+    SyncColliders();
+}
+
+int PhysicsWorld::PoseWatchSlot() {
+    static const int slot = Transform::AddPoseWatcher(&PhysicsWorld::OnPoseChanged);
+    return slot;
+}
+
+void PhysicsWorld::OnPoseChanged(Transform& transform) {
+    PhysicsWorld& physics = Instance();
+    for (const auto& component : transform.gameObject().Components()) {
+        if (!component)
+            continue;
+        if (auto* rb = component->As<Rigidbody2D>(); rb && rb->body_)
+            physics.Unsettle(*rb);
+        else if (auto* collider = component->As<Collider2D>(); collider && collider->body_)
+            physics.Unsettle(*collider);
     }
 }
 
-void PhysicsWorld::SyncCollider(Collider2D& collider) {
-    if (!collider.body_)
+void PhysicsWorld::Unsettle(Rigidbody2D& body) {
+    PutOnRestlessList(body, restlessBodies_);
+}
+
+void PhysicsWorld::Unsettle(Collider2D& collider) {
+    PutOnRestlessList(collider, restlessColliders_);
+}
+
+void PhysicsWorld::ForgetRestless(Rigidbody2D& body) {
+    TakeOffRestlessList(body, restlessBodies_);
+}
+
+void PhysicsWorld::ForgetRestless(Collider2D& collider) {
+    TakeOffRestlessList(collider, restlessColliders_);
+}
+
+template <class T>
+void PhysicsWorld::PutOnRestlessList(T& item, std::vector<T*>& list) {
+    if (item.restless_)
         return;
+    item.restless_ = true;
+    list.push_back(&item);
+}
+
+template <class T>
+void PhysicsWorld::TakeOffRestlessList(T& item, std::vector<T*>& list) {
+    if (item.restless_)
+        std::erase(list, &item);
+    item.restless_ = false;
+}
+
+template <class T>
+void PhysicsWorld::SortByListedOrder(std::vector<T*>& list) {
+    std::sort(list.begin(), list.end(), [](const T* a, const T* b) { return a->listedOrder_ < b->listedOrder_; });
+}
+
+// A body whose transform is where it last agreed with its Box2D body is left alone, so only
+// the restless ones are looked at, in the order of bodies_, as a walk over all of them would.
+void PhysicsWorld::SyncBodies() {
+    bodyScratch_.swap(restlessBodies_);
+    restlessBodies_.clear();
+    SortByListedOrder(bodyScratch_);
+    const int slot = PoseWatchSlot();
+    for (Rigidbody2D* rb : bodyScratch_) {
+        rb->restless_ = false;
+        Transform& t = rb->transform();
+        const bool moved = t.Position().XY() != rb->syncedPosition_ || !(t.Rotation() == rb->syncedRotation_);
+        if (moved)
+            PlaceBodyAtTransform(*rb);
+        if (moved || slot < 0)
+            Unsettle(*rb);  // at rest once a look finds nothing to do
+        else
+            t.WatchPose(slot);
+    }
+    bodyScratch_.clear();
+}
+
+// Likewise for colliders, in the order of colliders_; a layer change may concern any of them.
+void PhysicsWorld::SyncColliders() {
+    if (GameObject::LayerVersion() != seenLayerVersion_) {
+        seenLayerVersion_ = GameObject::LayerVersion();
+        for (Collider2D* collider : colliders_)
+            Unsettle(*collider);
+    }
+    // Syncing may move colliders between bodies, which puts them back on the list.
+    colliderScratch_.swap(restlessColliders_);
+    restlessColliders_.clear();
+    SortByListedOrder(colliderScratch_);
+    for (Collider2D* collider : colliderScratch_)
+        collider->restless_ = false;
+    const int slot = PoseWatchSlot();
+    for (Collider2D* collider : colliderScratch_) {
+        const bool settled = SyncCollider(*collider) && !collider->restless_ && slot >= 0;
+        if (settled)
+            collider->transform().WatchPose(slot);
+        else
+            Unsettle(*collider);  // at rest once a look finds nothing to do
+    }
+    colliderScratch_.clear();
+}
+
+bool PhysicsWorld::SyncCollider(Collider2D& collider) {
+    if (!collider.body_)
+        return true;
     const Transform& t = collider.transform();
     if (t.Parent() != collider.built_.parent) {
         Detach(collider);
         Attach(collider);
-        return;
+        return false;
     }
-    if (collider.gameObject().Layer() != collider.built_.layer)
+    bool unchanged = true;
+    if (collider.gameObject().Layer() != collider.built_.layer) {
         Refilter(collider);
-    SyncStaticBody(collider);
+        unchanged = false;
+    }
+    if (SyncStaticBody(collider))
+        unchanged = false;
     const Transform& frame = collider.attachedBody_ ? collider.attachedBody_->transform() : t;
     const std::uint64_t poseVersion = t.PoseVersion();
     const std::uint64_t framePoseVersion = frame.PoseVersion();
     if (poseVersion == collider.built_.poseVersion && framePoseVersion == collider.built_.framePoseVersion)
-        return;  // neither pose was recomputed since it was found current
+        return unchanged;  // neither pose was recomputed since it was found current
     const RelativePose pose = PoseInFrame(t, frame);
     const bool moved =
         (pose.position - collider.built_.positionInBody).SqrMagnitude() > kPoseTolerance * kPoseTolerance ||
         !NearlySameRotation(pose.rotation, collider.built_.rotationInBody);
     if (moved || !(t.LossyScale() == collider.built_.lossyScale)) {
         RebuildShapes(collider);
-        return;
+        return false;
     }
     collider.built_.poseVersion = poseVersion;
     collider.built_.framePoseVersion = framePoseVersion;
+    return false;
 }
 
-void PhysicsWorld::SyncStaticBody(Collider2D& collider) {
+bool PhysicsWorld::SyncStaticBody(Collider2D& collider) {
     if (!collider.ownBody_)
-        return;
+        return false;
     const Transform& t = collider.transform();
     const Vector2 position = t.Position().XY();
     const Quaternion rotation = t.Rotation();
     if (position == collider.ownBodyPosition_ && rotation == collider.ownBodyRotation_)
-        return;
+        return false;
     collider.ownBodyPosition_ = position;
     collider.ownBodyRotation_ = rotation;
     collider.ownBody_->SetTransform(ToB2(position), Radians(Mathf::PlanarAngle(rotation)));
     NoteDisturbed(collider.ownBody_);
+    return true;
 }
 
 void PhysicsWorld::ConstrainVelocities() {
@@ -621,6 +712,7 @@ void PhysicsWorld::OnComponentReleased(Component& component) {
             DestroyBox2DBody(rb->body_);
             rb->body_ = nullptr;
             std::erase(bodies_, rb);
+            ForgetRestless(*rb);
             NoteRemoved();
         }
     }

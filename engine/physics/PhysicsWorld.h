@@ -74,8 +74,24 @@ private:
     void NoteAdded();
     void NoteRemoved();
     void RemoveDeadComponents();
-    void SyncCollider(Collider2D& collider);
-    void SyncStaticBody(Collider2D& collider);
+    void SyncBodies();
+    void SyncColliders();
+    // True when it found nothing to do.
+    bool SyncCollider(Collider2D& collider);
+    bool SyncStaticBody(Collider2D& collider);
+    // Puts it on the list to look at before the next step.
+    void Unsettle(Rigidbody2D& body);
+    void Unsettle(Collider2D& collider);
+    void ForgetRestless(Rigidbody2D& body);
+    void ForgetRestless(Collider2D& collider);
+    template <class T>
+    static void PutOnRestlessList(T& item, std::vector<T*>& list);
+    template <class T>
+    static void TakeOffRestlessList(T& item, std::vector<T*>& list);
+    template <class T>
+    static void SortByListedOrder(std::vector<T*>& list);
+    static void OnPoseChanged(Transform& transform);
+    static int PoseWatchSlot();
     void ConstrainVelocities();
     void WriteBackBodies();
     void WriteBack(Rigidbody2D& body);
@@ -101,6 +117,14 @@ private:
     std::vector<Rigidbody2D*> bodies_;
     std::vector<Collider2D*> colliders_;
     std::vector<Collider2D*> colliderScratch_;  // only for loops that run no callbacks
+    // The bodies and colliders whose sync before a step may find something to do; the others
+    // agreed with their transforms when last looked at, and a watch on the transform puts them
+    // back here when it changes (a layer change puts every collider back). In no order: they
+    // are sorted into list order before each sync.
+    std::vector<Rigidbody2D*> restlessBodies_;
+    std::vector<Collider2D*> restlessColliders_;
+    std::vector<Rigidbody2D*> bodyScratch_;
+    std::uint64_t seenLayerVersion_ = 0;
     ShapeScratch shapeScratch_;
     // Bodies whose shapes were built, refiltered or moved since the last step: their resting
     // neighbours wake before the step, so that no contact goes unnoticed.

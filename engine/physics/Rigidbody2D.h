@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -135,6 +137,11 @@ private:
     // The colliders whose shapes are on this body, so that removing it reaches them without a
     // walk over every collider.
     std::vector<Collider2D*> carried_;
+    // When it joined the physics world's list of bodies: sorting by it gives that list's order.
+    std::uint64_t listedOrder_ = 0;
+    // On the physics world's list of bodies to place before the step (else at rest, its
+    // transform watched).
+    bool restless_ = false;
 };
 
 }  // namespace engine

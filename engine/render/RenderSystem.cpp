@@ -24,9 +24,12 @@ constexpr float kCellsPerViewHeight = 2.0f;
 
 RenderSystem& RenderSystem::Get() {
     static RenderSystem system;
-    static const bool watching = (Transform::SetPoseWatcher(&RenderSystem::OnPoseChanged), true);
-    (void)watching;
     return system;
+}
+
+int RenderSystem::PoseWatchSlot() {
+    static const int slot = Transform::AddPoseWatcher(&RenderSystem::OnPoseChanged);
+    return slot;
 }
 
 void RenderSystem::Install(World& world) {
@@ -63,6 +66,7 @@ void RenderSystem::Register(Renderer& renderer) {
         CompactRenderers();
     renderer.registryIndex_ = static_cast<std::ptrdiff_t>(renderers_.size());
     renderers_.push_back(&renderer);
+    restStamps_.push_back(kAwake);
 }
 
 void RenderSystem::Unregister(Renderer& renderer) {
@@ -84,13 +88,16 @@ void RenderSystem::CompactRenderers() {
     if (vacated_ == 0)
         return;
     size_t kept = 0;
-    for (Renderer* renderer : renderers_) {
+    for (size_t i = 0; i < renderers_.size(); ++i) {
+        Renderer* renderer = renderers_[i];
         if (!renderer)
             continue;
         renderer->registryIndex_ = static_cast<std::ptrdiff_t>(kept);
+        restStamps_[kept] = restStamps_[i];
         renderers_[kept++] = renderer;
     }
     renderers_.resize(kept);
+    restStamps_.resize(kept);
     vacated_ = 0;
 }
 
@@ -99,6 +106,8 @@ void RenderSystem::Wake(Renderer& renderer) {
         return;
     resting_.Remove(renderer);
     renderer.resting_ = false;
+    if (renderer.registryIndex_ >= 0)
+        restStamps_[static_cast<size_t>(renderer.registryIndex_)] = kAwake;
     renderer.unchangedFrames_ = 0;
 }
 
@@ -115,12 +124,17 @@ void RenderSystem::OnPoseChanged(Transform& transform) {
 }
 
 void RenderSystem::CollectCandidates(const Bounds& view) {
+    const std::uint64_t near = ++nearStamp_;
+    resting_.ForEachNear(view, [this, near](const Renderer& renderer) {
+        restStamps_[static_cast<size_t>(renderer.registryIndex_)] = near;
+    });
     // One pass in registration order, so the candidates need no sorting.
-    const std::uint64_t near = resting_.MarkNear(view);
     candidates_.clear();
-    for (Renderer* renderer : renderers_)
-        if (renderer && (!renderer->resting_ || renderer->restingVisit_ == near))
-            candidates_.push_back(renderer);
+    for (size_t i = 0; i < renderers_.size(); ++i) {
+        const std::uint64_t stamp = restStamps_[i];
+        if ((stamp == kAwake || stamp == near) && renderers_[i])
+            candidates_.push_back(renderers_[i]);
+    }
 }
 
 void RenderSystem::NoteBounds(Renderer& renderer, const Bounds& bounds, const Bounds& view) {
@@ -136,8 +150,9 @@ void RenderSystem::NoteBounds(Renderer& renderer, const Bounds& bounds, const Bo
     if (!resting_.Add(renderer, bounds))
         return;
     renderer.resting_ = true;
+    restStamps_[static_cast<size_t>(renderer.registryIndex_)] = 0;  // no view came near it yet
     // The box was just computed from the world pose, so the pose is fresh and can be watched.
-    renderer.transform().WatchPose();
+    renderer.transform().WatchPose(PoseWatchSlot());
 }
 
 void RenderSystem::ForgetShown() {
@@ -149,6 +164,8 @@ void RenderSystem::ForgetShown() {
         if (renderer->IsAlive() && renderer->IsActiveAndEnabled()) {
             renderer->SetVisibleFromRenderSystem(false);
             renderer->shownIndex_ = -1;
+            renderer->forgottenInPass_ = nearStamp_;
+            forgotten_.push_back(renderer);
         } else {
             renderer->shownIndex_ = static_cast<std::ptrdiff_t>(kept);
             shown_[kept++] = renderer;
@@ -209,6 +226,9 @@ void RenderSystem::DrawWorld(const Camera& camera) {
         WakeAll();
     }
     CollectCandidates(view);
+    // The flags of last frame's visible renderers are cleared and set again as culling finds
+    // them: only those that end the pass otherwise than they started it count as changed.
+    Renderer::SetVisibilitySettling(true);
     ForgetShown();
     for (Renderer* renderer : candidates_) {
         if (!renderer->IsAlive() || !renderer->IsActiveAndEnabled())
@@ -219,6 +239,8 @@ void RenderSystem::DrawWorld(const Camera& camera) {
         if (hasBounds)
             NoteBounds(*renderer, bounds, view);
         if (visible && !renderer->IsVisible()) {
+            if (renderer->forgottenInPass_ != nearStamp_)
+                renderer->NoteVisibilityChange();
             renderer->shownIndex_ = static_cast<std::ptrdiff_t>(shown_.size());
             shown_.push_back(renderer);
         }
@@ -234,6 +256,11 @@ void RenderSystem::DrawWorld(const Camera& camera) {
         if (ApplyMasks(*renderer, ownKey))
             renderer->Draw(context);
     }
+    Renderer::SetVisibilitySettling(false);
+    for (Renderer* renderer : forgotten_)
+        if (!renderer->IsVisible())
+            renderer->NoteVisibilityChange();
+    forgotten_.clear();
     list_.ResetState();
 }
 
@@ -246,9 +273,12 @@ void RenderSystem::Render() {
     if (camera) {
         DrawWorld(*camera);
     } else {
-        for (Renderer* renderer : renderers_)
-            if (renderer)
+        for (Renderer* renderer : renderers_) {
+            if (renderer && renderer->IsVisible()) {
                 renderer->SetVisibleFromRenderSystem(false);
+                renderer->NoteVisibilityChange();
+            }
+        }
         for (Renderer* renderer : shown_)
             if (renderer)
                 renderer->shownIndex_ = -1;

@@ -67,9 +67,11 @@ private:
     // Files a still renderer in the grid once its box has stayed the same for a few frames.
     void NoteBounds(Renderer& renderer, const Bounds& bounds, const Bounds& view);
     // Clears the visible flag of last frame's visible renderers that culling looks at again.
+    // Keeps those it cleared in forgotten_.
     void ForgetShown();
     void WakeAll();
     static void OnPoseChanged(Transform& transform);
+    static int PoseWatchSlot();
     void CollectMasks(const Camera& camera);
     bool ApplyMasks(const Renderer& renderer, const SortKey& ownKey);
     // Closes the slots that unregistering left empty, keeping the order of the rest.
@@ -79,6 +81,12 @@ private:
     // In registration order (sort keys restore the drawing order). Unregistering empties a slot
     // at once and the list closes up before drawing, so tearing down a big world stays linear.
     std::vector<Renderer*> renderers_;
+    // Same index as renderers_: kAwake for a renderer not at rest, else the stamp of the last
+    // frame whose view came near it. Culling reads this list, not the renderers, to pick its
+    // candidates, so the many renderers resting far away are not touched at all.
+    static constexpr std::uint64_t kAwake = ~std::uint64_t{0};
+    std::vector<std::uint64_t> restStamps_;
+    std::uint64_t nearStamp_ = 0;
     size_t vacated_ = 0;
     // Renderers whose box has not changed lately, by place, so culling visits only those near
     // the view; with the candidates and visible renderers of the frame.
@@ -86,6 +94,8 @@ private:
     std::vector<Renderer*> candidates_;
     // Unregistering empties its slot (Renderer::shownIndex_) and ForgetShown closes up.
     std::vector<Renderer*> shown_;
+    // Those whose flag ForgetShown cleared this frame.
+    std::vector<Renderer*> forgotten_;
     std::uint64_t spriteGeneration_ = 0;
     bool drawing_ = false;
     std::vector<DrawSource*> sources_;

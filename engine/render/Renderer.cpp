@@ -8,6 +8,27 @@
 #include "engine/render/TransformAffine.h"
 
 namespace engine {
+namespace {
+Renderer::VisibilityListener visibilityListener = nullptr;
+bool visibilitySettling = false;
+}  // namespace
+
+void Renderer::SetVisibilityListener(VisibilityListener listener) {
+    visibilityListener = listener;
+}
+
+bool Renderer::VisibilitySettling() {
+    return visibilitySettling;
+}
+
+void Renderer::NoteVisibilityChange() {
+    if (visibilityListener)
+        visibilityListener(*this);
+}
+
+void Renderer::SetVisibilitySettling(bool settling) {
+    visibilitySettling = settling;
+}
 
 void Renderer::SetSharedMaterial(MaterialPtr material) {
     sharedMaterial_ = std::move(material);
@@ -68,6 +89,8 @@ void Renderer::OnEnable() {
 
 void Renderer::OnDisable() {
     RenderSystem::Get().Unregister(*this);
+    if (visible_)
+        NoteVisibilityChange();
     visible_ = false;
 }
 

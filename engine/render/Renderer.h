@@ -45,6 +45,13 @@ public:
 
     // In the main camera's view at the last frame drawn (off-screen animators read it).
     bool IsVisible() const { return visible_; }
+    // The process's one listener hears of every renderer whose visible flag changed from one
+    // frame's culling to the next (or by a disable), so what was derived from the flags can be
+    // kept until then. While culling settles the flags of a frame they may read changed
+    // without a call.
+    using VisibilityListener = void (*)(Renderer&);
+    static void SetVisibilityListener(VisibilityListener listener);
+    static bool VisibilitySettling();
     // World-space box of what is drawn; false when there is nothing to draw.
     virtual bool GetWorldBounds(Bounds& out) const = 0;
     // Draws with the list's state already set (sort key, mask, material effect).
@@ -68,6 +75,8 @@ public:
 
     // The render system's bookkeeping.
     void SetVisibleFromRenderSystem(bool visible) { visible_ = visible; }
+    void NoteVisibilityChange();
+    static void SetVisibilitySettling(bool settling);
     // The nearest enabled sorting group on this object or above it, or null. Kept between frames
     // until the hierarchy above or any sorting group changes.
     const SortingGroup* NearestSortingGroup() const;
@@ -101,7 +110,8 @@ private:
     };
     Bounds lastBounds_;
     RestingCells restingCells_;
-    std::uint64_t restingVisit_ = 0;
+    // The culling pass that last cleared the visible flag (RenderSystem::ForgetShown).
+    std::uint64_t forgottenInPass_ = 0;
     int unchangedFrames_ = 0;
     bool resting_ = false;
 };

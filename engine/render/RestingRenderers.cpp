@@ -24,11 +24,11 @@ RestingRenderers::CellRange RestingRenderers::RangeOf(const Bounds& bounds) cons
     return {cell(lo.x), cell(lo.y), cell(hi.x), cell(hi.y)};
 }
 
-std::vector<Renderer*>& RestingRenderers::Bucket(int x, int y) {
+std::size_t RestingRenderers::BucketIndex(int x, int y) const {
     const auto ux = static_cast<std::uint32_t>(x);
     const auto uy = static_cast<std::uint32_t>(y);
     const std::uint32_t hash = ux * 73856093u ^ uy * 19349663u;
-    return buckets_[hash & (kBuckets - 1)];
+    return hash & (kBuckets - 1);
 }
 
 bool RestingRenderers::Add(Renderer& renderer, const Bounds& bounds) {
@@ -64,29 +64,12 @@ void RestingRenderers::Remove(Renderer& renderer) {
     --count_;
 }
 
-std::uint64_t RestingRenderers::MarkNear(const Bounds& view) {
-    ++visit_;
-    if (count_ == 0)
-        return visit_;
-    auto collect = [this](const std::vector<Renderer*>& bucket) {
-        for (Renderer* renderer : bucket)
-            renderer->restingVisit_ = visit_;
-    };
+bool RestingRenderers::ViewCoversAllBuckets(const Bounds& view) const {
     const Vector3 lo = view.Min();
     const Vector3 hi = view.Max();
     const double cells = (std::floor(hi.x / cellSize_) - std::floor(lo.x / cellSize_) + 1.0) *
                          (std::floor(hi.y / cellSize_) - std::floor(lo.y / cellSize_) + 1.0);
-    // A view far larger than the cells (a zoomed-out camera) or not finite visits every bucket.
-    if (!(cells < static_cast<double>(kBuckets))) {
-        for (const std::vector<Renderer*>& bucket : buckets_)
-            collect(bucket);
-        return visit_;
-    }
-    const CellRange range = RangeOf(view);
-    for (int y = range.y0; y <= range.y1; ++y)
-        for (int x = range.x0; x <= range.x1; ++x)
-            collect(Bucket(x, y));
-    return visit_;
+    return !(cells < static_cast<double>(kBuckets));
 }
 
 }  // namespace engine

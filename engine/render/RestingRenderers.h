@@ -30,9 +30,10 @@ public:
     // False (and nothing filed) when the box covers too many cells.
     bool Add(Renderer& renderer, const Bounds& bounds);
     void Remove(Renderer& renderer);
-    // Stamps every filed renderer of the cells that `view` overlaps and returns the stamp: a
-    // renderer at rest is near the view when its visit stamp equals it (Renderer::restingVisit_).
-    std::uint64_t MarkNear(const Bounds& view);
+    // Calls `visit(Renderer&)` for every filed renderer of the cells that `view` overlaps (a
+    // renderer filed under several of them, or in a shared bucket, may be visited more than once).
+    template <class Visit>
+    void ForEachNear(const Bounds& view, Visit&& visit) const;
     std::size_t Count() const { return count_; }
 
 private:
@@ -40,7 +41,10 @@ private:
         int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
     };
     CellRange RangeOf(const Bounds& bounds) const;
-    std::vector<Renderer*>& Bucket(int x, int y);
+    std::size_t BucketIndex(int x, int y) const;
+    std::vector<Renderer*>& Bucket(int x, int y) { return buckets_[BucketIndex(x, y)]; }
+    // Every bucket when the view covers more cells than there are buckets, else none.
+    bool ViewCoversAllBuckets(const Bounds& view) const;
 
     static constexpr std::size_t kBuckets = 4096;  // a power of two
     // Room every bucket takes up front: renderers come to rest and wake all through play, and a
@@ -49,7 +53,26 @@ private:
     std::vector<std::vector<Renderer*>> buckets_;
     float cellSize_ = 1.0f;
     std::size_t count_ = 0;
-    std::uint64_t visit_ = 0;  // the stamp of the last MarkNear
 };
+
+template <class Visit>
+void RestingRenderers::ForEachNear(const Bounds& view, Visit&& visit) const {
+    if (count_ == 0)
+        return;
+    auto visitBucket = [&visit](const std::vector<Renderer*>& bucket) {
+        for (Renderer* renderer : bucket)
+            visit(*renderer);
+    };
+    // A view far larger than the cells (a zoomed-out camera) or not finite visits every bucket.
+    if (ViewCoversAllBuckets(view)) {
+        for (const std::vector<Renderer*>& bucket : buckets_)
+            visitBucket(bucket);
+        return;
+    }
+    const CellRange range = RangeOf(view);
+    for (int y = range.y0; y <= range.y1; ++y)
+        for (int x = range.x0; x <= range.x1; ++x)
+            visitBucket(buckets_[BucketIndex(x, y)]);
+}
 
 }  // namespace engine

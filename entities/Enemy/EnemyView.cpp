@@ -64,6 +64,9 @@ bool IsAggressiveBrain(Brain brain) {
 }  // namespace
 
 void EnemyView::Awake() {
+    SetPhasesIdle(kLateUpdatePhase, !_canUpdate);
+    // Its frame reads the timers of every concern, spread over the whole object.
+    PrefetchForDispatch(sizeof(EnemyView));
     RegisterEnemyStatusField();
     // Robots of a pack spawn on top of each other and walk through each other and through the
     // character (their blows reach it by range, not by contact); they meet walls and gates.
@@ -192,6 +195,7 @@ void EnemyView::SetPause() {
     if (_excludeFromOptimization)
         return;
     _canUpdate = false;
+    SetPhasesIdle(kLateUpdatePhase, true);  // LateUpdate does nothing while paused
     if (EntityBehaviour* driver = Driver()) {
         driver->EnableUpdate(false);
         driver->StopMovement();
@@ -200,6 +204,7 @@ void EnemyView::SetPause() {
 
 bool EnemyView::SetResume() {
     _canUpdate = true;
+    SetPhasesIdle(kLateUpdatePhase, false);
     if (EntityBehaviour* driver = Driver())
         driver->EnableUpdate(true);
     return true;

@@ -30,6 +30,24 @@ constexpr float kRestSquared = 9.9999994e-11f;
 
 void EntityBehaviour::Awake() {
     Initialize();
+    DeclareIdlePhases();
+}
+
+void EntityBehaviour::EnableUpdate(bool enable) {
+    _canUpdate = enable;
+    DeclareIdlePhases();
+}
+
+void EntityBehaviour::DeclareIdlePhases() {
+    using Movement = EntityBehaviourData::EntityMovementBehaviour;
+    const Movement movement = _entityBehaviourData.MovementBehaviour;
+    // The conditions of Update, FixedUpdate and LateUpdate below.
+    const bool ticksInUpdate = _initialized && hasSettings_ && movement == Movement::EveryFrame && _canUpdate;
+    const bool ticksInFixedUpdate = hasSettings_ && movement == Movement::EveryPhysicsStep && _canUpdate;
+    const bool actsInLateUpdate = hasSettings_ && movement == Movement::AfterFrame;
+    SetPhasesIdle(kUpdatePhase, !ticksInUpdate);
+    SetPhasesIdle(kFixedUpdatePhase, !ticksInFixedUpdate);
+    SetPhasesIdle(kLateUpdatePhase, !actsInLateUpdate);
 }
 
 void EntityBehaviour::OnEnable() {
@@ -109,6 +127,7 @@ void EntityBehaviour::SetupWithSettings(EntityType entityType, const class Entit
     reversedCurveSource_ = nullptr;
     Initialize();
     SetTargetFromSettings();
+    DeclareIdlePhases();
 }
 
 void EntityBehaviour::Initialize() {

@@ -96,7 +96,7 @@ public:
     void OnStartMovement();
     void SetRetreating(bool retreating) { _isRetreating = retreating; }
     void UpdateEventSpeedMultiplier(float multiplier) { _eventSpeedMulitiplier = multiplier; }
-    void EnableUpdate(bool enable) { _canUpdate = enable; }
+    void EnableUpdate(bool enable);
     void EnableUseFirstRetreatDirection(bool enable) { _useFirstRetreatDirection = enable; }
 
     // ------------------------------------------------------------ motion
@@ -137,9 +137,6 @@ public:
     EntityBehaviourStateMachine* StateMachine() const { return _entityBehaviourStateMachine.get(); }
     // Null until the entity has settings.
     const class EntityBehaviourData* BehaviourSettings() const {
-        return hasSettings_ ? &_entityBehaviourData : nullptr;
-    }
-    class EntityBehaviourData* MutableSettings() {
         return hasSettings_ ? &_entityBehaviourData : nullptr;
     }
     engine::Component* EntityComponent() const { return _entityComponent.Get(); }
@@ -204,6 +201,9 @@ public:
     void AtWaypoint();
 
 private:
+    // Tells the world which of Update, FixedUpdate and LateUpdate do nothing as things stand
+    // (paused, or not the phase the settings move in); called whenever those inputs change.
+    void DeclareIdlePhases();
     void Initialize();
     void Tick();
     void SetTargetFromSettings();

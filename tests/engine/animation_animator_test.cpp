@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "engine/animation/AnimationLibrary.h"
 #include "engine/animation/Animator.h"
 #include "engine/core/MethodTable.h"
@@ -286,6 +288,46 @@ INSTANTIATE_TEST_SUITE_P(
                       CullingCase{"UpdateTransforms", AnimatorCullingMode::CullUpdateTransforms, true, false},
                       CullingCase{"Completely", AnimatorCullingMode::CullCompletely, false, false}),
     [](const auto& testCase) { return std::string(testCase.param.name); });
+
+TEST_F(AnimatorTest, IsOnScreenWhileAnyOfItsRenderersIsAsTheyComeAndGo) {
+    GameObject* far = GameObject::Create("Far");
+    far->transform().SetPosition({100, 0, 0});
+    auto* shadow = GameObject::Create("Shadow", &object_->transform())->AddComponent<SpriteRenderer>();
+    shadow->SetSprite("FrameA");
+    object_->transform().SetParent(&far->transform(), false);
+    struct Change {
+        const char* what;
+        std::function<void()> apply;
+        bool drawn;  // a frame is drawn before the question
+        bool onScreen;
+    };
+    const Change changes[] = {
+        {"drawn far away", [] {}, true, false},
+        {"brought into the view",
+         [&] {
+             far->transform().SetPosition({0, 0, 0});
+         },
+         true, true},
+        {"one of two renderers switched off", [&] { body_->SetEnabled(false); }, false, true},
+        {"the other one switched off", [&] { shadow->SetEnabled(false); }, false, false},
+        {"one back on, not drawn yet", [&] { shadow->SetEnabled(true); }, false, false},
+        {"and drawn", [] {}, true, true},
+        {"moved away again",
+         [&] {
+             far->transform().SetPosition({100, 0, 0});
+         },
+         true, false},
+        {"a new renderer far away",
+         [&] { GameObject::Create("Badge", &object_->transform())->AddComponent<SpriteRenderer>(); }, true,
+         false},
+    };
+    for (const Change& change : changes) {
+        change.apply();
+        if (change.drawn)
+            StepFrames(1);
+        EXPECT_EQ(animator_->IsVisibleOnScreen(), change.onScreen) << change.what;
+    }
+}
 
 TEST(AnimationContent, BrokenDefinitionsAreReportedAndSkipped) {
     LogCapture log;

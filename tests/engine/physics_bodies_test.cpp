@@ -173,6 +173,78 @@ TEST_F(PhysicsBodies, BodiesFollowTransformsMovedByCode) {
     EXPECT_EQ(At(body), (Vector2{-10, -10}));
 }
 
+// Bodies and colliders left alone while nothing they follow changes are placed again by what
+// changes later: an ancestor, their own offset, their layer, their parent.
+TEST_F(PhysicsBodies, SettledBodiesAndCollidersFollowWhatChangesLater) {
+    struct Scene {
+        GameObject* holder;
+        GameObject* child;  // carries the circle, radius 1, at (10, 0) on the body
+        GameObject* post;   // a static box of 2 x 2 at (-50, 0)
+        Collider2D* circle;
+        Collider2D* box;
+    };
+    const struct {
+        const char* what;
+        std::function<void(Scene&)> change;
+        Vector2 circleAt;
+        int circleLayer;
+        Vector2 boxAt;
+    } cases[] = {
+        {"the body's parent moved",
+         [](Scene& s) {
+             s.holder->transform().SetPosition({0, 100});
+         },
+         {10, 100},
+         0,
+         {-50, 0}},
+        {"the collider's offset on the body changed",
+         [](Scene& s) {
+             s.child->transform().SetLocalPosition({0, 10});
+         },
+         {0, 10},
+         0,
+         {-50, 0}},
+        {"the collider's layer changed", [](Scene& s) { s.child->SetLayer(3); }, {10, 0}, 3, {-50, 0}},
+        {"the static collider moved",
+         [](Scene& s) {
+             s.post->transform().SetPosition({-50, 50});
+         },
+         {10, 0},
+         0,
+         {-50, 50}},
+        {"the collider moved onto the static post",
+         [](Scene& s) { s.child->transform().SetParent(&s.post->transform(), false); },
+         {-40, 0},
+         0,
+         {-50, 0}},
+    };
+    for (const auto& c : cases) {
+        RestartWorld();
+        Scene scene{};
+        scene.holder = GameObject::Create("Holder");
+        GameObject* root = GameObject::Create("Root", &scene.holder->transform());
+        root->AddComponent<Rigidbody2D>();
+        scene.child = GameObject::Create("Child", &root->transform());
+        scene.child->transform().SetLocalPosition({10, 0});
+        auto* circle = scene.child->AddComponent<CircleCollider2D>();
+        circle->SetRadius(1);
+        scene.circle = circle;
+        scene.post = GameObject::Create("Post");
+        scene.post->transform().SetPosition({-50, 0});
+        auto* box = scene.post->AddComponent<BoxCollider2D>();
+        box->SetSize({2, 2});
+        scene.box = box;
+        Step(10);  // long enough for everything to settle
+        c.change(scene);
+        Step();
+        EXPECT_EQ(Physics2D::OverlapPoint(c.circleAt, 1 << c.circleLayer), scene.circle) << c.what;
+        EXPECT_EQ(Physics2D::OverlapPoint(c.boxAt, 1), scene.box) << c.what;
+        if (c.circleLayer != 0) {
+            EXPECT_EQ(Physics2D::OverlapPoint(c.circleAt, 1), nullptr) << c.what << ": left its old layer";
+        }
+    }
+}
+
 TEST_F(PhysicsBodies, CollidersJoinTheNearestRigidBody) {
     GameObject* root = GameObject::Create("Root");
     GameObject* child = GameObject::Create("Child", &root->transform());
