@@ -12,10 +12,10 @@ if [ "${1:-}" = "--sanitize" ]; then
     # The kill -9 test starts the (here much slower) executable once per kill; the plain run
     # covers the kill moments, this one only needs its runs to be clean.
     export HOPLIN_BANKING_KILLS=${HOPLIN_BANKING_KILLS:-2}
-    # The chain road, which plays the first rooms' missions one after another, takes about 13
-    # minutes here alone and would set the length of the whole run; the plain run plays it, and
-    # the shorter roads it is built from (the first-missions, world and first-room roads) run here.
-    ctest --test-dir build-checked --output-on-failure -j"$jobs" -LE smoke -E '^ChainRoad\.'
+    # The chain road's legs, which play the missions one after another, take many minutes each
+    # here and would set the length of the whole run; the plain run plays them, and the shorter
+    # roads they are built from (the first-missions, world and first-room roads) run here.
+    ctest --test-dir build-checked --output-on-failure -j"$jobs" -LE smoke -E '^ChainRoad'
 else
     scripts/setup.sh build -DCMAKE_BUILD_TYPE=RelWithDebInfo
     ctest --test-dir build --output-on-failure -j"$jobs"
