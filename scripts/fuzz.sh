@@ -28,14 +28,26 @@ fi
 export ASAN_OPTIONS=detect_leaks=0:abort_on_error=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 mkdir -p "$build/crashes"
-failed=0
-for target in "${targets[@]}"; do
-    name=${target%_fuzz}
-    corpus="$build/corpus/$name"
+# The targets run side by side, each on its own core, so the whole run takes SECONDS rather
+# than SECONDS per target; their reports are printed in target order once all have ended.
+run_target() {
+    local target=$1 name=${1%_fuzz}
+    local corpus="$build/corpus/$name"
     mkdir -p "$corpus"
+    "$build/fuzz/$target" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=4096 \
+        -artifact_prefix="$build/crashes/$name-" "$corpus" "fuzz/corpus/$name" >"$build/$target.log" 2>&1
+}
+pids=()
+for target in "${targets[@]}"; do
+    run_target "$target" &
+    pids+=($!)
+done
+failed=0
+for index in "${!targets[@]}"; do
+    target=${targets[$index]}
+    name=${target%_fuzz}
     log="$build/$target.log"
-    if "$build/fuzz/$target" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=4096 \
-        -artifact_prefix="$build/crashes/$name-" "$corpus" "fuzz/corpus/$name" >"$log" 2>&1; then
+    if wait "${pids[$index]}"; then
         echo "fuzz $name: $(grep -o 'Done [0-9]* runs in [0-9]* second(s)' "$log" | tail -1)"
     else
         echo "fuzz $name: FAILED (see $log)"
