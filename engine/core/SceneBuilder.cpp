@@ -3,11 +3,13 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <string_view>
 
 #include "engine/core/Component.h"
 #include "engine/core/ObjectReference.h"
 #include "engine/core/Prefab.h"
 #include "engine/core/World.h"
+#include "engine/reflect/JsonDiscard.h"
 #include "engine/reflect/MathFields.h"
 #include "engine/util/Log.h"
 
@@ -75,21 +77,40 @@ private:
     std::vector<GameObject*> roots_;
 };
 
+// The member `key` of the object description `d`, or null. A description is asked for a dozen
+// keys, and the library's look-up measures the key and compares it with every member's name;
+// here names of another length are passed over at once.
+const Json* Member(const Json& d, std::string_view key) {
+    for (const auto& [name, value] : d.get_ref<const Json::object_t&>()) {
+        if (name == key)
+            return &value;
+    }
+    return nullptr;
+}
+
+// Member's answer as `value(key, fallback)` gives it.
+template <class T>
+T MemberOr(const Json& d, std::string_view key, T fallback) {
+    const Json* member = Member(d, key);
+    return member ? member->get<T>() : fallback;
+}
+
 void ApplyTransform(const Json& d, Transform& t) {
-    if (d.contains("position"))
-        t.SetLocalPosition(ReadVector(d["position"], Vector3::Zero()));
-    if (d.contains("rotation")) {
-        const Json& r = d["rotation"];
+    if (const Json* position = Member(d, "position"))
+        t.SetLocalPosition(ReadVector(*position, Vector3::Zero()));
+    if (const Json* rotation = Member(d, "rotation")) {
+        const Json& r = *rotation;
         t.SetLocalEulerAngles(r.is_number() ? Vector3{0, 0, r.get<float>()} : ReadVector(r, Vector3::Zero()));
     }
-    if (d.contains("scale"))
-        t.SetLocalScale(ReadVector(d["scale"], Vector3::One()));
+    if (const Json* scale = Member(d, "scale"))
+        t.SetLocalScale(ReadVector(*scale, Vector3::One()));
 }
 
 void AddComponents(const Json& d, GameObject& object, ReadContext& context) {
-    if (!d.contains("components"))
+    const Json* components = Member(d, "components");
+    if (!components)
         return;
-    for (const Json& cd : d["components"]) {
+    for (const Json& cd : *components) {
         const std::string type = cd.value("type", "");
         Component* component = object.AddComponent(type);
         if (!component)
@@ -112,22 +133,22 @@ GameObject* BuildExpandedTree(const Json& d, Transform* parent, BuildResolver& r
         Log::Error("An object description must be a JSON object");
         return nullptr;
     }
-    GameObject* object = GameObject::Create(d.value("name", "GameObject"), parent);
-    if (d.contains("id") && d["id"].is_string())
-        resolver.AddId(d["id"].get<std::string>(), object);
-    object->SetTag(d.value("tag", "Untagged"));
-    object->SetLayer(d.value("layer", 0));
+    GameObject* object = GameObject::Create(MemberOr<std::string>(d, "name", "GameObject"), parent);
+    if (const Json* id = Member(d, "id"); id && id->is_string())
+        resolver.AddId(id->get<std::string>(), object);
+    object->SetTag(MemberOr<std::string>(d, "tag", "Untagged"));
+    object->SetLayer(MemberOr(d, "layer", 0));
     ApplyTransform(d, object->transform());
     if (pose) {
         object->transform().SetLocalPosition(pose->position);
         object->transform().SetLocalEulerAngles(pose->eulerAngles);
     }
     // Activity is set before components exist, so nothing is activated twice.
-    if (!d.value("active", true))
+    if (!MemberOr(d, "active", true))
         object->SetActive(false);
     AddComponents(d, *object, context);
-    if (d.contains("children")) {
-        for (const Json& child : d["children"])
+    if (const Json* children = Member(d, "children")) {
+        for (const Json& child : *children)
             BuildTree(child, &object->transform(), resolver, context);
     }
     return object;
@@ -137,10 +158,12 @@ GameObject* BuildTree(const Json& raw, Transform* parent, BuildResolver& resolve
     // Most descriptions name no prefab: they are built in place rather than copied first.
     if (!raw.is_object() || !raw.contains("prefab"))
         return BuildExpandedTree(raw, parent, resolver, context);
-    const Json d = SceneBuilder::ExpandPrefab(raw);
+    Json d = SceneBuilder::ExpandPrefab(raw);
     if (d.is_null())
         return nullptr;  // its prefab chain loops, which was reported
-    return BuildExpandedTree(d, parent, resolver, context);
+    GameObject* built = BuildExpandedTree(d, parent, resolver, context);
+    DiscardJson(d);
+    return built;
 }
 
 // Builds the roots that `buildRoot` makes inside one creation batch, then resolves references.

@@ -5,6 +5,7 @@
 
 #include "engine/core/SceneBuilder.h"
 #include "engine/core/World.h"
+#include "engine/reflect/JsonDiscard.h"
 #include "engine/reflect/JsonReader.h"
 #include "engine/util/DataFolder.h"
 #include "engine/util/Files.h"
@@ -78,6 +79,7 @@ bool SceneManager::LoadSceneNow(std::string_view name, LoadSceneMode mode) {
     if (!ReadScene(name, scene))
         return false;
     Activate(std::string(name), scene, mode);
+    DiscardJson(scene);
     return true;
 }
 
@@ -130,13 +132,14 @@ void SceneManager::Tick() {
             if (!op.allowSceneActivation)
                 return;
             auto done = load.operation;
-            const Json scene = std::move(load.scene);
+            Json scene = std::move(load.scene);
             Pending().erase(Pending().begin());
             Activate(done->sceneName, scene, done->mode);
             done->progress = 1.0f;
             done->isDone = true;
             if (done->completed)
                 done->completed(*done);
+            DiscardJson(scene);
         }
     }
 }

@@ -1,7 +1,9 @@
 #include "engine/reflect/JsonReader.h"
 
+#include <bit>
 #include <charconv>
 #include <cstdint>
+#include <cstring>
 #include <deque>
 #include <string>
 #include <utility>
@@ -18,6 +20,33 @@ bool IsJsonSpace(char c) {
 
 bool IsDigit(char c) {
     return c >= '0' && c <= '9';
+}
+
+// Content files are mostly indentation and names, so both are scanned a machine word at a time.
+constexpr std::size_t kWordBytes = sizeof(std::uint64_t);
+constexpr std::uint64_t kEveryByte = 0x0101010101010101ull;
+constexpr std::uint64_t kHighBits = 0x8080808080808080ull;
+constexpr bool kWordScans = std::endian::native == std::endian::little;
+
+std::uint64_t LoadWord(const char* at) {
+    std::uint64_t word = 0;
+    std::memcpy(&word, at, kWordBytes);
+    return word;
+}
+
+// A high bit in each byte below `limit` (at most 128). A byte above a flagged one may be flagged
+// falsely by the borrow, never one below it, so the lowest flag is always a true one.
+constexpr std::uint64_t BytesBelow(std::uint64_t word, std::uint8_t limit) {
+    return (word - kEveryByte * limit) & ~word & kHighBits;
+}
+
+constexpr std::uint64_t BytesEqual(std::uint64_t word, char c) {
+    return BytesBelow(word ^ (kEveryByte * static_cast<std::uint8_t>(c)), 1);
+}
+
+// The number of bytes before the first one with a bit set (the first in memory: little endian).
+int BytesBeforeFlag(std::uint64_t flags) {
+    return std::countr_zero(flags) / 8;
 }
 
 void AppendUtf8(std::string& out, std::uint32_t codePoint) {
@@ -53,7 +82,48 @@ public:
 
 private:
     void SkipSpace() {
-        while (at_ != end_ && IsJsonSpace(*at_))
+        for (;;) {
+            SkipSpaceCharacters();
+            if (at_ == end_ || !IsJsonSpace(*at_))
+                return;
+            ++at_;  // a line break or tab between the runs of spaces
+        }
+    }
+
+    // Up to the first byte that is not ' '.
+    void SkipSpaceCharacters() {
+        if constexpr (kWordScans) {
+            while (static_cast<std::size_t>(end_ - at_) >= kWordBytes) {
+                // Exact per byte (unlike the flags above): a byte that is not ' ' stays non-zero.
+                const std::uint64_t others = LoadWord(at_) ^ (kEveryByte * static_cast<std::uint8_t>(' '));
+                if (others != 0) {
+                    at_ += BytesBeforeFlag(others);
+                    return;
+                }
+                at_ += kWordBytes;
+            }
+        }
+        while (at_ != end_ && *at_ == ' ')
+            ++at_;
+    }
+
+    static bool EndsPlainRun(unsigned char c) { return c == '"' || c == '\\' || c < 0x20 || c >= 0x80; }
+
+    // Up to the first byte that ends a run of plain string characters (or the end).
+    void SkipPlainStringCharacters() {
+        if constexpr (kWordScans) {
+            while (static_cast<std::size_t>(end_ - at_) >= kWordBytes) {
+                const std::uint64_t word = LoadWord(at_);
+                const std::uint64_t stops = BytesEqual(word, '"') | BytesEqual(word, '\\') |
+                                            BytesBelow(word, 0x20) | (word & kHighBits);
+                if (stops != 0) {
+                    at_ += BytesBeforeFlag(stops);
+                    return;
+                }
+                at_ += kWordBytes;
+            }
+        }
+        while (at_ != end_ && !EndsPlainRun(static_cast<unsigned char>(*at_)))
             ++at_;
     }
 
@@ -111,17 +181,17 @@ private:
                 SkipSpace();
                 if (at_ == end_ || *at_ != '"')
                     return false;
-                std::string key;
+                // Read in place: the deeper objects the value holds gather in lists of their own.
+                auto& [key, value] = pending.emplace_back();
                 if (!ParseString(key))
                     return false;
                 SkipSpace();
                 if (!Take(':'))
                     return false;
                 SkipSpace();
-                Json value;
                 if (!ParseValue(value, depth))
                     return false;
-                AddMember(pending, std::move(key), std::move(value));
+                MergeRepeatedKey(pending);
                 SkipSpace();
                 if (Take('}'))
                     break;
@@ -141,14 +211,15 @@ private:
     using PendingMembers = std::vector<std::pair<std::string, Json>>;
 
     // A repeated key keeps its first place and takes the later value, as the general parser does.
-    static void AddMember(PendingMembers& members, std::string&& key, Json&& value) {
-        for (auto& member : members) {
-            if (member.first == key) {
-                member.second = std::move(value);
+    static void MergeRepeatedKey(PendingMembers& members) {
+        auto& last = members.back();
+        for (std::size_t i = 0; i + 1 < members.size(); ++i) {
+            if (members[i].first == last.first) {
+                members[i].second = std::move(last.second);
+                members.pop_back();
                 return;
             }
         }
-        members.emplace_back(std::move(key), std::move(value));
     }
 
     bool ParseArray(Json& out, int depth) {
@@ -178,12 +249,7 @@ private:
         ++at_;  // '"'
         for (;;) {
             const char* runStart = at_;
-            while (at_ != end_) {
-                const auto c = static_cast<unsigned char>(*at_);
-                if (c == '"' || c == '\\' || c < 0x20 || c >= 0x80)
-                    break;
-                ++at_;
-            }
+            SkipPlainStringCharacters();
             out.append(runStart, at_);
             if (at_ == end_)
                 return false;
@@ -355,9 +421,36 @@ private:
             return true;
         }
         double value = 0.0;
-        if (std::from_chars(start, at_, value).ec != std::errc{})
+        if (!ReadShortDecimal(start, at_, value) && std::from_chars(start, at_, value).ec != std::errc{})
             return false;
         out = value;
+        return true;
+    }
+
+    // A decimal of at most 15 digits and no exponent (most numbers of content files) is its digits
+    // as a whole number over a power of ten: both are exact doubles, so the one rounding of the
+    // division gives the nearest double, as reading the text does.
+    static bool ReadShortDecimal(const char* start, const char* end, double& out) {
+        static constexpr double kPowersOfTen[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                                  1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+        constexpr int kMostDigits = 15;
+        const bool negative = *start == '-';
+        std::uint64_t digits = 0;
+        int count = 0;
+        int afterPoint = 0;
+        bool point = false;
+        for (const char* at = start + (negative ? 1 : 0); at != end; ++at) {
+            if (*at == '.') {
+                point = true;
+                continue;
+            }
+            if (!IsDigit(*at) || ++count > kMostDigits)
+                return false;
+            digits = digits * 10 + static_cast<std::uint64_t>(*at - '0');
+            afterPoint += point ? 1 : 0;
+        }
+        const double value = static_cast<double>(digits) / kPowersOfTen[afterPoint];
+        out = negative ? -value : value;
         return true;
     }
 

@@ -1,6 +1,7 @@
 #pragma once
 
-#include <iterator>
+#include <cstddef>
+#include <string_view>
 
 #include "engine/reflect/Fields.h"
 #include "engine/reflect/JsonCodec.h"
@@ -15,26 +16,32 @@ namespace engine {
 namespace detail {
 
 // Finds members by name. Files are usually written in declaration order, so the member after
-// the previous match is tried first, which makes reading a record linear instead of quadratic.
+// the previous match is tried first, which makes reading a record linear instead of quadratic; a
+// field the file leaves out keeps that place for the next one. Names are compared by length
+// first: the library's own look-up measures the name anew for every member it compares.
 class JsonMemberCursor {
 public:
-    explicit JsonMemberCursor(const Json& object) : object_(object), next_(object.begin()) {}
+    explicit JsonMemberCursor(const Json& object)
+        : members_(object.get_ref<const Json::object_t&>().data()),
+          count_(object.get_ref<const Json::object_t&>().size()) {}
 
     const Json* Find(const char* name) {
-        if (next_ == object_.end() || next_.key() != name) {
-            next_ = object_.find(name);
-            if (next_ == object_.end()) {
-                return nullptr;
+        const std::string_view key(name);
+        if (next_ < count_ && members_[next_].first == key)
+            return &members_[next_++].second;
+        for (std::size_t i = 0; i < count_; ++i) {
+            if (members_[i].first == key) {
+                next_ = i + 1;
+                return &members_[i].second;
             }
         }
-        const Json* found = &*next_;
-        ++next_;
-        return found;
+        return nullptr;
     }
 
 private:
-    const Json& object_;
-    Json::const_iterator next_;
+    const Json::object_t::value_type* members_;
+    std::size_t count_;
+    std::size_t next_ = 0;
 };
 
 }  // namespace detail

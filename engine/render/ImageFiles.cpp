@@ -4,6 +4,9 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <cstdint>
+#include <fstream>
+#include <iterator>
 #include <string>
 
 #include "engine/util/Files.h"
@@ -29,6 +32,29 @@ bool ReadImageFile(const std::filesystem::path& path, PixelImage& out) {
         std::copy_n(source + static_cast<std::size_t>(y) * rgba->pitch, static_cast<std::size_t>(rgba->w) * 4,
                     out.PixelAt(0, y));
     SDL_FreeSurface(rgba);
+    return true;
+}
+
+bool ReadPngSize(const std::filesystem::path& path, int& width, int& height) {
+    // The signature, then the header chunk: its length and name, then width and height, big endian.
+    constexpr unsigned char kSignature[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n',
+                                            0,    0,   0,   13,  'I',  'H',  'D',  'R'};
+    constexpr std::uint32_t kLargestSide = 1u << 16;
+    std::ifstream file(path, std::ios::binary);
+    unsigned char header[sizeof(kSignature) + 8] = {};
+    if (!file.read(reinterpret_cast<char*>(header), sizeof(header)) ||
+        !std::equal(std::begin(kSignature), std::end(kSignature), header))
+        return false;
+    const auto bigEndian = [&](std::size_t at) {
+        return std::uint32_t{header[at]} << 24 | std::uint32_t{header[at + 1]} << 16 |
+               std::uint32_t{header[at + 2]} << 8 | std::uint32_t{header[at + 3]};
+    };
+    const std::uint32_t w = bigEndian(sizeof(kSignature));
+    const std::uint32_t h = bigEndian(sizeof(kSignature) + 4);
+    if (w == 0 || h == 0 || w > kLargestSide || h > kLargestSide)
+        return false;
+    width = static_cast<int>(w);
+    height = static_cast<int>(h);
     return true;
 }
 

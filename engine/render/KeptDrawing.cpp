@@ -1,5 +1,7 @@
 #include "engine/render/KeptDrawing.h"
 
+#include <optional>
+
 #include "engine/render/TextureStore.h"
 
 namespace engine {
@@ -14,8 +16,8 @@ void KeptDrawing::SetReplayEnabled(bool enabled) {
 KeptDrawing::TextureSize KeptDrawing::SizeOf(TextureId texture) {
     if (!texture)
         return {};
-    const TextureStore::Entry* entry = TextureStore::Get(texture);
-    return entry ? TextureSize{entry->pixels.width, entry->pixels.height} : TextureSize{-1, -1};
+    const std::optional<TextureStore::Size> size = TextureStore::SizeOf(texture);
+    return size ? TextureSize{size->width, size->height} : TextureSize{-1, -1};
 }
 
 bool KeptDrawing::CanReplay(const DrawList& list, const DrawInputs& inputs) const {

@@ -1,5 +1,7 @@
 #include "engine/render/Material.h"
 
+#include "engine/render/MaterialShading.h"
+
 #include <algorithm>
 #include <atomic>
 #include <cmath>
@@ -133,6 +135,20 @@ Color Material::Shade(Color color) const {
         }
     }
     return color * GetColor(kColor);
+}
+
+MaterialShading ShadingOf(const Material& material) {
+    MaterialShading shading;
+    shading.tint = material.GetColor(Material::kColor);
+    if (material.HasColor(Material::kColorChangeTarget) &&
+        material.HasColor(Material::kColorChangeNewColor)) {
+        shading.changesColor = 1.0f;
+        shading.colorChangeTarget = material.GetColor(Material::kColorChangeTarget);
+        shading.colorChangeNewColor = material.GetColor(Material::kColorChangeNewColor);
+        shading.colorChangeTolerance = material.GetFloat(Material::kColorChangeTolerance, 0.0f);
+        shading.colorChangeLuminosity = material.GetFloat(Material::kColorChangeLuminosity, 1.0f);
+    }
+    return shading;
 }
 
 DrawEffect Material::Effect() const {

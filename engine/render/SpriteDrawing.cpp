@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "engine/render/Material.h"
 #include "engine/render/ShapeOutlines.h"
@@ -31,11 +32,11 @@ void PlacePolygonPoints(const SpriteDefinition& sprite, const RectF& rect, std::
 
 // uv rectangle (0..1, y down) of a part of the image given in image pixels.
 RectF ImageUv(const SpriteDefinition& sprite, const RectF& pixels) {
-    const TextureStore::Entry* entry = TextureStore::Get(sprite.texture);
-    if (!entry || entry->pixels.IsEmpty())
+    const std::optional<TextureStore::Size> size = TextureStore::SizeOf(sprite.texture);
+    if (!size || size->width <= 0 || size->height <= 0)
         return {0, 0, 1, 1};
-    const float w = static_cast<float>(entry->pixels.width);
-    const float h = static_cast<float>(entry->pixels.height);
+    const float w = static_cast<float>(size->width);
+    const float h = static_cast<float>(size->height);
     return {pixels.x / w, pixels.y / h, pixels.width / w, pixels.height / h};
 }
 

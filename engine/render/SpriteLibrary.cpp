@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <map>
+#include <optional>
 #include <set>
 #include <vector>
 
@@ -48,12 +49,11 @@ void ResolveImage(SpriteDefinition& definition, bool sizeGiven) {
     if (definition.shape != SpriteShape::Image || definition.image.empty())
         return;
     definition.texture = TextureStore::LoadContentImage(definition.image);
-    const TextureStore::Entry* entry = TextureStore::Get(definition.texture);
-    if (!entry)
+    const std::optional<TextureStore::Size> size = TextureStore::SizeOf(definition.texture);
+    if (!size)
         return;
     if (definition.imageRect.IsEmpty())
-        definition.imageRect = {0, 0, static_cast<float>(entry->pixels.width),
-                                static_cast<float>(entry->pixels.height)};
+        definition.imageRect = {0, 0, static_cast<float>(size->width), static_cast<float>(size->height)};
     if (!sizeGiven && definition.pixelsPerUnit > 0.0f)
         definition.size = {definition.imageRect.width / definition.pixelsPerUnit,
                            definition.imageRect.height / definition.pixelsPerUnit};

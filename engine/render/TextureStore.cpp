@@ -14,9 +14,13 @@ namespace {
 struct Store {
     std::vector<std::optional<TextureStore::Entry>> entries;  // id - 1
     std::map<std::string, TextureId, std::less<>> byPath;
+    // The files of content images whose pixels are not read yet, by id; their entries hold the
+    // declared size and no pixels.
+    std::map<std::uint32_t, std::string> unread;
 };
 
-Store& TheStore() {
+// Inlined: sizes and entries are asked for every kept drawing's textures every frame.
+[[gnu::always_inline]] inline Store& TheStore() {
     static Store store;
     return store;
 }
@@ -39,6 +43,25 @@ PixelImage CopyPixels(int width, int height, std::span<const std::uint8_t> rgba)
     return image;
 }
 
+// Reads the pixels of a content image loaded by its size alone.
+void ReadPendingPixels(TextureId id, TextureStore::Entry& entry) {
+    auto& unread = TheStore().unread;
+    const auto pending = unread.find(id.value);
+    if (pending == unread.end())
+        return;
+    const std::string path = std::move(pending->second);
+    unread.erase(pending);
+    PixelImage pixels;
+    if (ReadImageFile(path, pixels) && pixels.width == entry.pixels.width &&
+        pixels.height == entry.pixels.height) {
+        entry.pixels = std::move(pixels);
+        return;
+    }
+    Log::Error("The image '" + path + "' no longer reads as the " + std::to_string(entry.pixels.width) + "x" +
+               std::to_string(entry.pixels.height) + " image it declared; it stays transparent");
+    entry.pixels = PixelImage(entry.pixels.width, entry.pixels.height);
+}
+
 }  // namespace
 
 TextureId TextureStore::Create(int width, int height, std::span<const std::uint8_t> rgba, std::string name) {
@@ -55,6 +78,7 @@ bool TextureStore::Update(TextureId id, int width, int height, std::span<const s
     Entry* entry = Lookup(id);
     if (!entry)
         return false;
+    TheStore().unread.erase(id.value);
     entry->pixels = CopyPixels(width, height, rgba);
     ++entry->version;
     return true;
@@ -63,6 +87,7 @@ bool TextureStore::Update(TextureId id, int width, int height, std::span<const s
 void TextureStore::Release(TextureId id) {
     if (Lookup(id)) {
         std::erase_if(TheStore().byPath, [id](const auto& pair) { return pair.second == id; });
+        TheStore().unread.erase(id.value);
         TheStore().entries[id.value - 1].reset();
     }
 }
@@ -73,9 +98,12 @@ TextureId TextureStore::LoadContentImage(std::string_view relativePath) {
         return found->second;
     const std::string path = (ContentFolder::Path() / relativePath).string();
     PixelImage pixels;
-    if (!ReadImageFile(path, pixels))
+    const bool sizeOnly = ReadPngSize(path, pixels.width, pixels.height);
+    if (!sizeOnly && !ReadImageFile(path, pixels))
         return {};
     const TextureId id = Create(std::move(pixels), std::string(relativePath));
+    if (sizeOnly)
+        store.unread.emplace(id.value, path);
     store.byPath.emplace(std::string(relativePath), id);
     return id;
 }
@@ -90,7 +118,20 @@ TextureId TextureStore::Find(std::string_view name) {
 }
 
 const TextureStore::Entry* TextureStore::Get(TextureId id) {
-    return Lookup(id);
+    Entry* entry = Lookup(id);
+    // Only an image loaded by its size has a size and no pixels.
+    if (entry && entry->pixels.rgba.empty() && !entry->pixels.IsEmpty())
+        ReadPendingPixels(id, *entry);
+    return entry;
+}
+
+std::optional<TextureStore::Size> TextureStore::SizeOf(TextureId id) {
+    // One bounds check: id 0 wraps past it.
+    const auto& entries = TheStore().entries;
+    const std::size_t index = std::size_t{id.value} - 1;
+    if (index >= entries.size() || !entries[index])
+        return std::nullopt;
+    return Size{entries[index]->pixels.width, entries[index]->pixels.height};
 }
 
 int TextureStore::LiveCount() {

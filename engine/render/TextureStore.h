@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -20,10 +21,17 @@ struct TextureId {
 
 // The CPU-side pixels of every texture, shared by all back ends: the software rasteriser reads
 // them directly and the SDL back end uploads them on first use and again after each change
-// (Version). Images in content are loaded once per path; the UI uploads text and other
-// generated pixels with Create/Update. Main thread only.
+// (Version). Images in content are loaded once per path, a PNG's pixels only when first asked
+// for (Get): sprites need no more than its size, and a run without a window or screenshots
+// never draws them. The UI uploads text and other generated pixels with Create/Update. Main
+// thread only.
 class TextureStore {
 public:
+    struct Size {
+        int width = 0;
+        int height = 0;
+        bool operator==(const Size&) const = default;
+    };
     struct Entry {
         PixelImage pixels;
         std::string name;
@@ -42,8 +50,11 @@ public:
     static TextureId LoadContentImage(std::string_view relativePath);
     // The first texture created with that name, or no texture.
     static TextureId Find(std::string_view name);
-    // Null for released or unknown ids.
+    // Null for released or unknown ids. Reads a content image's pixels if they are not yet read;
+    // a file that no longer decodes to its declared size is logged and stays transparent.
     static const Entry* Get(TextureId id);
+    // The size of the pixels without reading them. Nothing for released or unknown ids.
+    static std::optional<Size> SizeOf(TextureId id);
     static int LiveCount();
 };
 

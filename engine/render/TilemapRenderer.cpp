@@ -2,11 +2,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/Material.h"
+#include "engine/render/MaterialShading.h"
 #include "engine/render/SpriteDrawing.h"
 #include "engine/render/SpriteLibrary.h"
 #include "engine/render/TileSet.h"
@@ -73,8 +75,28 @@ void TilemapRenderer::DrawCells(const RenderContext& context, const Tilemap& map
     }
 }
 
+namespace {
+
+// The shading of the material drawn with last: tile maps share their material, and reading the
+// shading looks up five of its named parameters, while a material's id and count of changes
+// tell at once that it is the same.
+const MaterialShading& ShadingOfShared(const Material& material) {
+    static std::uint64_t materialId = 0;
+    static std::uint64_t materialChanges = 0;
+    static MaterialShading shading;
+    if (materialId != material.Id() || materialChanges != material.Changes()) {
+        shading = ShadingOf(material);
+        materialId = material.Id();
+        materialChanges = material.Changes();
+    }
+    return shading;
+}
+
+}  // namespace
+
 // Everything DrawCells reads: the placement, the cells and their tiles, the set and sprites the
-// tiles name, the colour and the material's parameters.
+// tiles name, the colour and the material's shading (its greyscale tween at the start of play
+// would otherwise redraw every cell for every frame of it).
 void TilemapRenderer::CollectInputs(const Tilemap& map, const Affine2& toScreen, const CellRange& cells) {
     inputs_.Clear();
     inputs_.Add(toScreen);
@@ -85,8 +107,9 @@ void TilemapRenderer::CollectInputs(const Tilemap& map, const Affine2& toScreen,
     inputs_.Add(TileSetLibrary::Generation());
     inputs_.Add(SpriteLibrary::Generation());
     const Material* material = SharedMaterial().get();
-    inputs_.Add(material ? material->Id() : 0);
-    inputs_.Add(material ? material->Changes() : 0);
+    inputs_.Add(material != nullptr);
+    if (material)
+        inputs_.Add(ShadingOfShared(*material));
     for (int y = cells.y0; y <= cells.y1; ++y) {
         for (int x = cells.x0; x <= cells.x1; ++x)
             inputs_.Add(map.GetTile(x, y));

@@ -29,7 +29,7 @@ TextureId RawImage::Texture() const {
 
 bool RawImage::HasDrawableTexture() const {
     const TextureId texture = Texture();
-    return texture && TextureStore::Get(texture);
+    return texture && TextureStore::SizeOf(texture);
 }
 
 bool RawImage::AddDrawInputs(DrawInputs& inputs) const {

@@ -51,11 +51,18 @@ bool ReadBrainFile(const std::string& name, EntityBehaviourData& settings,
     return EntityBrainLibrary::ReadSettings(text, name, settings, problems);
 }
 
-// Start-up content checks: every brain the table names reads and its graph is whole.
+// Start-up content checks: every brain the table names reads and its graph is whole. A brain
+// that reads without a problem is kept for its first Find, which would read the same file again
+// and have nothing to log; one with problems is left to Find, which logs them as it reads.
 void CheckBrains(const AssetController& assets, std::vector<std::string>& missing) {
+    const bool namesFromThese = AssetController::Instance() == &assets;
     for (const auto& [type, name] : assets.EntityBrainAsset.BrainData) {
-        EntityBehaviourData settings;
-        ReadBrainFile(name, settings, missing);
+        auto settings = std::make_unique<EntityBehaviourData>();
+        const std::size_t problemsBefore = missing.size();
+        const bool read = ReadBrainFile(name, *settings, missing);
+        if (read && missing.size() == problemsBefore && namesFromThese && !Cache().contains(type)) {
+            Cache()[type].settings = std::move(settings);
+        }
     }
 }
 

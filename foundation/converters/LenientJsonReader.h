@@ -8,6 +8,7 @@
 #include "engine/reflect/Json.h"
 #include "engine/reflect/JsonCodec.h"
 #include "engine/reflect/ReadContext.h"
+#include "engine/reflect/RecordCodec.h"
 
 // Reads the intermediate JSON of the remote tables into their row records. The sheets carry some
 // values in another form than the records declare: a room number as a quoted number, the word
@@ -32,9 +33,9 @@ void ReadRecord(const engine::Json& json, T& record, engine::ReadContext& contex
         engine::ReportWrongJsonType(json, "an object", context);
         return;
     }
+    engine::detail::JsonMemberCursor members(json);
     engine::ForEachField(record, [&](const char* name, auto& field) {
-        const auto member = json.find(name);
-        if (member != json.end()) {
+        if (const engine::Json* member = members.Find(name)) {
             const engine::ReadPathScope scope(context, name);
             Read(*member, field, context);
         }

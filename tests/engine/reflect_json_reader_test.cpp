@@ -2,6 +2,7 @@
 // and never accept a text the general parser refuses.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <string>
 
@@ -142,6 +143,65 @@ TEST(JsonReader, HandsUnusualFormsToTheGeneralParser) {
         ASSERT_FALSE(expected.is_discarded());
         EXPECT_TRUE(SameValue(ParseJsonOrDiscarded(text), expected));
     }
+}
+
+// Runs of spaces and of plain string characters are scanned several bytes at a time: whatever
+// ends a run must be seen at every offset within those bytes, and nothing that only looks like
+// it (a byte one off from a space or a quote, next to a real one) may pass for it. Each text is
+// read quickly and as the general parser reads it, or refused as it refuses it.
+TEST(JsonReader, FindsWhatEndsARunAtEveryOffset) {
+    const std::string stops[] = {"\n",   "\t",   "\r\n  \t", " ",       "!",        "#",
+                                 "\"",   "\\\\", "\\n",      "\\u0021", "\xC3\xA9", "\xE4\xB8\xAD",
+                                 "\x7F", "\x01", "\x1F",     "\xFF",    "\x80",     std::string(1, '\0')};
+    for (int run = 0; run <= 19; ++run) {
+        const std::string spaces(static_cast<std::size_t>(run), ' ');
+        const std::string letters(static_cast<std::size_t>(run), 'a');
+        for (const std::string& stop : stops) {
+            for (const std::string& text : {"[" + spaces + stop + spaces + "1" + spaces + "]",
+                                            "{\"" + letters + stop + letters + "\": \"" + letters + "\"}",
+                                            "[\"" + letters + stop + "\"" + spaces + "]"}) {
+                SCOPED_TRACE(::testing::PrintToString(text));
+                const Json expected = Json::parse(text, nullptr, false);
+                Json quick;
+                const bool read = TryParseJsonQuickly(text, quick);
+                if (expected.is_discarded()) {
+                    EXPECT_FALSE(read);
+                } else {
+                    ASSERT_TRUE(read) << "the quick reader gave this common form up";
+                    EXPECT_TRUE(SameValue(quick, expected));
+                }
+            }
+        }
+    }
+}
+
+// Short decimals are read by a quicker path than long ones and those with exponents: every length
+// and place of the point on either side of where it changes reads as the general parser reads it.
+TEST(JsonReader, ReadsDecimalsOfEveryLengthAsTheGeneralParserDoes) {
+    std::uint64_t state = 12345;  // a fixed sequence of digits
+    const auto nextDigit = [&state] {
+        state = state * 6364136223846793005ull + 1442695040888963407ull;
+        return static_cast<char>('0' + (state >> 33) % 10);
+    };
+    std::string text = "[";
+    for (int length = 2; length <= 19; ++length) {
+        for (int point = 1; point < length; ++point) {
+            for (const char* sign : {"", "-"}) {
+                std::string number = sign;
+                for (int i = 0; i < length; ++i) {
+                    if (i == point)
+                        number += '.';
+                    number += i == 0 && point > 1 ? static_cast<char>('1' + (state >> 40) % 9) : nextDigit();
+                }
+                text += number + ",";
+            }
+        }
+    }
+    text += "0.1, 0.7, 2.675, 1.0000000000000002, 9007199254740993.0, 0.000000000000001, -0.0]";
+    const Json expected = Json::parse(text);
+    Json quick;
+    ASSERT_TRUE(TryParseJsonQuickly(text, quick));
+    EXPECT_TRUE(SameValue(quick, expected));
 }
 
 TEST(JsonReader, EveryContentFileReadsTheSameAndQuickly) {

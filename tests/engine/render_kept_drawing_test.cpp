@@ -208,6 +208,16 @@ TEST_F(KeptDrawingScene, EveryChangedInputShowsInTheNextFrame) {
          [&] {
              mapRenderer_->SharedMaterial()->SetColor(Material::kColor, {1, 0.5f, 0.5f, 1});
          }},
+        {"material colour change",
+         [&] {
+             Material& material = *mapRenderer_->SharedMaterial();
+             material.SetColor(Material::kColorChangeTarget, Color::FromBytes(120, 110, 100));
+             material.SetColor(Material::kColorChangeNewColor, Color::FromBytes(255, 40, 200));
+         }},
+        {"material colour change tolerance",
+         [&] { mapRenderer_->SharedMaterial()->SetFloat(Material::kColorChangeTolerance, 2.0f); }},
+        {"material colour change luminosity",
+         [&] { mapRenderer_->SharedMaterial()->SetFloat(Material::kColorChangeLuminosity, 0.5f); }},
         {"camera moved",
          [&] {
              cameraObject_->transform().SetPosition({0.5f, 0.25f, -10});
@@ -225,6 +235,20 @@ TEST_F(KeptDrawingScene, EveryChangedInputShowsInTheNextFrame) {
                      std::memcmp(before.Vertices().data(), replayed.Vertices().data(),
                                  before.Vertices().size_bytes()) == 0)
             << what << " drew nothing new";
+    }
+}
+
+// The material's greyscale and glow are the draw effect of the commands, not part of the kept
+// triangles: while only they move, the kept tile map is replayed under the new effect.
+TEST_F(KeptDrawingScene, AMaterialEffectMovingAloneDrawsAsAFreshFrame) {
+    StepFrames(2);
+    Material& material = *mapRenderer_->SharedMaterial();
+    for (const float blend : {0.25f, 0.5f, 1.0f}) {
+        Frame(true);
+        material.SetFloat(Material::kGreyscaleBlend, blend);
+        material.SetFloat(Material::kGlowIntensity, blend * 2.0f);
+        const DrawList replayed = Frame(true);
+        ExpectSameList(Frame(false), replayed, "greyscale " + std::to_string(blend));
     }
 }
 

@@ -1,7 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <string>
+
 #include "engine/render/ImageFiles.h"
+#include "engine/render/TextureStore.h"
 #include "engine/util/DataFolder.h"
+#include "engine/util/Files.h"
+#include "engine/util/LogCapture.h"
 #include "render_fixture.h"
 
 namespace engine::test {
@@ -95,6 +102,42 @@ TEST_F(RenderSprite, ImageSpritesLoadFromContentAndNineSliceKeepsTheirBorders) {
     EXPECT_TRUE(SameColor(kGreen, PixelAtWorld(pixels, {-1.5f, 0})));
     EXPECT_TRUE(SameColor(kRed, PixelAtWorld(pixels, {0, 0.9f})));
     EXPECT_TRUE(SameColor(kGreen, PixelAtWorld(pixels, {0, 0.6f})));
+}
+
+// A content PNG is known by its size at once and read when its pixels are first asked for; a file
+// damaged after its header then logs and leaves a transparent image of the declared size.
+TEST_F(RenderSprite, ContentImagesAreReadWhenTheirPixelsAreFirstWanted) {
+    PixelImage written(5, 3);
+    for (int x = 0; x < 5; ++x)
+        written.PixelAt(x, 1)[0] = written.PixelAt(x, 1)[3] = 255;
+    const auto content = dataFolder() / "content";
+    ASSERT_TRUE(WritePngFile(written, content / "whole.png"));
+    std::string bytes;
+    ASSERT_TRUE(ReadTextFile(content / "whole.png", bytes));
+    std::ofstream(content / "cut.png", std::ios::binary).write(bytes.data(), 40);  // the header and no more
+    std::ofstream(content / "text.png", std::ios::binary) << "not an image at all";
+    ContentFolder::SetPath(content);
+    LogCapture log;
+    const TextureId whole = TextureStore::LoadContentImage("whole.png");
+    const TextureId cut = TextureStore::LoadContentImage("cut.png");
+    const TextureId text = TextureStore::LoadContentImage("text.png");
+    ContentFolder::SetPath({});
+
+    EXPECT_FALSE(text.IsValid());
+    EXPECT_EQ(log.Count(LogType::Error), 1u);  // the text alone, so far
+    for (const TextureId id : {whole, cut}) {
+        ASSERT_TRUE(TextureStore::SizeOf(id));
+        EXPECT_EQ(*TextureStore::SizeOf(id), (TextureStore::Size{5, 3}));
+    }
+    const TextureStore::Entry* read = TextureStore::Get(whole);
+    ASSERT_NE(read, nullptr);
+    EXPECT_EQ(read->pixels.rgba, written.rgba);
+    const TextureStore::Entry* damaged = TextureStore::Get(cut);
+    ASSERT_NE(damaged, nullptr);
+    EXPECT_EQ(damaged->pixels.rgba, PixelImage(5, 3).rgba);
+    EXPECT_GE(log.Count(LogType::Error), 2u);
+    TextureStore::Release(whole);
+    TextureStore::Release(cut);
 }
 
 TEST_F(RenderSprite, ColourTintsTheSpriteAndUnknownSpritesDrawNothing) {
