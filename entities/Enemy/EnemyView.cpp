@@ -65,8 +65,6 @@ bool IsAggressiveBrain(Brain brain) {
 
 void EnemyView::Awake() {
     SetPhasesIdle(kLateUpdatePhase, !_canUpdate);
-    // Its frame reads the timers of every concern, spread over the whole object.
-    PrefetchForDispatch(sizeof(EnemyView));
     RegisterEnemyStatusField();
     // Robots of a pack spawn on top of each other and walk through each other and through the
     // character (their blows reach it by range, not by contact); they meet walls and gates.
