@@ -82,6 +82,7 @@ void EnemyView::Awake() {
 }
 
 void EnemyView::Setup(EntityType kind) {
+    UnsettleFrame();
     if (_enemyBehaviourType == EntityType::Any)
         _enemyBehaviourType = kind;
     _enemyPackView = nullptr;
@@ -96,6 +97,7 @@ void EnemyView::Setup(EntityType kind) {
 }
 
 void EnemyView::InitializeEnemy(EnemyPackView& pack, const EnemyPackData& row) {
+    UnsettleFrame();
     engine::Animator* animator = _enemyAnimator.Get();
     if (animator && row.EnemyBehaviourData.BehaviourType != EntityType::TowerTurretT3)
         animator->SetCullingMode(engine::AnimatorCullingMode::CullCompletely);
@@ -201,11 +203,17 @@ void EnemyView::SetPause() {
 }
 
 bool EnemyView::SetResume() {
+    UnsettleFrame();
     _canUpdate = true;
     SetPhasesIdle(kLateUpdatePhase, false);
     if (EntityBehaviour* driver = Driver())
         driver->EnableUpdate(true);
     return true;
+}
+
+void EnemyView::SetCurrentHealth(float health) {
+    UnsettleFrame();
+    _currentHealth = health;
 }
 
 void EnemyView::UpdateEnemyMovementSpeedMultiplier(float multiplier) {
