@@ -7,7 +7,6 @@
 #include "engine/animation/AnimationTargets.h"
 #include "engine/animation/AnimatorSystem.h"
 #include "engine/core/MethodTable.h"
-#include "engine/core/Prefetch.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Renderer.h"
 #include "engine/util/Log.h"
@@ -319,17 +318,6 @@ void Animator::Advance(float deltaTime) {
     EvaluateTransitions();
     if (const AnimationClip* clip = CurrentClip(); clip && visible)
         ApplyPose(*clip, time_);
-}
-
-void Animator::PrefetchForAdvance() const {
-    // The object's activity lies past its name and tag, on its second cache line.
-    const auto* object = reinterpret_cast<const char*>(&gameObject());
-    PrefetchForRead(object);
-    PrefetchForRead(object + 64);
-    PrefetchForRead(controllerName_.data());
-    PrefetchForRead(resolvedController_.data());
-    PrefetchForRead(clipName_.data());
-    PrefetchForRead(resolvedClip_.data());
 }
 
 bool Animator::IsVisibleOnScreen() const {

@@ -88,10 +88,6 @@ public:
     AnimatorUpdateMode UpdateMode() const { return updateMode_; }
     void SetUpdateMode(AnimatorUpdateMode mode) { updateMode_ = mode; }
     bool IsVisibleOnScreen() const;
-    // A hint for the animator system a few animators ahead: asks for the memory an update
-    // reads beyond the animator itself (its object's activity, the names it compares with
-    // those it resolved).
-    void PrefetchForAdvance() const;
 
     void Awake() override;
     void OnEnable() override;

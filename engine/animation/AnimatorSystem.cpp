@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "engine/animation/Animator.h"
-#include "engine/core/Prefetch.h"
 #include "engine/core/Time.h"
 
 namespace engine {
@@ -28,13 +27,6 @@ void AnimatorSystem::BeforeLateUpdate(float deltaTime) {
     snapshot_.assign(animators_.Items().begin(), animators_.Items().end());
     walking_ = true;
     for (size_t i = 0; i < snapshot_.size(); ++i) {
-        // The animator ahead, and what one nearer points to (its object and names), whose
-        // pointers are in memory by now.
-        if (i + kPrefetchDistance < snapshot_.size())
-            PrefetchForRead(snapshot_[i + kPrefetchDistance]);
-        if (i + kPrefetchDistance / 2 < snapshot_.size() && snapshot_[i + kPrefetchDistance / 2]) {
-            snapshot_[i + kPrefetchDistance / 2]->PrefetchForAdvance();
-        }
         Animator* animator = snapshot_[i];
         if (!animator || !animator->IsActiveAndEnabled())
             continue;

@@ -1,7 +1,5 @@
 #include "engine/core/Component.h"
 
-#include <algorithm>
-
 #include "engine/core/World.h"
 
 namespace engine {
@@ -25,12 +23,6 @@ void Component::SetPhasesIdle(std::uint8_t phases, bool idle) {
     if (dispatchSlot_ != kNoSlot)
         if (World* world = World::TryGet())
             world->PhasesIdleChanged(*this);
-}
-
-void Component::PrefetchForDispatch(std::size_t bytes) {
-    constexpr std::size_t kLine = 64;
-    prefetchedLines_ = static_cast<std::uint8_t>(
-        std::clamp<std::size_t>((bytes + kLine - 1) / kLine, 1, kMostPrefetchedLines));
 }
 
 bool Component::IsActiveAndEnabled() const {

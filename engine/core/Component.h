@@ -115,11 +115,6 @@ protected:
     // and must declare it busy again before the callback would do anything: a change reaches the
     // phase being dispatched at once. Idle saves the dispatch of thousands of sleeping ones.
     void SetPhasesIdle(std::uint8_t phases, bool idle);
-    // A hint: the dispatch asks for this many bytes from the component's start (at most
-    // kMostPrefetchedLines cache lines) a few components ahead, for a type whose callbacks read
-    // all over a large object. Without it only the start is asked for.
-    void PrefetchForDispatch(std::size_t bytes);
-    static constexpr std::size_t kMostPrefetchedLines = 16;
 
 private:
     friend class GameObject;
@@ -144,7 +139,6 @@ private:
     bool destroyCallbacksRun_ = false;  // OnDestroy runs once, however it was reached
     std::uint8_t phases_ = kAllPhases;
     std::uint8_t idlePhases_ = 0;
-    std::uint8_t prefetchedLines_ = 1;
     // The routines started on it that may still run (the world's list holds them in run order),
     // so that stopping them all costs what this component started, not what the world runs.
     std::vector<std::shared_ptr<RoutineState>> routines_;

@@ -223,7 +223,6 @@ void World::RebuildPhaseLists() {
     for (size_t index = 0; index < kPhaseCount; ++index) {
         phaseLists_[index].clear();
         phaseIdle_[index].clear();
-        phasePrefetch_[index].clear();
     }
     for (Component* c : enabled_) {
         for (size_t index = 0; index < kPhaseCount; ++index) {
@@ -231,7 +230,6 @@ void World::RebuildPhaseLists() {
                 c->phaseSlots_[index] = static_cast<std::uint32_t>(phaseLists_[index].size());
                 phaseLists_[index].push_back(c);
                 phaseIdle_[index].push_back(static_cast<std::uint8_t>((c->idlePhases_ >> index) & 1u));
-                phasePrefetch_[index].push_back(c->prefetchedLines_);
             }
         }
     }

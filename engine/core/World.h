@@ -11,7 +11,6 @@
 #include "engine/core/CallbackGuard.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Prefetch.h"
 #include "engine/core/Routine.h"
 
 namespace engine {
@@ -198,8 +197,6 @@ private:
     // Same index as the phase lists: 1 where the component is idle in that phase
     // (Component::SetPhasesIdle), so a phase passes over it without reading its memory.
     std::array<std::vector<std::uint8_t>, kPhaseCount> phaseIdle_;
-    // Same index again: how many cache lines of the component to ask for ahead of its call.
-    std::array<std::vector<std::uint8_t>, kPhaseCount> phasePrefetch_;
     std::vector<Component*> enableQueue_;
     std::vector<Component*> mergeScratch_;
     bool enabledDirty_ = false;
@@ -228,18 +225,8 @@ void World::ForEachEnabled(std::uint8_t phase, std::string_view callback, Fn&& f
     const std::vector<Component*>& list = phase == 0 ? enabled_ : phaseLists_[PhaseIndex(phase)];
     // Written in place only while a phase runs: a component turning busy is called this phase.
     const std::uint8_t* idle = phase == 0 ? nullptr : phaseIdle_[PhaseIndex(phase)].data();
-    const std::uint8_t* lines = phase == 0 ? nullptr : phasePrefetch_[PhaseIndex(phase)].data();
     const size_t count = list.size();
     for (size_t i = 0; i < count; ++i) {
-        if (const size_t at = i + kPrefetchDistance; at < count && !(idle && idle[at])) {
-            if (const Component* ahead = list[at]) {
-                PrefetchForRead(ahead);  // the virtual table pointer
-                PrefetchForRead(&ahead->callbacksEnabled_);
-                const auto* bytes = reinterpret_cast<const char*>(ahead);
-                for (std::uint8_t line = 1; lines && line < lines[at]; ++line)
-                    PrefetchForRead(bytes + 64 * line);
-            }
-        }
         if (idle && idle[i])
             continue;
         Component* c = list[i];

@@ -6,7 +6,6 @@
 
 #include <box2d/box2d.h>
 
-#include "engine/core/Prefetch.h"
 #include "engine/math/Angles.h"
 #include "engine/math/MathUtil.h"
 #include "engine/physics/B2Conversions.h"
@@ -471,7 +470,8 @@ void PhysicsWorld::TakeOffRestlessList(T& item, std::vector<T*>& list) {
 
 template <class T>
 void PhysicsWorld::SortByListedOrder(std::vector<T*>& list) {
-    std::sort(list.begin(), list.end(), [](const T* a, const T* b) { return a->listedOrder_ < b->listedOrder_; });
+    std::sort(list.begin(), list.end(),
+              [](const T* a, const T* b) { return a->listedOrder_ < b->listedOrder_; });
 }
 
 // A body whose transform is where it last agreed with its Box2D body is left alone, so only
@@ -617,10 +617,6 @@ void PhysicsWorld::WriteBack(Rigidbody2D& rb) {
 void PhysicsWorld::WriteBackBodies() {
     const bool gravity = world_->GetGravity() != b2Vec2_zero;
     for (size_t i = 0; i < bodies_.size(); ++i) {
-        if (i + kPrefetchDistance < bodies_.size())
-            PrefetchForRead(bodies_[i + kPrefetchDistance]);
-        if (i + kPrefetchDistance / 2 < bodies_.size())
-            PrefetchForRead(bodies_[i + kPrefetchDistance / 2]->body_);
         Rigidbody2D* rb = bodies_[i];
         b2Body& body = *rb->body_;
         if (!body.IsAwake())

@@ -96,6 +96,7 @@ bool EnemyAttack::PlayerInside(float range) const {
 }
 
 void EnemyAttack::ScanWaits() {
+    enemy_.UnsettleFrame();
     _canScanTarget = false;
     _scanTargetTimer = kScanTargetInterval;
 }
@@ -136,7 +137,7 @@ void EnemyAttack::TurretAttackStep() {
         if (!enemy_._isInCombat)
             enemy_.widgets_.PlayAggroFx();
         _isInAttackState = true;
-        enemy_._isInCombat = true;
+        enemy_.EnterCombat();
         PerformAttack(*player);
     } else {
         if (TurretAnimationView* turret = enemy_._turretAnimationView.Get())
@@ -178,7 +179,7 @@ void EnemyAttack::GuardAttackStep() {
         EnableAttackDebug(true);
     if (!_canScanTarget)
         return;
-    enemy_._isInCombat = true;
+    enemy_.EnterCombat();
     if (!_canPerformAttack || enemy_._isRetreating)
         return;
     if (PlayerInside(enemy_.stats_.GuardRange)) {
@@ -254,6 +255,7 @@ bool EnemyAttack::ChaseTarget(engine::Transform& target) {
     else if (current < goal)
         driver->Accelerate(current, goal, ChaseRampCurve(), kChaseRampSeconds, nullptr);
     enemy_.MoveTowards(next, driver->CurrentMovementSpeed(), true);
+    enemy_.UnsettleFrame();
     _canScanTarget = false;
     return false;
 }
@@ -267,6 +269,7 @@ void EnemyAttack::FacePoint(engine::Vector2 point) {
 }
 
 void EnemyAttack::LockAttack() {
+    enemy_.UnsettleFrame();
     _canPerformAttack = false;
     _performAttackTimer = kAttackLockSeconds;
     attackLocked_ = true;

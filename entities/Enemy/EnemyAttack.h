@@ -60,6 +60,8 @@ public:
     void EnterAttackState();
     void ScanWaits();
 
+    // Neither the cooldown (with its lock) nor the scan's wait is counting down.
+    bool TimersSettled() const { return _canPerformAttack && _canScanTarget; }
     bool IsInAttackState() const { return _isInAttackState; }
     bool CanPerformAttack() const { return _canPerformAttack; }
     bool CanScanTarget() const { return _canScanTarget; }

@@ -48,9 +48,10 @@ void EnemyDamage::Reset() {
 void EnemyDamage::TakeDamage(float amount, ZapperBeamType beamType, bool playerAttack) {
     if (enemy_.IsDead())
         return;
+    enemy_.UnsettleFrame();
     enemy_._currentHealth = std::clamp(enemy_._currentHealth - amount, 0.0f, enemy_.MaxHealth());
     if (playerAttack)
-        enemy_._isInCombat = true;
+        enemy_.EnterCombat();
     OnTakeDamage(beamType, playerAttack);
     if (enemy_.IsDead()) {
         ReportEliteKill(enemy_, _combatTimer);
@@ -80,8 +81,9 @@ void EnemyDamage::OnTakeDamage(ZapperBeamType beamType, bool playerAttack) {
         retreating = true;
     _isRecovering = false;
     _recoverTimer = 0.0f;
+    enemy_.UnsettleFrame();
     _isBeingAttack = true;
-    enemy_._isInCombat = true;
+    enemy_.EnterCombat();
     _isBeingAttackTimer = kIsBeingAttackResetDelay;
     if (EnemyUIBar* bar = enemy_.widgets_.GetEnemyUIBar())
         bar->UpdateHealthBarUI(enemy_.HealthProportion(), "0");
@@ -135,11 +137,17 @@ void EnemyDamage::CountRecoveryAndCombat(float dt) {
     if (enemy_._currentHealth < enemy_.MaxHealth()) {
         _recoverTimer += dt;
         if (_recoverTimer >= kRecoverDelay) {
+            enemy_.UnsettleFrame();
             _isRecovering = true;
             _recoverTimer = 0.0f;
         }
     }
     _combatTimer = enemy_._isInCombat ? _combatTimer + dt : 0.0f;
+}
+
+bool EnemyDamage::TimersSettled() const {
+    return !_isBeingAttack && !_isRecovering && _combatTimer == 0.0f &&
+           !(enemy_._currentHealth < enemy_.MaxHealth());
 }
 
 bool EnemyDamage::Recover(float dt) {

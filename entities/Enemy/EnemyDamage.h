@@ -36,6 +36,9 @@ public:
     // Gives the attached hit effect back to its pool.
     void ReleaseHitEffect();
 
+    // Not hit lately, not recovering, no health to recover and no combat time counted. The
+    // combat time only ever grows from +0 or is set to it, so equal to zero is its bits too.
+    bool TimersSettled() const;
     bool IsBeingAttack() const { return _isBeingAttack; }
     bool IsRecovering() const { return _isRecovering; }
 

@@ -27,8 +27,11 @@ void EnemyView::Update() {
         return;
     if (pathFinding_.IsFollowingPath())
         pathFinding_.OnFollowingPath();
-    if (!_canUpdate && !_excludeFromOptimization)
+    if (!_canUpdate && !_excludeFromOptimization) {
+        if (FrameSettled())
+            SetPhasesIdle(kUpdatePhase, true);
         return;
+    }
     pathFinding_.CountLanding(dt);
     if (pathFinding_.IsAvoidingWall())
         pathFinding_.CheckAvoidance();
@@ -45,6 +48,11 @@ void EnemyView::CountTimers(float dt) {
     pathFinding_.CountWallCheck(dt);
     attack_.CountScanWait(dt);
     damage_.CountRecoveryAndCombat(dt);
+}
+
+bool EnemyView::FrameSettled() const {
+    return !_canUpdate && !_excludeFromOptimization && !_isInCombat && damage_.TimersSettled() &&
+           attack_.TimersSettled() && pathFinding_.WaysSettled();
 }
 
 void EnemyView::UpdateFacing() {

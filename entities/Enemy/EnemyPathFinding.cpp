@@ -64,6 +64,7 @@ void EnemyPathFinding::Initialize(const EnemyPackData& row, const AreaSpawnPoint
     if (row.UseDestinationPoint) {
         if (foot && _avoidWallToDestinationPoint)
             foot->SetEnabled(false);
+        enemy_.UnsettleFrame();
         _haveReachDestination = false;
         if (destination && destination->_spawnPointTransform) {
             const engine::Vector3 p = destination->_spawnPointTransform->Position();
@@ -175,9 +176,15 @@ void EnemyPathFinding::FindPathToPackAnchor(engine::Vector2 from) {
         _pathFindingPathVector2.clear();
 }
 
+void EnemyPathFinding::SetPathFindingMode() {
+    enemy_.UnsettleFrame();
+    _isFollowingDefinedPath = true;
+}
+
 void EnemyPathFinding::SetAvoidingWall() {
     if (enemy_.IsDead() || !enemy_._canAttackByPlayer || _isAvoidingWall || IsPathBrain(enemy_.stats_.Brain))
         return;
+    enemy_.UnsettleFrame();
     _canCheckOnWall = false;
     _isAvoidingWall = true;
     enemy_.SendInterrupt("SetAvoidWalls");

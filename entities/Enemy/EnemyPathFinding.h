@@ -47,7 +47,7 @@ public:
     void CheckAvoidance();
 
     void SetAvoidingWall();
-    void SetPathFindingMode() { _isFollowingDefinedPath = true; }
+    void SetPathFindingMode();
 
     // The enemy's physics contacts.
     void OnCollisionEnter(const engine::Collision2D& collision);
@@ -56,6 +56,8 @@ public:
     void OnTriggerStay(engine::Collider2D& collider);
     void OnTriggerExit(engine::Collider2D& collider);
 
+    // No wall check waits, no walk to the destination and no defined path: nothing moves it.
+    bool WaysSettled() const { return _canCheckOnWall && _haveReachDestination && !_isFollowingDefinedPath; }
     bool IsAvoidingWall() const { return _isAvoidingWall; }
     bool IsFollowingPath() const { return _isFollowingDefinedPath; }
     bool CanLand() const { return _canLand; }

@@ -65,8 +65,6 @@ bool IsAggressiveBrain(Brain brain) {
 
 void EnemyView::Awake() {
     SetPhasesIdle(kLateUpdatePhase, !_canUpdate);
-    // Its frame reads the timers of every concern, spread over the whole object.
-    PrefetchForDispatch(sizeof(EnemyView));
     RegisterEnemyStatusField();
     // Robots of a pack spawn on top of each other and walk through each other and through the
     // character (their blows reach it by range, not by contact); they meet walls and gates.
@@ -84,6 +82,7 @@ void EnemyView::Awake() {
 }
 
 void EnemyView::Setup(EntityType kind) {
+    UnsettleFrame();
     if (_enemyBehaviourType == EntityType::Any)
         _enemyBehaviourType = kind;
     _enemyPackView = nullptr;
@@ -98,6 +97,7 @@ void EnemyView::Setup(EntityType kind) {
 }
 
 void EnemyView::InitializeEnemy(EnemyPackView& pack, const EnemyPackData& row) {
+    UnsettleFrame();
     engine::Animator* animator = _enemyAnimator.Get();
     if (animator && row.EnemyBehaviourData.BehaviourType != EntityType::TowerTurretT3)
         animator->SetCullingMode(engine::AnimatorCullingMode::CullCompletely);
@@ -203,11 +203,17 @@ void EnemyView::SetPause() {
 }
 
 bool EnemyView::SetResume() {
+    UnsettleFrame();
     _canUpdate = true;
     SetPhasesIdle(kLateUpdatePhase, false);
     if (EntityBehaviour* driver = Driver())
         driver->EnableUpdate(true);
     return true;
+}
+
+void EnemyView::SetCurrentHealth(float health) {
+    UnsettleFrame();
+    _currentHealth = health;
 }
 
 void EnemyView::UpdateEnemyMovementSpeedMultiplier(float multiplier) {

@@ -97,7 +97,6 @@ public:
     }
 
     // State the player's scan and the bots read.
-    float _currentHealth = 0.0f;
     bool _canAttackByPlayer = false;
     bool _isProtected = false;
     bool _isAggressive = false;
@@ -124,6 +123,8 @@ public:
     void TakeDamage(float amount, ZapperBeamType beamType, bool playerAttack) {
         damage_.TakeDamage(amount, beamType, playerAttack);
     }
+    // Health as it is, without a hit's reaction.
+    void SetCurrentHealth(float health);
 
     // ------------------------------------------------------------ the room's controls
     void SetPause();
@@ -219,6 +220,15 @@ private:
 
     // Frame (EnemyFrame.cpp).
     void CountTimers(float dt);
+    // A paused enemy whose timers have all run out, at full health, out of combat and walking
+    // nowhere would find nothing to do in its frame until one of these changes: it leaves its
+    // update to the dispatch, and whatever unsettles one of them first calls UnsettleFrame.
+    bool FrameSettled() const;
+    void UnsettleFrame() { SetPhasesIdle(kUpdatePhase, false); }
+    void EnterCombat() {
+        _isInCombat = true;
+        UnsettleFrame();
+    }
     void UpdateFacing();
     void MoveTowards(engine::Vector2 point, float speed, bool worldEffect);
     engine::Vector2 Position2D() const;
@@ -238,6 +248,7 @@ private:
     EnemyPackDataIDType _enemyPackID = EnemyPackDataIDType::R0ID0;
     RoomTypes::RoomType _enemyRoomType = RoomTypes::RoomType::Room0;
     EnemyStats stats_;
+    float _currentHealth = 0.0f;
     float _sizeScaleModifier = 1.0f;
     float _experienceProvided = 0.0f;
     float _eventSpeedMultiplier = 0.0f;

@@ -49,6 +49,17 @@ protected:
         return enemy;
     }
 
+    // Hurt half a second ago at most: recovering only after its delay, then up to full.
+    void ExpectRecoveryToFullAfterItsDelay(const EnemyView& enemy) {
+        StepSeconds(0.2f);
+        EXPECT_FALSE(enemy.IsRecovering());
+        StepSeconds(0.3f);
+        EXPECT_TRUE(enemy.IsRecovering());
+        StepSeconds(1.5f);
+        EXPECT_FLOAT_EQ(enemy.CurrentHealth(), enemy.MaxHealth());
+        EXPECT_FALSE(enemy.IsRecovering());
+    }
+
     std::unique_ptr<EnemyPackView> pack_;
 };
 
@@ -115,13 +126,35 @@ TEST_F(EnemyTest, AHurtEnemyRecoversToFullAfterItsDelay) {
     EnemyView* enemy = MakeEnemy(Row(1.0f));
     enemy->SetResume();
     enemy->TakeDamage(150.0f, ZapperBeamTypes::ZapperBeamType::PrimaryAttack, false);
-    StepSeconds(0.2f);
-    EXPECT_FALSE(enemy->IsRecovering());
-    StepSeconds(0.3f);
-    EXPECT_TRUE(enemy->IsRecovering());
-    StepSeconds(1.5f);
-    EXPECT_FLOAT_EQ(enemy->CurrentHealth(), enemy->MaxHealth());
-    EXPECT_FALSE(enemy->IsRecovering());
+    ExpectRecoveryToFullAfterItsDelay(*enemy);
+}
+
+// A paused enemy at rest does nothing in its frame for a while; whatever then changes its health
+// must start its timers again, paused as it still is.
+TEST_F(EnemyTest, APausedEnemyAtRestStillCountsItsTimersOnceItsHealthChanges) {
+    struct Case {
+        const char* name;
+        void (*change)(EnemyView&);
+        bool beingAttacked;
+    };
+    const Case cases[] = {
+        {"a hit",
+         [](EnemyView& e) { e.TakeDamage(150.0f, ZapperBeamTypes::ZapperBeamType::PrimaryAttack, false); },
+         true},
+        {"health set lower", [](EnemyView& e) { e.SetCurrentHealth(e.MaxHealth() - 150.0f); }, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EnemyView* enemy = MakeEnemy(Row(1.0f));
+        ASSERT_FALSE(enemy->CanUpdate()) << "a pack's enemy starts paused";
+        StepSeconds(1.0f);
+        c.change(*enemy);
+        EXPECT_EQ(enemy->IsBeingAttack(), c.beingAttacked);
+        EXPECT_LT(enemy->CurrentHealth(), enemy->MaxHealth());
+        ExpectRecoveryToFullAfterItsDelay(*enemy);
+        EXPECT_FALSE(enemy->IsBeingAttack()) << "the being-attacked window closed";
+        EXPECT_FALSE(enemy->IsInCombat());
+    }
 }
 
 TEST_F(EnemyTest, DropPiecesShareTheEntryValueWithHalvesToEven) {

@@ -46,7 +46,7 @@ protected:
         object->AddComponent<engine::CircleCollider2D>();
         auto* enemy = object->AddComponent<EnemyView>();
         object->SetActive(true);
-        enemy->_currentHealth = health;
+        enemy->SetCurrentHealth(health);
         enemy->_canAttackByPlayer = true;
         return enemy;
     }
@@ -68,7 +68,7 @@ TEST_F(ZapperTargets, TheWeakestEnemyIsPrimaryAndASideTargetTakesOverWhenItDies)
     EXPECT_EQ(zapper->SideTarget(0), strong);
     EXPECT_TRUE(zapper->HasTargets(*player));
 
-    weak->_currentHealth = 0.0f;
+    weak->SetCurrentHealth(0.0f);
     zapper->ScanTargets(*player);
     EXPECT_EQ(player->GetPrimaryTarget(), strong) << "the side target is promoted before new candidates";
     EXPECT_EQ(zapper->SideTargetCount(), 0);
