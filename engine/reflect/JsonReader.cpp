@@ -250,7 +250,7 @@ private:
         for (;;) {
             const char* runStart = at_;
             SkipPlainStringCharacters();
-            out.append(runStart, at_);
+            out.append(runStart, static_cast<std::size_t>(at_ - runStart));
             if (at_ == end_)
                 return false;
             const auto c = static_cast<unsigned char>(*at_);

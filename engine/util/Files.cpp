@@ -4,8 +4,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
+#include <cstdint>
 #include <fstream>
 #include <iterator>
 #include <limits>
@@ -164,8 +166,11 @@ bool ReadTextFileUpTo(const std::filesystem::path& path, std::size_t maxBytes, s
         Log::Error("Files: cannot open '" + path.string() + "' for reading");
         return false;
     }
-    // Read one byte past the cap rather than trust the size on disk, which may change meanwhile.
+    // Read one byte past the cap rather than trust the size on disk, which may change meanwhile;
+    // the size on disk only makes room at once, sparing a copy of all read so far at each growth.
     std::string text;
+    if (const std::uintmax_t size = std::filesystem::file_size(path, error); !error)
+        text.reserve(static_cast<std::size_t>(std::min<std::uintmax_t>(size, maxBytes) + 1));
     char buffer[64 * 1024];
     while (text.size() <= maxBytes && in.read(buffer, sizeof buffer).gcount() > 0) {
         text.append(buffer, static_cast<std::size_t>(in.gcount()));

@@ -174,12 +174,19 @@ float FontFace::Advance(char32_t cp, float size) {
 LineMetrics FontFace::Line(float size) {
     const int whole = MeasuredSize(size);
     const float scale = size / static_cast<float>(whole);
-    TTF_Font* font = FontAt(whole);
-    if (!font)
-        return {size * 0.8f, size * 0.2f, 0.0f};
-    const float ascent = static_cast<float>(TTF_FontAscent(font));
-    const float descent = static_cast<float>(-TTF_FontDescent(font));
-    const float gap = std::max(0.0f, static_cast<float>(TTF_FontLineSkip(font)) - ascent - descent);
+    auto it = lines_.find(whole);
+    if (it == lines_.end()) {
+        TTF_Font* font = FontAt(whole);
+        if (!font)
+            return {size * 0.8f, size * 0.2f, 0.0f};
+        it = lines_
+                 .emplace(whole,
+                          WholeLine{TTF_FontAscent(font), TTF_FontDescent(font), TTF_FontLineSkip(font)})
+                 .first;
+    }
+    const float ascent = static_cast<float>(it->second.ascent);
+    const float descent = static_cast<float>(-it->second.descent);
+    const float gap = std::max(0.0f, static_cast<float>(it->second.lineSkip) - ascent - descent);
     return {ascent * scale, descent * scale, gap * scale};
 }
 

@@ -58,6 +58,14 @@ private:
     // for each size read and parsed all its tables again.
     TTF_Font* font_ = nullptr;
     int fontSize_ = 0;
+    // The font's own line metrics in whole pixels at a measured size: every layout asks, and
+    // asking the font at another size than the last resizes it, which empties its glyph cache.
+    struct WholeLine {
+        int ascent = 0;
+        int descent = 0;
+        int lineSkip = 0;
+    };
+    std::unordered_map<int, WholeLine> lines_;
     std::unordered_map<std::uint64_t, float> advances_;  // (size << 32 | cp) -> advance at that size
     std::unordered_map<std::uint64_t, GlyphBitmap> glyphs_;
     std::unordered_map<char32_t, bool> provided_;
