@@ -85,13 +85,25 @@ void WriteProperty(GameObject& target, AnimatedProperty property, const std::arr
 }  // namespace
 
 void Animator::SetController(std::string name) {
+    WakeFromRest();
     controllerName_ = std::move(name);
     ResolveController();
 }
 
 void Animator::SetClip(std::string name) {
+    WakeFromRest();
     clipName_ = std::move(name);
     ResolveController();
+}
+
+void Animator::SetCullingMode(AnimatorCullingMode mode) {
+    WakeFromRest();
+    cullingMode_ = mode;
+}
+
+void Animator::WakeFromRest() {
+    if (resting_)
+        AnimatorSystem::Get().Wake(*this);
 }
 
 void Animator::Awake() {
@@ -320,6 +332,12 @@ void Animator::Advance(float deltaTime) {
         ApplyPose(*clip, time_);
 }
 
+bool Animator::CanRest() const {
+    return cullingMode_ == AnimatorCullingMode::CullCompletely && visibilityKnown_ && !visibleOnScreen_ &&
+           renderersVersion_ == GameObject::StructureVersion() && !Renderer::VisibilitySettling() &&
+           resolvedController_ == controllerName_ && resolvedClip_ == clipName_;
+}
+
 bool Animator::IsVisibleOnScreen() const {
     if (renderersVersion_ != GameObject::StructureVersion()) {
         renderers_.clear();
@@ -347,8 +365,10 @@ bool Animator::IsVisibleOnScreen() const {
 void Animator::ForgetVisibilityAbove(Renderer& renderer) {
     for (Transform* t = &renderer.transform(); t; t = t->Parent()) {
         for (const auto& component : t->gameObject().Components()) {
-            if (Animator* animator = component ? component->As<Animator>() : nullptr)
+            if (Animator* animator = component ? component->As<Animator>() : nullptr) {
                 animator->visibilityKnown_ = false;
+                animator->WakeFromRest();
+            }
         }
     }
 }

@@ -84,7 +84,7 @@ public:
     float Speed() const { return speed_; }
     void SetSpeed(float speed) { speed_ = speed; }
     AnimatorCullingMode CullingMode() const { return cullingMode_; }
-    void SetCullingMode(AnimatorCullingMode mode) { cullingMode_ = mode; }
+    void SetCullingMode(AnimatorCullingMode mode);
     AnimatorUpdateMode UpdateMode() const { return updateMode_; }
     void SetUpdateMode(AnimatorUpdateMode mode) { updateMode_ = mode; }
     bool IsVisibleOnScreen() const;
@@ -92,8 +92,12 @@ public:
     void Awake() override;
     void OnEnable() override;
     void OnDisable() override;
+    // Field edits by name may change the names and the culling mode without the setters.
+    void OnFieldsEdited() { WakeFromRest(); }
 
 private:
+    friend class AnimatorSystem;
+
     struct Binding {
         const AnimationTrack* track = nullptr;
         Ref<GameObject> target;
@@ -116,6 +120,10 @@ private:
     void SendEvent(const AnimationEvent& event);
     bool EvaluateTransitions();
     float StateSpeed() const;
+    // Culled completely, known to be off-screen in the current object structure and with its
+    // names resolved: an update would find nothing to do until one of those changes.
+    bool CanRest() const;
+    void WakeFromRest();
 
     std::string controllerName_;
     std::string clipName_;
@@ -146,6 +154,7 @@ private:
     // renderers far from the camera are not read again meanwhile.
     mutable bool visibilityKnown_ = false;
     mutable bool visibleOnScreen_ = false;
+    bool resting_ = false;  // the animator system passes over it (AnimatorSystem::Rest)
     static void ForgetVisibilityAbove(Renderer& renderer);
 };
 

@@ -1,9 +1,9 @@
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "engine/core/World.h"
-#include "engine/render/CreationOrderedList.h"
 
 namespace engine {
 
@@ -11,6 +11,12 @@ class Animator;
 
 // Advances every enabled animator once a frame, in creation order, after routines and tweens
 // and before LateUpdate. One instance for the process; animators install it when enabled.
+//
+// An animator culled completely and off-screen whose names are resolved finds nothing to do in
+// its update until one of those changes (Animator::CanRest): it rests, and the walk passes over
+// it without reading its memory. It wakes when it changes itself (Wake), when the object
+// structure changes, as its renderers may then be others, or while visibility settles; one woken
+// during a walk is still walked there if it comes after the animator being advanced.
 class AnimatorSystem : public EngineSystem {
 public:
     static AnimatorSystem& Get();
@@ -18,6 +24,7 @@ public:
     void Install(World& world) { world.AddSystem(this); }
     void Register(Animator& animator);
     void Unregister(Animator& animator);
+    void Wake(Animator& animator);
 
     void BeforeLateUpdate(float deltaTime) override;
     void OnComponentReleased(Component& component) override;
@@ -25,8 +32,24 @@ public:
 private:
     AnimatorSystem() = default;
 
-    CreationOrderedList<Animator> animators_;
+    void Rest(Animator& animator, size_t walkIndex);
+    void WakeAll();
+    bool RestingMayHaveChanged() const;
+    size_t IndexOf(const Animator& animator) const;
+
+    // The enabled animators in creation order, and 1 at the same index for a resting one.
+    std::vector<Animator*> animators_;
+    std::vector<std::uint8_t> resting_;
+    size_t restingCount_ = 0;
+    // The object structure the resting ones were found in.
+    std::uint64_t restingStructure_ = 0;
+    // Changes with every registration and removal, so that a walk knows whether the indices of
+    // its snapshot are still those of animators_.
+    std::uint64_t listVersion_ = 0;
+    std::uint64_t walkListVersion_ = 0;
     std::vector<Animator*> snapshot_;
+    std::vector<std::uint8_t> snapshotResting_;
+    size_t walkIndex_ = 0;
     bool walking_ = false;
 };
 

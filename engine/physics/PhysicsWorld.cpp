@@ -185,7 +185,7 @@ void PhysicsWorld::AddBody(Rigidbody2D& rb) {
     rb.frozenPosition_ = rb.syncedPosition_;
     ApplyBodySettings(rb);
     rb.listedOrder_ = nextListedOrder_++;
-    bodies_.push_back(&rb);
+    ListBody(rb);
     Unsettle(rb);
     NoteAdded();
 
@@ -207,8 +207,8 @@ void PhysicsWorld::RemoveBody(Rigidbody2D& rb) {
     rb.velocity_ = FromB2(rb.body_->GetLinearVelocity());
     rb.angularVelocity_ = rb.body_->GetAngularVelocity() * Mathf::kRadToDeg;
     b2Body* body = rb.body_;
+    UnlistBody(rb);
     rb.body_ = nullptr;  // from here on FindAttachment passes this rigid body over
-    std::erase(bodies_, &rb);
     ForgetRestless(rb);
     NoteRemoved();
 
@@ -237,8 +237,33 @@ void PhysicsWorld::ApplyBodySettings(Rigidbody2D& rb) {
     body->SetGravityScale(rb.gravityScale_);
     body->SetFixedRotation(rb.FreezeRotation());
     body->SetBullet(rb.collisionDetection_ == CollisionDetectionMode2D::Continuous);
+    NoteConstraints(rb);
     ApplyMass(rb);
     body->SetAwake(true);  // a resting body may have to move under its new settings
+}
+
+void PhysicsWorld::NoteConstraints(Rigidbody2D& rb) {
+    const bool frozen =
+        rb.body_ && (HasConstraint(rb.constraints_, RigidbodyConstraints2D::FreezePositionX) ||
+                     HasConstraint(rb.constraints_, RigidbodyConstraints2D::FreezePositionY));
+    const auto it = std::find(positionFrozen_.begin(), positionFrozen_.end(), &rb);
+    if (frozen && it == positionFrozen_.end())
+        positionFrozen_.push_back(&rb);
+    else if (!frozen && it != positionFrozen_.end())
+        positionFrozen_.erase(it);
+}
+
+void PhysicsWorld::ListBody(Rigidbody2D& rb) {
+    bodies_.push_back(&rb);
+    bodyHandles_.push_back(rb.body_);
+}
+
+void PhysicsWorld::UnlistBody(Rigidbody2D& rb) {
+    if (const auto it = std::find(bodies_.begin(), bodies_.end(), &rb); it != bodies_.end()) {
+        bodyHandles_.erase(bodyHandles_.begin() + (it - bodies_.begin()));
+        bodies_.erase(it);
+    }
+    std::erase(positionFrozen_, &rb);
 }
 
 void PhysicsWorld::ApplyMass(Rigidbody2D& rb) {
@@ -569,7 +594,7 @@ bool PhysicsWorld::SyncStaticBody(Collider2D& collider) {
 }
 
 void PhysicsWorld::ConstrainVelocities() {
-    for (Rigidbody2D* rb : bodies_) {
+    for (Rigidbody2D* rb : positionFrozen_) {
         const bool freezeX = HasConstraint(rb->constraints_, RigidbodyConstraints2D::FreezePositionX);
         const bool freezeY = HasConstraint(rb->constraints_, RigidbodyConstraints2D::FreezePositionY);
         if (!freezeX && !freezeY)
@@ -617,11 +642,10 @@ void PhysicsWorld::WriteBack(Rigidbody2D& rb) {
 void PhysicsWorld::WriteBackBodies() {
     const bool gravity = world_->GetGravity() != b2Vec2_zero;
     for (size_t i = 0; i < bodies_.size(); ++i) {
-        Rigidbody2D* rb = bodies_[i];
-        b2Body& body = *rb->body_;
+        b2Body& body = *bodyHandles_[i];
         if (!body.IsAwake())
             continue;
-        WriteBack(*rb);
+        WriteBack(*bodies_[i]);
         if (BodyStaysPut(body, gravity))
             body.SetAwake(false);
     }
@@ -706,8 +730,8 @@ void PhysicsWorld::OnComponentReleased(Component& component) {
             for (Collider2D* c : CarriedBy(*rb))
                 RemoveColliderSilently(*c);
             DestroyBox2DBody(rb->body_);
+            UnlistBody(*rb);
             rb->body_ = nullptr;
-            std::erase(bodies_, rb);
             ForgetRestless(*rb);
             NoteRemoved();
         }

@@ -58,6 +58,9 @@ public:
     void RebuildShapes(Collider2D& collider);
     // After a body setting changed: copies the component's values onto its Box2D body.
     void ApplyBodySettings(Rigidbody2D& body);
+    // After the constraints changed, by their setter or a field edit: whether the velocity of
+    // the body is to be held on an axis before each step.
+    void NoteConstraints(Rigidbody2D& body);
     void ApplyMass(Rigidbody2D& body);
     // Places the body where its transform is (a teleport).
     void PlaceBodyAtTransform(Rigidbody2D& body);
@@ -92,6 +95,8 @@ private:
     static void SortByListedOrder(std::vector<T*>& list);
     static void OnPoseChanged(Transform& transform);
     static int PoseWatchSlot();
+    void ListBody(Rigidbody2D& body);
+    void UnlistBody(Rigidbody2D& body);
     void ConstrainVelocities();
     void WriteBackBodies();
     void WriteBack(Rigidbody2D& body);
@@ -115,6 +120,12 @@ private:
     std::unique_ptr<LayerContactFilter> filter_;
     std::unique_ptr<b2World> world_;  // last: it refers to the listener and the filter
     std::vector<Rigidbody2D*> bodies_;
+    // Same index as bodies_: their Box2D bodies, so that the loop after a step reads only the
+    // Box2D bodies of those that sleep.
+    std::vector<b2Body*> bodyHandles_;
+    // The bodies with a frozen position axis, in no order: constraining one velocity touches
+    // no other body.
+    std::vector<Rigidbody2D*> positionFrozen_;
     std::vector<Collider2D*> colliders_;
     std::vector<Collider2D*> colliderScratch_;  // only for loops that run no callbacks
     // The bodies and colliders whose sync before a step may find something to do; the others

@@ -110,6 +110,13 @@ void Rigidbody2D::SetConstraints(RigidbodyConstraints2D constraints) {
     PhysicsWorld::Instance().ApplyBodySettings(*this);
 }
 
+// Field edits by name reach the values the world reads before each step, as the setters'
+// changes do; the Box2D body takes the other settings only from the setters.
+void Rigidbody2D::OnFieldsEdited() {
+    if (body_)
+        PhysicsWorld::Instance().NoteConstraints(*this);
+}
+
 void Rigidbody2D::SetFreezeRotation(bool freeze) {
     const int flag = static_cast<int>(RigidbodyConstraints2D::FreezeRotation);
     const int others = static_cast<int>(constraints_) & ~flag;

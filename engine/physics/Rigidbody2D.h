@@ -114,6 +114,7 @@ public:
 
     void OnEnable() override;
     void OnDisable() override;
+    void OnFieldsEdited();
 
 private:
     friend class PhysicsWorld;

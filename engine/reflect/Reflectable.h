@@ -30,6 +30,14 @@ protected:
     Reflectable& operator=(const Reflectable&) = default;
 };
 
+// A class may declare `void OnFieldsEdited()`, called after its fields were read or one of them
+// was set by name: a class that keeps something it found from its fields learns of the change.
+template <class T>
+void NoteFieldsEdited(T& record) {
+    if constexpr (requires { record.OnFieldsEdited(); })
+        record.OnFieldsEdited();
+}
+
 }  // namespace engine
 
 // Place in the public section of a class that derives from Reflectable and declares Fields;
@@ -40,10 +48,13 @@ protected:
     }                                                                                                     \
     void ReadFieldsJson(const ::engine::Json& json, ::engine::ReadContext& context) override {            \
         ::engine::ReadRecordJson(json, *this, context);                                                   \
+        ::engine::NoteFieldsEdited(*this);                                                                \
     }                                                                                                     \
     bool SetFieldJson(std::string_view name, const ::engine::Json& value, ::engine::ReadContext& context) \
         override {                                                                                        \
-        return ::engine::SetFieldFromJson(*this, name, value, &context);                                  \
+        const bool set = ::engine::SetFieldFromJson(*this, name, value, &context);                        \
+        ::engine::NoteFieldsEdited(*this);                                                                \
+        return set;                                                                                       \
     }                                                                                                     \
     std::optional<::engine::Json> GetFieldJson(std::string_view name) const override {                    \
         return ::engine::GetFieldJson(*this, name);                                                       \

@@ -5,6 +5,7 @@
 #include "engine/animation/AnimationLibrary.h"
 #include "engine/animation/Animator.h"
 #include "engine/core/MethodTable.h"
+#include "engine/reflect/ReadContext.h"
 #include "engine/ui/Text.h"
 #include "engine/util/LogCapture.h"
 #include "render_fixture.h"
@@ -18,10 +19,13 @@ public:
     std::vector<std::string> calls;
     int stepSum = 0;
     bool disableAnimatorOnHit = false;
+    std::function<void()> onFootstep;
     void StepStart() { calls.push_back("StepStart"); }
     void Footstep(int foot) {
         calls.push_back("Footstep");
         stepSum += foot;
+        if (onFootstep)
+            onFootstep();
     }
     void Hit() {
         calls.push_back("Hit");
@@ -88,6 +92,22 @@ protected:
         probe_ = object_->AddComponent<AnimationEventProbe>();
         animator_ = object_->AddComponent<Animator>();
         animator_->SetController("Probe");
+    }
+
+    // A walking animator culled completely on an object far outside the view, whose one renderer
+    // has been drawn there; it starts after every object made before.
+    Animator* MakeFarWalker() {
+        GameObject* far = GameObject::Create("Far");
+        far->transform().SetPosition({100, 0, 0});
+        GameObject* walker = GameObject::Create("Walker", &far->transform());
+        GameObject::Create("Body", &walker->transform())->AddComponent<SpriteRenderer>()->SetSprite("FrameA");
+        auto* animator = walker->AddComponent<Animator>();
+        animator->SetController("Probe");
+        animator->SetCullingMode(AnimatorCullingMode::CullCompletely);
+        animator->Play("Walk");
+        animator->SetFloat("Speed", 1.0f);
+        StepFrames(2);
+        return animator;
     }
 
     // Advances in small steps, as the animator system would.
@@ -288,6 +308,73 @@ INSTANTIATE_TEST_SUITE_P(
                       CullingCase{"UpdateTransforms", AnimatorCullingMode::CullUpdateTransforms, true, false},
                       CullingCase{"Completely", AnimatorCullingMode::CullCompletely, false, false}),
     [](const auto& testCase) { return std::string(testCase.param.name); });
+
+// Off-screen and culled completely, an animator has nothing to do until something it depends on
+// changes; each change that may let it be seen or animate brings its clock back at once.
+TEST_F(AnimatorTest, ACulledOffScreenAnimatorRunsAgainOnceAnythingItDependsOnChanges) {
+    struct Case {
+        const char* what;
+        std::function<void(Animator&)> change;
+        bool runs;
+    };
+    const Case cases[] = {
+        {"nothing", [](Animator&) {}, false},
+        {"its object brought into the view",
+         [](Animator& a) {
+             a.transform().Parent()->SetPosition({0, 0, 0});
+         },
+         true},
+        {"culling set to always animate",
+         [](Animator& a) { a.SetCullingMode(AnimatorCullingMode::AlwaysAnimate); }, true},
+        {"culling edited by name",
+         [](Animator& a) {
+             ReadContext context;
+             EXPECT_TRUE(a.SetFieldJson("CullingMode", Json(0), context));
+         },
+         true},
+        {"a renderer in the view moved under it, still in view",
+         [this](Animator& a) {
+             auto* near = GameObject::Create("Near")->AddComponent<SpriteRenderer>();
+             near->SetSprite("FrameA");
+             StepFrames(1);
+             ASSERT_TRUE(near->IsVisible());
+             near->transform().SetParent(&a.transform(), true);
+         },
+         true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Animator* animator = MakeFarWalker();
+        const float before = animator->CurrentStateTime();
+        c.change(*animator);
+        StepFrames(2);
+        EXPECT_EQ(animator->CurrentStateTime() > before, c.runs);
+    }
+}
+
+// An event of one animator that lets a resting one run reaches it in the same frame when it
+// comes later in creation order; one that came earlier was passed already and runs from the next.
+TEST_F(AnimatorTest, AnAnimatorWokenByAnotherOnesEventRunsWhereItsTurnStillComes) {
+    for (const bool restingFirst : {false, true}) {
+        SCOPED_TRACE(restingFirst ? "resting one first" : "waking one first");
+        Animator* resting = restingFirst ? MakeFarWalker() : nullptr;
+        GameObject* waker = GameObject::Create("Waker");
+        auto* probe = waker->AddComponent<AnimationEventProbe>();
+        auto* wakerAnimator = waker->AddComponent<Animator>();
+        wakerAnimator->SetController("Probe");
+        wakerAnimator->Play("Walk");
+        wakerAnimator->SetFloat("Speed", 1.0f);
+        if (!resting)
+            resting = MakeFarWalker();
+        probe->onFootstep = [resting] { resting->SetCullingMode(AnimatorCullingMode::AlwaysAnimate); };
+        for (int frame = 0; frame < 120 && probe->stepSum == 0; ++frame)
+            StepFrames(1);
+        ASSERT_EQ(probe->stepSum, 2) << "the footstep came";
+        EXPECT_EQ(resting->CurrentStateTime() > 0.0f, !restingFirst);
+        StepFrames(1);
+        EXPECT_GT(resting->CurrentStateTime(), 0.0f);
+    }
+}
 
 TEST_F(AnimatorTest, IsOnScreenWhileAnyOfItsRenderersIsAsTheyComeAndGo) {
     GameObject* far = GameObject::Create("Far");

@@ -11,6 +11,7 @@
 #include "engine/physics/Physics2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/reflect/JsonText.h"
+#include "engine/reflect/ReadContext.h"
 #include "support/WorldFixture.h"
 
 namespace engine {
@@ -90,6 +91,43 @@ TEST_F(PhysicsBodies, ConstraintsHoldFrozenAxes) {
     EXPECT_FLOAT_EQ(At(body).x, 0.0f);
     EXPECT_GT(At(body).y, 10.0f);
     EXPECT_FLOAT_EQ(body->Rotation(), 0.0f);
+}
+
+// The constraints reach the velocity before each step however they change: by the setter or by
+// a field edit by name, and a released axis moves again.
+TEST_F(PhysicsBodies, AFrozenAxisHoldsTheVelocityWhicheverWayItIsSetOrReleased) {
+    const struct {
+        const char* how;
+        std::function<void(Rigidbody2D&)> change;
+        bool held;
+    } cases[] = {
+        {"set", [](Rigidbody2D& b) { b.SetConstraints(RigidbodyConstraints2D::FreezePositionX); }, true},
+        {"edited by name",
+         [](Rigidbody2D& b) {
+             ReadContext context;
+             EXPECT_TRUE(b.SetFieldJson(
+                 "Constraints", Json(static_cast<int>(RigidbodyConstraints2D::FreezePositionX)), context));
+         },
+         true},
+        {"set, then released by name",
+         [](Rigidbody2D& b) {
+             b.SetConstraints(RigidbodyConstraints2D::FreezePositionX);
+             ReadContext context;
+             EXPECT_TRUE(b.SetFieldJson("Constraints", Json(0), context));
+         },
+         false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.how);
+        RestartWorld();
+        Rigidbody2D* body = Body("Body", {0, 0}, RigidbodyType2D::Dynamic);
+        c.change(*body);
+        body->SetVelocity({100, 100});
+        Step(5);
+        EXPECT_EQ(body->Velocity().x == 0.0f, c.held);
+        EXPECT_EQ(At(body).x == 0.0f, c.held);
+        EXPECT_GT(At(body).y, 5.0f);
+    }
 }
 
 TEST_F(PhysicsBodies, MassForcesImpulsesAndGravity) {
