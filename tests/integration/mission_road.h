@@ -26,6 +26,7 @@
 #include "player/PlayerController.h"
 #include "ui/UIPlayerUpgrade.h"
 #include "world/WorldController.h"
+#include "world/devices/PullObjectView.h"
 #include "world/devices/RepairObjectView.h"
 
 namespace banking_test {
@@ -55,6 +56,13 @@ protected:
     void TapOn(const char* objectName) { claims_.TapOn(objectName); }
     bool StepUntilCompleted(ID id, int limitFrames) { return claims_.StepUntilCompleted(id, limitFrames); }
     void Claim(ID id, ID next) { claims_.Claim(id, next); }
+
+    // The banked amount of the currency in the status line's "banked=KIND:V,..."; 0 without one.
+    float Banked(const std::string& currency) const {
+        const std::string banked = Field("banked");
+        const auto at = banked.find(currency + ":");
+        return at == std::string::npos ? 0.0f : std::stof(banked.substr(at + currency.size() + 1));
+    }
 
     // "cargo=N/MAX" with N at MAX.
     bool CargoFull() const {
@@ -226,6 +234,17 @@ protected:
         ASSERT_EQ(Field("panel"), "Game") << Status();
     }
 
+    // Upgrades bought where no robot reaches the character (one standing among a room's robots
+    // with the panel open is knocked about, and out): down at the furnace's room, each kind in
+    // turn, then back up to the ground.
+    void BuyAtTheFurnace(const std::vector<UpgradeKind>& kinds, Point ground) {
+        ASSERT_NO_FATAL_FAILURE(WalkToRoom(RoomAt(FirstRoomRoad::kFurnaceFront.y)));
+        for (const UpgradeKind kind : kinds) {
+            ASSERT_NO_FATAL_FAILURE(BuyUpgrade(kind));
+        }
+        ASSERT_NO_FATAL_FAILURE(ReturnFromTheFurnace(ground));
+    }
+
     // The repairable machine standing nearest the point.
     static const RepairObjectView* MachineNear(Point at) {
         const RepairObjectView* nearest = nullptr;
@@ -250,6 +269,40 @@ protected:
             Step(kFramesPerSecond / 2);
         }
         ASSERT_TRUE(machine->IsActivated()) << "progress " << machine->RepairProgress() << ": " << Status();
+    }
+
+    // Below a room's switch, as far from it as the pull beam leaves a block short of the
+    // character. Each room's block stands above its switch, which lies 22 units below the room's
+    // centre (at x 30 but in the seventh room, whose block stands at x 50).
+    static Point BelowTheSwitch(int room, float x = 30.0f) { return {x, room * kRoomHeight - 31.0f}; }
+    // The beam reaches a block a short way off and pulls it until it stands just short of the
+    // character: the character keeps a step below the block, each step nearer the switch.
+    static constexpr float kPullStep = 12.0f;
+
+    // Where to stand to pull the room's block one step down towards its switch.
+    static Point TowardsTheSwitch(int room, float x) {
+        const Point below = BelowTheSwitch(room, x);
+        std::vector<PullObjectView*> blocks;
+        engine::World::Get().FindObjectsOfType(blocks);
+        for (const PullObjectView* block : blocks) {
+            const engine::Vector3 at = block->BlockTransform().Position();
+            if (RoomAt(at.y) == room)
+                return {below.x, std::max(below.y, at.y - kPullStep)};
+        }
+        return below;
+    }
+
+    // Pulls the room's block down onto its switch from below, step by step, until the mission
+    // is met; a knocked-out character comes back up from the furnace.
+    void PullTheBlockOntoTheSwitch(int room, ID id, float x = 30.0f) {
+        for (int round = 0; round < 60 && !StepUntilCompleted(id, 1); ++round) {
+            if (CharacterRoom() != room) {
+                ASSERT_NO_FATAL_FAILURE(ReturnFromTheFurnace(BelowTheSwitch(room, x)));
+            }
+            thumb_.WalkTo(TowardsTheSwitch(room, x), 1.5f, 6);
+            Step(kFramesPerSecond / 2);
+        }
+        ASSERT_TRUE(StepUntilCompleted(id, kFramesPerSecond)) << Status();
     }
 
     // The first room's tutorial and banking, the second room's cargo upgrade, robots and
