@@ -196,3 +196,26 @@ private:
 };
 
 }  // namespace banking_test
+
+namespace banking_test {
+
+// Where the road's upper-room legs begin: the seventh room's crane running and its block on its
+// switch, the Super Constructor's fight ahead. The Super Fly Bot's and the Super Chef's falls and
+// the sixth and seventh rooms' missions paid for three more zap levels, four of health and two of
+// regeneration; their white and blue cheese is still banked.
+inline const ChainCheckpoint kBeforeTheSuperConstructor{
+    ChainCheckpoint::ID::ID17,
+    RoomTypes::RoomType::Room6,
+    13,
+    {{ChainCheckpoint::UpgradeKind::SlotCapacity, 6},
+     {ChainCheckpoint::UpgradeKind::MoveSpeed, 2},
+     {ChainCheckpoint::UpgradeKind::ZapPower, 9},
+     {ChainCheckpoint::UpgradeKind::PullPower, 1},
+     {ChainCheckpoint::UpgradeKind::Health, 7},
+     {ChainCheckpoint::UpgradeKind::HealthRegen, 3}},
+    {{ChainCheckpoint::CurrencyType::AcornCurrency, 2000.0f},
+     {ChainCheckpoint::CurrencyType::YellowCheeseCurrency, 150.0f},
+     {ChainCheckpoint::CurrencyType::WhiteCheeseCurrency, 30.0f},
+     {ChainCheckpoint::CurrencyType::BlueCheeseCurrency, 30.0f}}};
+
+}  // namespace banking_test
