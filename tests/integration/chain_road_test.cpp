@@ -5,67 +5,20 @@
 // the upgrade panel.
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <string>
-#include <vector>
-
-#include "engine/core/World.h"
-#include "integration/mission_road.h"
-#include "world/devices/PullObjectView.h"
+#include "integration/chain_checkpoint.h"
 
 namespace {
 
 using banking_test::Point;
 
-class ChainRoad : public banking_test::MissionRoadTest {
+class ChainRoad : public banking_test::ChainLegTest {
 protected:
-    ChainRoad() : MissionRoadTest("hoplin-chain-road") {}
+    ChainRoad() : ChainLegTest("hoplin-chain-road") {}
 
     // The third room's hall, where its guards and the Mad Tinkerer stand, and the front of its
     // generator.
     static constexpr Point kGuardHall{0.0f, 470.0f};
     static constexpr Point kGeneratorFront{-30.0f, 448.0f};
-    // Below the fourth and fifth rooms' switches (one room apart, as their blocks are), as far
-    // from the switch as the pull beam leaves a block short of the character.
-    static Point BelowTheSwitch(int room) { return {30.0f, 749.0f + (room - 3) * kRoomHeight}; }
-    // The fourth room's floor, round which its robots wander.
-    static constexpr Point kFourthRoomMiddle{0.0f, 790.0f};
-    // The beam reaches a block a short way off and pulls it until it stands just short of the
-    // character: the character keeps a step below the block, each step nearer the switch.
-    static constexpr float kPullStep = 12.0f;
-
-    // Where to stand to pull the room's block one step down towards its switch.
-    static Point TowardsTheSwitch(int room) {
-        const Point below = BelowTheSwitch(room);
-        std::vector<PullObjectView*> blocks;
-        engine::World::Get().FindObjectsOfType(blocks);
-        for (const PullObjectView* block : blocks) {
-            const engine::Vector3 at = block->BlockTransform().Position();
-            if (RoomAt(at.y) == room)
-                return {below.x, std::max(below.y, at.y - kPullStep)};
-        }
-        return below;
-    }
-
-    // Pulls the room's block down onto its switch from below, step by step, until the mission
-    // is met; a knocked-out character comes back up from the furnace.
-    void PullTheBlockOntoTheSwitch(int room, ID id) {
-        for (int round = 0; round < 60 && !StepUntilCompleted(id, 1); ++round) {
-            if (CharacterRoom() != room) {
-                ASSERT_NO_FATAL_FAILURE(ReturnFromTheFurnace(BelowTheSwitch(room)));
-            }
-            thumb_.WalkTo(TowardsTheSwitch(room), 1.5f, 6);
-            Step(kFramesPerSecond / 2);
-        }
-        ASSERT_TRUE(StepUntilCompleted(id, kFramesPerSecond)) << Status();
-    }
-
-    // The banked amount of the currency in the status line's "banked=KIND:V,..."; 0 without one.
-    float Banked(const std::string& currency) const {
-        const std::string banked = Field("banked");
-        const auto at = banked.find(currency + ":");
-        return at == std::string::npos ? 0.0f : std::stof(banked.substr(at + currency.size() + 1));
-    }
 };
 
 TEST_F(ChainRoad, ANewPlayerPlaysFromAFreshInstallThroughTheMadTinkererOntoTheFifthRoomsSwitch) {
@@ -142,9 +95,13 @@ TEST_F(ChainRoad, ANewPlayerPlaysFromAFreshInstallThroughTheMadTinkererOntoTheFi
     ASSERT_NO_FATAL_FAILURE(PullTheBlockOntoTheSwitch(4, ID::ID12));
     EXPECT_EQ(Field("objective"), "Room4:1/1") << Status();
     ASSERT_NO_FATAL_FAILURE(Claim(ID::ID12, ID::ID13));
-    // The chain goes on with the Super Fly Bot, the fifth room's boss; the road stops here for
-    // now.
+    // The chain goes on with the Super Fly Bot, the fifth room's boss, where the next leg of the
+    // road starts.
     EXPECT_EQ(Field("mission"), "ID13") << Status();
+    // Short of the acorns the next leg starts with, the player hunts the fourth room's robots
+    // for more first.
+    ASSERT_NO_FATAL_FAILURE(FarmUntilCovering(banking_test::kBeforeTheSuperFlyBot, kFourthRoomMiddle, 600));
+    ExpectTheGameCovers(banking_test::kBeforeTheSuperFlyBot);
 }
 
 }  // namespace

@@ -26,6 +26,7 @@
 #include "player/PlayerController.h"
 #include "ui/UIPlayerUpgrade.h"
 #include "world/WorldController.h"
+#include "world/devices/PullObjectView.h"
 #include "world/devices/RepairObjectView.h"
 
 namespace banking_test {
@@ -40,6 +41,8 @@ protected:
     // Where the second room's first robots roam, the front of its broken power portal.
     static constexpr Point kWorkshopGround{0.0f, 165.0f};
     static constexpr Point kPortalFront{-26.0f, 190.0f};
+    // The fourth room's floor, round which its robots wander.
+    static constexpr Point kFourthRoomMiddle{0.0f, 790.0f};
 
     explicit MissionRoadTest(const char* folderName) : FreshGameTest(folderName) {}
 
@@ -54,7 +57,21 @@ protected:
     void TapAt(const engine::ui::RectTransform& target) { claims_.TapAt(target); }
     void TapOn(const char* objectName) { claims_.TapOn(objectName); }
     bool StepUntilCompleted(ID id, int limitFrames) { return claims_.StepUntilCompleted(id, limitFrames); }
-    void Claim(ID id, ID next) { claims_.Claim(id, next); }
+    // A hunt may end with the character on the fourth room's lab pad, whose panel opens over the
+    // HUD: a player closes it before tapping the mission's row.
+    void Claim(ID id, ID next) {
+        if (Field("panel") == "PrototypeLab") {
+            ASSERT_NO_FATAL_FAILURE(TapOn("Lab Close"));
+        }
+        claims_.Claim(id, next);
+    }
+
+    // The banked amount of the currency in the status line's "banked=KIND:V,..."; 0 without one.
+    float Banked(const std::string& currency) const {
+        const std::string banked = Field("banked");
+        const auto at = banked.find(currency + ":");
+        return at == std::string::npos ? 0.0f : std::stof(banked.substr(at + currency.size() + 1));
+    }
 
     // "cargo=N/MAX" with N at MAX.
     bool CargoFull() const {
@@ -82,13 +99,20 @@ protected:
     // rooms above, the character goes by the doorway from the first room, on the gate's line,
     // and walks up to the furnace's front from there, as the first banking did.
     void BankAndReturn(Point ground) {
-        const bool fromAbove = RoomAt(ground.y) > RoomAt(FirstRoomRoad::kFurnaceFront.y);
+        ASSERT_NO_FATAL_FAILURE(BankAtTheFurnace(RoomAt(ground.y) > RoomAt(FirstRoomRoad::kFurnaceFront.y)));
+        ASSERT_NO_FATAL_FAILURE(ReturnFromTheFurnace(ground));
+    }
+
+    // Down to the furnace from the room the character stands in, and what it carries banked.
+    void BankAtTheFurnace() {
+        ASSERT_NO_FATAL_FAILURE(BankAtTheFurnace(CharacterRoom() > RoomAt(FirstRoomRoad::kFurnaceFront.y)));
+    }
+    void BankAtTheFurnace(bool fromAbove) {
         ASSERT_NO_FATAL_FAILURE(WalkToRoom(RoomAt(FirstRoomRoad::kFurnaceFront.y)));
         if (fromAbove)
             thumb_.WalkTo(FirstRoomRoad::kBeyondGate, 4.0f);
         thumb_.WalkTo(FirstRoomRoad::kFurnaceFront);
         Step(kFramesPerSecond);
-        ASSERT_NO_FATAL_FAILURE(ReturnFromTheFurnace(ground));
     }
 
     // From the furnace, or wherever in its room the character stands, back to the ground's room:
@@ -114,8 +138,11 @@ protected:
     }
 
     // Whom a hunt goes after: the robots of the mission's packs, or, for a mission that names
-    // none (banking a currency every robot drops), any robot of the ground's room but its elite.
-    enum class Prey { MissionPacks, RoomRobots };
+    // none (banking a currency every robot drops), any robot of the ground's room but its elite;
+    // or a boss that comes for the character, awaited on a quiet ground away from the room's
+    // other robots (the zapper picks the weakest robot in reach, so a boss among them is never
+    // zapped).
+    enum class Prey { MissionPacks, RoomRobots, ComingToTheGround };
 
     // The room's robots one after another, as a player gives up on one that has not fallen after
     // a few seconds of zapping (it backed into a corner the character cannot reach) and turns to
@@ -162,14 +189,36 @@ protected:
     // acorns, say); nothing when empty.
     std::function<void()> afterBanking_;
 
+    static Point Quarry(Prey prey, ID id, Point ground, RoomQuarry& quarry) {
+        switch (prey) {
+            case Prey::MissionPacks:
+                return NextRobot(id, ground);
+            case Prey::RoomRobots:
+                return quarry.Next(ground);
+            case Prey::ComingToTheGround:
+                return ground;
+        }
+        return ground;
+    }
+
     // Goes after the mission's robots, banking as asked, until the mission is done.
     void HuntUntilCompleted(ID id, Point ground, int rounds, Banking banking = Banking::WhenFull,
                             Prey prey = Prey::MissionPacks) {
-        RoomQuarry quarry;
-        for (int round = 0; round < rounds; ++round) {
+        const auto completed = [id] {
             const MissionUIItemView* row = Row(id);
-            if (row && row->HasCompleted())
-                return;
+            return row && row->HasCompleted();
+        };
+        ASSERT_NO_FATAL_FAILURE(HuntUntil(completed, id, ground, rounds, banking, prey));
+        const MissionSaveData* record = SaveGameController::SavedWorld()->GetCurrentMissionSaveData(id);
+        ASSERT_TRUE(completed()) << engine::EnumName(id) << " at " << (record ? record->CurrentCounter : -1)
+                                 << ": " << Status();
+    }
+
+    // Goes after the robots, banking as asked, for at most `rounds` rounds or until `met`.
+    void HuntUntil(const std::function<bool()>& met, ID id, Point ground, int rounds, Banking banking,
+                   Prey prey) {
+        RoomQuarry quarry;
+        for (int round = 0; round < rounds && !met(); ++round) {
             const bool full = banking != Banking::Never && CargoFull();
             const bool due = banking == Banking::Often && round % 20 == 19 && thumb_.CarriedPieces() > 0;
             if (full || due) {
@@ -182,13 +231,9 @@ protected:
             if (CharacterRoom() != RoomAt(ground.y)) {
                 ASSERT_NO_FATAL_FAILURE(ReturnFromTheFurnace(ground));
             }
-            thumb_.WalkTo(prey == Prey::MissionPacks ? NextRobot(id, ground) : quarry.Next(ground), 6.0f, 3);
+            thumb_.WalkTo(Quarry(prey, id, ground, quarry), 6.0f, 3);
             Step(kFramesPerSecond / 2);
         }
-        const MissionUIItemView* row = Row(id);
-        const MissionSaveData* record = SaveGameController::SavedWorld()->GetCurrentMissionSaveData(id);
-        ASSERT_TRUE(row && row->HasCompleted())
-            << engine::EnumName(id) << " at " << (record ? record->CurrentCounter : -1) << ": " << Status();
     }
 
     // The HUD's upgrade button, the upgrade's price, and the panel's close button.
@@ -226,6 +271,17 @@ protected:
         ASSERT_EQ(Field("panel"), "Game") << Status();
     }
 
+    // Upgrades bought where no robot reaches the character (one standing among a room's robots
+    // with the panel open is knocked about, and out): down at the furnace's room, each kind in
+    // turn, then back up to the ground.
+    void BuyAtTheFurnace(const std::vector<UpgradeKind>& kinds, Point ground) {
+        ASSERT_NO_FATAL_FAILURE(WalkToRoom(RoomAt(FirstRoomRoad::kFurnaceFront.y)));
+        for (const UpgradeKind kind : kinds) {
+            ASSERT_NO_FATAL_FAILURE(BuyUpgrade(kind));
+        }
+        ASSERT_NO_FATAL_FAILURE(ReturnFromTheFurnace(ground));
+    }
+
     // The repairable machine standing nearest the point.
     static const RepairObjectView* MachineNear(Point at) {
         const RepairObjectView* nearest = nullptr;
@@ -250,6 +306,40 @@ protected:
             Step(kFramesPerSecond / 2);
         }
         ASSERT_TRUE(machine->IsActivated()) << "progress " << machine->RepairProgress() << ": " << Status();
+    }
+
+    // Below a room's switch, as far from it as the pull beam leaves a block short of the
+    // character. Each room's block stands above its switch, which lies 22 units below the room's
+    // centre (at x 30 but in the seventh room, whose block stands at x 50).
+    static Point BelowTheSwitch(int room, float x = 30.0f) { return {x, room * kRoomHeight - 31.0f}; }
+    // The beam reaches a block a short way off and pulls it until it stands just short of the
+    // character: the character keeps a step below the block, each step nearer the switch.
+    static constexpr float kPullStep = 12.0f;
+
+    // Where to stand to pull the room's block one step down towards its switch.
+    static Point TowardsTheSwitch(int room, float x) {
+        const Point below = BelowTheSwitch(room, x);
+        std::vector<PullObjectView*> blocks;
+        engine::World::Get().FindObjectsOfType(blocks);
+        for (const PullObjectView* block : blocks) {
+            const engine::Vector3 at = block->BlockTransform().Position();
+            if (RoomAt(at.y) == room)
+                return {below.x, std::max(below.y, at.y - kPullStep)};
+        }
+        return below;
+    }
+
+    // Pulls the room's block down onto its switch from below, step by step, until the mission
+    // is met; a knocked-out character comes back up from the furnace.
+    void PullTheBlockOntoTheSwitch(int room, ID id, float x = 30.0f) {
+        for (int round = 0; round < 60 && !StepUntilCompleted(id, 1); ++round) {
+            if (CharacterRoom() != room) {
+                ASSERT_NO_FATAL_FAILURE(ReturnFromTheFurnace(BelowTheSwitch(room, x)));
+            }
+            thumb_.WalkTo(TowardsTheSwitch(room, x), 1.5f, 6);
+            Step(kFramesPerSecond / 2);
+        }
+        ASSERT_TRUE(StepUntilCompleted(id, kFramesPerSecond)) << Status();
     }
 
     // The first room's tutorial and banking, the second room's cargo upgrade, robots and
