@@ -6,6 +6,7 @@
 // every leg's start, while the legs play apart from each other.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -51,15 +52,32 @@ struct ChainCheckpoint {
 inline const ChainCheckpoint kBeforeTheSuperFlyBot{
     ChainCheckpoint::ID::ID13,
     RoomTypes::RoomType::Room4,
-    10,
+    9,
     {{ChainCheckpoint::UpgradeKind::SlotCapacity, 6},
      {ChainCheckpoint::UpgradeKind::MoveSpeed, 2},
      {ChainCheckpoint::UpgradeKind::ZapPower, 6},
      {ChainCheckpoint::UpgradeKind::PullPower, 1},
      {ChainCheckpoint::UpgradeKind::Health, 3},
      {ChainCheckpoint::UpgradeKind::HealthRegen, 1}},
-    {{ChainCheckpoint::CurrencyType::AcornCurrency, 1800.0f},
+    {{ChainCheckpoint::CurrencyType::AcornCurrency, 1500.0f},
      {ChainCheckpoint::CurrencyType::YellowCheeseCurrency, 160.0f}}};
+
+// The Super Fly Bot down and the sixth room's pump running, the Super Chef's fight ahead: the
+// acorns of the first leg bought a zap level, two of health and one of regeneration before the
+// fight; the boss's drops and the pump's reward are banked.
+inline const ChainCheckpoint kBeforeTheSuperChef{
+    ChainCheckpoint::ID::ID15,
+    RoomTypes::RoomType::Room5,
+    10,
+    {{ChainCheckpoint::UpgradeKind::SlotCapacity, 6},
+     {ChainCheckpoint::UpgradeKind::MoveSpeed, 2},
+     {ChainCheckpoint::UpgradeKind::ZapPower, 7},
+     {ChainCheckpoint::UpgradeKind::PullPower, 1},
+     {ChainCheckpoint::UpgradeKind::Health, 5},
+     {ChainCheckpoint::UpgradeKind::HealthRegen, 2}},
+    {{ChainCheckpoint::CurrencyType::AcornCurrency, 2500.0f},
+     {ChainCheckpoint::CurrencyType::YellowCheeseCurrency, 100.0f},
+     {ChainCheckpoint::CurrencyType::WhiteCheeseCurrency, 30.0f}}};
 
 class ChainLegTest : public MissionRoadTest {
 protected:
@@ -125,7 +143,29 @@ protected:
                 << engine::EnumName(balance.currency) << ": " << Status();
     }
 
+    // As a player short of what the next stretch of the chain asks: hunts the ground's robots,
+    // banking whenever the bucket is full, until the level and the balances cover the
+    // checkpoint's, the last pieces banked.
+    void FarmUntilCovering(const ChainCheckpoint& at, Point ground, int rounds) {
+        const auto covered = [this, &at] { return LevelAndBalancesCover(at); };
+        ASSERT_NO_FATAL_FAILURE(
+            HuntUntil(covered, ID::None, ground, rounds, Banking::WhenFull, Prey::RoomRobots));
+        if (!covered() && thumb_.CarriedPieces() > 0) {
+            ASSERT_NO_FATAL_FAILURE(BankAndReturn(ground));
+        }
+    }
+
 private:
+    bool LevelAndBalancesCover(const ChainCheckpoint& at) const {
+        const SaveGameController* save = SaveGameController::Instance();
+        if (!save || save->SaveGameData().PlayerLevel < at.playerLevel)
+            return false;
+        return std::all_of(
+            at.banked.begin(), at.banked.end(), [this](const ChainCheckpoint::Balance& balance) {
+                return Banked(std::string(engine::EnumName(balance.currency))) >= balance.amount;
+            });
+    }
+
     // The missions the chain gives before `id`, in its order, as the mission table links them.
     static void ChainBefore(ID id, std::vector<ID>& before) {
         MissionAsset* table = AssetController::Instance()->MissionAsset();

@@ -19,8 +19,6 @@ protected:
     // generator.
     static constexpr Point kGuardHall{0.0f, 470.0f};
     static constexpr Point kGeneratorFront{-30.0f, 448.0f};
-    // The fourth room's floor, round which its robots wander.
-    static constexpr Point kFourthRoomMiddle{0.0f, 790.0f};
 };
 
 TEST_F(ChainRoad, ANewPlayerPlaysFromAFreshInstallThroughTheMadTinkererOntoTheFifthRoomsSwitch) {
@@ -100,6 +98,9 @@ TEST_F(ChainRoad, ANewPlayerPlaysFromAFreshInstallThroughTheMadTinkererOntoTheFi
     // The chain goes on with the Super Fly Bot, the fifth room's boss, where the next leg of the
     // road starts.
     EXPECT_EQ(Field("mission"), "ID13") << Status();
+    // Short of the acorns the next leg starts with, the player hunts the fourth room's robots
+    // for more first.
+    ASSERT_NO_FATAL_FAILURE(FarmUntilCovering(banking_test::kBeforeTheSuperFlyBot, kFourthRoomMiddle, 600));
     ExpectTheGameCovers(banking_test::kBeforeTheSuperFlyBot);
 }
 

@@ -41,6 +41,8 @@ protected:
     // Where the second room's first robots roam, the front of its broken power portal.
     static constexpr Point kWorkshopGround{0.0f, 165.0f};
     static constexpr Point kPortalFront{-26.0f, 190.0f};
+    // The fourth room's floor, round which its robots wander.
+    static constexpr Point kFourthRoomMiddle{0.0f, 790.0f};
 
     explicit MissionRoadTest(const char* folderName) : FreshGameTest(folderName) {}
 
@@ -55,7 +57,14 @@ protected:
     void TapAt(const engine::ui::RectTransform& target) { claims_.TapAt(target); }
     void TapOn(const char* objectName) { claims_.TapOn(objectName); }
     bool StepUntilCompleted(ID id, int limitFrames) { return claims_.StepUntilCompleted(id, limitFrames); }
-    void Claim(ID id, ID next) { claims_.Claim(id, next); }
+    // A hunt may end with the character on the fourth room's lab pad, whose panel opens over the
+    // HUD: a player closes it before tapping the mission's row.
+    void Claim(ID id, ID next) {
+        if (Field("panel") == "PrototypeLab") {
+            ASSERT_NO_FATAL_FAILURE(TapOn("Lab Close"));
+        }
+        claims_.Claim(id, next);
+    }
 
     // The banked amount of the currency in the status line's "banked=KIND:V,..."; 0 without one.
     float Banked(const std::string& currency) const {
@@ -90,13 +99,20 @@ protected:
     // rooms above, the character goes by the doorway from the first room, on the gate's line,
     // and walks up to the furnace's front from there, as the first banking did.
     void BankAndReturn(Point ground) {
-        const bool fromAbove = RoomAt(ground.y) > RoomAt(FirstRoomRoad::kFurnaceFront.y);
+        ASSERT_NO_FATAL_FAILURE(BankAtTheFurnace(RoomAt(ground.y) > RoomAt(FirstRoomRoad::kFurnaceFront.y)));
+        ASSERT_NO_FATAL_FAILURE(ReturnFromTheFurnace(ground));
+    }
+
+    // Down to the furnace from the room the character stands in, and what it carries banked.
+    void BankAtTheFurnace() {
+        ASSERT_NO_FATAL_FAILURE(BankAtTheFurnace(CharacterRoom() > RoomAt(FirstRoomRoad::kFurnaceFront.y)));
+    }
+    void BankAtTheFurnace(bool fromAbove) {
         ASSERT_NO_FATAL_FAILURE(WalkToRoom(RoomAt(FirstRoomRoad::kFurnaceFront.y)));
         if (fromAbove)
             thumb_.WalkTo(FirstRoomRoad::kBeyondGate, 4.0f);
         thumb_.WalkTo(FirstRoomRoad::kFurnaceFront);
         Step(kFramesPerSecond);
-        ASSERT_NO_FATAL_FAILURE(ReturnFromTheFurnace(ground));
     }
 
     // From the furnace, or wherever in its room the character stands, back to the ground's room:
@@ -122,8 +138,11 @@ protected:
     }
 
     // Whom a hunt goes after: the robots of the mission's packs, or, for a mission that names
-    // none (banking a currency every robot drops), any robot of the ground's room but its elite.
-    enum class Prey { MissionPacks, RoomRobots };
+    // none (banking a currency every robot drops), any robot of the ground's room but its elite;
+    // or a boss that comes for the character, awaited on a quiet ground away from the room's
+    // other robots (the zapper picks the weakest robot in reach, so a boss among them is never
+    // zapped).
+    enum class Prey { MissionPacks, RoomRobots, ComingToTheGround };
 
     // The room's robots one after another, as a player gives up on one that has not fallen after
     // a few seconds of zapping (it backed into a corner the character cannot reach) and turns to
@@ -170,14 +189,36 @@ protected:
     // acorns, say); nothing when empty.
     std::function<void()> afterBanking_;
 
+    static Point Quarry(Prey prey, ID id, Point ground, RoomQuarry& quarry) {
+        switch (prey) {
+            case Prey::MissionPacks:
+                return NextRobot(id, ground);
+            case Prey::RoomRobots:
+                return quarry.Next(ground);
+            case Prey::ComingToTheGround:
+                return ground;
+        }
+        return ground;
+    }
+
     // Goes after the mission's robots, banking as asked, until the mission is done.
     void HuntUntilCompleted(ID id, Point ground, int rounds, Banking banking = Banking::WhenFull,
                             Prey prey = Prey::MissionPacks) {
-        RoomQuarry quarry;
-        for (int round = 0; round < rounds; ++round) {
+        const auto completed = [id] {
             const MissionUIItemView* row = Row(id);
-            if (row && row->HasCompleted())
-                return;
+            return row && row->HasCompleted();
+        };
+        ASSERT_NO_FATAL_FAILURE(HuntUntil(completed, id, ground, rounds, banking, prey));
+        const MissionSaveData* record = SaveGameController::SavedWorld()->GetCurrentMissionSaveData(id);
+        ASSERT_TRUE(completed()) << engine::EnumName(id) << " at " << (record ? record->CurrentCounter : -1)
+                                 << ": " << Status();
+    }
+
+    // Goes after the robots, banking as asked, for at most `rounds` rounds or until `met`.
+    void HuntUntil(const std::function<bool()>& met, ID id, Point ground, int rounds, Banking banking,
+                   Prey prey) {
+        RoomQuarry quarry;
+        for (int round = 0; round < rounds && !met(); ++round) {
             const bool full = banking != Banking::Never && CargoFull();
             const bool due = banking == Banking::Often && round % 20 == 19 && thumb_.CarriedPieces() > 0;
             if (full || due) {
@@ -190,13 +231,9 @@ protected:
             if (CharacterRoom() != RoomAt(ground.y)) {
                 ASSERT_NO_FATAL_FAILURE(ReturnFromTheFurnace(ground));
             }
-            thumb_.WalkTo(prey == Prey::MissionPacks ? NextRobot(id, ground) : quarry.Next(ground), 6.0f, 3);
+            thumb_.WalkTo(Quarry(prey, id, ground, quarry), 6.0f, 3);
             Step(kFramesPerSecond / 2);
         }
-        const MissionUIItemView* row = Row(id);
-        const MissionSaveData* record = SaveGameController::SavedWorld()->GetCurrentMissionSaveData(id);
-        ASSERT_TRUE(row && row->HasCompleted())
-            << engine::EnumName(id) << " at " << (record ? record->CurrentCounter : -1) << ": " << Status();
     }
 
     // The HUD's upgrade button, the upgrade's price, and the panel's close button.
