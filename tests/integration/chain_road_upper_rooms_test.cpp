@@ -9,9 +9,17 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <string>
 
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
+#include "engine/input/Input.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/widgets/Button.h"
 #include "integration/chain_checkpoint.h"
 #include "player/PlayerController.h"
+#include "ui/Farm/UIFarm.h"
+#include "ui/Lab/UIPrototypeLab.h"
 
 namespace {
 
@@ -28,6 +36,21 @@ const ChainCheckpoint kBeforeTheSuperScientist{ChainCheckpoint::ID::ID19,
                                                 {ChainCheckpoint::CurrencyType::YellowCheeseCurrency, 150.0f},
                                                 {ChainCheckpoint::CurrencyType::BlueCheeseCurrency, 90.0f}}};
 
+// A zap level and two of regeneration bought before the Super Scientist; the reactor core's
+// repair paid four thousand acorns and the scientist's claim forty orange cheese.
+const ChainCheckpoint kBeforeGeneralGrater{ChainCheckpoint::ID::ID20,
+                                           RoomTypes::RoomType::Room8,
+                                           15,
+                                           {{ChainCheckpoint::UpgradeKind::SlotCapacity, 6},
+                                            {ChainCheckpoint::UpgradeKind::MoveSpeed, 2},
+                                            {ChainCheckpoint::UpgradeKind::ZapPower, 10},
+                                            {ChainCheckpoint::UpgradeKind::PullPower, 1},
+                                            {ChainCheckpoint::UpgradeKind::Health, 7},
+                                            {ChainCheckpoint::UpgradeKind::HealthRegen, 5}},
+                                           {{ChainCheckpoint::CurrencyType::AcornCurrency, 5000.0f},
+                                            {ChainCheckpoint::CurrencyType::YellowCheeseCurrency, 80.0f},
+                                            {ChainCheckpoint::CurrencyType::OrangeCheeseCurrency, 40.0f}}};
+
 class UpperRoomsLeg : public banking_test::ChainLegTest {
 protected:
     explicit UpperRoomsLeg(const char* folderName) : ChainLegTest(folderName) {}
@@ -36,7 +59,7 @@ protected:
     // room's top right corner, and above the ninth room's robots.
     static constexpr Point kSeventhRoomClearing{0.0f, 1630.0f};
     static constexpr Point kEighthRoomClearing{40.0f, 1935.0f};
-    static constexpr Point kNinthRoomClearing{0.0f, 2150.0f};
+    static constexpr Point kNinthRoomClearing{20.0f, 2110.0f};
     // The fronts of the eighth room's beacon and the ninth room's reactor core.
     static constexpr Point kBeaconFront{-30.0f, 1748.0f};
     static constexpr Point kCoreFront{-30.0f, 2048.0f};
@@ -46,22 +69,57 @@ protected:
         thumb_.HoldDragsForTheCharactersSpeed(true);
     }
 
+    // Through the rooms' gates to the point's room, one gate after another; a character knocked
+    // out on the way wakes by the furnace, in its nook below the gate's line, and steps out of it
+    // onto that line first.
+    void WalkThroughTheRoomsTo(Point ground) {
+        const int room = RoomAt(ground.y);
+        const int furnaceRoom = RoomAt(banking_test::FirstRoomRoad::kFurnaceFront.y);
+        for (int gate = 0; gate < 40 && CharacterRoom() != room; ++gate) {
+            const int at = CharacterRoom();
+            if (at == furnaceRoom)
+                thumb_.WalkTo(banking_test::FirstRoomRoad::kBeyondGate, 4.0f);
+            const bool up = room > at;
+            const int wall = up ? at : at - 1;
+            thumb_.WalkTo(up ? BeforeGate(wall) : BeyondGate(wall), 4.0f);
+            thumb_.WalkTo(up ? BeyondGate(wall) : BeforeGate(wall), 4.0f);
+        }
+        ASSERT_EQ(CharacterRoom(), room) << Status();
+    }
+
     float CharacterHealth() const { return PlayerController::Instance()->CurrentHealth(); }
 
     // Waits at the clearing for the boss until it falls; a knocked-out character, whom the boss
-    // outlasted at full health again, comes back up from the furnace and waits there anew. The
+    // outlasted and who finds it at full health again, comes back up and waits there anew. The
     // lowest health the character fell to shows how hard the fight was.
     void FightTheBossAt(ID id, Point clearing, float& lowestHealth) {
         lowestHealth = CharacterHealth();
         for (int round = 0; round < 600 && !StepUntilCompleted(id, 1); ++round) {
             if (CharacterRoom() != RoomAt(clearing.y)) {
-                ASSERT_NO_FATAL_FAILURE(ReturnFromTheFurnace(clearing));
+                ASSERT_NO_FATAL_FAILURE(WalkThroughTheRoomsTo(clearing));
             }
             thumb_.WalkTo(clearing, 3.0f, 3);
             Step(kFramesPerSecond / 2);
             lowestHealth = std::min(lowestHealth, CharacterHealth());
         }
         ASSERT_TRUE(StepUntilCompleted(id, kFramesPerSecond)) << Status();
+        ASSERT_NO_FATAL_FAILURE(CloseTheKnockOutMessage());
+    }
+
+    // A character knocked out by the boss's last blows wakes by the furnace under the "Out of
+    // power" message, which a tap anywhere closes once it takes taps; until then it would swallow
+    // the claim's tap.
+    void CloseTheKnockOutMessage() {
+        for (int frame = 0; frame < 5 * kFramesPerSecond && Field("warning") == "shown"; ++frame)
+            Step(1);
+        if (Field("warning") == "tappable") {
+            const engine::Vector2 anywhere{270.0f, 300.0f};
+            engine::Input::PushPointerDown(0, anywhere);
+            Step(1);
+            engine::Input::PushPointerUp(0, anywhere);
+            Step(2 * kFramesPerSecond);
+        }
+        ASSERT_EQ(Field("warning"), "hidden") << Status();
     }
 
     // Stands in front of the machine until its repair meets the mission, back up from the
@@ -69,7 +127,7 @@ protected:
     void RepairForTheMission(ID id, Point front) {
         for (int round = 0; round < 120 && !StepUntilCompleted(id, 1); ++round) {
             if (CharacterRoom() != RoomAt(front.y)) {
-                ASSERT_NO_FATAL_FAILURE(ReturnFromTheFurnace(front));
+                ASSERT_NO_FATAL_FAILURE(WalkThroughTheRoomsTo(front));
             }
             thumb_.WalkTo(front, 2.0f, 3);
             Step(kFramesPerSecond / 2);
@@ -85,7 +143,7 @@ protected:
 
 TEST_F(ChainRoadFromTheSuperConstructor, APlayerBringsDownTheSuperConstructorAndRepairsTheEighthRoomsBeacon) {
     ASSERT_NO_FATAL_FAILURE(RestartAt(banking_test::kBeforeTheSuperConstructor));
-    ASSERT_NO_FATAL_FAILURE(WalkToRoom(6));
+    ASSERT_NO_FATAL_FAILURE(WalkThroughTheRoomsTo(kSeventhRoomClearing));
     const float fullHealth = PlayerController::Instance()->MaxHealth();
     float lowest = 0.0f;
     ASSERT_NO_FATAL_FAILURE(FightTheBossAt(ID::ID17, kSeventhRoomClearing, lowest));
@@ -93,12 +151,175 @@ TEST_F(ChainRoadFromTheSuperConstructor, APlayerBringsDownTheSuperConstructorAnd
     ASSERT_NO_FATAL_FAILURE(Claim(ID::ID17, ID::ID26));
 
     // Its fall opened the eighth room.
-    ASSERT_NO_FATAL_FAILURE(WalkToRoom(7));
+    ASSERT_NO_FATAL_FAILURE(WalkThroughTheRoomsTo(kBeaconFront));
     EXPECT_EQ(Field("objective"), "Room7:0/1") << Status();
     ASSERT_NO_FATAL_FAILURE(RepairForTheMission(ID::ID26, kBeaconFront));
     EXPECT_EQ(Field("objective"), "Room7:1/1") << Status();
     ASSERT_NO_FATAL_FAILURE(Claim(ID::ID26, ID::ID19));
     ExpectTheGameCovers(kBeforeTheSuperScientist);
+}
+
+class ChainRoadFromTheSuperScientist : public UpperRoomsLeg {
+protected:
+    ChainRoadFromTheSuperScientist() : UpperRoomsLeg("hoplin-chain-road-super-scientist") {}
+};
+
+TEST_F(ChainRoadFromTheSuperScientist, APlayerBringsDownTheSuperScientistAndRepairsTheReactorCore) {
+    ASSERT_NO_FATAL_FAILURE(RestartAt(kBeforeTheSuperScientist));
+    // The beacon's acorns buy a stronger zap and quicker regeneration on the way up.
+    ASSERT_NO_FATAL_FAILURE(BuyAtTheFurnace(
+        {UpgradeKind::ZapPower, UpgradeKind::HealthRegen, UpgradeKind::HealthRegen}, kEighthRoomClearing));
+    const float fullHealth = PlayerController::Instance()->MaxHealth();
+    float lowest = 0.0f;
+    ASSERT_NO_FATAL_FAILURE(FightTheBossAt(ID::ID19, kEighthRoomClearing, lowest));
+    EXPECT_LT(lowest, 0.9f * fullHealth) << "the boss's blows told";
+    ASSERT_NO_FATAL_FAILURE(Claim(ID::ID19, ID::ID29));
+
+    // Its fall opened the ninth room, the last.
+    ASSERT_NO_FATAL_FAILURE(WalkThroughTheRoomsTo(kCoreFront));
+    ASSERT_NO_FATAL_FAILURE(RepairForTheMission(ID::ID29, kCoreFront));
+    EXPECT_EQ(Field("objective"), "Room8:1/1") << Status();
+    ASSERT_NO_FATAL_FAILURE(Claim(ID::ID29, ID::ID20));
+    ExpectTheGameCovers(kBeforeGeneralGrater);
+}
+
+class ChainRoadFromGeneralGrater : public UpperRoomsLeg {
+protected:
+    ChainRoadFromGeneralGrater() : UpperRoomsLeg("hoplin-chain-road-general-grater") {}
+
+    // By the third room's farm, and the fourth room's lab: its front, its switch and the pad
+    // that opens its panel.
+    static constexpr Point kByTheFarm{48.0f, 574.0f};
+    static constexpr Point kLabFront{-55.0f, 818.0f};
+    static constexpr Point kLabSwitch{-55.0f, 830.0f};
+    static constexpr Point kLabPad{-33.0f, 830.0f};
+    // The lab's first walking-speed level takes two minutes.
+    static constexpr int kLabJobSeconds = 120;
+
+    void TapButton(const engine::ui::Button* button) {
+        ASSERT_NE(button, nullptr);
+        TapAt(*button->gameObject().GetComponent<engine::ui::RectTransform>());
+    }
+
+    static bool Shown(const char* name) {
+        const engine::GameObject* object = engine::World::Get().Find(name);
+        return object && object->ActiveInHierarchy();
+    }
+
+    // The next level of the farm's acorns an hour, bought from its panel beside it.
+    void UpgradeTheFarm() {
+        thumb_.WalkTo(kByTheFarm);
+        Step(kFramesPerSecond / 2);
+        TapOn("Farm Button");
+        ASSERT_EQ(Field("panel"), "Farm") << Status();
+        const UIFarm* panel = engine::World::Get().FindObjectOfType<UIFarm>();
+        ASSERT_NE(panel, nullptr);
+        for (const auto& item : panel->ItemList())
+            if (item && item->UpgradeType() == HoplinGameDataKeys::FarmUpgradeType::AcornPerHour) {
+                ASSERT_TRUE(item->PurchaseClickable()) << Status();
+                ASSERT_NO_FATAL_FAILURE(TapButton(item->PurchaseButton()));
+            }
+        TapOn("Farm Close");
+        ASSERT_EQ(Field("panel"), "Game") << Status();
+    }
+
+    // A walking-speed job bought on the lab's panel, waited out beside it, and applied by a step
+    // onto its switch.
+    void FinishALabUpgrade() {
+        thumb_.WalkTo(kLabPad, 1.5f);
+        Step(kFramesPerSecond / 2);
+        ASSERT_EQ(Field("panel"), "PrototypeLab") << Status();
+        const UIPrototypeLab* panel = engine::World::Get().FindObjectOfType<UIPrototypeLab>();
+        ASSERT_NE(panel, nullptr);
+        UIPrototypeLabUpgradeItem* speed = panel->Row(HoplinGameDataKeys::PrototypeLabUpgradeType::MoveSpeed);
+        ASSERT_NE(speed, nullptr);
+        ASSERT_TRUE(speed->PurchaseClickable()) << Status();
+        ASSERT_NO_FATAL_FAILURE(TapButton(speed->PurchaseButton()));
+        ASSERT_EQ(Field("lab").rfind("running:", 0), 0u) << Status();
+        ASSERT_NO_FATAL_FAILURE(StandByTheLabUntil(kLabFront, "done", kLabJobSeconds + 10));
+        ASSERT_NO_FATAL_FAILURE(StandByTheLabUntil(kLabSwitch, "idle", 30));
+    }
+
+    // Keeps to the spot by the lab, second by second, until the lab shows the state, closing its
+    // panel whenever the room's robots push the character back onto its pad.
+    void StandByTheLabUntil(Point spot, const std::string& state, int seconds) {
+        for (int second = 0; second < seconds && Field("lab") != state; ++second) {
+            if (Field("panel") == "PrototypeLab")
+                TapOn("Lab Close");
+            thumb_.WalkTo(spot, 1.5f, 6);
+            Step(kFramesPerSecond);
+        }
+        ASSERT_EQ(Field("lab"), state) << Status();
+    }
+
+    // The terminator's HUD button and the stand-in rewarded ad that brings it.
+    void SummonTheTerminator() {
+        TapOn("Terminator Activate Button");
+        ASSERT_EQ(Field("panel"), "Confirm") << Status();
+        TapOn("confirm_watch");
+    }
+
+    // The shop's free bronze box after the stand-in ad, opened and put away.
+    void OpenTheFreeLootBox() {
+        thumb_.PressOn("hud_shop_button", 2);
+        ASSERT_EQ(Field("panel"), "PremiumShop") << Status();
+        Step(2 * kFramesPerSecond);
+        ASSERT_TRUE(Shown("shop_item_LootBoxTier1_free")) << Status();
+        thumb_.PressOn("shop_item_LootBoxTier1_free", 2);
+        ASSERT_EQ(Field("panel"), "Confirm") << Status();
+        thumb_.PressOn("confirm_watch", 2);
+        for (int frame = 0; frame < 20 * kFramesPerSecond && Field("panel") != "LootBox"; ++frame)
+            Step(1);
+        ASSERT_EQ(Field("panel"), "LootBox") << Status();
+        Step(kFramesPerSecond / 2);
+        thumb_.PressOn("lootbox_tap", 2);
+        Step(2 * kFramesPerSecond);
+        thumb_.PressOn("lootbox_back", 2);
+        Step(kFramesPerSecond);
+        thumb_.PressOn("shop_close", 2);
+        ASSERT_EQ(Field("panel"), "Game") << Status();
+    }
+};
+
+TEST_F(ChainRoadFromGeneralGrater, APlayerBringsDownGeneralGraterAndPlaysTheChainToItsEnd) {
+    ASSERT_NO_FATAL_FAILURE(RestartAt(kBeforeGeneralGrater));
+    ASSERT_NO_FATAL_FAILURE(WalkThroughTheRoomsTo(kNinthRoomClearing));
+    const float fullHealth = PlayerController::Instance()->MaxHealth();
+    float lowest = 0.0f;
+    ASSERT_NO_FATAL_FAILURE(FightTheBossAt(ID::ID20, kNinthRoomClearing, lowest));
+    EXPECT_LT(lowest, 0.9f * fullHealth) << "the boss's blows told";
+    ASSERT_NO_FATAL_FAILURE(Claim(ID::ID20, ID::ID6));
+
+    // Back down to the third room, whose farm the farm mission's start unlocked.
+    ASSERT_NO_FATAL_FAILURE(WalkThroughTheRoomsTo(kByTheFarm));
+    ASSERT_NO_FATAL_FAILURE(UpgradeTheFarm());
+    ASSERT_TRUE(StepUntilCompleted(ID::ID6, kFramesPerSecond)) << Status();
+    ASSERT_NO_FATAL_FAILURE(Claim(ID::ID6, ID::ID9));
+
+    // The fourth room's lab.
+    ASSERT_NO_FATAL_FAILURE(WalkThroughTheRoomsTo(kLabFront));
+    thumb_.WalkTo(kLabFront);
+    ASSERT_TRUE(StepUntilCompleted(ID::ID9, 2 * kFramesPerSecond)) << Status();
+    ASSERT_NO_FATAL_FAILURE(Claim(ID::ID9, ID::ID10));
+    ASSERT_NO_FATAL_FAILURE(FinishALabUpgrade());
+    ASSERT_TRUE(StepUntilCompleted(ID::ID10, kFramesPerSecond)) << Status();
+    ASSERT_NO_FATAL_FAILURE(Claim(ID::ID10, ID::ID27));
+
+    // The terminator, whose button has stood on the HUD since the Super Chef fell.
+    ASSERT_NO_FATAL_FAILURE(SummonTheTerminator());
+    ASSERT_TRUE(StepUntilCompleted(ID::ID27, 20 * kFramesPerSecond)) << Status();
+    ASSERT_NO_FATAL_FAILURE(Claim(ID::ID27, ID::ID18));
+
+    // The loot box, the chain's last mission: its claim leaves no mission at hand.
+    ASSERT_NO_FATAL_FAILURE(OpenTheFreeLootBox());
+    ASSERT_TRUE(StepUntilCompleted(ID::ID18, kFramesPerSecond)) << Status();
+    MissionUIItemView* row = Row(ID::ID18);
+    ASSERT_NE(row, nullptr);
+    TapAt(*row->Transform());
+    ASSERT_EQ(Field("panel"), "Collect") << Status();
+    TapOn("collect_ok");
+    EXPECT_EQ(Field("panel"), "Game") << Status();
+    EXPECT_EQ(Field("mission"), "none") << "the chain is played to its end: " << Status();
 }
 
 }  // namespace
