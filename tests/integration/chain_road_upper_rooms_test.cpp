@@ -17,6 +17,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/widgets/Button.h"
 #include "integration/chain_checkpoint.h"
+#include "integration/farm_panel.h"
 #include "player/PlayerController.h"
 #include "ui/Farm/UIFarm.h"
 #include "ui/Lab/UIPrototypeLab.h"
@@ -189,17 +190,14 @@ protected:
 
     // By the third room's farm, and the fourth room's lab: its front, its switch and the pad
     // that opens its panel.
-    static constexpr Point kByTheFarm{48.0f, 574.0f};
+    static constexpr Point kByTheFarm = banking_test::kByTheFarm;
     static constexpr Point kLabFront{-55.0f, 818.0f};
     static constexpr Point kLabSwitch{-55.0f, 830.0f};
     static constexpr Point kLabPad{-33.0f, 830.0f};
     // The lab's first walking-speed level takes two minutes.
     static constexpr int kLabJobSeconds = 120;
 
-    void TapButton(const engine::ui::Button* button) {
-        ASSERT_NE(button, nullptr);
-        TapAt(*button->gameObject().GetComponent<engine::ui::RectTransform>());
-    }
+    void TapButton(const engine::ui::Button* button) { claims_.TapButton(button); }
 
     static bool Shown(const char* name) {
         const engine::GameObject* object = engine::World::Get().Find(name);
@@ -208,11 +206,7 @@ protected:
 
     // The next level of the farm's acorns an hour, bought from its panel beside it.
     void UpgradeTheFarm() {
-        thumb_.WalkTo(kByTheFarm);
-        Step(kFramesPerSecond / 2);
-        TapOn("Farm Button");
-        ASSERT_EQ(Field("panel"), "Farm") << Status();
-        const UIFarm* panel = engine::World::Get().FindObjectOfType<UIFarm>();
+        const UIFarm* panel = banking_test::OpenTheFarmPanel(game_, thumb_, claims_);
         ASSERT_NE(panel, nullptr);
         for (const auto& item : panel->ItemList())
             if (item && item->UpgradeType() == HoplinGameDataKeys::FarmUpgradeType::AcornPerHour) {

@@ -26,6 +26,7 @@
 #include "foundation/assets/AssetController.h"
 #include "foundation/save/SaveGameController.h"
 #include "integration/banking_game.h"
+#include "integration/farm_panel.h"
 #include "integration/mission_claims.h"
 #include "integration/thumb_steering.h"
 #include "player/PlayerController.h"
@@ -36,6 +37,7 @@
 
 namespace {
 
+using banking_test::kByTheFarm;
 using banking_test::Point;
 using ID = MissionTypes::MissionIDType;
 using FarmKind = HoplinGameDataKeys::FarmUpgradeType;
@@ -44,9 +46,8 @@ using RoomType = RoomTypes::RoomType;
 
 constexpr int kFramesPerSecond = 60;
 constexpr std::int64_t kStartTime = 1'800'000'000;
-// The farm (the third room's upper right), the ground its pieces land on, the way up through
-// the third room's gate, and the lab's switch and panel pad in the fourth room.
-constexpr Point kByTheFarm{48.0f, 574.0f};
+// The ground the farm's pieces land on, the way up through the third room's gate, and the lab's
+// switch and panel pad in the fourth room.
 constexpr Point kFarmLanding{55.0f, 572.0f};
 constexpr Point kBelowThirdGate{0.0f, 630.0f};
 constexpr Point kBeyondThirdGate{0.0f, 680.0f};
@@ -118,10 +119,8 @@ protected:
 
     void TapAt(const engine::ui::RectTransform& target) { claims_.TapAt(target); }
     void TapOn(const char* objectName) { claims_.TapOn(objectName); }
-    void TapButton(const engine::ui::Button* button) {
-        ASSERT_NE(button, nullptr);
-        TapAt(*button->gameObject().GetComponent<engine::ui::RectTransform>());
-    }
+    void TapButton(const engine::ui::Button* button) { claims_.TapButton(button); }
+    const UIFarm* OpenTheFarmPanel() { return banking_test::OpenTheFarmPanel(game_, thumb_, claims_); }
 
     bool StepUntilCompleted(ID id, int limitFrames) { return claims_.StepUntilCompleted(id, limitFrames); }
     void Claim(ID id, ID next) { claims_.Claim(id, next); }
@@ -176,11 +175,7 @@ TEST_F(FarmLabRoad, TheFarmMissionUnlocksAFullFarmWhoseAcornsArePickedUpAndWhose
     EXPECT_EQ(Field("farm"), "1/500") << Status();
 
     // The farm panel sells the next AcornPerHour level at its table's price.
-    thumb_.WalkTo(kByTheFarm);
-    Step(kFramesPerSecond / 2);
-    TapOn("Farm Button");
-    ASSERT_EQ(Field("panel"), "Farm") << Status();
-    const UIFarm* panel = engine::World::Get().FindObjectOfType<UIFarm>();
+    const UIFarm* panel = OpenTheFarmPanel();
     ASSERT_NE(panel, nullptr);
     UIFarmUpgradeItem* rate = nullptr;
     for (const auto& item : panel->ItemList())
@@ -212,10 +207,7 @@ TEST_F(FarmLabRoad, TheFarmMissionUnlocksAFullFarmWhoseAcornsArePickedUpAndWhose
 TEST_F(FarmLabRoad, ALabJobBoughtInItsPanelFinishesWhileClosedAndTheSwitchAppliesIt) {
     // The chain up to the lab: the farm mission's upgrade bought from the panel.
     ASSERT_NO_FATAL_FAILURE(Claim(ID::ID20, ID::ID6));
-    thumb_.WalkTo(kByTheFarm);
-    Step(kFramesPerSecond / 2);
-    TapOn("Farm Button");
-    const UIFarm* farmPanel = engine::World::Get().FindObjectOfType<UIFarm>();
+    const UIFarm* farmPanel = OpenTheFarmPanel();
     ASSERT_NE(farmPanel, nullptr);
     TapButton(farmPanel->ItemList().front()->PurchaseButton());
     TapOn("Farm Close");

@@ -12,6 +12,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/widgets/Button.h"
 #include "integration/banking_game.h"
 #include "integration/thumb_steering.h"
 
@@ -36,6 +37,11 @@ public:
         ASSERT_NE(object, nullptr) << objectName << ": " << game_.StatusLine();
         ASSERT_TRUE(object->ActiveInHierarchy()) << objectName << " is hidden: " << game_.StatusLine();
         TapAt(*object->GetComponent<engine::ui::RectTransform>());
+    }
+
+    void TapButton(const engine::ui::Button* button) {
+        ASSERT_NE(button, nullptr) << game_.StatusLine();
+        TapAt(*button->gameObject().GetComponent<engine::ui::RectTransform>());
     }
 
     bool StepUntilCompleted(ID id, int limitFrames) {
