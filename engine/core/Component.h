@@ -32,6 +32,17 @@ public:
         kPostRenderPhase = 8,
         kAllPhases = 15,
     };
+    // The contact callbacks a type may leave alone; contacts are delivered only to those it
+    // overrides.
+    enum ContactCallback : std::uint8_t {
+        kTriggerEnterCallback = 1,
+        kTriggerStayCallback = 2,
+        kTriggerExitCallback = 4,
+        kCollisionEnterCallback = 8,
+        kCollisionStayCallback = 16,
+        kCollisionExitCallback = 32,
+        kAllContactCallbacks = 63,
+    };
 
     Component() = default;
     ~Component() override = default;
@@ -88,6 +99,10 @@ public:
     // every phase.
     virtual std::uint8_t OverriddenPhases() const { return kAllPhases; }
     virtual const std::type_info& PhasesDescribedType() const { return typeid(Component); }
+    // Likewise for the contact callbacks (bits of ContactCallback), described for the same type.
+    virtual std::uint8_t OverriddenContactCallbacks() const { return kAllContactCallbacks; }
+    // Whether the contact callback `callback` may do anything for this component's type.
+    bool HearsContact(ContactCallback callback) const { return (contactCallbacks_ & callback) != 0; }
     // The phases (bits of Phase) whose callback this component has declared to do nothing in its
     // current state: the world passes over them without touching the component.
     std::uint8_t IdlePhases() const { return idlePhases_; }
@@ -138,6 +153,7 @@ private:
     bool destroyQueued_ = false;
     bool destroyCallbacksRun_ = false;  // OnDestroy runs once, however it was reached
     std::uint8_t phases_ = kAllPhases;
+    std::uint8_t contactCallbacks_ = kAllContactCallbacks;
     std::uint8_t idlePhases_ = 0;
     // The routines started on it that may still run (the world's list holds them in run order),
     // so that stopping them all costs what this component started, not what the world runs.
@@ -145,10 +161,10 @@ private:
 };
 
 namespace component_detail {
-// 0 when `Member` is still Component's own no-op callback, else `bit`.
-template <class Member>
-constexpr std::uint8_t PhaseBitIfOverridden(std::uint8_t bit) {
-    return std::is_same_v<Member, void (Component::*)()> ? 0 : bit;
+// 0 when `Member` is still Component's own no-op callback `BaseMember`, else `bit`.
+template <class Member, class BaseMember>
+constexpr std::uint8_t BitIfOverridden(std::uint8_t bit) {
+    return std::is_same_v<Member, BaseMember> ? 0 : bit;
 }
 }  // namespace component_detail
 

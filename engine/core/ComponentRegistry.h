@@ -30,25 +30,40 @@ public:
 
 // Inside the class body of a concrete component: its type name and the reflected fields bridge.
 // The class must also have a `template <class V> void Fields(V& v)` member (may be empty).
-// It also tells the world which per-frame phases the type overrides, so the others are skipped.
-#define HOPLIN_COMPONENT(Type)                                                                           \
-public:                                                                                                  \
-    static constexpr std::string_view kTypeName = #Type;                                                 \
-    std::string_view TypeName() const override {                                                         \
-        return kTypeName;                                                                                \
-    }                                                                                                    \
-    std::uint8_t OverriddenPhases() const override {                                                     \
-        using namespace ::engine::component_detail;                                                      \
-        return static_cast<std::uint8_t>(                                                                \
-            PhaseBitIfOverridden<decltype(&Type::FixedUpdate)>(::engine::Component::kFixedUpdatePhase) | \
-            PhaseBitIfOverridden<decltype(&Type::Update)>(::engine::Component::kUpdatePhase) |           \
-            PhaseBitIfOverridden<decltype(&Type::LateUpdate)>(::engine::Component::kLateUpdatePhase) |   \
-            PhaseBitIfOverridden<decltype(&Type::OnPostRender)>(::engine::Component::kPostRenderPhase)); \
-    }                                                                                                    \
-    const std::type_info& PhasesDescribedType() const override {                                         \
-        return typeid(Type);                                                                             \
-    }                                                                                                    \
+// It also tells the world which per-frame phases and contact callbacks the type overrides, so the
+// others are skipped.
+#define HOPLIN_COMPONENT(Type)                                                                               \
+public:                                                                                                      \
+    static constexpr std::string_view kTypeName = #Type;                                                     \
+    std::string_view TypeName() const override {                                                             \
+        return kTypeName;                                                                                    \
+    }                                                                                                        \
+    std::uint8_t OverriddenPhases() const override {                                                         \
+        return static_cast<std::uint8_t>(                                                                    \
+            HOPLIN_BIT_IF_OVERRIDDEN(Type, FixedUpdate, ::engine::Component::kFixedUpdatePhase) |            \
+            HOPLIN_BIT_IF_OVERRIDDEN(Type, Update, ::engine::Component::kUpdatePhase) |                      \
+            HOPLIN_BIT_IF_OVERRIDDEN(Type, LateUpdate, ::engine::Component::kLateUpdatePhase) |              \
+            HOPLIN_BIT_IF_OVERRIDDEN(Type, OnPostRender, ::engine::Component::kPostRenderPhase));            \
+    }                                                                                                        \
+    std::uint8_t OverriddenContactCallbacks() const override {                                               \
+        return static_cast<std::uint8_t>(                                                                    \
+            HOPLIN_BIT_IF_OVERRIDDEN(Type, OnTriggerEnter2D, ::engine::Component::kTriggerEnterCallback) |   \
+            HOPLIN_BIT_IF_OVERRIDDEN(Type, OnTriggerStay2D, ::engine::Component::kTriggerStayCallback) |     \
+            HOPLIN_BIT_IF_OVERRIDDEN(Type, OnTriggerExit2D, ::engine::Component::kTriggerExitCallback) |     \
+            HOPLIN_BIT_IF_OVERRIDDEN(Type, OnCollisionEnter2D,                                               \
+                                     ::engine::Component::kCollisionEnterCallback) |                         \
+            HOPLIN_BIT_IF_OVERRIDDEN(Type, OnCollisionStay2D, ::engine::Component::kCollisionStayCallback) | \
+            HOPLIN_BIT_IF_OVERRIDDEN(Type, OnCollisionExit2D, ::engine::Component::kCollisionExitCallback)); \
+    }                                                                                                        \
+    const std::type_info& PhasesDescribedType() const override {                                             \
+        return typeid(Type);                                                                                 \
+    }                                                                                                        \
     HOPLIN_REFLECT_VIRTUAL()
+
+// `bit` when `Type`'s `Member` callback is not Component's own no-op one, else 0.
+#define HOPLIN_BIT_IF_OVERRIDDEN(Type, Member, bit)                      \
+    ::engine::component_detail::BitIfOverridden<decltype(&Type::Member), \
+                                                decltype(&::engine::Component::Member)>(bit)
 
 // In one .cpp file per component type. The optional second argument names the registered base
 // type whose scene-callable methods the type inherits.

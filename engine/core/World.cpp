@@ -65,9 +65,11 @@ void World::Register(std::unique_ptr<GameObject> object) {
 
 void World::RegisterComponent(Component& component) {
     component.creationOrder_ = nextCreationOrder_++;
-    component.phases_ = typeid(component) == component.PhasesDescribedType()
-                            ? component.OverriddenPhases()
-                            : static_cast<std::uint8_t>(Component::kAllPhases);
+    const bool described = typeid(component) == component.PhasesDescribedType();
+    component.phases_ =
+        described ? component.OverriddenPhases() : static_cast<std::uint8_t>(Component::kAllPhases);
+    component.contactCallbacks_ = described ? component.OverriddenContactCallbacks()
+                                            : static_cast<std::uint8_t>(Component::kAllContactCallbacks);
     components_.push_back(&component);
     GameObject& owner = component.gameObject();
     if (batchDepth_ > 0) {

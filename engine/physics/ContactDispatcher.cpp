@@ -67,6 +67,18 @@ void ContactDispatcher::DeliverEvent(const ContactEvent& event, std::vector<Ref<
 
 namespace {
 
+Component::ContactCallback CallbackBit(ContactPhase phase, bool trigger) {
+    switch (phase) {
+        case ContactPhase::Enter:
+            return trigger ? Component::kTriggerEnterCallback : Component::kCollisionEnterCallback;
+        case ContactPhase::Stay:
+            return trigger ? Component::kTriggerStayCallback : Component::kCollisionStayCallback;
+        case ContactPhase::Exit:
+            break;
+    }
+    return trigger ? Component::kTriggerExitCallback : Component::kCollisionExitCallback;
+}
+
 std::string_view CallbackName(ContactPhase phase, bool trigger) {
     switch (phase) {
         case ContactPhase::Enter:
@@ -95,7 +107,7 @@ void CallEach(const std::vector<Ref<Component>>& recipients, std::string_view ca
 void ContactDispatcher::DeliverSide(Collider2D& self, Collider2D& other, ContactPhase phase, bool trigger,
                                     std::vector<Ref<Component>>& recipients) {
     recipients.clear();
-    CollectContactRecipients(self, recipients);
+    CollectContactRecipients(self, CallbackBit(phase, trigger), recipients);
     if (recipients.empty())
         return;
     if (trigger) {
@@ -133,12 +145,13 @@ void ContactDispatcher::DeliverSide(Collider2D& self, Collider2D& other, Contact
 
 // ---------------------------------------------------------------- recipients and contact data
 
-void CollectContactRecipients(const Collider2D& collider, std::vector<Ref<Component>>& out) {
-    const auto addFrom = [&out](const GameObject& object) {
+void CollectContactRecipients(const Collider2D& collider, Component::ContactCallback callback,
+                              std::vector<Ref<Component>>& out) {
+    const auto addFrom = [&out, callback](const GameObject& object) {
         if (!object.IsAlive() || !object.ActiveInHierarchy())
             return;
         for (const auto& component : object.Components()) {
-            if (component->IsActiveAndEnabled())
+            if (component->HearsContact(callback) && component->IsActiveAndEnabled())
                 out.emplace_back(component.get());
         }
     };

@@ -4,12 +4,12 @@
 #include <span>
 #include <vector>
 
+#include "engine/core/Component.h"
 #include "engine/core/Object.h"
 #include "engine/physics/ContactTracker.h"
 
 namespace engine {
 
-class Component;
 struct Collision2D;
 
 // Calls the trigger and collision callbacks of a round of contact events. Callbacks may create,
@@ -37,9 +37,11 @@ private:
     int depth_ = 0;
 };
 
-// Fills `out` with the active and enabled components that hear a collider's callbacks: those
-// on its object, then those on its rigid body's object when that is another one.
-void CollectContactRecipients(const Collider2D& collider, std::vector<Ref<Component>>& out);
+// Fills `out` with the active and enabled components that hear a collider's `callback`: those
+// on its object, then those on its rigid body's object when that is another one. Components whose
+// type leaves that callback as Component's no-op are passed over.
+void CollectContactRecipients(const Collider2D& collider, Component::ContactCallback callback,
+                              std::vector<Ref<Component>>& out);
 // The Collision2D the receiving collider `self` gets about `other`, with contact points when
 // they touch.
 void FillCollision(const Collider2D& self, const Collider2D& other, bool withContacts, Collision2D& out);

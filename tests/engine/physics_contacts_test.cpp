@@ -11,6 +11,7 @@
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/Collision2D.h"
+#include "engine/physics/ContactDispatcher.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/util/LogCapture.h"
@@ -44,6 +45,21 @@ private:
         if (hook)
             hook(what, other);
     }
+};
+
+// Counts only the stays of triggers: the other contact callbacks stay Component's own.
+class StayCounter : public Component {
+    HOPLIN_COMPONENT(StayCounter)
+public:
+    int stays = 0;
+    void OnTriggerStay2D(Collider2D& /*other*/) override { ++stays; }
+};
+
+// Adds an enter without describing itself with the macro, so its base's answer is not its own.
+class StayAndEnterCounter : public StayCounter {
+public:
+    int enters = 0;
+    void OnTriggerEnter2D(Collider2D& /*other*/) override { ++enters; }
 };
 
 class PhysicsContacts : public test::WorldFixture {
@@ -137,6 +153,46 @@ TEST_F(PhysicsContacts, AThrowingRecipientIsLoggedAndTheOthersStillHear) {
     EXPECT_EQ(Of("Ball"), (Lines{"Ball trigger-enter Zone"}));
     EXPECT_TRUE(
         capture.Contains(LogType::Exception, "OnTriggerEnter2D of ContactLog on 'Zone' failed: zone broke"));
+}
+
+TEST_F(PhysicsContacts, RecipientsAreTheComponentsWhoseTypeOverridesTheCallback) {
+    GameObject* zone = Zone();
+    const Component* logger = zone->GetComponent<ContactLog>();
+    const Component* stays = zone->AddComponent<StayCounter>();
+    const Component* undescribed = zone->AddComponent<StayAndEnterCounter>();
+    const struct Case {
+        Component::ContactCallback callback;
+        std::vector<const Component*> recipients;
+    } cases[] = {
+        {Component::kTriggerEnterCallback, {logger, undescribed}},
+        {Component::kTriggerStayCallback, {logger, stays, undescribed}},
+        {Component::kTriggerExitCallback, {logger, undescribed}},
+        {Component::kCollisionEnterCallback, {logger, undescribed}},
+        {Component::kCollisionStayCallback, {logger, undescribed}},
+        {Component::kCollisionExitCallback, {logger, undescribed}},
+    };
+    std::vector<Ref<Component>> recipients;
+    for (const Case& c : cases) {
+        recipients.clear();
+        CollectContactRecipients(*zone->GetComponent<BoxCollider2D>(), c.callback, recipients);
+        std::vector<const Component*> got;
+        for (const Ref<Component>& r : recipients)
+            got.push_back(r.Get());
+        EXPECT_EQ(got, c.recipients) << "callback bit " << int{c.callback};
+    }
+}
+
+TEST_F(PhysicsContacts, PartialListenersHearTheCallbacksTheyOverride) {
+    GameObject* zone = Zone();
+    const auto* stays = zone->AddComponent<StayCounter>();
+    const auto* undescribed = zone->AddComponent<StayAndEnterCounter>();
+    Ball({-40, 0}, {300, 0});  // inside for eight steps: one enter, seven stays
+    for (int i = 0; i < 20; ++i)
+        Step();
+    EXPECT_EQ(Of("Zone").size(), 9u);
+    EXPECT_EQ(stays->stays, 7);
+    EXPECT_EQ(undescribed->stays, 7);
+    EXPECT_EQ(undescribed->enters, 1);
 }
 
 TEST_F(PhysicsContacts, TriggerStaysOncePerStepAtRest) {
