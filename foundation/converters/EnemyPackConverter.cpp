@@ -59,6 +59,27 @@ std::vector<std::string> ColumnKeys(std::string_view header) {
     return keys;
 }
 
+bool AllDistinct(const std::vector<std::string>& keys) {
+    for (std::size_t i = 0; i < keys.size(); ++i) {
+        for (std::size_t j = 0; j < i; ++j) {
+            if (keys[i] == keys[j]) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
+// With distinct column keys a member is appended without the search for an earlier member of
+// its key that assigning by key makes (fifty columns, a search per cell).
+void SetMember(Json& record, const std::string& key, Json value, bool distinctKeys) {
+    if (distinctKeys) {
+        record.get_ref<Json::object_t&>().emplace_back(key, std::move(value));
+    } else {
+        record[key] = std::move(value);
+    }
+}
+
 SheetCurrencyAmounts DropOf(const EnemyPackDataConverter& r) {
     SheetCurrencyAmounts drop;
     drop.acorn = r.Acorn;
@@ -146,7 +167,9 @@ Converted<std::string> EnemyPackCsvToJson(std::string_view csv) {
         return std::string("{}");
     }
     const std::vector<std::string> keys = ColumnKeys(lines[0]);
+    const bool distinctKeys = AllDistinct(keys);
     Json records = Json::array();
+    records.get_ref<Json::array_t&>().reserve(lines.size() - 1);
     for (std::size_t i = 1; i < lines.size(); ++i) {
         const std::vector<std::string_view> cells = CsvText::SplitCells(lines[i]);
         const int line = static_cast<int>(i + 1);
@@ -155,7 +178,8 @@ Converted<std::string> EnemyPackCsvToJson(std::string_view csv) {
             continue;
         }
         Json record = Json::object();
-        record["Room"] = std::string(cells[0]);
+        record.get_ref<Json::object_t&>().reserve(keys.size());
+        SetMember(record, keys[0], Json(std::string(cells[0])), distinctKeys);
         for (std::size_t c = 1; c < cells.size(); ++c) {
             std::optional<Json> value = CellValue(cells[c]);
             if (!value) {
@@ -163,7 +187,7 @@ Converted<std::string> EnemyPackCsvToJson(std::string_view csv) {
                                       "column " + keys[c] + " holds neither a number nor a word: '" +
                                           std::string(cells[c]) + "'"};
             }
-            record[keys[c]] = std::move(*value);
+            SetMember(record, keys[c], std::move(*value), distinctKeys);
         }
         records.push_back(std::move(record));
     }

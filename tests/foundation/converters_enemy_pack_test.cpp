@@ -65,6 +65,20 @@ TEST(EnemyPackSheetTest, AWordEndingInASuffixLetterStaysAWord) {
     EXPECT_EQ(record["EditorEnemyType"], "GuardRobotT");
 }
 
+TEST(EnemyPackSheetTest, ARepeatedColumnKeepsItsFirstPlaceAndItsLastCell) {
+    // "Room" again after the first column, and a name that only spaces tell apart.
+    const std::string csv = "Rooms,ID,Health,Room,Heal th\n2,5,10,3,20\n";
+    const Converted<std::string> json = EnemyPackConverter::EnemyPackCsvToJson(csv);
+    ASSERT_TRUE(json.Ok());
+    const engine::Json record = (*engine::ParseJsonText(json.Value(), nullptr))["EnemyPackDataArray"][0];
+    ASSERT_EQ(record.size(), 3u);
+    const auto first = record.items().begin();
+    EXPECT_EQ(first.key(), "Room");
+    EXPECT_EQ(record["Room"], 3);
+    EXPECT_EQ(record["ID"], 5);
+    EXPECT_EQ(record["Health"], 20);
+}
+
 TEST(EnemyPackSheetTest, ACellThatIsNeitherNumberNorWordFailsWithItsLine) {
     const std::string tail = "601,2,0,3,20,5,Normal,GuardRobot,3,Normal,#,,Any,false,0,0,0,0,0,FALSE,x";
     const Converted<std::string> json =

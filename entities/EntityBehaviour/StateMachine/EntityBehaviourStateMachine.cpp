@@ -1,7 +1,35 @@
 #include "entities/EntityBehaviour/StateMachine/EntityBehaviourStateMachine.h"
 
+#include <functional>
+#include <typeinfo>
+
 #include "devtools/logging/Debug.h"
 #include "entities/EntityBehaviour/StateMachine/ControlStates.h"
+
+namespace {
+
+// For each node, the index of the first node with its GUID (the node a look-up by that GUID
+// finds). GUIDs are compared by hash first, so only true twins are compared in full.
+std::vector<std::size_t> FirstNodeOfEachGuid(const std::vector<std::unique_ptr<StateNode>>& nodes) {
+    std::vector<std::size_t> hashes;
+    hashes.reserve(nodes.size());
+    for (const auto& node : nodes) {
+        hashes.push_back(std::hash<std::string>{}(node->GUID));
+    }
+    std::vector<std::size_t> first(nodes.size());
+    for (std::size_t i = 0; i < nodes.size(); ++i) {
+        first[i] = i;
+        for (std::size_t j = 0; j < i; ++j) {
+            if (hashes[j] == hashes[i] && nodes[j]->GUID == nodes[i]->GUID) {
+                first[i] = j;
+                break;
+            }
+        }
+    }
+    return first;
+}
+
+}  // namespace
 
 std::unique_ptr<EntityBehaviourStateMachine> EntityBehaviourStateMachine::CreateEntityBehaviourStateMachine()
     const {
@@ -19,11 +47,24 @@ std::unique_ptr<EntityBehaviourStateMachine> EntityBehaviourStateMachine::Create
 }
 
 void EntityBehaviourStateMachine::RelinkNodes(EntityBehaviourStateMachine& copiedStateMachine) const {
+    const std::vector<std::size_t> firstOfGuid = FirstNodeOfEachGuid(nodes_);
+    const auto& copies = copiedStateMachine.nodes_;
+    // The node of the target's GUID in the copy: clones sit at their template's index.
+    const auto copyOf = [&](const StateNode& target) {
+        for (std::size_t i = 0; i < nodes_.size(); ++i) {
+            if (nodes_[i].get() == &target) {
+                return copies[firstOfGuid[i]].get();
+            }
+        }
+        return copiedStateMachine.GetStateByGUID(target.GUID);
+    };
     copiedStateMachine.RootNode = nullptr;
-    for (const auto& node : copiedStateMachine.nodes_) {
-        node->RelinkNodes(*this, copiedStateMachine);
-        if (dynamic_cast<StartingState*>(node.get()) != nullptr) {
-            copiedStateMachine.RootNode = node.get();
+    for (std::size_t i = 0; i < copies.size(); ++i) {
+        StateNode& copy = *copies[i];
+        copy.RelinkEdgesLike(*nodes_[firstOfGuid[i]], copyOf);
+        // The kind is final: comparing types answers what a cast would, without its search.
+        if (typeid(copy) == typeid(StartingState)) {
+            copiedStateMachine.RootNode = &copy;
         }
     }
 }

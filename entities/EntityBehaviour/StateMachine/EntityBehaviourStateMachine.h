@@ -19,7 +19,6 @@ public:
     // Called on the template: a private copy whose edges point into the copy and whose root is
     // the copied starting node.
     std::unique_ptr<EntityBehaviourStateMachine> CreateEntityBehaviourStateMachine() const;
-    void RelinkNodes(EntityBehaviourStateMachine& copiedStateMachine) const;
 
     // One step of the node in force; the result is the node in force afterwards.
     StateNode* OnUpdate(EntityBehaviour& entity);
@@ -46,6 +45,8 @@ public:
     StateNode* CurrentNode = nullptr;
 
 private:
+    // `copiedStateMachine` holds a clone of each of this graph's nodes, in the same order.
+    void RelinkNodes(EntityBehaviourStateMachine& copiedStateMachine) const;
     void ReportNodeWithoutNext(const StateNode& node);
 
     std::vector<std::unique_ptr<StateNode>> nodes_;

@@ -1,7 +1,6 @@
 #include "entities/EntityBehaviour/StateMachine/StateNode.h"
 
 #include "entities/EntityBehaviour/EntityBehaviour.h"
-#include "entities/EntityBehaviour/StateMachine/EntityBehaviourStateMachine.h"
 
 StateNode* StateNode::UpdateState(EntityBehaviour& entity) {
     if (!Started) {
@@ -19,16 +18,6 @@ StateNode* StateNode::UpdateState(EntityBehaviour& entity) {
         Started = false;
     }
     return NextState;
-}
-
-void StateNode::RelinkNodes(const EntityBehaviourStateMachine& original, EntityBehaviourStateMachine& copy) {
-    const StateNode* twin = original.GetStateByGUID(GUID);
-    for (const NodeTransitionType edge : RelinkedEdges()) {
-        const StateNode* target = twin != nullptr ? twin->Children().Get(edge) : nullptr;
-        if (target != nullptr) {
-            ChildDictionary_.Set(edge, copy.GetStateByGUID(target->GUID));
-        }
-    }
 }
 
 void StateNode::InvokeAction(EntityBehaviour& entity, const std::string& methodName) {

@@ -30,8 +30,17 @@ public:
     virtual void DrawStateGizmos(EntityBehaviour& /*entity*/) {}
     // A new node with this node's fields; its edges still name this node's graph.
     virtual std::unique_ptr<StateNode> Clone() const = 0;
-    // Points the edges this kind relinks at the copy's nodes of the same GUIDs.
-    virtual void RelinkNodes(const EntityBehaviourStateMachine& original, EntityBehaviourStateMachine& copy);
+    // On a copy: points the edges this kind relinks at `copyOf(target)` for each target of the
+    // same edge of `twin`, the template node it was copied from; an edge the twin leaves unwired
+    // is left alone.
+    template <class CopyOf>
+    void RelinkEdgesLike(const StateNode& twin, const CopyOf& copyOf) {
+        for (const NodeTransitionType edge : RelinkedEdges()) {
+            if (const StateNode* target = twin.Children().Get(edge)) {
+                ChildDictionary_.Set(edge, copyOf(*target));
+            }
+        }
+    }
     // Reads the kind's authored fields from a graph file.
     virtual void ReadFields(const engine::Json& fields, engine::ReadContext& context) = 0;
 
