@@ -70,7 +70,7 @@ bool AssetController::LoadAsset(std::string playerUpgradeJSON, std::string enemy
         RemoteDataTexts{std::move(playerUpgradeJSON), std::move(enemyPackJSON), std::move(prototypeLabJSON),
                         std::move(farmJSON), std::move(languageJSON), std::move(adRewardCSV),
                         std::move(adEnticementCSV), std::move(missionJSON), std::move(buffJSON),
-                        std::move(shopJSON), std::move(shopDynamicCSV), std::move(equipmentJSON)});
+                        std::move(shopJSON), std::move(shopDynamicCSV), std::move(equipmentJSON), nullptr});
 }
 
 bool AssetController::LoadAsset(const RemoteDataTexts& texts) {

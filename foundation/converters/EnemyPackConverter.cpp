@@ -1,6 +1,8 @@
 #include "foundation/converters/EnemyPackConverter.h"
 
+#include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <optional>
 #include <vector>
 
@@ -57,6 +59,10 @@ std::vector<std::string> ColumnKeys(std::string_view header) {
     }
     keys.front() = "Room";
     return keys;
+}
+
+bool IsAscii(std::string_view text) {
+    return std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
 }
 
 bool AllDistinct(const std::vector<std::string>& keys) {
@@ -158,57 +164,11 @@ void KeepLiveRow(HoplinGameDataAsset::EnemyPackTable& table, HoplinGameDataAsset
     }
 }
 
-}  // namespace
-
-Converted<std::string> EnemyPackCsvToJson(std::string_view csv) {
-    const std::vector<std::string_view> lines = CsvText::SplitLinesAtAnyBreak(csv);
-    if (lines.size() < 2) {
-        Debug::LogWarning("CSV is missing headers or data lines.");
-        return std::string("{}");
-    }
-    const std::vector<std::string> keys = ColumnKeys(lines[0]);
-    const bool distinctKeys = AllDistinct(keys);
-    Json records = Json::array();
-    records.get_ref<Json::array_t&>().reserve(lines.size() - 1);
-    for (std::size_t i = 1; i < lines.size(); ++i) {
-        const std::vector<std::string_view> cells = CsvText::SplitCells(lines[i]);
-        const int line = static_cast<int>(i + 1);
-        if (cells.size() != keys.size()) {
-            Debug::LogWarning("Line " + std::to_string(line) + " skipped due to mismatched column count.");
-            continue;
-        }
-        Json record = Json::object();
-        record.get_ref<Json::object_t&>().reserve(keys.size());
-        SetMember(record, keys[0], Json(std::string(cells[0])), distinctKeys);
-        for (std::size_t c = 1; c < cells.size(); ++c) {
-            std::optional<Json> value = CellValue(cells[c]);
-            if (!value) {
-                return TableReadError{kKey, line,
-                                      "column " + keys[c] + " holds neither a number nor a word: '" +
-                                          std::string(cells[c]) + "'"};
-            }
-            SetMember(record, keys[c], std::move(*value), distinctKeys);
-        }
-        records.push_back(std::move(record));
-    }
-    Json root = Json::object();
-    root["EnemyPackDataArray"] = std::move(records);
-    return engine::DumpPrettyJson(root);
-}
-
-Converted<HoplinGameDataAsset::EnemyPackTable> EnemyPackDataLoadJsonFromString(
-    std::string_view json, const HoplinGameDataAsset::EnemyPackTable* liveTable) {
-    std::string error;
-    const std::optional<Json> parsed = engine::ParseJsonText(json, &error);
-    if (!parsed) {
-        return TableReadError{kKey, 0, "intermediate JSON does not read: " + error};
-    }
-    EnemyPackDataArrayConverter array;
-    engine::ReadContext context;
-    LenientJson::Read(*parsed, array, context);
-    ReportLenientReadProblems(kKey, context);
+// Archived packs and packs of no known id are left out; a later pack replaces an earlier one.
+HoplinGameDataAsset::EnemyPackTable TableOf(const std::vector<EnemyPackDataConverter>& records,
+                                            const HoplinGameDataAsset::EnemyPackTable* liveTable) {
     HoplinGameDataAsset::EnemyPackTable table;
-    for (const EnemyPackDataConverter& record : array.EnemyPackDataArray) {
+    for (const EnemyPackDataConverter& record : records) {
         if (record.Archived) {
             continue;
         }
@@ -225,6 +185,153 @@ Converted<HoplinGameDataAsset::EnemyPackTable> EnemyPackDataLoadJsonFromString(
         table.insert_or_assign(pack.PackId, std::move(pack));
     }
     return table;
+}
+
+// The header's column keys; nothing (with a warning) when the sheet has no data line.
+std::optional<std::vector<std::string>> SheetKeys(const std::vector<std::string_view>& lines) {
+    if (lines.size() < 2) {
+        Debug::LogWarning("CSV is missing headers or data lines.");
+        return std::nullopt;
+    }
+    return ColumnKeys(lines[0]);
+}
+
+// Each data line's cells as values in column order: the first as the text it is, the others as
+// CellValue reads them. A line of another number of cells is skipped with a warning; the first
+// cell that is neither a number nor a word fails the sheet.
+template <class OnLine>
+std::optional<TableReadError> ForEachLineOfValues(const std::vector<std::string_view>& lines,
+                                                  const std::vector<std::string>& keys, OnLine onLine) {
+    std::vector<Json> values;
+    for (std::size_t i = 1; i < lines.size(); ++i) {
+        const std::vector<std::string_view> cells = CsvText::SplitCells(lines[i]);
+        const int line = static_cast<int>(i + 1);
+        if (cells.size() != keys.size()) {
+            Debug::LogWarning("Line " + std::to_string(line) + " skipped due to mismatched column count.");
+            continue;
+        }
+        values.clear();
+        values.emplace_back(std::string(cells[0]));
+        for (std::size_t c = 1; c < cells.size(); ++c) {
+            std::optional<Json> value = CellValue(cells[c]);
+            if (!value) {
+                return TableReadError{kKey, line,
+                                      "column " + keys[c] + " holds neither a number nor a word: '" +
+                                          std::string(cells[c]) + "'"};
+            }
+            values.push_back(std::move(*value));
+        }
+        onLine(values);
+    }
+    return std::nullopt;
+}
+
+// For each field of a record, in declaration order, the last column of its name (the one a
+// JSON object keyed by column keeps), or -1.
+std::vector<int> ColumnOfEachField(const std::vector<std::string>& keys) {
+    std::vector<int> columns;
+    EnemyPackDataConverter probe;
+    engine::ForEachField(probe, [&](const char* name, auto& /*field*/) {
+        int column = -1;
+        for (std::size_t c = 0; c < keys.size(); ++c) {
+            if (keys[c] == name) {
+                column = static_cast<int>(c);
+            }
+        }
+        columns.push_back(column);
+    });
+    return columns;
+}
+
+// What writing a cell's value into JSON text and reading it back makes of it: a number that is
+// not finite is written as null, bytes that are not UTF-8 are replaced.
+void AsReadBack(Json& value) {
+    if (value.is_number_float() && !std::isfinite(value.get<double>())) {
+        value = nullptr;
+    } else if (value.is_string() && !IsAscii(value.get_ref<const std::string&>())) {
+        if (std::optional<Json> readBack = engine::ParseJsonText(engine::DumpCompactJson(value), nullptr)) {
+            value = std::move(*readBack);
+        }
+    }
+}
+
+}  // namespace
+
+Converted<std::string> EnemyPackCsvToJson(std::string_view csv) {
+    const std::vector<std::string_view> lines = CsvText::SplitLinesAtAnyBreak(csv);
+    const std::optional<std::vector<std::string>> keys = SheetKeys(lines);
+    if (!keys) {
+        return std::string("{}");
+    }
+    const bool distinctKeys = AllDistinct(*keys);
+    Json records = Json::array();
+    records.get_ref<Json::array_t&>().reserve(lines.size() - 1);
+    const std::optional<TableReadError> error =
+        ForEachLineOfValues(lines, *keys, [&](std::vector<Json>& values) {
+            Json record = Json::object();
+            record.get_ref<Json::object_t&>().reserve(keys->size());
+            for (std::size_t c = 0; c < values.size(); ++c) {
+                SetMember(record, (*keys)[c], std::move(values[c]), distinctKeys);
+            }
+            records.push_back(std::move(record));
+        });
+    if (error) {
+        return *error;
+    }
+    Json root = Json::object();
+    root["EnemyPackDataArray"] = std::move(records);
+    return engine::DumpPrettyJson(root);
+}
+
+Converted<EnemyPackSheetRows> EnemyPackCsvToRows(std::string_view csv) {
+    const std::vector<std::string_view> lines = CsvText::SplitLinesAtAnyBreak(csv);
+    const std::optional<std::vector<std::string>> keys = SheetKeys(lines);
+    EnemyPackSheetRows rows;
+    if (!keys) {
+        return rows;
+    }
+    const std::vector<int> columns = ColumnOfEachField(*keys);
+    rows.records.reserve(lines.size() - 1);
+    const engine::ReadPathScope array(rows.context, "EnemyPackDataArray");
+    const std::optional<TableReadError> error =
+        ForEachLineOfValues(lines, *keys, [&](std::vector<Json>& values) {
+            const engine::ReadPathScope index(rows.context, rows.records.size());
+            EnemyPackDataConverter& record = rows.records.emplace_back();
+            std::size_t field = 0;
+            engine::ForEachField(record, [&](const char* name, auto& member) {
+                const int column = columns[field++];
+                if (column >= 0) {
+                    Json& value = values[static_cast<std::size_t>(column)];
+                    AsReadBack(value);
+                    const engine::ReadPathScope scope(rows.context, name);
+                    LenientJson::Read(value, member, rows.context);
+                }
+            });
+        });
+    if (error) {
+        return *error;
+    }
+    return rows;
+}
+
+Converted<HoplinGameDataAsset::EnemyPackTable> EnemyPackDataLoadJsonFromString(
+    std::string_view json, const HoplinGameDataAsset::EnemyPackTable* liveTable) {
+    std::string error;
+    const std::optional<Json> parsed = engine::ParseJsonText(json, &error);
+    if (!parsed) {
+        return TableReadError{kKey, 0, "intermediate JSON does not read: " + error};
+    }
+    EnemyPackDataArrayConverter array;
+    engine::ReadContext context;
+    LenientJson::Read(*parsed, array, context);
+    ReportLenientReadProblems(kKey, context);
+    return TableOf(array.EnemyPackDataArray, liveTable);
+}
+
+Converted<HoplinGameDataAsset::EnemyPackTable> EnemyPackTableFromRows(
+    const EnemyPackSheetRows& rows, const HoplinGameDataAsset::EnemyPackTable* liveTable) {
+    ReportLenientReadProblems(kKey, rows.context);
+    return TableOf(rows.records, liveTable);
 }
 
 HoplinGameDataAsset::EnemyPackDataIDType GetPackID(int room, std::string_view id) {

@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "foundation/data/EnemyPackSheetRecords.h"
 #include "foundation/data/HoplinGameDataAsset.h"
 #include "foundation/data/TableReadError.h"
 #include "world/data/WorldTypes.h"
@@ -16,12 +17,21 @@ namespace EnemyPackConverter {
 // or texts when they start with a letter. A cell that is none of these fails.
 Converted<std::string> EnemyPackCsvToJson(std::string_view csv);
 
+// The same lines, warnings and failure as EnemyPackCsvToJson, but each line read straight into
+// its record as reading that JSON would.
+Converted<EnemyPackSheetRows> EnemyPackCsvToRows(std::string_view csv);
+
 // Archived packs and packs whose room and id name no pack are left out; a later pack with the
 // same id replaces the earlier. A row out of bounds (EnemyPackRowOutOfBounds) is logged and
 // skipped, and its pack keeps the row it has in `liveTable`, when given. Only a text that is
 // not JSON fails.
 Converted<HoplinGameDataAsset::EnemyPackTable> EnemyPackDataLoadJsonFromString(
     std::string_view json, const HoplinGameDataAsset::EnemyPackTable* liveTable = nullptr);
+
+// The table EnemyPackDataLoadJsonFromString builds, from rows already read; their reading
+// problems are reported here.
+Converted<HoplinGameDataAsset::EnemyPackTable> EnemyPackTableFromRows(
+    const EnemyPackSheetRows& rows, const HoplinGameDataAsset::EnemyPackTable* liveTable = nullptr);
 
 // "R" + room + "ID" + id, or ERROR when no pack has that name.
 HoplinGameDataAsset::EnemyPackDataIDType GetPackID(int room, std::string_view id);

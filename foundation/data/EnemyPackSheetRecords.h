@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/reflect/ReadContext.h"
+
 // The intermediate JSON of the enemy-pack sheet: one record per pack line, keyed by the sheet's
 // column names.
 struct EnemyPackDataConverter {
@@ -119,4 +121,11 @@ struct EnemyPackDataArrayConverter {
     void Fields(V& v) {
         v("EnemyPackDataArray", EnemyPackDataArray);
     }
+};
+
+// The sheet's lines read straight into their records, as reading their intermediate JSON would
+// give them, with the problems that reading met, reported when the table is built from them.
+struct EnemyPackSheetRows {
+    std::vector<EnemyPackDataConverter> records;
+    engine::ReadContext context;
 };

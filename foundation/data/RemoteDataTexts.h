@@ -1,6 +1,9 @@
 #pragma once
 
+#include <memory>
 #include <string>
+
+struct EnemyPackSheetRows;
 
 // The twelve texts the tables are rebuilt from, in the order the registry applies them. The four
 // upgrade and pack tables arrive already turned into their intermediate JSON; the others as the
@@ -18,4 +21,7 @@ struct RemoteDataTexts {
     std::string shopJSON;
     std::string shopDynamicJSON;
     std::string equipmentJSON;
+    // The pack sheet already read into its records, which then stand for `enemyPackJSON`:
+    // converting the built-in or remote sheets spares writing and reading back its JSON.
+    std::shared_ptr<const EnemyPackSheetRows> enemyPackRows = nullptr;
 };

@@ -1,5 +1,7 @@
 #include "foundation/data/RemoteSheetTexts.h"
 
+#include <memory>
+
 #include "economy/Upgrades/UpgradeSheetConverter.h"
 #include "foundation/converters/EnemyPackConverter.h"
 #include "foundation/converters/RemoteTableLimits.h"
@@ -49,7 +51,7 @@ Converted<RemoteDataTexts> ConvertForLoadAsset(const RemoteSheetTexts& sheets) {
     if (!player) {
         return player.Error();
     }
-    Converted<std::string> packs = EnemyPackConverter::EnemyPackCsvToJson(sheets.enemyPackCSV);
+    Converted<EnemyPackSheetRows> packs = EnemyPackConverter::EnemyPackCsvToRows(sheets.enemyPackCSV);
     if (!packs) {
         return packs.Error();
     }
@@ -61,8 +63,17 @@ Converted<RemoteDataTexts> ConvertForLoadAsset(const RemoteSheetTexts& sheets) {
     if (!farm) {
         return farm.Error();
     }
-    return RemoteDataTexts{player.TakeValue(),     packs.TakeValue(),      lab.TakeValue(),
-                           farm.TakeValue(),       sheets.languageCSV,     sheets.adRewardCSV,
-                           sheets.adEnticementCSV, sheets.missionJSON,     sheets.buffJSON,
-                           sheets.shopJSON,        sheets.shopDynamicJSON, sheets.equipmentJSON};
+    return RemoteDataTexts{player.TakeValue(),
+                           std::string(),
+                           lab.TakeValue(),
+                           farm.TakeValue(),
+                           sheets.languageCSV,
+                           sheets.adRewardCSV,
+                           sheets.adEnticementCSV,
+                           sheets.missionJSON,
+                           sheets.buffJSON,
+                           sheets.shopJSON,
+                           sheets.shopDynamicJSON,
+                           sheets.equipmentJSON,
+                           std::make_shared<const EnemyPackSheetRows>(packs.TakeValue())};
 }

@@ -49,7 +49,9 @@ Converted<StagedRemoteTables> ReadRemoteTables(const RemoteDataTexts& texts, con
     const bool read =
         Take(UpgradeTableReader::PlayerUpgradeJsonToData(texts.playerUpgradeJSON), staged.playerUpgrades,
              error) &&
-        Take(EnemyPackConverter::EnemyPackDataLoadJsonFromString(texts.enemyPackJSON, &livePacks),
+        Take(texts.enemyPackRows != nullptr
+                 ? EnemyPackConverter::EnemyPackTableFromRows(*texts.enemyPackRows, &livePacks)
+                 : EnemyPackConverter::EnemyPackDataLoadJsonFromString(texts.enemyPackJSON, &livePacks),
              staged.enemyPacks, error) &&
         Take(UpgradeTableReader::PrototypeLabLoadJsonFromString(texts.prototypeLabJSON), staged.prototypeLab,
              error) &&

@@ -5,9 +5,11 @@
 #include <string>
 #include <utility>
 
+#include "engine/reflect/JsonSerialize.h"
 #include "engine/reflect/JsonText.h"
 #include "engine/util/LogCapture.h"
 #include "foundation/converters/EnemyPackConverter.h"
+#include "foundation/converters/LenientJsonReader.h"
 
 namespace {
 
@@ -86,6 +88,44 @@ TEST(EnemyPackSheetTest, ACellThatIsNeitherNumberNorWordFailsWithItsLine) {
     ASSERT_FALSE(json.Ok());
     EXPECT_EQ(json.Error().key, "EnemyPackCSVString");
     EXPECT_EQ(json.Error().line, 2);
+}
+
+// Reading the sheet straight into rows must give what writing its JSON and reading that back
+// gives: the same records, the same problems at the same paths, the same failure.
+TEST(EnemyPackSheetTest, RowsReadStraightFromTheSheetMatchTheRowsReadThroughItsJson) {
+    const struct {
+        const char* what;
+        std::string csv;
+    } cases[] = {
+        {"plain packs", kHeader + "\n" + Line("2", "5", kPlainTail) + "\n" + Line(" 1 ", "x", kPlainTail)},
+        {"the earlier of two columns is unreadable", "Rooms,ID,Health,Health\n2,5,abc,20\n"},
+        {"the later of two columns is unreadable", "Rooms,ID,Health,Health\n2,5,20,abc\n"},
+        {"a second Room column", "Rooms,ID,Room\n2,5,3\n"},
+        {"cells of the wrong kind", "Rooms,ID,Archived,Tier,VisualType,Exp\nTwo,1.5,5,2.5,7,false\n"},
+        {"bytes that are not UTF-8",
+         "Rooms,ID,VisualType\n2,5,\xff\xfe"
+         "Bad\n\xc3,6,Elite\n"},
+        {"a suffix that overflows", "Rooms,ID,Health\n2,5,1e308K\n"},
+        {"skipped lines", "Rooms,ID,Health\n2,5\n2,6,1\n\n2,7,2,3\n"},
+        {"a cell that fails", "Rooms,ID,Health\n2,5,1\n2,6,#\n"},
+        {"no data line", "Rooms,ID,Health\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const Converted<std::string> json = EnemyPackConverter::EnemyPackCsvToJson(c.csv);
+        const Converted<EnemyPackSheetRows> rows = EnemyPackConverter::EnemyPackCsvToRows(c.csv);
+        ASSERT_EQ(rows.Ok(), json.Ok());
+        if (!json.Ok()) {
+            EXPECT_EQ(rows.Error().line, json.Error().line);
+            EXPECT_EQ(rows.Error().message, json.Error().message);
+            continue;
+        }
+        EnemyPackDataArrayConverter throughJson;
+        engine::ReadContext context;
+        LenientJson::Read(*engine::ParseJsonText(json.Value(), nullptr), throughJson, context);
+        EXPECT_EQ(engine::ToJson(rows.Value().records), engine::ToJson(throughJson.EnemyPackDataArray));
+        EXPECT_EQ(rows.Value().context.errors, context.errors);
+    }
 }
 
 TEST(EnemyPackSheetTest, TheTableReadsRowsDropsArchivedAndUnknownPacksAndKeepsTheLaterDuplicate) {

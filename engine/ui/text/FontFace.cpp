@@ -36,6 +36,32 @@ bool EnsureTtf() {
     return true;
 }
 
+// Four bytes a pixel with the alpha in a byte of its own and no colour key: the alpha is read
+// as it is, which is what converting the surface to RGBA32 first would copy.
+bool HasWholeByteAlpha(SDL_Surface& surface) {
+    const SDL_PixelFormat& format = *surface.format;
+    return format.BytesPerPixel == 4 && format.Amask == (0xFFu << format.Ashift) && format.Ashift % 8 == 0 &&
+           SDL_HasColorKey(&surface) == SDL_FALSE;
+}
+
+int AlphaByteOffset(const SDL_PixelFormat& format) {
+    const int byteOfShift = format.Ashift / 8;
+    return SDL_BYTEORDER == SDL_LIL_ENDIAN ? byteOfShift : 3 - byteOfShift;
+}
+
+void CopyAlpha(SDL_Surface& surface, int alphaByte, GlyphBitmap& bitmap) {
+    bitmap.width = surface.w;
+    bitmap.height = surface.h;
+    bitmap.alpha.resize(static_cast<size_t>(surface.w) * surface.h);
+    SDL_LockSurface(&surface);
+    for (int y = 0; y < surface.h; ++y) {
+        const auto* row = static_cast<const std::uint8_t*>(surface.pixels) + y * surface.pitch;
+        for (int x = 0; x < surface.w; ++x)
+            bitmap.alpha[static_cast<size_t>(y) * surface.w + x] = row[x * 4 + alphaByte];
+    }
+    SDL_UnlockSurface(&surface);
+}
+
 std::uint64_t Key(int size, char32_t cp) {
     return (static_cast<std::uint64_t>(static_cast<std::uint32_t>(size)) << 32) | cp;
 }
@@ -200,25 +226,17 @@ const GlyphBitmap* FontFace::Glyph(char32_t cp, int pixelSize) {
         glyphs_.clear();
     GlyphBitmap bitmap;
     if (TTF_Font* font = FontAt(pixelSize)) {
-        SDL_Surface* rendered = TTF_RenderGlyph32_Blended(font, cp, SDL_Color{255, 255, 255, 255});
-        SDL_Surface* surface =
-            rendered ? SDL_ConvertSurfaceFormat(rendered, SDL_PIXELFORMAT_RGBA32, 0) : nullptr;
-        if (surface) {
-            bitmap.width = surface->w;
-            bitmap.height = surface->h;
-            bitmap.ascent = TTF_FontAscent(font);
-            bitmap.alpha.resize(static_cast<size_t>(surface->w) * surface->h);
-            SDL_LockSurface(surface);
-            for (int y = 0; y < surface->h; ++y) {
-                const auto* row = static_cast<const std::uint8_t*>(surface->pixels) + y * surface->pitch;
-                for (int x = 0; x < surface->w; ++x)
-                    bitmap.alpha[static_cast<size_t>(y) * surface->w + x] = row[x * 4 + 3];
+        if (SDL_Surface* rendered = TTF_RenderGlyph32_Blended(font, cp, SDL_Color{255, 255, 255, 255})) {
+            if (HasWholeByteAlpha(*rendered)) {
+                CopyAlpha(*rendered, AlphaByteOffset(*rendered->format), bitmap);
+                bitmap.ascent = TTF_FontAscent(font);
+            } else if (SDL_Surface* surface = SDL_ConvertSurfaceFormat(rendered, SDL_PIXELFORMAT_RGBA32, 0)) {
+                CopyAlpha(*surface, 3, bitmap);
+                bitmap.ascent = TTF_FontAscent(font);
+                SDL_FreeSurface(surface);
             }
-            SDL_UnlockSurface(surface);
-            SDL_FreeSurface(surface);
-        }
-        if (rendered)
             SDL_FreeSurface(rendered);
+        }
     }
     const bool hasInk =
         std::any_of(bitmap.alpha.begin(), bitmap.alpha.end(), [](std::uint8_t a) { return a > 0; });
