@@ -12,7 +12,8 @@
 // the content), steady frames only, plus x_default_world (its instructions/frame over the default
 // world's), x_default_world_time, and the extra instructions per added object and per added
 // drawn item.
-// With HOPLIN_BENCH_WITHOUT_CALLGRIND set only the native figures are printed.
+// With HOPLIN_BENCH_WITHOUT_CALLGRIND set only the native figures are printed; with
+// HOPLIN_PERF_CONTROL_FIFO set, perf samples only the timed frames (bench/support/PerfControl.h).
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -23,6 +24,7 @@
 #include "bench/support/Baseline.h"
 #include "bench/support/Callgrind.h"
 #include "bench/support/HeadlessGame.h"
+#include "bench/support/PerfControl.h"
 #include "bench/support/ScaledEnemyContent.h"
 #include "entities/Enemy/EnemyStatusField.h"
 #include "foundation/loading/LoadSceneController.h"
@@ -83,11 +85,13 @@ NativeFigures PlayToSteadyFrames(bool inCallgrindChild, bool countColdStart) {
         bench::Callgrind::EndSection(kSteadyFrames);
         return figures;
     }
+    bench::PerfControl::Resume();
     const long long allocationsBefore = bench::AllocationCount();
     const double cpuBefore = bench::ThreadCpuSeconds();
     for (int i = 0; i < kTimedFrames; ++i)
         game.Step();
     figures.usPerFrame = (bench::ThreadCpuSeconds() - cpuBefore) * 1e6 / kTimedFrames;
+    bench::PerfControl::Pause();
     figures.allocationsPerFrame =
         static_cast<double>(bench::AllocationCount() - allocationsBefore) / kTimedFrames;
     figures.objects = static_cast<double>(game.app().world().ObjectCount());
