@@ -206,6 +206,8 @@ bool EnemyView::SetResume() {
     UnsettleFrame();
     _canUpdate = true;
     SetPhasesIdle(kLateUpdatePhase, false);
+    if (TurretAnimationView* turret = _turretAnimationView.Get())
+        turret->OnEnemyResumed();
     if (EntityBehaviour* driver = Driver())
         driver->EnableUpdate(true);
     return true;

@@ -79,8 +79,11 @@ void TurretAnimationView::Awake() {
 
 void TurretAnimationView::FixedUpdate() {
     EnemyView* enemy = _launchEnemy.Get();
-    if (!enemy || !enemy->CanUpdate())
+    if (!enemy || !enemy->CanUpdate()) {
+        // Nothing leans or fires while the enemy is paused, and only its resume ends the pause.
+        SetPhasesIdle(kFixedUpdatePhase, true);
         return;
+    }
     engine::Transform* main = _mainTransform.Get();
     const engine::Vector2 centre = XY(main ? main->Position() : transform().Position());
     engine::Transform* target = _targetTransform.Get();
@@ -113,6 +116,10 @@ void TurretAnimationView::FixedUpdate() {
         LaunchMissile(_bodyTarget.Get() ? _bodyTarget.Get() : target, _missileDamage, _missileSprite);
         enemy->SetAttackEnd();
     }
+}
+
+void TurretAnimationView::OnEnemyResumed() {
+    SetPhasesIdle(kFixedUpdatePhase, false);
 }
 
 void TurretAnimationView::SetTarget(engine::Transform* target, engine::Transform* bodyTarget,

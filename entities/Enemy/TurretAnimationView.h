@@ -43,6 +43,8 @@ public:
 
     void Awake() override;
     void FixedUpdate() override;
+    // Its enemy may update again: the head follows its target from the next fixed step on.
+    void OnEnemyResumed();
 
     void SetTarget(engine::Transform* target, engine::Transform* bodyTarget, float missileDamage);
     void PerformAttack(EnemyView& launchEnemy, const std::optional<std::string>& missileSprite);

@@ -6,12 +6,14 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "engine/render/SpriteRenderer.h"
 #include "entities/Enemy/EnemyRewards.h"
 #include "entities/Enemy/EnemyStats.h"
 #include "entities/Enemy/EnemyUIBar.h"
 #include "entities/Enemy/EnemyView.h"
 #include "entities/Enemy/ExperienceLabelView.h"
 #include "entities/Enemy/MissileView.h"
+#include "entities/Enemy/TurretAnimationView.h"
 #include "entities/EnemyPackView.h"
 #include "entity_test_support.h"
 #include "foundation/data/EnemyPackData.h"
@@ -238,6 +240,34 @@ TEST_F(EnemyTest, AMissileArcsFifteenUpHalfwayAndLandsOnAMovingTargetAfterItsFli
     EXPECT_NEAR(missile->TargetPosition().x, 30.0f, 1e-4f) << "the end point followed the target";
     EXPECT_NEAR(holder->transform().Position().x, 30.0f, 1e-3f);
     EXPECT_NEAR(holder->transform().Position().y, 5.0f, 1e-3f);
+}
+
+// A turret's head does not move while its enemy is paused, however long; the enemy's resume
+// makes it follow its target again from the next fixed step.
+TEST_F(EnemyTest, ATurretHeadRestsWhileItsEnemyIsPausedAndFollowsItsTargetOnceItResumes) {
+    engine::GameObject* body = engine::GameObject::Create("Turret");
+    body->SetActive(false);  // both views meet each other in their Awake, as in a prefab
+    body->AddComponent<engine::Rigidbody2D>()->SetGravityScale(0.0f);
+    engine::GameObject* barrel = engine::GameObject::Create("Barrel");
+    barrel->transform().SetParent(&body->transform());
+    auto* turret = body->AddComponent<TurretAnimationView>();
+    turret->_launcherBarrelSpriteRenderer = barrel->AddComponent<engine::SpriteRenderer>();
+    EnemyView* enemy = body->AddComponent<EnemyView>();
+    enemy->Setup(WorldTypes::EntityType::TinkerRobotT0);
+    body->SetActive(true);
+    engine::GameObject* target = engine::GameObject::Create("Target");
+    target->transform().SetPosition({10.0f, 0.0f, 0.0f});
+    turret->SetTarget(&target->transform(), &target->transform(), 0.0f);
+
+    enemy->SetPause();
+    StepSeconds(1.0f);
+    EXPECT_FLOAT_EQ(barrel->transform().Position().x, 0.0f);
+
+    enemy->SetResume();
+    StepSeconds(0.05f);
+    EXPECT_NEAR(barrel->transform().Position().x, 0.9f, 1e-4f)
+        << "leaning its radius' 0.9 towards the target";
+    EXPECT_FLOAT_EQ(barrel->transform().Position().y, 0.0f);
 }
 
 }  // namespace
