@@ -71,6 +71,7 @@ void World::RegisterComponent(Component& component) {
     component.contactCallbacks_ = described ? component.OverriddenContactCallbacks()
                                             : static_cast<std::uint8_t>(Component::kAllContactCallbacks);
     components_.push_back(&component);
+    GiveSlots(component);
     GameObject& owner = component.gameObject();
     if (batchDepth_ > 0) {
         if (!owner.inBatchRoots_) {
@@ -116,7 +117,7 @@ void World::EnableCallbacks(Component& c) {
     if (c.callbacksEnabled_)
         return;
     c.callbacksEnabled_ = true;
-    AddToEnabled(c);
+    QueueEnabledChange(c);
     GuardCallback(c, "OnEnable", [&] { c.OnEnable(); });
     if (!c.started_ && c.IsAlive())
         pendingStarts_.push_back(Ref<Component>(&c));
@@ -126,7 +127,7 @@ void World::DisableCallbacks(Component& c) {
     if (!c.callbacksEnabled_)
         return;
     c.callbacksEnabled_ = false;
-    enabledDirty_ = true;
+    QueueEnabledChange(c);
     GuardCallback(c, "OnDisable", [&] { c.OnDisable(); });
 }
 
@@ -177,11 +178,19 @@ void World::ComponentEnabledChanged(Component& c) {
     }
 }
 
-void World::AddToEnabled(Component& c) {
-    enabledDirty_ = true;
-    if (c.inEnabledList_)
-        return;  // still holds its slot from before a disable that was not merged yet
+void World::GiveSlots(Component& c) {
     c.inEnabledList_ = true;
+    c.dispatchSlot_ = enabled_.Append(&c);
+    for (size_t index = 0; index < kPhaseCount; ++index) {
+        if (c.phases_ & (1u << index))
+            c.phaseSlots_[index] = phaseLists_[index].Append(&c);
+    }
+}
+
+void World::QueueEnabledChange(Component& c) {
+    enabledDirty_ = true;
+    if (c.queueSlot_ != Component::kNoSlot || !c.inEnabledList_)
+        return;
     c.queueSlot_ = static_cast<std::uint32_t>(enableQueue_.size());
     enableQueue_.push_back(&c);
 }
@@ -190,64 +199,56 @@ void World::FlushEnabledChanges() {
     if (!enabledDirty_ || dispatchDepth_ > 0)
         return;
     enabledDirty_ = false;
-    std::erase(enableQueue_, nullptr);  // released while queued
-    std::sort(enableQueue_.begin(), enableQueue_.end(),
-              [](const Component* a, const Component* b) { return a->creationOrder_ < b->creationOrder_; });
-    // Both lists are in creation order: one merge, dropping what was disabled meanwhile.
-    auto keep = [](Component* c) {
+    for (Component* c : enableQueue_) {
+        if (!c)
+            continue;  // released while queued
         c->queueSlot_ = Component::kNoSlot;
-        if (c->callbacksEnabled_ && c->IsAlive())
-            return true;
-        c->inEnabledList_ = false;
-        c->dispatchSlot_ = Component::kNoSlot;
-        return false;
-    };
-    mergeScratch_.clear();
-    mergeScratch_.reserve(enabled_.size() + enableQueue_.size());
-    size_t i = 0;
-    size_t j = 0;
-    while (i < enabled_.size() || j < enableQueue_.size()) {
-        const bool takeQueued =
-            i == enabled_.size() || (j < enableQueue_.size() && enabled_[i] &&
-                                     enableQueue_[j]->creationOrder_ < enabled_[i]->creationOrder_);
-        Component* c = takeQueued ? enableQueue_[j++] : enabled_[i++];
-        if (c && keep(c)) {
-            c->dispatchSlot_ = static_cast<std::uint32_t>(mergeScratch_.size());
-            mergeScratch_.push_back(c);
-        }
+        WriteCalledBits(*c, c->callbacksEnabled_ && c->IsAlive());
     }
-    enabled_.swap(mergeScratch_);
     enableQueue_.clear();
-    RebuildPhaseLists();
 }
 
-void World::RebuildPhaseLists() {
+void World::WriteCalledBits(const Component& c, bool listed) {
+    enabled_.SetCalled(c.dispatchSlot_, listed);
     for (size_t index = 0; index < kPhaseCount; ++index) {
-        phaseLists_[index].clear();
-        phaseIdle_[index].clear();
-    }
-    for (Component* c : enabled_) {
-        for (size_t index = 0; index < kPhaseCount; ++index) {
-            if (c->phases_ & (1u << index)) {
-                c->phaseSlots_[index] = static_cast<std::uint32_t>(phaseLists_[index].size());
-                phaseLists_[index].push_back(c);
-                phaseIdle_[index].push_back(static_cast<std::uint8_t>((c->idlePhases_ >> index) & 1u));
-            }
-        }
+        if (c.phases_ & (1u << index))
+            phaseLists_[index].SetCalled(c.phaseSlots_[index], listed && !((c.idlePhases_ >> index) & 1u));
     }
 }
 
 void World::PhasesIdleChanged(const Component& c) {
     if (c.dispatchSlot_ == Component::kNoSlot)
         return;
-    for (size_t index = 0; index < kPhaseCount; ++index) {
-        if (c.phases_ & (1u << index))
-            phaseIdle_[index][c.phaseSlots_[index]] =
-                static_cast<std::uint8_t>((c.idlePhases_ >> index) & 1u);
+    WriteCalledBits(c, enabled_.IsCalled(c.dispatchSlot_));
+}
+
+void World::RebuildDispatchLists() {
+    DispatchList previous = std::move(enabled_);
+    enabled_.Clear();
+    for (DispatchList& list : phaseLists_)
+        list.Clear();
+    for (size_t slot = 0; slot < previous.Size(); ++slot) {
+        if (Component* c = previous.At(slot)) {
+            GiveSlots(*c);
+            WriteCalledBits(*c, previous.IsCalled(static_cast<std::uint32_t>(slot)));
+        }
     }
+    emptiedSlots_ = 0;
 }
 
 // ---------------------------------------------------------------- frame loop
+
+template <class Fn>
+void World::ForEachEnabled(std::uint8_t phase, std::string_view callback, Fn&& fn) {
+    FlushEnabledChanges();
+    ++dispatchDepth_;
+    const DispatchList& list = phase == 0 ? enabled_ : phaseLists_[PhaseIndex(phase)];
+    list.ForEachCalled([&](Component& c) {
+        if (c.callbacksEnabled_ && c.started_ && c.IsAlive())
+            GuardCallback(c, callback, [&] { fn(c); });
+    });
+    --dispatchDepth_;
+}
 
 void World::Step(float unscaledDeltaSeconds) {
     Time::State& t = Time::Mutable();
@@ -569,20 +570,19 @@ void World::Forget(Component& c) {
     for (EngineSystem* s : systems_)
         s->OnComponentReleased(c);
     c.destroyQueued_ = true;
+    // A component is forgotten again when its object goes after it.
     if (!c.inEnabledList_)
         return;
-    // Its slots are emptied in place, so the others keep their order; the next merge closes up.
-    if (c.dispatchSlot_ != Component::kNoSlot) {
-        enabled_[c.dispatchSlot_] = nullptr;
-        for (size_t index = 0; index < kPhaseCount; ++index) {
-            if (c.phases_ & (1u << index))
-                phaseLists_[index][c.phaseSlots_[index]] = nullptr;
-        }
+    c.inEnabledList_ = false;
+    // Its slots are emptied in place, so the others keep theirs.
+    enabled_.Empty(c.dispatchSlot_);
+    for (size_t index = 0; index < kPhaseCount; ++index) {
+        if (c.phases_ & (1u << index))
+            phaseLists_[index].Empty(c.phaseSlots_[index]);
     }
+    ++emptiedSlots_;
     if (c.queueSlot_ != Component::kNoSlot)
         enableQueue_[c.queueSlot_] = nullptr;
-    // A component is forgotten again when its object goes after it; by then a merge may have
-    // given its old slots to others.
     c.dispatchSlot_ = Component::kNoSlot;
     c.queueSlot_ = Component::kNoSlot;
 }
@@ -624,6 +624,8 @@ void World::CompactStorage() {
     if (!storageDirty_ || dispatchDepth_ > 0)
         return;
     std::erase(components_, nullptr);
+    if (emptiedSlots_ * 2 > enabled_.Size())
+        RebuildDispatchLists();
     std::erase_if(objects_, [](const auto& p) { return p == nullptr; });
     std::erase_if(routines_, [](const auto& r) {
         if (!r->done || r->running)

@@ -10,6 +10,7 @@
 
 #include "engine/core/CallbackGuard.h"
 #include "engine/core/Component.h"
+#include "engine/core/DispatchList.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Routine.h"
 
@@ -154,7 +155,10 @@ private:
     template <class Fn>
     void ForEachEnabled(std::uint8_t phase, std::string_view callback, Fn&& fn);
     void FlushEnabledChanges();
-    void RebuildPhaseLists();
+    // Sets the component's called bits: in every list while listed, in a phase list unless idle there.
+    void WriteCalledBits(const Component& c, bool listed);
+    void GiveSlots(Component& c);
+    void RebuildDispatchLists();
     // The phase list of one phase bit.
     static constexpr size_t PhaseIndex(std::uint8_t phase) {
         size_t index = 0;
@@ -164,7 +168,7 @@ private:
         }
         return index;
     }
-    void AddToEnabled(Component& c);
+    void QueueEnabledChange(Component& c);
     void ResumeRoutines(RoutineWait::Kind onlyKind);
     bool WaitIsOver(const RoutineWait& wait) const;
     void Resume(RoutineState& state);
@@ -185,20 +189,21 @@ private:
 
     std::vector<std::unique_ptr<GameObject>> objects_;
     std::vector<Component*> components_;
-    // The dispatch list, in creation order. Enabling queues a component and disabling only clears
-    // its flag; both are applied in one merge before the next phase, so switching many pooled
-    // objects costs one pass, not one pass each.
-    std::vector<Component*> enabled_;
-    // The dispatch list split by frame phase (fixed update, update, late update, post render):
-    // each holds, in the same order, the components of enabled_ whose type overrides the phase,
-    // so a phase walks only those. Rebuilt with every merge of enabled_.
+    // Every component with a slot, in creation order: each gets one when registered and keeps it
+    // until released, so a list only grows at its end and a switch on or off costs a bit. The
+    // called bits say which were enabled as of the last merge: enabling or disabling only queues
+    // the component, and the queue is applied before the next phase.
+    DispatchList enabled_;
+    // The same components split by frame phase (fixed update, update, late update, post render):
+    // each holds, in the same order, those whose type overrides the phase, so a phase walks only
+    // those. A slot is called while its component is enabled and not idle in that phase
+    // (Component::SetPhasesIdle), so a phase passes over sleepers without reading their memory.
     static constexpr size_t kPhaseCount = 4;
-    std::array<std::vector<Component*>, kPhaseCount> phaseLists_;
-    // Same index as the phase lists: 1 where the component is idle in that phase
-    // (Component::SetPhasesIdle), so a phase passes over it without reading its memory.
-    std::array<std::vector<std::uint8_t>, kPhaseCount> phaseIdle_;
+    std::array<DispatchList, kPhaseCount> phaseLists_;
+    // Slots emptied by released components; the lists are built anew once they are mostly empty.
+    size_t emptiedSlots_ = 0;
+    // Components enabled or disabled since the last merge (null: released meanwhile).
     std::vector<Component*> enableQueue_;
-    std::vector<Component*> mergeScratch_;
     bool enabledDirty_ = false;
     std::vector<Ref<Component>> pendingStarts_;
     std::vector<std::shared_ptr<RoutineState>> routines_;
@@ -217,24 +222,6 @@ private:
     std::int64_t nextCreationOrder_ = 1;
     bool storageDirty_ = false;
 };
-
-template <class Fn>
-void World::ForEachEnabled(std::uint8_t phase, std::string_view callback, Fn&& fn) {
-    FlushEnabledChanges();
-    ++dispatchDepth_;
-    const std::vector<Component*>& list = phase == 0 ? enabled_ : phaseLists_[PhaseIndex(phase)];
-    // Written in place only while a phase runs: a component turning busy is called this phase.
-    const std::uint8_t* idle = phase == 0 ? nullptr : phaseIdle_[PhaseIndex(phase)].data();
-    const size_t count = list.size();
-    for (size_t i = 0; i < count; ++i) {
-        if (idle && idle[i])
-            continue;
-        Component* c = list[i];
-        if (c && c->callbacksEnabled_ && c->started_ && c->IsAlive())
-            GuardCallback(*c, callback, [&] { fn(*c); });
-    }
-    --dispatchDepth_;
-}
 
 template <class T>
 void World::FindObjectsOfType(std::vector<T*>& out, bool includeInactive) const {

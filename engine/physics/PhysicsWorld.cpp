@@ -119,6 +119,7 @@ PhysicsWorld::PhysicsWorld()
     // Bodies rest only by the stricter rule of BodyStaysPut, which leaves every result as it
     // was; stay callbacks come from the contact tracker, asleep or not.
     world_->SetAllowSleeping(false);
+    world_->SetAutoClearForces(false);  // TakeOffForces does it for the few bodies that have one
 }
 
 PhysicsWorld::~PhysicsWorld() = default;
@@ -230,8 +231,10 @@ void PhysicsWorld::ApplyBodySettings(Rigidbody2D& rb) {
     if (!body)
         return;
     const b2BodyType type = Box2DTypeOf(rb.bodyType_);
-    if (body->GetType() != type)
+    if (body->GetType() != type) {
         body->SetType(type);
+        rb.forceSinceStep_ = Vector2::Zero();  // Box2D drops the forces of a body changing type
+    }
     body->SetLinearDamping(rb.linearDrag_);
     body->SetAngularDamping(rb.angularDrag_);
     body->SetGravityScale(rb.gravityScale_);
@@ -264,6 +267,11 @@ void PhysicsWorld::UnlistBody(Rigidbody2D& rb) {
         bodies_.erase(it);
     }
     std::erase(positionFrozen_, &rb);
+    if (rb.forced_) {
+        std::erase(forced_, &rb);
+        rb.forced_ = false;
+        rb.forceSinceStep_ = Vector2::Zero();
+    }
 }
 
 void PhysicsWorld::ApplyMass(Rigidbody2D& rb) {
@@ -608,6 +616,36 @@ void PhysicsWorld::ConstrainVelocities() {
     }
 }
 
+// Box2D adds forces only to dynamic bodies, which a field edit may have left of another type.
+void PhysicsWorld::ApplyForce(Rigidbody2D& rb, Vector2 force) {
+    b2Body& body = *rb.body_;
+    const b2Vec2 metric = ToB2(force);
+    body.ApplyForceToCenter(metric, true);
+    if (body.GetType() != b2_dynamicBody)
+        return;
+    rb.forceSinceStep_ += Vector2{metric.x, metric.y};
+    if (!rb.forced_) {
+        rb.forced_ = true;
+        forced_.push_back(&rb);
+    }
+}
+
+// Adding the negated sum of a body's forces leaves its force at exactly zero, as clearing it
+// would; a sum that is not finite would not cancel, so then every body is cleared.
+void PhysicsWorld::TakeOffForces() {
+    bool finite = true;
+    for (Rigidbody2D* rb : forced_) {
+        const Vector2 sum = rb->forceSinceStep_;
+        finite = finite && std::isfinite(sum.x) && std::isfinite(sum.y);
+        rb->body_->ApplyForceToCenter({-sum.x, -sum.y}, false);
+        rb->forceSinceStep_ = Vector2::Zero();
+        rb->forced_ = false;
+    }
+    forced_.clear();
+    if (!finite)
+        world_->ClearForces();
+}
+
 void PhysicsWorld::WriteBack(Rigidbody2D& rb) {
     b2Body& body = *rb.body_;
     if (body.GetType() == b2_staticBody)
@@ -710,6 +748,7 @@ void PhysicsWorld::PhysicsStep(float fixedDeltaTime) {
     const_cast<b2ContactManager&>(world_->GetContactManager()).FindNewContacts();
     WakeDisturbed();
     world_->Step(fixedDeltaTime, kVelocityIterations, kPositionIterations);
+    TakeOffForces();
     WriteBackBodies();
 }
 

@@ -62,6 +62,8 @@ public:
     // the body is to be held on an axis before each step.
     void NoteConstraints(Rigidbody2D& body);
     void ApplyMass(Rigidbody2D& body);
+    // Gives the body a force for the next step (in world units).
+    void ApplyForce(Rigidbody2D& body, Vector2 force);
     // Places the body where its transform is (a teleport).
     void PlaceBodyAtTransform(Rigidbody2D& body);
     bool IsTouching(const Collider2D& a, const Collider2D& b) const { return tracker_.IsTouching(a, b); }
@@ -98,6 +100,7 @@ private:
     void ListBody(Rigidbody2D& body);
     void UnlistBody(Rigidbody2D& body);
     void ConstrainVelocities();
+    void TakeOffForces();
     void WriteBackBodies();
     void WriteBack(Rigidbody2D& body);
     void NoteDisturbed(b2Body* body);
@@ -126,6 +129,9 @@ private:
     // The bodies with a frozen position axis, in no order: constraining one velocity touches
     // no other body.
     std::vector<Rigidbody2D*> positionFrozen_;
+    // The bodies given a force since the last step: Box2D is left to clear no forces itself,
+    // as that walks every body, and only these can hold one.
+    std::vector<Rigidbody2D*> forced_;
     std::vector<Collider2D*> colliders_;
     std::vector<Collider2D*> colliderScratch_;  // only for loops that run no callbacks
     // The bodies and colliders whose sync before a step may find something to do; the others

@@ -59,7 +59,7 @@ void Rigidbody2D::AddForce(Vector2 force, ForceMode2D mode) {
     if (mode == ForceMode2D::Impulse) {
         body_->ApplyLinearImpulseToCenter(ToB2(force), true);
     } else {
-        body_->ApplyForceToCenter(ToB2(force), true);
+        PhysicsWorld::Instance().ApplyForce(*this, force);
     }
 }
 

@@ -143,6 +143,10 @@ private:
     // On the physics world's list of bodies to place before the step (else at rest, its
     // transform watched).
     bool restless_ = false;
+    // The forces given to the Box2D body since the last step, in its units and summed in the
+    // order it summed them, so that taking this sum off after the step leaves exactly none.
+    Vector2 forceSinceStep_;
+    bool forced_ = false;  // on the physics world's list of bodies to take forces off
 };
 
 }  // namespace engine

@@ -66,7 +66,7 @@ void RenderSystem::Register(Renderer& renderer) {
         CompactRenderers();
     renderer.registryIndex_ = static_cast<std::ptrdiff_t>(renderers_.size());
     renderers_.push_back(&renderer);
-    restStamps_.push_back(kAwake);
+    ListAwake(renderer);
 }
 
 void RenderSystem::Unregister(Renderer& renderer) {
@@ -81,23 +81,28 @@ void RenderSystem::Unregister(Renderer& renderer) {
     }
     renderers_[static_cast<size_t>(renderer.registryIndex_)] = nullptr;
     renderer.registryIndex_ = -1;
+    renderer.listedAwake_ = false;  // its entry now names an empty slot, which is dropped
     ++vacated_;
 }
 
 void RenderSystem::CompactRenderers() {
     if (vacated_ == 0)
         return;
+    // Every entry of the awake list names a renderer still here after this, and the list is in
+    // slot order, so it is renumbered in the same walk.
+    MergeWoken();
     size_t kept = 0;
+    size_t awake = 0;
     for (size_t i = 0; i < renderers_.size(); ++i) {
         Renderer* renderer = renderers_[i];
         if (!renderer)
             continue;
+        if (awake < awake_.size() && awake_[awake] == i)
+            awake_[awake++] = kept;
         renderer->registryIndex_ = static_cast<std::ptrdiff_t>(kept);
-        restStamps_[kept] = restStamps_[i];
         renderers_[kept++] = renderer;
     }
     renderers_.resize(kept);
-    restStamps_.resize(kept);
     vacated_ = 0;
 }
 
@@ -107,8 +112,41 @@ void RenderSystem::Wake(Renderer& renderer) {
     resting_.Remove(renderer);
     renderer.resting_ = false;
     if (renderer.registryIndex_ >= 0)
-        restStamps_[static_cast<size_t>(renderer.registryIndex_)] = kAwake;
+        ListAwake(renderer);
     renderer.unchangedFrames_ = 0;
+}
+
+void RenderSystem::ListAwake(Renderer& renderer) {
+    if (renderer.listedAwake_)
+        return;  // its entry is still in the awake list (it came to rest and woke since)
+    renderer.listedAwake_ = true;
+    woken_.push_back(static_cast<size_t>(renderer.registryIndex_));
+}
+
+void RenderSystem::MergeWoken() {
+    std::sort(woken_.begin(), woken_.end());
+    merged_.clear();
+    // An entry is kept while its slot holds a renderer not at rest; one that came to rest is
+    // listed again when it wakes.
+    auto keep = [this](size_t index) {
+        Renderer* renderer = renderers_[index];
+        if (!renderer)
+            return;
+        if (renderer->resting_)
+            renderer->listedAwake_ = false;
+        else
+            merged_.push_back(index);
+    };
+    size_t w = 0;
+    for (const size_t index : awake_) {
+        for (; w < woken_.size() && woken_[w] < index; ++w)
+            keep(woken_[w]);
+        keep(index);
+    }
+    for (; w < woken_.size(); ++w)
+        keep(woken_[w]);
+    woken_.clear();
+    awake_.swap(merged_);
 }
 
 void RenderSystem::WakeAll() {
@@ -124,17 +162,26 @@ void RenderSystem::OnPoseChanged(Transform& transform) {
 }
 
 void RenderSystem::CollectCandidates(const Bounds& view) {
-    const std::uint64_t near = ++nearStamp_;
-    resting_.ForEachNear(view, [this, near](const Renderer& renderer) {
-        restStamps_[static_cast<size_t>(renderer.registryIndex_)] = near;
+    ++pass_;
+    near_.clear();
+    resting_.ForEachNear(view, [this](const Renderer& renderer) {
+        near_.push_back(static_cast<size_t>(renderer.registryIndex_));
     });
-    // One pass in registration order, so the candidates need no sorting.
+    // A renderer filed under several of the cells comes more than once.
+    std::sort(near_.begin(), near_.end());
+    near_.erase(std::unique(near_.begin(), near_.end()), near_.end());
+    MergeWoken();
+    // Those at rest and those awake are apart, each in slot order: merged, they are in
+    // registration order, which the drawing order of equal sort keys depends on.
     candidates_.clear();
-    for (size_t i = 0; i < renderers_.size(); ++i) {
-        const std::uint64_t stamp = restStamps_[i];
-        if ((stamp == kAwake || stamp == near) && renderers_[i])
-            candidates_.push_back(renderers_[i]);
+    size_t n = 0;
+    for (const size_t index : awake_) {
+        for (; n < near_.size() && near_[n] < index; ++n)
+            candidates_.push_back(renderers_[near_[n]]);
+        candidates_.push_back(renderers_[index]);
     }
+    for (; n < near_.size(); ++n)
+        candidates_.push_back(renderers_[near_[n]]);
 }
 
 void RenderSystem::NoteBounds(Renderer& renderer, const Bounds& bounds, const Bounds& view) {
@@ -149,8 +196,7 @@ void RenderSystem::NoteBounds(Renderer& renderer, const Bounds& bounds, const Bo
     resting_.SetCellSizeIfEmpty(view.Size().y / kCellsPerViewHeight);
     if (!resting_.Add(renderer, bounds))
         return;
-    renderer.resting_ = true;
-    restStamps_[static_cast<size_t>(renderer.registryIndex_)] = 0;  // no view came near it yet
+    renderer.resting_ = true;  // its entry leaves the awake list at the next merge
     // The box was just computed from the world pose, so the pose is fresh and can be watched.
     renderer.transform().WatchPose(PoseWatchSlot());
 }
@@ -164,7 +210,7 @@ void RenderSystem::ForgetShown() {
         if (renderer->IsAlive() && renderer->IsActiveAndEnabled()) {
             renderer->SetVisibleFromRenderSystem(false);
             renderer->shownIndex_ = -1;
-            renderer->forgottenInPass_ = nearStamp_;
+            renderer->forgottenInPass_ = pass_;
             forgotten_.push_back(renderer);
         } else {
             renderer->shownIndex_ = static_cast<std::ptrdiff_t>(kept);
@@ -239,7 +285,7 @@ void RenderSystem::DrawWorld(const Camera& camera) {
         if (hasBounds)
             NoteBounds(*renderer, bounds, view);
         if (visible && !renderer->IsVisible()) {
-            if (renderer->forgottenInPass_ != nearStamp_)
+            if (renderer->forgottenInPass_ != pass_)
                 renderer->NoteVisibilityChange();
             renderer->shownIndex_ = static_cast<std::ptrdiff_t>(shown_.size());
             shown_.push_back(renderer);

@@ -76,17 +76,24 @@ private:
     bool ApplyMasks(const Renderer& renderer, const SortKey& ownKey);
     // Closes the slots that unregistering left empty, keeping the order of the rest.
     void CompactRenderers();
+    // Puts a registered renderer that is not at rest on the awake list (again is harmless).
+    void ListAwake(Renderer& renderer);
+    // Brings the woken renderers into the awake list and drops the entries of those that came
+    // to rest or left.
+    void MergeWoken();
 
     RenderBackend* backend_ = nullptr;
     // In registration order (sort keys restore the drawing order). Unregistering empties a slot
     // at once and the list closes up before drawing, so tearing down a big world stays linear.
     std::vector<Renderer*> renderers_;
-    // Same index as renderers_: kAwake for a renderer not at rest, else the stamp of the last
-    // frame whose view came near it. Culling reads this list, not the renderers, to pick its
-    // candidates, so the many renderers resting far away are not touched at all.
-    static constexpr std::uint64_t kAwake = ~std::uint64_t{0};
-    std::vector<std::uint64_t> restStamps_;
-    std::uint64_t nearStamp_ = 0;
+    // Slots of the renderers not at rest, ascending, so that culling touches what is awake and
+    // what rests near the view, never the many renderers resting far away. Entries of those that
+    // came to rest or left stay until the next merge; the woken wait in woken_, in any order.
+    std::vector<size_t> awake_;
+    std::vector<size_t> woken_;
+    std::vector<size_t> merged_;  // MergeWoken's scratch
+    std::vector<size_t> near_;    // slots of the resting renderers near the view, this frame
+    std::uint64_t pass_ = 0;      // culling passes so far
     size_t vacated_ = 0;
     // Renderers whose box has not changed lately, by place, so culling visits only those near
     // the view; with the candidates and visible renderers of the frame.

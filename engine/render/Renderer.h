@@ -114,6 +114,7 @@ private:
     std::uint64_t forgottenInPass_ = 0;
     int unchangedFrames_ = 0;
     bool resting_ = false;
+    bool listedAwake_ = false;  // has an entry in the render system's awake list
 };
 
 }  // namespace engine

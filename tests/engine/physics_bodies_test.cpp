@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <limits>
 
 #include "engine/core/SceneBuilder.h"
 #include "engine/core/Time.h"
@@ -150,6 +151,73 @@ TEST_F(PhysicsBodies, MassForcesImpulsesAndGravity) {
     Step(5);
     EXPECT_NEAR(body->Velocity().y, -10.0f, 1e-3f);
     EXPECT_EQ(floating->Velocity(), Vector2::Zero());
+}
+
+// A force acts for the step after it was added and is gone for good after it, to the last bit,
+// however the forces were added and whatever happened to the body before the step.
+TEST_F(PhysicsBodies, AForceActsForOneStepAndLeavesNothingBehind) {
+    constexpr float inf = std::numeric_limits<float>::infinity();
+    const struct {
+        const char* what;
+        std::function<void(Rigidbody2D&)> before;  // ahead of the step with the forces
+        float velocityX;                           // after that step
+    } cases[] = {
+        {"several in one step",
+         [](Rigidbody2D& b) {
+             b.AddForce({100, 0});
+             b.AddForce({-30.3f, 7.7f});
+             b.AddForce({1e-3f, -7.7f});
+             b.AddForce({0.0f, -0.0f});
+         },
+         (100 - 30.3f + 1e-3f) / 2 * 0.02f},
+        {"dropped by a type change",
+         [](Rigidbody2D& b) {
+             b.AddForce({100, 0});
+             b.SetBodyType(RigidbodyType2D::Kinematic);
+             b.SetBodyType(RigidbodyType2D::Dynamic);
+         },
+         0.0f},
+        {"dropped with the body",
+         [](Rigidbody2D& b) {
+             b.AddForce({100, 0});
+             b.SetEnabled(false);
+             b.SetEnabled(true);
+         },
+         0.0f},
+        {"not finite, then the body is stopped",
+         [this](Rigidbody2D& b) {
+             b.AddForce({inf, 0});
+             b.AddForce({-inf, 0});
+             Step();
+             b.SetVelocity({});
+             b.SetPosition({});
+         },
+         0.0f},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        RestartWorld();
+        // Without a collider, a body that runs off to infinity disturbs no broad phase.
+        auto* body = GameObject::Create("Body")->AddComponent<Rigidbody2D>();
+        body->SetMass(2.0f);
+        // Forces in earlier steps, which must have left nothing either.
+        for (const float f : {1.0f / 3.0f, 1e7f, -1e-7f}) {
+            body->AddForce({f, f});
+            Step();
+        }
+        body->SetVelocity({});
+        body->SetPosition({});
+        c.before(*body);
+        Step();
+        EXPECT_NEAR(body->Velocity().x, c.velocityX, 1e-5f);
+        const Vector2 velocity = body->Velocity();
+        Step(3);
+        EXPECT_EQ(body->Velocity(), velocity);
+        body->AddForce({100, 0});
+        Step();
+        EXPECT_NEAR(body->Velocity().x, velocity.x + 1.0f, 1e-5f);
+        EXPECT_EQ(body->Velocity().y, velocity.y);
+    }
 }
 
 TEST_F(PhysicsBodies, ABodyAtRestSleepsAndWakesForWhatWouldMoveIt) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -118,6 +119,127 @@ TEST_F(RenderCulling, VisibleRenderersLeavingKeepTheOthersBookkeeping) {
     EXPECT_EQ(RenderSystem::Get().LastFrame().Commands().size(), 4u);
     for (const size_t left : {0u, 2u, 3u, 5u})
         EXPECT_TRUE(sprites[left]->IsVisible()) << left;
+}
+
+// Culling looks at the renderers not at rest and at those resting near the view apart, and
+// merges them: the frame must still see them in registration order (the order of enabling),
+// which decides the order of equal draws and of visibility callbacks.
+TEST_F(RenderCulling, AwakeAndRestingRenderersComeInRegistrationOrder) {
+    std::vector<SpriteRenderer*> sprites;
+    for (int i = 0; i < 6; ++i)
+        sprites.push_back(AddSprite("S" + std::to_string(i), {static_cast<float>(i) - 2.5f, 0, 0}, kRed));
+    // The odd ones move every frame and never rest; the even ones stay still.
+    int frame = 0;
+    auto step = [&] {
+        ++frame;
+        for (size_t i = 1; i < sprites.size(); i += 2)
+            sprites[i]->gameObject().transform().SetPosition(
+                {static_cast<float>(i) - 2.5f, (frame % 2) ? 0.5f : 0.0f, 0});
+        DrawFrame();
+    };
+    auto submitted = [] {
+        std::vector<std::int64_t> ids;
+        for (const DrawCommand& command : RenderSystem::Get().LastFrame().Commands())
+            ids.push_back(command.key.tiebreak);
+        return ids;
+    };
+    for (int i = 0; i < 20; ++i)
+        step();
+    ASSERT_EQ(Resting(), 3u);
+
+    // Enabling again puts a renderer last, resting or moving.
+    sprites[2]->SetEnabled(false);
+    sprites[2]->SetEnabled(true);
+    sprites[1]->SetEnabled(false);
+    sprites[1]->SetEnabled(true);
+    std::vector<std::int64_t> expected;
+    for (const size_t i : {0u, 3u, 4u, 5u, 2u, 1u})
+        expected.push_back(sprites[i]->InstanceId());
+    for (int i = 0; i < 20; ++i) {
+        step();
+        ASSERT_EQ(submitted(), expected) << "frame " << i;
+    }
+    EXPECT_EQ(Resting(), 3u) << "the one enabled again rests once more";
+}
+
+// Renderers come to rest, wake, leave and come back in every combination while the camera
+// and the renderers move; each frame must flag and draw exactly those whose box is in view.
+TEST_F(RenderCulling, EveryFrameFlagsExactlyTheRenderersInView) {
+    struct Tracked {
+        SpriteRenderer* sprite = nullptr;
+        bool moves = false;
+    };
+    std::vector<Tracked> tracked;
+    auto add = [&](float x, float y, bool moves) {
+        const std::string name = "T" + std::to_string(tracked.size());
+        tracked.push_back({AddSprite(name, {x, y, 0}, kRed), moves});
+    };
+    auto destroy = [&](size_t i) {
+        world().Destroy(&tracked[i].sprite->gameObject());
+        tracked[i].sprite = nullptr;
+    };
+    for (int i = 0; i < 4; ++i) {
+        add(static_cast<float>(i) - 1.5f, 5, false);       // still, in view
+        add(50.0f + static_cast<float>(i) * 3, 0, false);  // still, far off
+        add(0, static_cast<float>(i) * 2 - 8, true);       // in and out of view
+    }
+    float cameraX = 0;
+    for (int frame = 0; frame < 70; ++frame) {
+        for (size_t i = 0; i < tracked.size(); ++i) {
+            if (tracked[i].sprite && tracked[i].moves) {
+                const bool out = (frame / 5 + static_cast<int>(i)) % 2 == 1;
+                const Vector3 at = tracked[i].sprite->transform().Position();
+                tracked[i].sprite->transform().SetPosition({out ? cameraX + 60 : cameraX, at.y, 0});
+            }
+        }
+        switch (frame) {
+            case 15:  // a visible resting one and a moving one go; two far resting ones switch off
+                destroy(0);
+                destroy(2);
+                tracked[4].sprite->SetEnabled(false);
+                tracked[7].sprite->SetEnabled(false);
+                break;
+            case 20:
+                for (int i = 0; i < 10; ++i)
+                    add(static_cast<float>(i) - 4.5f, -5, i % 3 == 0);
+                break;
+            case 28:  // most of them go at once, so the next one to come closes up the list
+                for (size_t i = 0; i < tracked.size(); ++i)
+                    if (tracked[i].sprite && i % 4 != 3)
+                        destroy(i);
+                world().FlushDestructions();
+                add(2, 2, false);
+                add(-2, 2, true);
+                break;
+            case 40:
+                tracked[7].sprite->SetEnabled(true);
+                cameraX = 50;  // the far still ones come into view
+                LookAt(cameraX, 0);
+                break;
+            case 55:
+                for (Tracked& t : tracked)
+                    if (t.sprite && !t.moves)
+                        t.sprite->transform().SetPosition(t.sprite->transform().Position() +
+                                                          Vector3{0, 30, 0});
+                break;
+            default:
+                break;
+        }
+        DrawFrame();
+        const Bounds view = camera_->ViewBounds();
+        size_t inView = 0;
+        for (size_t i = 0; i < tracked.size(); ++i) {
+            SpriteRenderer* sprite = tracked[i].sprite;
+            if (!sprite || !sprite->IsActiveAndEnabled())
+                continue;
+            Bounds box;
+            ASSERT_TRUE(sprite->GetWorldBounds(box));
+            const bool expected = view.Intersects2D(box);
+            inView += expected;
+            EXPECT_EQ(sprite->IsVisible(), expected) << "frame " << frame << ", renderer " << i;
+        }
+        EXPECT_EQ(RenderSystem::Get().LastFrame().Commands().size(), inView) << "frame " << frame;
+    }
 }
 
 }  // namespace
