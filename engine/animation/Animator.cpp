@@ -334,15 +334,19 @@ void Animator::Advance(float deltaTime) {
 
 bool Animator::CanRest() const {
     return cullingMode_ == AnimatorCullingMode::CullCompletely && visibilityKnown_ && !visibleOnScreen_ &&
-           renderersVersion_ == GameObject::StructureVersion() && !Renderer::VisibilitySettling() &&
+           !RenderersMayHaveChanged() && !Renderer::VisibilitySettling() &&
            resolvedController_ == controllerName_ && resolvedClip_ == clipName_;
 }
 
+bool Animator::RenderersMayHaveChanged() const {
+    return renderersVersion_ != transform().TreeStructureVersion();
+}
+
 bool Animator::IsVisibleOnScreen() const {
-    if (renderersVersion_ != GameObject::StructureVersion()) {
+    if (const std::uint64_t version = transform().TreeStructureVersion(); renderersVersion_ != version) {
         renderers_.clear();
         gameObject().GetComponentsInChildren<Renderer>(renderers_);
-        renderersVersion_ = GameObject::StructureVersion();
+        renderersVersion_ = version;
         visibilityKnown_ = false;
     }
     // Before the first answer is kept, so no change goes unheard.

@@ -123,6 +123,8 @@ private:
     // Culled completely, known to be off-screen in the current object structure and with its
     // names resolved: an update would find nothing to do until one of those changes.
     bool CanRest() const;
+    // The structure of its tree changed since its renderers were listed.
+    bool RenderersMayHaveChanged() const;
     void WakeFromRest();
 
     std::string controllerName_;
@@ -145,8 +147,9 @@ private:
     std::map<const AnimationClip*, std::vector<Binding>> bindings_;
     std::vector<RecordedValue> recorded_;
     std::set<std::string, std::less<>> reportedEvents_;
-    // The renderers of this object and its active children, found again only after the object
-    // structure changed (GameObject::StructureVersion).
+    // The renderers of this object and its active children, found again only after the
+    // structure of its tree changed (Transform::TreeStructureVersion): changes elsewhere in the
+    // world cannot make them others.
     mutable std::vector<Renderer*> renderers_;
     mutable std::uint64_t renderersVersion_ = 0;
     // Whether any of them was visible, kept until one of them changes its flag (a renderer

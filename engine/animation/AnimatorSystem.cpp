@@ -42,17 +42,37 @@ void AnimatorSystem::Unregister(Animator& animator) {
 void AnimatorSystem::Wake(Animator& animator) {
     if (!animator.resting_)
         return;
+    const size_t index = IndexOf(animator);
+    if (index == kNotListed)
+        animator.resting_ = false;
+    else
+        WakeAt(index);
+}
+
+void AnimatorSystem::WakeAt(size_t index) {
+    Animator& animator = *animators_[index];
     animator.resting_ = false;
-    if (const size_t index = IndexOf(animator); index != kNotListed && resting_[index]) {
+    if (resting_[index]) {
         resting_[index] = 0;
         --restingCount_;
     }
     if (!walking_)
         return;
     // Had it been walked already, it would have been as the resting animator it was.
-    const auto it = std::find(snapshot_.begin(), snapshot_.end(), &animator);
-    if (it != snapshot_.end() && static_cast<size_t>(it - snapshot_.begin()) > walkIndex_)
-        snapshotResting_[static_cast<size_t>(it - snapshot_.begin())] = 0;
+    size_t walked = index;
+    if (listVersion_ != walkListVersion_) {
+        const auto it = std::find(snapshot_.begin(), snapshot_.end(), &animator);
+        walked = it == snapshot_.end() ? kNotListed : static_cast<size_t>(it - snapshot_.begin());
+    }
+    if (walked != kNotListed && walked > walkIndex_)
+        snapshotResting_[walked] = 0;
+}
+
+void AnimatorSystem::WakeThoseWhoseTreeChanged() {
+    restingStructure_ = GameObject::StructureVersion();
+    for (size_t i = 0; i < animators_.size(); ++i)
+        if (resting_[i] && animators_[i]->RenderersMayHaveChanged())
+            WakeAt(i);
 }
 
 void AnimatorSystem::WakeAll() {
@@ -78,9 +98,13 @@ void AnimatorSystem::Rest(Animator& animator, size_t walkIndex) {
     animator.resting_ = true;
 }
 
-bool AnimatorSystem::RestingMayHaveChanged() const {
-    return restingCount_ > 0 &&
-           (restingStructure_ != GameObject::StructureVersion() || Renderer::VisibilitySettling());
+void AnimatorSystem::WakeWhereRestingMayHaveChanged() {
+    if (restingCount_ == 0)
+        return;
+    if (Renderer::VisibilitySettling())
+        WakeAll();
+    else if (restingStructure_ != GameObject::StructureVersion())
+        WakeThoseWhoseTreeChanged();
 }
 
 size_t AnimatorSystem::IndexOf(const Animator& animator) const {
@@ -89,8 +113,7 @@ size_t AnimatorSystem::IndexOf(const Animator& animator) const {
 }
 
 void AnimatorSystem::BeforeLateUpdate(float deltaTime) {
-    if (RestingMayHaveChanged())
-        WakeAll();
+    WakeWhereRestingMayHaveChanged();
     // Events may enable, disable or destroy animators: walk a snapshot, in which one whose memory
     // goes meanwhile (a flush from a callback) is blanked by OnComponentReleased. A destroyed one
     // whose memory is still there reads as not alive.
@@ -107,8 +130,7 @@ void AnimatorSystem::BeforeLateUpdate(float deltaTime) {
         const bool unscaled = animator->UpdateMode() == AnimatorUpdateMode::UnscaledTime;
         animator->Advance(unscaled ? Time::UnscaledDeltaTime() : deltaTime);
         // Its events may have changed the structure, or disabled or destroyed it.
-        if (RestingMayHaveChanged())
-            WakeAll();
+        WakeWhereRestingMayHaveChanged();
         if (snapshot_[walkIndex_] == animator && animator->IsActiveAndEnabled() && animator->CanRest())
             Rest(*animator, walkIndex_);
     }

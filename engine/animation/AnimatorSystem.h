@@ -14,8 +14,8 @@ class Animator;
 //
 // An animator culled completely and off-screen whose names are resolved finds nothing to do in
 // its update until one of those changes (Animator::CanRest): it rests, and the walk passes over
-// it without reading its memory. It wakes when it changes itself (Wake), when the object
-// structure changes, as its renderers may then be others, or while visibility settles; one woken
+// it without reading its memory. It wakes when it changes itself (Wake), when the structure of
+// its tree changes, as its renderers may then be others, or while visibility settles; one woken
 // during a walk is still walked there if it comes after the animator being advanced.
 class AnimatorSystem : public EngineSystem {
 public:
@@ -33,15 +33,19 @@ private:
     AnimatorSystem() = default;
 
     void Rest(Animator& animator, size_t walkIndex);
+    void WakeAt(size_t index);
     void WakeAll();
-    bool RestingMayHaveChanged() const;
+    // Only the resting animators of trees whose structure changed need to look again; the
+    // others would find the same renderers.
+    void WakeThoseWhoseTreeChanged();
+    void WakeWhereRestingMayHaveChanged();
     size_t IndexOf(const Animator& animator) const;
 
     // The enabled animators in creation order, and 1 at the same index for a resting one.
     std::vector<Animator*> animators_;
     std::vector<std::uint8_t> resting_;
     size_t restingCount_ = 0;
-    // The object structure the resting ones were found in.
+    // The object structure when the resting ones were last checked against it.
     std::uint64_t restingStructure_ = 0;
     // Changes with every registration and removal, so that a walk knows whether the indices of
     // its snapshot are still those of animators_.

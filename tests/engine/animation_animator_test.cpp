@@ -110,6 +110,23 @@ protected:
         return animator;
     }
 
+    // The probe of a walking animator that stays in view; its events call the probe.
+    AnimationEventProbe* MakeWaker() {
+        GameObject* waker = GameObject::Create("Waker");
+        auto* probe = waker->AddComponent<AnimationEventProbe>();
+        auto* animator = waker->AddComponent<Animator>();
+        animator->SetController("Probe");
+        animator->Play("Walk");
+        animator->SetFloat("Speed", 1.0f);
+        return probe;
+    }
+
+    // Steps frames until the probe's walk has fired its footstep (two seconds at most).
+    void StepToFootstep(const AnimationEventProbe& probe) {
+        for (int frame = 0; frame < 120 && probe.stepSum == 0; ++frame)
+            StepFrames(1);
+    }
+
     // Advances in small steps, as the animator system would.
     void Advance(float seconds, float step = 0.05f) {
         for (float t = 0; t < seconds - 1e-4f; t += step) {
@@ -358,21 +375,54 @@ TEST_F(AnimatorTest, AnAnimatorWokenByAnotherOnesEventRunsWhereItsTurnStillComes
     for (const bool restingFirst : {false, true}) {
         SCOPED_TRACE(restingFirst ? "resting one first" : "waking one first");
         Animator* resting = restingFirst ? MakeFarWalker() : nullptr;
-        GameObject* waker = GameObject::Create("Waker");
-        auto* probe = waker->AddComponent<AnimationEventProbe>();
-        auto* wakerAnimator = waker->AddComponent<Animator>();
-        wakerAnimator->SetController("Probe");
-        wakerAnimator->Play("Walk");
-        wakerAnimator->SetFloat("Speed", 1.0f);
+        AnimationEventProbe* probe = MakeWaker();
         if (!resting)
             resting = MakeFarWalker();
         probe->onFootstep = [resting] { resting->SetCullingMode(AnimatorCullingMode::AlwaysAnimate); };
-        for (int frame = 0; frame < 120 && probe->stepSum == 0; ++frame)
-            StepFrames(1);
+        StepToFootstep(*probe);
         ASSERT_EQ(probe->stepSum, 2) << "the footstep came";
         EXPECT_EQ(resting->CurrentStateTime() > 0.0f, !restingFirst);
         StepFrames(1);
         EXPECT_GT(resting->CurrentStateTime(), 0.0f);
+    }
+}
+
+// Resting animators look again only when the structure of their own tree changes. A change made
+// by another animator's event still reaches the one whose tree it is in that frame when its turn
+// comes later, also when the event took an earlier animator out of the list first; the others
+// stay resting.
+TEST_F(AnimatorTest, AStructureChangeInAnEventWakesTheRestingAnimatorsOfItsTree) {
+    struct Case {
+        bool restingFirst;
+        bool removesEarlierFirst;
+    };
+    for (const Case c : {Case{false, false}, Case{true, false}, Case{false, true}, Case{true, true}}) {
+        SCOPED_TRACE(std::string(c.restingFirst ? "resting one first" : "waking one first") +
+                     (c.removesEarlierFirst ? ", removing an earlier animator first" : ""));
+        auto* near = GameObject::Create("Near")->AddComponent<SpriteRenderer>();
+        near->SetSprite("FrameA");
+        Animator* resting = c.restingFirst ? MakeFarWalker() : nullptr;
+        AnimationEventProbe* probe = MakeWaker();
+        if (!resting)
+            resting = MakeFarWalker();
+        Animator* bystander = MakeFarWalker();
+        ASSERT_TRUE(near->IsVisible());
+        probe->onFootstep = [&] {
+            if (c.removesEarlierFirst)
+                animator_->SetEnabled(false);  // the first one made
+            near->transform().SetParent(&resting->transform(), true);
+        };
+        StepToFootstep(*probe);
+        ASSERT_EQ(probe->stepSum, 2) << "the footstep came";
+        EXPECT_EQ(resting->CurrentStateTime() > 0.0f, !c.restingFirst);
+        StepFrames(1);
+        EXPECT_GT(resting->CurrentStateTime(), 0.0f);
+        EXPECT_EQ(bystander->CurrentStateTime(), 0.0f) << "its tree did not change";
+        animator_->SetEnabled(true);
+        world().Destroy(&probe->gameObject());
+        world().Destroy(&resting->transform().Root()->gameObject());
+        world().Destroy(&bystander->transform().Root()->gameObject());
+        StepFrames(1);
     }
 }
 
