@@ -52,12 +52,7 @@ void Transform::MarkStale() {
 }
 
 void Transform::RefreshWorld() const {
-    if (localAxesStale_) {
-        local_ = Affine3::TRS(localPosition_, localRotation_, localScale_);
-        localAxesStale_ = false;
-    }
-    local_.origin = localPosition_;
-    const Affine3& local = local_;
+    const Affine3 local = Affine3::TRS(localPosition_, localRotation_, localScale_);
     if (parent_) {
         const WorldPose& parentPose = parent_->World();
         world_.localToWorld = parentPose.localToWorld * local;
@@ -89,13 +84,11 @@ void Transform::SetLocalPosition(Vector3 p) {
 
 void Transform::SetLocalRotation(Quaternion q) {
     localRotation_ = q.Normalized();
-    localAxesStale_ = true;
     MarkStale();
 }
 
 void Transform::SetLocalScale(Vector3 s) {
     localScale_ = s;
-    localAxesStale_ = true;
     MarkStale();
 }
 

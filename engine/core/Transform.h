@@ -136,12 +136,8 @@ private:
     mutable bool worldStale_ = true;
     std::uint8_t poseWatches_ = 0;  // a bit per watcher slot
     mutable bool inverseStale_ = true;
-    // The rotated and scaled axes of the local map change only with the local rotation or scale:
-    // moving an ancestor, or the transform itself, recomputes world poses but not these.
-    mutable bool localAxesStale_ = true;
     mutable std::uint64_t poseVersion_ = 0;
     mutable WorldPose world_;
-    mutable Affine3 local_;
     mutable Affine3 worldToLocal_;
 };
 
