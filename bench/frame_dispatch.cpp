@@ -3,7 +3,9 @@
 // so the engine's callbacks and the loop's calls are one for one. The loop follows the same
 // fixed-step clock (0..n FixedUpdate rounds a frame), then Update, LateUpdate and OnPostRender;
 // the ratio counter x_plain_loop is the engine's cost over it. Also the heap allocations made
-// by a steady-state frame of a bare world (the goal is none).
+// by a steady-state frame of a bare world (the goal is none), and a crowd of 60,000 sleeping
+// components where one is switched off or on every frame, against the same crowd left alone
+// (x_quiet_crowd: switching one should cost about one component, not a walk over the crowd).
 #include <benchmark/benchmark.h>
 
 #include <vector>
@@ -85,6 +87,49 @@ void BM_WorldFrameWith10kComponents(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * kComponents);
 }
 BENCHMARK(BM_WorldFrameWith10kComponents);
+
+// Idle in every phase from its Start on, as a sleeping enemy of a big crowd is.
+class Dozer : public engine::Component {
+    HOPLIN_COMPONENT(Dozer)
+public:
+    int wakes = 0;
+    void Start() override { SetPhasesIdle(kAllPhases, true); }
+    void FixedUpdate() override { ++wakes; }
+    void Update() override { ++wakes; }
+};
+HOPLIN_REGISTER_COMPONENT(Dozer);
+
+constexpr int kCrowd = 60000;
+
+std::vector<engine::Component*> MakeSleepingCrowd(engine::World& world) {
+    std::vector<engine::Component*> crowd;
+    for (int i = 0; i < kCrowd; ++i)
+        crowd.push_back(engine::GameObject::Create("z")->AddComponent<Dozer>());
+    world.Step(kFrameSeconds);
+    return crowd;
+}
+
+void BM_QuietCrowdOf60kFrame(benchmark::State& state) {
+    engine::World world;
+    MakeSleepingCrowd(world);
+    const double seconds = bench::RunFrames(state, [&world] { world.Step(kFrameSeconds); });
+    bench::RecordBaseline("quiet_crowd", seconds);
+}
+BENCHMARK(BM_QuietCrowdOf60kFrame);
+
+void BM_SwitchingOneOfCrowdOf60kFrame(benchmark::State& state) {
+    engine::World world;
+    const std::vector<engine::Component*> crowd = MakeSleepingCrowd(world);
+    size_t next = 0;
+    const double seconds = bench::RunFrames(state, [&] {
+        engine::Component& switched = *crowd[next];
+        next = (next + 7919) % crowd.size();
+        switched.SetEnabled(!switched.Enabled());
+        world.Step(kFrameSeconds);
+    });
+    bench::ReportRatio(state, "quiet_crowd", seconds);
+}
+BENCHMARK(BM_SwitchingOneOfCrowdOf60kFrame);
 
 void BM_SteadyStateFrameAllocations(benchmark::State& state) {
     engine::World world;

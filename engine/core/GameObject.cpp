@@ -96,8 +96,21 @@ Component* GameObject::Attach(std::unique_ptr<Component> component) {
     raw->owner_ = this;
     raw->casts_ = &ComponentCastTable::For(*raw);
     components_.push_back(std::move(component));
+    contactHearersStale_ = true;  // registering tells which contact callbacks it hears
     World::Get().RegisterComponent(*raw);
     return raw;
+}
+
+void GameObject::RebuildContactHearers() {
+    contactHearersStale_ = false;
+    contactHearers_.clear();
+    contactCallbacks_ = 0;
+    for (const auto& c : components_) {
+        if (c->contactCallbacks_ == 0 || !c->IsAlive())
+            continue;
+        contactHearers_.push_back({Ref<Component>(c.get()), c->contactCallbacks_});
+        contactCallbacks_ |= c->contactCallbacks_;
+    }
 }
 
 Component* GameObject::AddComponent(std::string_view typeName) {

@@ -59,6 +59,24 @@ public:
     template <class T>
     T* GetComponentInParent() const;
     const std::vector<std::unique_ptr<Component>>& Components() const { return components_; }
+    // A component whose type may hear a contact callback, with those callbacks (bits of
+    // Component::ContactCallback).
+    struct ContactHearer {
+        Ref<Component> component;
+        std::uint8_t callbacks = 0;
+    };
+    // The components whose type may hear a contact callback, in the order of Components(), so
+    // that delivering a contact passes over the others without touching them. Built when first
+    // asked for after a component was added; destroyed ones read as null until then.
+    const std::vector<ContactHearer>& ContactHearers() {
+        RefreshContactHearers();
+        return contactHearers_;
+    }
+    // The callbacks any of ContactHearers() may hear: one test skips an object nobody on hears.
+    std::uint8_t ContactCallbacks() {
+        RefreshContactHearers();
+        return contactCallbacks_;
+    }
 
     // Changes whenever any object is activated, deactivated, re-parented, moved among its
     // siblings or destroyed, or gets a component, so that a reader can keep what it found in a
@@ -81,6 +99,11 @@ private:
     friend class World;
     explicit GameObject(std::string name);
     Component* Attach(std::unique_ptr<Component> component);
+    void RefreshContactHearers() {
+        if (contactHearersStale_)
+            RebuildContactHearers();
+    }
+    void RebuildContactHearers();
     void SetSceneRecursive(int handle);
     // Recomputes the cached activity from the parent's and passes a change down the subtree.
     void RefreshActiveInHierarchy();
@@ -95,6 +118,9 @@ private:
     bool inBatchRoots_ = false;  // listed among the open creation batch's objects (World)
     Transform transform_;
     std::vector<std::unique_ptr<Component>> components_;
+    std::vector<ContactHearer> contactHearers_;
+    std::uint8_t contactCallbacks_ = 0;
+    bool contactHearersStale_ = false;
     static inline std::uint64_t structureVersion_ = 1;
     static inline std::uint64_t layerVersion_ = 1;
 };

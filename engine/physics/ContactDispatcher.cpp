@@ -147,16 +147,19 @@ void ContactDispatcher::DeliverSide(Collider2D& self, Collider2D& other, Contact
 
 void CollectContactRecipients(const Collider2D& collider, Component::ContactCallback callback,
                               std::vector<Ref<Component>>& out) {
-    const auto addFrom = [&out, callback](const GameObject& object) {
-        if (!object.IsAlive() || !object.ActiveInHierarchy())
+    const auto addFrom = [&out, callback](GameObject& object) {
+        if (!object.IsAlive() || !object.ActiveInHierarchy() || (object.ContactCallbacks() & callback) == 0)
             return;
-        for (const auto& component : object.Components()) {
-            if (component->HearsContact(callback) && component->IsActiveAndEnabled())
-                out.emplace_back(component.get());
+        for (const GameObject::ContactHearer& hearer : object.ContactHearers()) {
+            if ((hearer.callbacks & callback) == 0)
+                continue;
+            Component* component = hearer.component.Get();
+            if (component && component->HearsContact(callback) && component->IsActiveAndEnabled())
+                out.emplace_back(component);
         }
     };
     addFrom(collider.gameObject());
-    const GameObject* bodyObject = collider.AttachedRigidbodyObject();
+    GameObject* bodyObject = collider.AttachedRigidbodyObject();
     if (bodyObject && bodyObject != &collider.gameObject())
         addFrom(*bodyObject);
 }

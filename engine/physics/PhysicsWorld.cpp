@@ -104,6 +104,24 @@ private:
     const LayerCollisionMatrix& matrix_;
 };
 
+// Box2D wakes both bodies of a solid contact whose touching begins or ends, or that is destroyed
+// while touching, and reports each such change here; the contact tracker hears them too.
+class PhysicsWorld::TouchListener final : public b2ContactListener {
+public:
+    explicit TouchListener(PhysicsWorld& physics) : physics_(physics) {}
+    void BeginContact(b2Contact* contact) override {
+        physics_.NoteTouchChange(*contact);
+        physics_.tracker_.BeginContact(contact);
+    }
+    void EndContact(b2Contact* contact) override {
+        physics_.NoteTouchChange(*contact);
+        physics_.tracker_.EndContact(contact);
+    }
+
+private:
+    PhysicsWorld& physics_;
+};
+
 PhysicsWorld& PhysicsWorld::Instance() {
     // Never destroyed, so that worlds and components torn down at exit still find it.
     static PhysicsWorld* instance = new PhysicsWorld();
@@ -111,9 +129,10 @@ PhysicsWorld& PhysicsWorld::Instance() {
 }
 
 PhysicsWorld::PhysicsWorld()
-    : filter_(std::make_unique<LayerContactFilter>(matrix_)),
+    : listener_(std::make_unique<TouchListener>(*this)),
+      filter_(std::make_unique<LayerContactFilter>(matrix_)),
       world_(std::make_unique<b2World>(b2Vec2{0, 0})) {
-    world_->SetContactListener(&tracker_);
+    world_->SetContactListener(listener_.get());
     world_->SetContactFilter(filter_.get());
     // Box2D's own sleeping stops bodies that still creep and would change where they end up.
     // Bodies rest only by the stricter rule of BodyStaysPut, which leaves every result as it
@@ -132,8 +151,10 @@ Vector2 PhysicsWorld::Gravity() const {
 
 void PhysicsWorld::SetGravity(Vector2 gravity) {
     world_->SetGravity(ToB2(gravity));
-    for (Rigidbody2D* rb : bodies_)
+    for (Rigidbody2D* rb : bodies_) {
         rb->body_->SetAwake(true);
+        NoteMaybeAwake(*rb);
+    }
 }
 
 void PhysicsWorld::SetLayerCollision(int a, int b, bool collide) {
@@ -243,6 +264,7 @@ void PhysicsWorld::ApplyBodySettings(Rigidbody2D& rb) {
     NoteConstraints(rb);
     ApplyMass(rb);
     body->SetAwake(true);  // a resting body may have to move under its new settings
+    NoteMaybeAwake(rb);
 }
 
 void PhysicsWorld::NoteConstraints(Rigidbody2D& rb) {
@@ -258,15 +280,15 @@ void PhysicsWorld::NoteConstraints(Rigidbody2D& rb) {
 
 void PhysicsWorld::ListBody(Rigidbody2D& rb) {
     bodies_.push_back(&rb);
-    bodyHandles_.push_back(rb.body_);
 }
 
 void PhysicsWorld::UnlistBody(Rigidbody2D& rb) {
-    if (const auto it = std::find(bodies_.begin(), bodies_.end(), &rb); it != bodies_.end()) {
-        bodyHandles_.erase(bodyHandles_.begin() + (it - bodies_.begin()));
-        bodies_.erase(it);
-    }
+    std::erase(bodies_, &rb);
     std::erase(positionFrozen_, &rb);
+    if (rb.maybeAwake_) {
+        std::erase(maybeAwake_, &rb);
+        rb.maybeAwake_ = false;
+    }
     if (rb.forced_) {
         std::erase(forced_, &rb);
         rb.forced_ = false;
@@ -304,6 +326,7 @@ void PhysicsWorld::PlaceBodyAtTransform(Rigidbody2D& rb) {
     rb.frozenPosition_ = rb.syncedPosition_;
     rb.body_->SetTransform(ToB2(rb.syncedPosition_), Radians(Mathf::PlanarAngle(rb.syncedRotation_)));
     rb.body_->SetAwake(true);
+    NoteMaybeAwake(rb);
 }
 
 // ---------------------------------------------------------------- colliders
@@ -613,6 +636,7 @@ void PhysicsWorld::ConstrainVelocities() {
         if (freezeY)
             v.y = 0.0f;
         rb->body_->SetLinearVelocity(v);
+        NoteMaybeAwake(*rb);
     }
 }
 
@@ -621,6 +645,7 @@ void PhysicsWorld::ApplyForce(Rigidbody2D& rb, Vector2 force) {
     b2Body& body = *rb.body_;
     const b2Vec2 metric = ToB2(force);
     body.ApplyForceToCenter(metric, true);
+    NoteMaybeAwake(rb);
     if (body.GetType() != b2_dynamicBody)
         return;
     rb.forceSinceStep_ += Vector2{metric.x, metric.y};
@@ -675,18 +700,68 @@ void PhysicsWorld::WriteBack(Rigidbody2D& rb) {
     }
 }
 
+// Null for the static body of a collider without a rigid body, and for the body of one that is
+// leaving (its component no longer holds it).
+Rigidbody2D* PhysicsWorld::RigidbodyOf(const b2Body& body) {
+    auto* rb = reinterpret_cast<Rigidbody2D*>(const_cast<b2Body&>(body).GetUserData().pointer);
+    return rb && rb->body_ == &body ? rb : nullptr;
+}
+
+void PhysicsWorld::NoteMaybeAwake(Rigidbody2D& rb) {
+    if (!rb.body_ || rb.maybeAwake_)
+        return;
+    rb.maybeAwake_ = true;
+    maybeAwake_.push_back(&rb);
+}
+
+void PhysicsWorld::NoteTouchChange(const b2Contact& contact) {
+    for (const b2Fixture* fixture : {contact.GetFixtureA(), contact.GetFixtureB()}) {
+        if (Rigidbody2D* rb = RigidbodyOf(*fixture->GetBody()))
+            NoteMaybeAwake(*rb);
+    }
+}
+
+// Within a step Box2D wakes a body only through a solid contact: one whose touching changed (noted
+// already) or one with a body that was awake, from which the solver's islands and the
+// time-of-impact solver spread; static bodies pass nothing on. Such contacts outlive the step, so
+// walking the solid contacts of the awake bodies listed, and of those it finds, finds them all.
+void PhysicsWorld::AddBodiesWokenThroughContacts() {
+    for (std::size_t i = 0; i < maybeAwake_.size(); ++i) {  // grows while walked
+        const b2Body& body = *maybeAwake_[i]->body_;
+        if (!body.IsAwake() || body.GetType() == b2_staticBody)
+            continue;
+        for (const b2ContactEdge* edge = body.GetContactList(); edge; edge = edge->next) {
+            const b2Contact& contact = *edge->contact;
+            if (contact.GetFixtureA()->IsSensor() || contact.GetFixtureB()->IsSensor() ||
+                !edge->other->IsAwake())
+                continue;
+            if (Rigidbody2D* other = RigidbodyOf(*edge->other))
+                NoteMaybeAwake(*other);
+        }
+    }
+}
+
 // A sleeping body did not move in the step: its transform is as the last write left it. A body
-// that ends the step at rest goes to sleep.
+// that ends the step at rest goes to sleep. The awake ones are among those that may be, taken in
+// the order of bodies_.
 void PhysicsWorld::WriteBackBodies() {
+    AddBodiesWokenThroughContacts();
+    awakeScratch_.swap(maybeAwake_);
+    maybeAwake_.clear();
+    SortByListedOrder(awakeScratch_);
     const bool gravity = world_->GetGravity() != b2Vec2_zero;
-    for (size_t i = 0; i < bodies_.size(); ++i) {
-        b2Body& body = *bodyHandles_[i];
+    for (Rigidbody2D* rb : awakeScratch_) {
+        rb->maybeAwake_ = false;
+        b2Body& body = *rb->body_;
         if (!body.IsAwake())
             continue;
-        WriteBack(*bodies_[i]);
+        WriteBack(*rb);
         if (BodyStaysPut(body, gravity))
             body.SetAwake(false);
+        else
+            NoteMaybeAwake(*rb);
     }
+    awakeScratch_.clear();
 }
 
 void PhysicsWorld::NoteDisturbed(b2Body* body) {
@@ -698,13 +773,18 @@ void PhysicsWorld::NoteDisturbed(b2Body* body) {
 // static one wakes the bodies it has contacts with, since Box2D updates no contact between two
 // bodies that are both asleep or static.
 void PhysicsWorld::WakeDisturbed() {
+    const auto wake = [this](b2Body& body) {
+        body.SetAwake(true);
+        if (Rigidbody2D* rb = RigidbodyOf(body))
+            NoteMaybeAwake(*rb);
+    };
     for (b2Body* body : disturbed_) {
         if (body->GetType() != b2_staticBody) {
-            body->SetAwake(true);
+            wake(*body);
             continue;
         }
         for (b2ContactEdge* edge = body->GetContactList(); edge; edge = edge->next)
-            edge->other->SetAwake(true);
+            wake(*edge->other);
     }
     disturbed_.clear();
 }

@@ -13,6 +13,7 @@
 
 class b2World;
 class b2Body;
+class b2Contact;
 
 namespace engine {
 
@@ -62,6 +63,8 @@ public:
     // the body is to be held on an axis before each step.
     void NoteConstraints(Rigidbody2D& body);
     void ApplyMass(Rigidbody2D& body);
+    // After a call that may have woken the body (Box2D wakes it for a velocity, an impulse, ...).
+    void NoteMaybeAwake(Rigidbody2D& body);
     // Gives the body a force for the next step (in world units).
     void ApplyForce(Rigidbody2D& body, Vector2 force);
     // Places the body where its transform is (a teleport).
@@ -74,6 +77,8 @@ public:
     void OnComponentReleased(Component& component) override;
 
 private:
+    class TouchListener;
+
     PhysicsWorld();
 
     void NoteAdded();
@@ -103,6 +108,9 @@ private:
     void TakeOffForces();
     void WriteBackBodies();
     void WriteBack(Rigidbody2D& body);
+    static Rigidbody2D* RigidbodyOf(const b2Body& body);
+    void NoteTouchChange(const b2Contact& contact);
+    void AddBodiesWokenThroughContacts();
     void NoteDisturbed(b2Body* body);
     void WakeDisturbed();
     void DestroyBox2DBody(b2Body* body);
@@ -120,18 +128,20 @@ private:
     LayerCollisionMatrix matrix_;
     ContactTracker tracker_;
     ContactDispatcher dispatcher_;
+    std::unique_ptr<TouchListener> listener_;
     std::unique_ptr<LayerContactFilter> filter_;
     std::unique_ptr<b2World> world_;  // last: it refers to the listener and the filter
     std::vector<Rigidbody2D*> bodies_;
-    // Same index as bodies_: their Box2D bodies, so that the loop after a step reads only the
-    // Box2D bodies of those that sleep.
-    std::vector<b2Body*> bodyHandles_;
     // The bodies with a frozen position axis, in no order: constraining one velocity touches
     // no other body.
     std::vector<Rigidbody2D*> positionFrozen_;
     // The bodies given a force since the last step: Box2D is left to clear no forces itself,
     // as that walks every body, and only these can hold one.
     std::vector<Rigidbody2D*> forced_;
+    // Every body that may be awake, in no order (and some that are not): those awake after the
+    // last step and those that may have woken since. Only these are read after a step.
+    std::vector<Rigidbody2D*> maybeAwake_;
+    std::vector<Rigidbody2D*> awakeScratch_;
     std::vector<Collider2D*> colliders_;
     std::vector<Collider2D*> colliderScratch_;  // only for loops that run no callbacks
     // The bodies and colliders whose sync before a step may find something to do; the others

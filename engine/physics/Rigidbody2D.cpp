@@ -33,8 +33,10 @@ Vector2 Rigidbody2D::Velocity() const {
 
 void Rigidbody2D::SetVelocity(Vector2 velocity) {
     velocity_ = velocity;
-    if (body_)
+    if (body_) {
         body_->SetLinearVelocity(ToB2(velocity));
+        PhysicsWorld::Instance().NoteMaybeAwake(*this);
+    }
 }
 
 float Rigidbody2D::AngularVelocity() const {
@@ -43,8 +45,10 @@ float Rigidbody2D::AngularVelocity() const {
 
 void Rigidbody2D::SetAngularVelocity(float degreesPerSecond) {
     angularVelocity_ = degreesPerSecond;
-    if (body_)
+    if (body_) {
         body_->SetAngularVelocity(degreesPerSecond * Mathf::kDegToRad);
+        PhysicsWorld::Instance().NoteMaybeAwake(*this);
+    }
 }
 
 void Rigidbody2D::AddForce(Vector2 force, ForceMode2D mode) {
@@ -58,6 +62,7 @@ void Rigidbody2D::AddForce(Vector2 force, ForceMode2D mode) {
     }
     if (mode == ForceMode2D::Impulse) {
         body_->ApplyLinearImpulseToCenter(ToB2(force), true);
+        PhysicsWorld::Instance().NoteMaybeAwake(*this);
     } else {
         PhysicsWorld::Instance().ApplyForce(*this, force);
     }
@@ -133,8 +138,10 @@ bool Rigidbody2D::IsAwake() const {
 }
 
 void Rigidbody2D::WakeUp() {
-    if (body_)
+    if (body_) {
         body_->SetAwake(true);
+        PhysicsWorld::Instance().NoteMaybeAwake(*this);
+    }
 }
 
 }  // namespace engine

@@ -146,7 +146,8 @@ private:
     // The forces given to the Box2D body since the last step, in its units and summed in the
     // order it summed them, so that taking this sum off after the step leaves exactly none.
     Vector2 forceSinceStep_;
-    bool forced_ = false;  // on the physics world's list of bodies to take forces off
+    bool forced_ = false;      // on the physics world's list of bodies to take forces off
+    bool maybeAwake_ = false;  // on the physics world's list of bodies that may be awake
 };
 
 }  // namespace engine

@@ -7,6 +7,7 @@
 
 #include "engine/core/SceneBuilder.h"
 #include "engine/core/Time.h"
+#include "engine/math/Angles.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/Physics2D.h"
@@ -263,6 +264,69 @@ TEST_F(PhysicsBodies, ABodyAtRestSleepsAndWakesForWhatWouldMoveIt) {
     creeping->SetVelocity({1e-4f, 0});
     Step(3);
     EXPECT_TRUE(creeping->IsAwake());
+}
+
+// A sleeping body woken by whatever reaches it, however indirectly, is followed by its
+// transform again from the step it moves in.
+TEST_F(PhysicsBodies, ASleepingBodyWokenByOthersIsFollowedByItsTransform) {
+    const struct {
+        const char* what;
+        std::function<void(Rigidbody2D&)> wake;
+    } cases[] = {
+        {"a body running into it",
+         [](Rigidbody2D&) {
+             Body("Hitter", {-40, 0}, RigidbodyType2D::Dynamic)->SetVelocity({600, 0});
+         }},
+        {"a body running into a sleeping one beside it",
+         [](Rigidbody2D&) {
+             Body("Middle", {-11, 0}, RigidbodyType2D::Dynamic);
+             Body("Hitter", {-60, 0}, RigidbodyType2D::Dynamic)->SetVelocity({600, 0});
+         }},
+        {"a bullet, between whose positions at the ends of two steps it lies",
+         [](Rigidbody2D&) {
+             // 34 units a step: at x = -8, then it would be at 26.
+             Rigidbody2D* bullet = Body("Bullet", {-110, 0.5f}, RigidbodyType2D::Dynamic, 1);
+             bullet->SetCollisionDetection(CollisionDetectionMode2D::Continuous);
+             bullet->SetVelocity({1700, 0});
+         }},
+        {"a kinematic body sweeping over it",
+         [](Rigidbody2D&) {
+             Body("Pusher", {-40, 2}, RigidbodyType2D::Kinematic)->SetVelocity({300, 0});
+         }},
+        {"a static wall moved onto it",
+         [](Rigidbody2D&) {
+             GameObject* wall = GameObject::Create("Wall");
+             wall->transform().SetPosition({200, 0});
+             wall->AddComponent<BoxCollider2D>()->SetSize({10, 10});
+             wall->transform().SetPosition({8, 3});
+         }},
+        {"gravity",
+         [](Rigidbody2D&) {
+             Physics2D::SetGravity({0, -100});
+         }},
+        {"a force",
+         [](Rigidbody2D& b) {
+             b.AddForce({0, 5000});
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        RestartWorld();
+        Physics2D::ResetSettings();
+        Rigidbody2D* body = Body("Body", {0, 0}, RigidbodyType2D::Dynamic);
+        Step(2);
+        ASSERT_FALSE(body->IsAwake());
+        c.wake(*body);
+        for (int i = 0; i < 10; ++i) {
+            Step();
+            EXPECT_NEAR(At(body).x, body->Position().x, 1e-4f) << "step " << i;
+            EXPECT_NEAR(At(body).y, body->Position().y, 1e-4f) << "step " << i;
+            EXPECT_NEAR(Mathf::DeltaAngle(Mathf::PlanarAngle(body->transform().Rotation()), body->Rotation()),
+                        0.0f, 1e-2f);
+        }
+        EXPECT_GT(At(body).Magnitude(), 0.5f);
+    }
+    Physics2D::ResetSettings();
 }
 
 TEST_F(PhysicsBodies, BodiesFollowTransformsMovedByCode) {

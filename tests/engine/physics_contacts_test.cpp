@@ -182,6 +182,40 @@ TEST_F(PhysicsContacts, RecipientsAreTheComponentsWhoseTypeOverridesTheCallback)
     }
 }
 
+// Recipients come from the components as they are now: ones added later join in their place,
+// destroyed ones drop out at once and stay out once their memory is gone, and those of the
+// rigid body's object follow the collider's own.
+TEST_F(PhysicsContacts, RecipientsFollowComponentsAsTheyComeAndGo) {
+    GameObject* zone = Zone();
+    const Component* logger = zone->GetComponent<ContactLog>();
+    auto* first = zone->AddComponent<StayCounter>();
+    zone->AddComponent<Rigidbody2D>();  // hears nothing
+    const Component* second = zone->AddComponent<StayCounter>();
+    GameObject* part = GameObject::Create("Part", &zone->transform());
+    const Collider2D& partCollider = *part->AddComponent<CircleCollider2D>();
+    const Component* partStays = part->AddComponent<StayCounter>();
+    const Collider2D& zoneCollider = *zone->GetComponent<BoxCollider2D>();
+    const auto stayRecipients = [](const Collider2D& collider) {
+        std::vector<Ref<Component>> recipients;
+        CollectContactRecipients(collider, Component::kTriggerStayCallback, recipients);
+        std::vector<const Component*> got;
+        for (const Ref<Component>& r : recipients)
+            got.push_back(r.Get());
+        return got;
+    };
+    using Got = std::vector<const Component*>;
+    EXPECT_EQ(stayRecipients(zoneCollider), (Got{logger, first, second}));
+    EXPECT_EQ(stayRecipients(partCollider), (Got{partStays, logger, first, second}));
+
+    world().Destroy(first);
+    EXPECT_EQ(stayRecipients(zoneCollider), (Got{logger, second}));
+    Step();  // its memory goes
+    EXPECT_EQ(stayRecipients(zoneCollider), (Got{logger, second}));
+    const Component* third = zone->AddComponent<StayCounter>();
+    EXPECT_EQ(stayRecipients(zoneCollider), (Got{logger, second, third}));
+    EXPECT_EQ(stayRecipients(partCollider), (Got{partStays, logger, second, third}));
+}
+
 TEST_F(PhysicsContacts, PartialListenersHearTheCallbacksTheyOverride) {
     GameObject* zone = Zone();
     const auto* stays = zone->AddComponent<StayCounter>();
