@@ -138,7 +138,7 @@ private:
     GameObject* owner_ = nullptr;
     ComponentCastTable* casts_ = nullptr;  // of the dynamic type, set when attached
     std::int64_t creationOrder_ = 0;
-    bool inEnabledList_ = false;  // has a slot in the world's dispatch list (or is queued for one)
+    bool inEnabledList_ = false;  // holds its slots in the world's dispatch lists until released
     bool hadInvokes_ = false;     // an invoke was added for it
     // Where it sits in the world's dispatch list, its phase lists and the queue of enabled
     // components (kNoSlot: not there), so that leaving them costs one store each.
