@@ -154,7 +154,7 @@ void CollectContactRecipients(const Collider2D& collider, Component::ContactCall
             if ((hearer.callbacks & callback) == 0)
                 continue;
             Component* component = hearer.component.Get();
-            if (component && component->HearsContact(callback) && component->IsActiveAndEnabled())
+            if (component && component->IsActiveAndEnabled())
                 out.emplace_back(component);
         }
     };

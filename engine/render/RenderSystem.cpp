@@ -20,6 +20,19 @@ namespace {
 constexpr int kFramesToRest = 8;
 // Grid cells are this fraction of the view's height when the grid starts.
 constexpr float kCellsPerViewHeight = 2.0f;
+
+// fn(slot) for the slots of two ascending lists, in ascending order (the first list's on a tie).
+template <class Fn>
+void ForEachInMergedOrder(const std::vector<size_t>& first, const std::vector<size_t>& second, Fn&& fn) {
+    size_t s = 0;
+    for (const size_t slot : first) {
+        for (; s < second.size() && second[s] < slot; ++s)
+            fn(second[s]);
+        fn(slot);
+    }
+    for (; s < second.size(); ++s)
+        fn(second[s]);
+}
 }  // namespace
 
 RenderSystem& RenderSystem::Get() {
@@ -137,14 +150,7 @@ void RenderSystem::MergeWoken() {
         else
             merged_.push_back(index);
     };
-    size_t w = 0;
-    for (const size_t index : awake_) {
-        for (; w < woken_.size() && woken_[w] < index; ++w)
-            keep(woken_[w]);
-        keep(index);
-    }
-    for (; w < woken_.size(); ++w)
-        keep(woken_[w]);
+    ForEachInMergedOrder(awake_, woken_, keep);
     woken_.clear();
     awake_.swap(merged_);
 }
@@ -174,14 +180,7 @@ void RenderSystem::CollectCandidates(const Bounds& view) {
     // Those at rest and those awake are apart, each in slot order: merged, they are in
     // registration order, which the drawing order of equal sort keys depends on.
     candidates_.clear();
-    size_t n = 0;
-    for (const size_t index : awake_) {
-        for (; n < near_.size() && near_[n] < index; ++n)
-            candidates_.push_back(renderers_[near_[n]]);
-        candidates_.push_back(renderers_[index]);
-    }
-    for (; n < near_.size(); ++n)
-        candidates_.push_back(renderers_[near_[n]]);
+    ForEachInMergedOrder(awake_, near_, [this](size_t index) { candidates_.push_back(renderers_[index]); });
 }
 
 void RenderSystem::NoteBounds(Renderer& renderer, const Bounds& bounds, const Bounds& view) {

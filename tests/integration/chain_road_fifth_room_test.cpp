@@ -13,6 +13,7 @@
 
 namespace {
 
+using banking_test::ChainCheckpoint;
 using banking_test::Point;
 
 class FifthAndSixthRoomsRoad : public banking_test::ChainLegTest {
@@ -30,9 +31,15 @@ protected:
     // The seventh room's block stands right of the others'.
     static constexpr float kSeventhRoomBlockX = 50.0f;
 
-    // Stands at the top of the boss's room until the boss has come and fallen, then banks its
+    // From the checkpoint, buys a zap, two health levels and a regeneration level for the fight,
+    // stands at the top of the boss's room until the boss has come and fallen, then banks its
     // drops at the furnace, out of reach of the room's robots, and claims the mission there.
-    void AwaitTheBossAndClaim(ID boss, Point top, ID next) {
+    void BringDownTheBossFrom(const ChainCheckpoint& start, ID boss, Point top, ID next) {
+        ASSERT_NO_FATAL_FAILURE(RestartAt(start));
+        thumb_.HoldDragsForTheCharactersSpeed(true);
+        ASSERT_NO_FATAL_FAILURE(BuyAtTheFurnace(
+            {UpgradeKind::ZapPower, UpgradeKind::Health, UpgradeKind::Health, UpgradeKind::HealthRegen},
+            top));
         ASSERT_NO_FATAL_FAILURE(HuntUntilCompleted(boss, top, 600, Banking::Never, Prey::ComingToTheGround));
         ASSERT_NO_FATAL_FAILURE(BankAtTheFurnace());
         ASSERT_NO_FATAL_FAILURE(Claim(boss, next));
@@ -50,13 +57,8 @@ protected:
 };
 
 TEST_F(ChainRoadFromTheSuperFlyBot, APlayerBringsDownTheFifthRoomsBossAndRepairsTheSixthRoomsPump) {
-    ASSERT_NO_FATAL_FAILURE(RestartAt(banking_test::kBeforeTheSuperFlyBot));
-    thumb_.HoldDragsForTheCharactersSpeed(true);
-
-    ASSERT_NO_FATAL_FAILURE(BuyAtTheFurnace(
-        {UpgradeKind::ZapPower, UpgradeKind::Health, UpgradeKind::Health, UpgradeKind::HealthRegen},
-        kFifthRoomTop));
-    ASSERT_NO_FATAL_FAILURE(AwaitTheBossAndClaim(ID::ID13, kFifthRoomTop, ID::ID24));
+    ASSERT_NO_FATAL_FAILURE(
+        BringDownTheBossFrom(banking_test::kBeforeTheSuperFlyBot, ID::ID13, kFifthRoomTop, ID::ID24));
     EXPECT_EQ(Field("bots").find("helper:Deactivete"), std::string::npos)
         << "the boss's claim unlocks the helper: " << Status();
 
@@ -71,13 +73,8 @@ TEST_F(ChainRoadFromTheSuperFlyBot, APlayerBringsDownTheFifthRoomsBossAndRepairs
 }
 
 TEST_F(ChainRoadFromTheSuperChef, APlayerBringsDownTheSixthRoomsBossOntoTheSeventhRoomsSwitch) {
-    ASSERT_NO_FATAL_FAILURE(RestartAt(banking_test::kBeforeTheSuperChef));
-    thumb_.HoldDragsForTheCharactersSpeed(true);
-
-    ASSERT_NO_FATAL_FAILURE(BuyAtTheFurnace(
-        {UpgradeKind::ZapPower, UpgradeKind::Health, UpgradeKind::Health, UpgradeKind::HealthRegen},
-        kSixthRoomTop));
-    ASSERT_NO_FATAL_FAILURE(AwaitTheBossAndClaim(ID::ID15, kSixthRoomTop, ID::ID25));
+    ASSERT_NO_FATAL_FAILURE(
+        BringDownTheBossFrom(banking_test::kBeforeTheSuperChef, ID::ID15, kSixthRoomTop, ID::ID25));
 
     // The seventh room, which the Super Chef's fall opened: its crane repaired, and its block
     // pulled onto its switch.

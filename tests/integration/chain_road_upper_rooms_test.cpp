@@ -92,9 +92,10 @@ protected:
 
     // Waits at the clearing for the boss until it falls; a knocked-out character, whom the boss
     // outlasted and who finds it at full health again, comes back up and waits there anew. The
-    // lowest health the character fell to shows how hard the fight was.
-    void FightTheBossAt(ID id, Point clearing, float& lowestHealth) {
-        lowestHealth = CharacterHealth();
+    // lowest health the character fell to shows that the boss's blows told.
+    void FightTheBossAt(ID id, Point clearing) {
+        const float fullHealth = PlayerController::Instance()->MaxHealth();
+        float lowestHealth = CharacterHealth();
         for (int round = 0; round < 600 && !StepUntilCompleted(id, 1); ++round) {
             if (CharacterRoom() != RoomAt(clearing.y)) {
                 ASSERT_NO_FATAL_FAILURE(WalkThroughTheRoomsTo(clearing));
@@ -104,6 +105,7 @@ protected:
             lowestHealth = std::min(lowestHealth, CharacterHealth());
         }
         ASSERT_TRUE(StepUntilCompleted(id, kFramesPerSecond)) << Status();
+        EXPECT_LT(lowestHealth, 0.9f * fullHealth) << "the boss's blows told";
         ASSERT_NO_FATAL_FAILURE(CloseTheKnockOutMessage());
     }
 
@@ -145,10 +147,7 @@ protected:
 TEST_F(ChainRoadFromTheSuperConstructor, APlayerBringsDownTheSuperConstructorAndRepairsTheEighthRoomsBeacon) {
     ASSERT_NO_FATAL_FAILURE(RestartAt(banking_test::kBeforeTheSuperConstructor));
     ASSERT_NO_FATAL_FAILURE(WalkThroughTheRoomsTo(kSeventhRoomClearing));
-    const float fullHealth = PlayerController::Instance()->MaxHealth();
-    float lowest = 0.0f;
-    ASSERT_NO_FATAL_FAILURE(FightTheBossAt(ID::ID17, kSeventhRoomClearing, lowest));
-    EXPECT_LT(lowest, 0.9f * fullHealth) << "the boss's blows told";
+    ASSERT_NO_FATAL_FAILURE(FightTheBossAt(ID::ID17, kSeventhRoomClearing));
     ASSERT_NO_FATAL_FAILURE(Claim(ID::ID17, ID::ID26));
 
     // Its fall opened the eighth room.
@@ -170,10 +169,7 @@ TEST_F(ChainRoadFromTheSuperScientist, APlayerBringsDownTheSuperScientistAndRepa
     // The beacon's acorns buy a stronger zap and quicker regeneration on the way up.
     ASSERT_NO_FATAL_FAILURE(BuyAtTheFurnace(
         {UpgradeKind::ZapPower, UpgradeKind::HealthRegen, UpgradeKind::HealthRegen}, kEighthRoomClearing));
-    const float fullHealth = PlayerController::Instance()->MaxHealth();
-    float lowest = 0.0f;
-    ASSERT_NO_FATAL_FAILURE(FightTheBossAt(ID::ID19, kEighthRoomClearing, lowest));
-    EXPECT_LT(lowest, 0.9f * fullHealth) << "the boss's blows told";
+    ASSERT_NO_FATAL_FAILURE(FightTheBossAt(ID::ID19, kEighthRoomClearing));
     ASSERT_NO_FATAL_FAILURE(Claim(ID::ID19, ID::ID29));
 
     // Its fall opened the ninth room, the last.
@@ -278,10 +274,7 @@ protected:
 TEST_F(ChainRoadFromGeneralGrater, APlayerBringsDownGeneralGraterAndPlaysTheChainToItsEnd) {
     ASSERT_NO_FATAL_FAILURE(RestartAt(kBeforeGeneralGrater));
     ASSERT_NO_FATAL_FAILURE(WalkThroughTheRoomsTo(kNinthRoomClearing));
-    const float fullHealth = PlayerController::Instance()->MaxHealth();
-    float lowest = 0.0f;
-    ASSERT_NO_FATAL_FAILURE(FightTheBossAt(ID::ID20, kNinthRoomClearing, lowest));
-    EXPECT_LT(lowest, 0.9f * fullHealth) << "the boss's blows told";
+    ASSERT_NO_FATAL_FAILURE(FightTheBossAt(ID::ID20, kNinthRoomClearing));
     ASSERT_NO_FATAL_FAILURE(Claim(ID::ID20, ID::ID6));
 
     // Back down to the third room, whose farm the farm mission's start unlocked.
