@@ -1,7 +1,9 @@
 #include "engine/physics/Physics2D.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <string>
 
 #include <box2d/box2d.h>
 
@@ -10,7 +12,9 @@
 #include "engine/physics/FixtureQueries.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/QueryResults.h"
+#include "engine/physics/RayFanWalk.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "engine/util/Log.h"
 
 namespace engine {
 
@@ -126,20 +130,37 @@ void ForEachFixtureNear(b2AABB box, Fn&& fn) {
     PhysicsWorld::Instance().Box2D().QueryAABB(&callback, box);
 }
 
-// Colliders that the sweep starts in are hits at distance 0.
+// A collider that the sweep starts in is a hit at distance 0.
+void OfferStartOverlap(const b2Fixture& fixture, const Sweep& sweep, float radius, const QueryFilter& filter,
+                       HitResults& results) {
+    Collider2D* collider = filter.Accept(&fixture);
+    if (!collider)
+        return;
+    const bool overlaps = radius > 0.0f ? physics_detail::FixtureOverlapsCircle(fixture, sweep.origin, radius)
+                                        : physics_detail::FixtureContainsPoint(fixture, sweep.origin);
+    if (overlaps)
+        results.Offer(MakeHit(*collider, sweep.origin, -sweep.direction, sweep.origin, 0.0f, 0.0f));
+}
+
 void OfferStartOverlaps(const Sweep& sweep, float radius, const QueryFilter& filter, HitResults& results) {
     if (!settings.startInColliders)
         return;
     ForEachFixtureNear(BoundsOf(sweep.origin, sweep.origin, radius), [&](const b2Fixture& fixture) {
-        Collider2D* collider = filter.Accept(&fixture);
-        if (!collider)
-            return;
-        const bool overlaps = radius > 0.0f
-                                  ? physics_detail::FixtureOverlapsCircle(fixture, sweep.origin, radius)
-                                  : physics_detail::FixtureContainsPoint(fixture, sweep.origin);
-        if (overlaps)
-            results.Offer(MakeHit(*collider, sweep.origin, -sweep.direction, sweep.origin, 0.0f, 0.0f));
+        OfferStartOverlap(fixture, sweep, radius, filter, results);
     });
+}
+
+// One fixture that the ray meets at `fraction`; returns how the ray goes on, as Box2D's ray
+// callbacks do (-1 ignores the fixture).
+float OfferRayHit(const b2Fixture& fixture, b2Vec2 point, b2Vec2 normal, float fraction, const Sweep& sweep,
+                  const QueryFilter& filter, HitResults& results) {
+    Collider2D* collider = filter.Accept(&fixture);
+    if (!collider)
+        return -1.0f;
+    const Vector2 at = physics_detail::FromB2(point);
+    results.Offer(MakeHit(*collider, at, {normal.x, normal.y}, at, fraction * sweep.distance, fraction));
+    // Once the buffer is full nothing beyond its worst hit can get in: shorten the ray.
+    return results.Full() ? results.Worst().fraction : 1.0f;
 }
 
 void OfferRayHits(const Sweep& sweep, const QueryFilter& filter, HitResults& results) {
@@ -152,14 +173,7 @@ void OfferRayHits(const Sweep& sweep, const QueryFilter& filter, HitResults& res
         Callback(const Sweep& s, const QueryFilter& f, HitResults& r) : sweep(s), filter(f), results(r) {}
         float ReportFixture(b2Fixture* fixture, const b2Vec2& point, const b2Vec2& normal,
                             float fraction) override {
-            Collider2D* collider = filter.Accept(fixture);
-            if (!collider)
-                return -1.0f;
-            const Vector2 at = physics_detail::FromB2(point);
-            results.Offer(
-                MakeHit(*collider, at, {normal.x, normal.y}, at, fraction * sweep.distance, fraction));
-            // Once the buffer is full nothing beyond its worst hit can get in: shorten the ray.
-            return results.Full() ? results.Worst().fraction : 1.0f;
+            return OfferRayHit(*fixture, point, normal, fraction, sweep, filter, results);
         }
     } callback(sweep, filter, results);
     PhysicsWorld::Instance().Box2D().RayCast(&callback, ToB2(sweep.origin), ToB2(sweep.End()));
@@ -182,10 +196,7 @@ void OfferCircleHits(const Sweep& sweep, float radius, const QueryFilter& filter
     });
 }
 
-int CastAll(Vector2 origin, float radius, Vector2 direction, float distance, int layerMask,
-            std::span<RaycastHit2D> out, QueryTriggers triggers) {
-    const Sweep sweep(origin, direction, distance);
-    const QueryFilter filter(layerMask, triggers);
+int CastAll(const Sweep& sweep, float radius, const QueryFilter& filter, std::span<RaycastHit2D> out) {
     HitResults results = MakeHitResults(out);
     if (!sweep.Valid() || out.empty())
         return 0;
@@ -199,6 +210,11 @@ int CastAll(Vector2 origin, float radius, Vector2 direction, float distance, int
     return results.Finish();
 }
 
+int CastAll(Vector2 origin, float radius, Vector2 direction, float distance, int layerMask,
+            std::span<RaycastHit2D> out, QueryTriggers triggers) {
+    return CastAll(Sweep(origin, direction, distance), radius, QueryFilter(layerMask, triggers), out);
+}
+
 bool CastFirst(Vector2 origin, float radius, Vector2 direction, float distance, int layerMask,
                RaycastHit2D& hit, QueryTriggers triggers) {
     RaycastHit2D nearest;
@@ -207,6 +223,121 @@ bool CastFirst(Vector2 origin, float radius, Vector2 direction, float distance, 
     hit = count > 0 ? nearest : RaycastHit2D{};
     return count > 0;
 }
+
+// Rays of a fan walked together; wider fans take several walks.
+constexpr std::size_t kFanChunk = 8;
+
+// The nearest hit of each ray of a fan, as CastFirst finds it ray by ray, from one walk of the tree.
+//
+// Each ray first goes through its hits as if nothing contained the origin. What CastFirst does
+// differently with a start overlap S (the earliest created one: all sit at distance 0) only
+// depends on the ray's first accepted hit F, which is the same either way: S is offered first,
+// F replaces it only when nearer (a 0 distance and an earlier collider) and the ray then goes on
+// exactly as it did from F without S; otherwise F ends the ray and S is the answer.
+template <std::size_t MaxRays>
+class NearestFanHits {
+public:
+    NearestFanHits(Vector2 origin, std::span<const Vector2> directions, float distance,
+                   const QueryFilter& filter)
+        : startSweep_(origin, Vector2::Zero(), 0.0f),
+          filter_(filter),
+          count_(std::min(directions.size(), MaxRays)) {
+        for (std::size_t i = 0; i < count_; ++i)
+            rays_[i].sweep = Sweep(origin, directions[i], distance);
+    }
+    NearestFanHits(const NearestFanHits&) = delete;
+    NearestFanHits& operator=(const NearestFanHits&) = delete;
+
+    // hits[i] for directions[i], up to MaxRays of them; returns how many hit.
+    int Write(std::span<RaycastHit2D> hits) {
+        if (!startSweep_.Valid()) {
+            std::fill(hits.begin(), hits.begin() + static_cast<std::ptrdiff_t>(count_), RaycastHit2D{});
+            return 0;
+        }
+        Walk();
+        int found = 0;
+        for (std::size_t i = 0; i < count_; ++i) {
+            hits[i] = Answer(rays_[i]);
+            found += hits[i] ? 1 : 0;
+        }
+        return found;
+    }
+
+private:
+    struct FanRay {
+        Sweep sweep{{}, {}, 0.0f};
+        RaycastHit2D nearest;  // its own hits, none containing the origin
+        HitResults results = MakeHitResults(std::span(&nearest, 1));
+        RaycastHit2D first;  // the first hit accepted
+        bool alone = false;  // an end out of float range: cast by itself
+    };
+
+    void Walk() {
+        std::array<b2Vec2, MaxRays> ends;
+        std::array<FanRay*, MaxRays> walking;
+        std::size_t walkingCount = 0;
+        for (std::size_t i = 0; i < count_; ++i) {
+            FanRay& ray = rays_[i];
+            const Vector2 end = ray.sweep.End();
+            ray.alone = !std::isfinite(end.x) || !std::isfinite(end.y);
+            if (ray.alone || !ray.sweep.Moves())
+                continue;
+            ends[walkingCount] = ToB2(end);
+            walking[walkingCount++] = &ray;
+        }
+        const b2BroadPhase& broadPhase = PhysicsWorld::Instance().Box2D().GetContactManager().m_broadPhase;
+        const auto fixtureOf = [&](int proxyId) -> const b2FixtureProxy& {
+            return *static_cast<const b2FixtureProxy*>(broadPhase.GetUserData(proxyId));
+        };
+        const Vector2 origin = startSweep_.origin;
+        const b2AABB startBox = BoundsOf(origin, origin, 0.0f);
+        physics_detail::RayFanWalk<MaxRays> walk(broadPhase, ToB2(origin),
+                                                 std::span(ends.data(), walkingCount));
+        walk.Run(
+            settings.startInColliders ? &startBox : nullptr,
+            [&](std::size_t index, const b2RayCastInput& input, int proxyId) {
+                const b2FixtureProxy& proxy = fixtureOf(proxyId);
+                return OfferLeaf(*walking[index], *proxy.fixture, input, proxy.childIndex);
+            },
+            [&](int proxyId) {
+                OfferStartOverlap(*fixtureOf(proxyId).fixture, startSweep_, 0.0f, filter_, start_);
+            });
+    }
+
+    // What b2World::RayCast's wrapper does with a leaf, then OfferRayHits' callback.
+    float OfferLeaf(FanRay& ray, const b2Fixture& fixture, const b2RayCastInput& input,
+                    int childIndex) const {
+        b2RayCastOutput output;
+        if (!fixture.RayCast(&output, input, childIndex))
+            return input.maxFraction;
+        const float fraction = output.fraction;
+        const b2Vec2 point = (1.0f - fraction) * input.p1 + fraction * input.p2;
+        const float next =
+            OfferRayHit(fixture, point, output.normal, fraction, ray.sweep, filter_, ray.results);
+        if (!ray.first)
+            ray.first = ray.nearest;
+        return next;
+    }
+
+    RaycastHit2D Answer(const FanRay& ray) const {
+        if (ray.alone) {
+            RaycastHit2D hit;
+            return CastAll(ray.sweep, 0.0f, filter_, std::span(&hit, 1)) > 0 ? hit : RaycastHit2D{};
+        }
+        if (!startHit_ || (ray.first && HitLess(ray.first, startHit_)))
+            return ray.nearest;
+        RaycastHit2D hit = startHit_;
+        hit.normal = -ray.sweep.direction;
+        return hit;
+    }
+
+    Sweep startSweep_;  // the origin, going nowhere
+    const QueryFilter& filter_;
+    std::size_t count_;
+    std::array<FanRay, MaxRays> rays_;
+    RaycastHit2D startHit_;  // the earliest created collider holding the origin
+    HitResults start_ = MakeHitResults(std::span(&startHit_, 1));
+};
 
 }  // namespace
 
@@ -262,6 +393,23 @@ void Physics2D::SyncTransforms() {
 bool Physics2D::Raycast(Vector2 origin, Vector2 direction, float distance, int layerMask, RaycastHit2D& hit,
                         QueryTriggers triggers) {
     return CastFirst(origin, 0.0f, direction, distance, layerMask, hit, triggers);
+}
+
+int Physics2D::RaycastFan(Vector2 origin, std::span<const Vector2> directions, float distance, int layerMask,
+                          std::span<RaycastHit2D> hits, QueryTriggers triggers) {
+    if (hits.size() < directions.size()) {
+        Log::Warning("RaycastFan: room for " + std::to_string(hits.size()) + " hits, not " +
+                     std::to_string(directions.size()) + ": only the first rays are cast");
+        directions = directions.first(hits.size());
+    }
+    const QueryFilter filter(layerMask, triggers);
+    int found = 0;
+    for (std::size_t first = 0; first < directions.size(); first += kFanChunk) {
+        const std::size_t count = std::min(kFanChunk, directions.size() - first);
+        NearestFanHits<kFanChunk> fan(origin, directions.subspan(first, count), distance, filter);
+        found += fan.Write(hits.subspan(first, count));
+    }
+    return found;
 }
 
 int Physics2D::RaycastAll(Vector2 origin, Vector2 direction, float distance, int layerMask,

@@ -61,6 +61,10 @@ public:
     // The nearest hit along the ray; false (and `hit` cleared) when nothing is hit.
     static bool Raycast(Vector2 origin, Vector2 direction, float distance, int layerMask, RaycastHit2D& hit,
                         QueryTriggers triggers = QueryTriggers::UseGlobal);
+    // Rays from one origin along each of `directions` in a single pass: hits[i] is what Raycast
+    // along directions[i] gives. Returns how many rays hit; rays without room in `hits` are not cast.
+    static int RaycastFan(Vector2 origin, std::span<const Vector2> directions, float distance, int layerMask,
+                          std::span<RaycastHit2D> hits, QueryTriggers triggers = QueryTriggers::UseGlobal);
     static int RaycastAll(Vector2 origin, Vector2 direction, float distance, int layerMask,
                           std::span<RaycastHit2D> results, QueryTriggers triggers = QueryTriggers::UseGlobal);
     // A circle of `radius` swept from `origin` along the direction; a radius of 0 is a ray.

@@ -1,6 +1,7 @@
 // The steering operations the movement states share: directions, wall avoidance, the elliptic
 // areas an entity keeps to, and retreat legs.
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdio>
 
@@ -124,13 +125,16 @@ void EntityBehaviour::SetDirection(float angle) {
 }
 
 void EntityBehaviour::AvoidanceMovement(float avoidanceCheckDistance, int layerMask) {
-    const engine::Vector2 origin = Planar(EntityPosition());
-    const auto hits = [&](float degrees) {
-        engine::RaycastHit2D hit;
-        return engine::Physics2D::Raycast(origin, Rotated(_currentDirection, degrees), avoidanceCheckDistance,
-                                          layerMask, hit);
-    };
-    const float turn = AvoidanceTurn(hits(30.0f), hits(15.0f), hits(0.0f), hits(-15.0f), hits(-30.0f));
+    // Far left to far right, cast together: one pass through the crowd instead of five.
+    const std::array<engine::Vector2, 5> directions = {
+        Rotated(_currentDirection, 30.0f), Rotated(_currentDirection, 15.0f),
+        Rotated(_currentDirection, 0.0f), Rotated(_currentDirection, -15.0f),
+        Rotated(_currentDirection, -30.0f)};
+    std::array<engine::RaycastHit2D, 5> hits;
+    engine::Physics2D::RaycastFan(Planar(EntityPosition()), directions, avoidanceCheckDistance, layerMask,
+                                  hits);
+    const auto blocked = [&](std::size_t ray) { return static_cast<bool>(hits[ray]); };
+    const float turn = AvoidanceTurn(blocked(0), blocked(1), blocked(2), blocked(3), blocked(4));
     if (turn != 0.0f) {
         _currentDirection = Rotated(_currentDirection, turn).Normalized();
     }

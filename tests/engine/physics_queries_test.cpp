@@ -11,22 +11,13 @@
 #include "engine/physics/Physics2D.h"
 #include "engine/physics/PolygonCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
-#include "support/WorldFixture.h"
+#include "physics_fixture.h"
 
 namespace engine {
 namespace {
 
-class PhysicsQueries : public test::WorldFixture {
+class PhysicsQueries : public test::PhysicsFixture {
 protected:
-    static CircleCollider2D* Circle(const char* name, Vector2 position, float radius, int layer = 0) {
-        GameObject* object = GameObject::Create(name);
-        object->transform().SetPosition(position);
-        object->SetLayer(layer);
-        auto* circle = object->AddComponent<CircleCollider2D>();
-        circle->SetRadius(radius);
-        return circle;
-    }
-
     // Three circles of radius 10 on the +x axis at 50, 100 and 150, on layers 1, 2 and 3.
     void Row() {
         row = {Circle("A", {50, 0}, 10, 1), Circle("B", {100, 0}, 10, 2), Circle("C", {150, 0}, 10, 3)};
