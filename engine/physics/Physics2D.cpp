@@ -392,7 +392,9 @@ void Physics2D::SyncTransforms() {
 
 bool Physics2D::Raycast(Vector2 origin, Vector2 direction, float distance, int layerMask, RaycastHit2D& hit,
                         QueryTriggers triggers) {
-    return CastFirst(origin, 0.0f, direction, distance, layerMask, hit, triggers);
+    const QueryFilter filter(layerMask, triggers);
+    NearestFanHits<1> ray(origin, std::span(&direction, 1), distance, filter);
+    return ray.Write(std::span(&hit, 1)) > 0;
 }
 
 int Physics2D::RaycastFan(Vector2 origin, std::span<const Vector2> directions, float distance, int layerMask,
