@@ -1,5 +1,7 @@
 #include "entities/Navigation/NavigationController.h"
 
+#include <cmath>
+#include <iterator>
 #include <limits>
 
 #include "devtools/logging/Debug.h"
@@ -61,6 +63,7 @@ void NavigationController::Rebuild() {
     }
     graph_.Build(positions, neighbours);
     _candidates.reserve(points_.size());
+    nearestFirst_.reserve(points_.size());
     pathScratch_.reserve(points_.size());
     search_.Reserve(static_cast<int>(points_.size()), edges);
 }
@@ -95,9 +98,32 @@ bool NavigationController::Blocked(engine::Vector2 from, engine::Vector2 to) con
                                       hit);
 }
 
-NavigationPointView* NavigationController::GetNearestNavPoint(engine::Vector2 targetPosition,
-                                                              bool ignoreBlock) {
-    _grid.QueryRadius(targetPosition, _searchRadius, _candidates);
+NavigationPointView* NavigationController::NearestReachableCandidate(engine::Vector2 targetPosition,
+                                                                     bool ignoreBlock) {
+    // Nearest first (scan order among equals), so that only the points nearer than the answer
+    // are cast to; a distance out of float range keeps the plain scan, whose answer it decides.
+    nearestFirst_.clear();
+    for (NavigationPointView* candidate : _candidates) {
+        const float distance = HeuristicSqr(candidate->Position(), targetPosition);
+        if (!std::isfinite(distance)) {
+            return NearestReachableInScanOrder(targetPosition, ignoreBlock);
+        }
+        auto at = nearestFirst_.end();
+        while (at != nearestFirst_.begin() && std::prev(at)->first > distance) {
+            --at;
+        }
+        nearestFirst_.insert(at, {distance, candidate});
+    }
+    for (const auto& [distance, candidate] : nearestFirst_) {
+        if (ignoreBlock || !Blocked(targetPosition, candidate->Position())) {
+            return candidate;
+        }
+    }
+    return nullptr;
+}
+
+NavigationPointView* NavigationController::NearestReachableInScanOrder(engine::Vector2 targetPosition,
+                                                                       bool ignoreBlock) const {
     NavigationPointView* best = nullptr;
     float bestDistance = std::numeric_limits<float>::infinity();
     for (NavigationPointView* candidate : _candidates) {
@@ -111,10 +137,18 @@ NavigationPointView* NavigationController::GetNearestNavPoint(engine::Vector2 ta
         best = candidate;
         bestDistance = distance;
     }
-    if (best != nullptr) {
-        return best;
+    return best;
+}
+
+NavigationPointView* NavigationController::GetNearestNavPoint(engine::Vector2 targetPosition,
+                                                              bool ignoreBlock) {
+    _grid.QueryRadius(targetPosition, _searchRadius, _candidates);
+    if (NavigationPointView* reachable = NearestReachableCandidate(targetPosition, ignoreBlock)) {
+        return reachable;
     }
     // Nothing near is reachable: the nearest point of all, walls or not.
+    NavigationPointView* best = nullptr;
+    float bestDistance = std::numeric_limits<float>::infinity();
     for (NavigationPointView* point : points_) {
         const float distance = HeuristicSqr(point->Position(), targetPosition);
         if (distance < bestDistance) {

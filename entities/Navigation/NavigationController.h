@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/ComponentRegistry.h"
@@ -105,6 +106,10 @@ public:
 private:
     const std::vector<engine::TransformRef>* PathList(PathType type) const;
     bool Blocked(engine::Vector2 from, engine::Vector2 to) const;
+    // Of _candidates, the nearest to the target with a clear way to it (the first scanned
+    // among equals); null when none has.
+    NavigationPointView* NearestReachableCandidate(engine::Vector2 targetPosition, bool ignoreBlock);
+    NavigationPointView* NearestReachableInScanOrder(engine::Vector2 targetPosition, bool ignoreBlock) const;
 
     std::vector<engine::Ref<NavigationPointView>> _navigationPointList;
     float _searchRadius = 40.0f;
@@ -120,6 +125,7 @@ private:
 
     SpatialHashGrid<NavigationPointView> _grid{40.0f};
     std::vector<NavigationPointView*> _candidates;
+    std::vector<std::pair<float, NavigationPointView*>> nearestFirst_;  // squared distance, point
     std::vector<NavigationPointView*> points_;
     NavigationGraph graph_;
     AStarSearch search_;
