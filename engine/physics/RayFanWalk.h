@@ -33,7 +33,7 @@ public:
     }
 
     // onRay(ray index, const b2RayCastInput&, proxyId) -> float, as b2DynamicTree::RayCast's
-    // callback; onStart(proxyId) for the start box's leaves (none when `startBox` is empty).
+    // callback; onStart(proxyId) for the start box's leaves (none without a start box).
     template <class OnRay, class OnStart>
     void Run(const b2AABB* startBox, OnRay&& onRay, OnStart&& onStart) {
         if (rayCount_ == 0 && startBox == nullptr)
