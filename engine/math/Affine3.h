@@ -22,9 +22,11 @@ struct Affine3 {
         if (rotation.IsExactIdentity() && std::isfinite(scale.x) && std::isfinite(scale.y) &&
             std::isfinite(scale.z))
             return {{scale.x + 0.0f, 0, 0}, {0, scale.y + 0.0f, 0}, {0, 0, scale.z + 0.0f}, translation};
-        return {rotation * Vector3{scale.x, 0, 0}, rotation * Vector3{0, scale.y, 0},
-                rotation * Vector3{0, 0, scale.z}, translation};
+        return Turned(translation, rotation, scale);
     }
+    // TRS by rotating the scaled axes. Out of line: inlined, its packing of values for vector
+    // arithmetic came before the test above and slowed every transform that never turns.
+    static Affine3 Turned(Vector3 translation, Quaternion rotation, Vector3 scale);
 
     constexpr Vector3 ApplyVector(Vector3 v) const { return x * v.x + y * v.y + z * v.z; }
     constexpr Vector3 Apply(Vector3 p) const { return ApplyVector(p) + origin; }
