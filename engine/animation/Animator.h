@@ -157,7 +157,9 @@ private:
     // renderers far from the camera are not read again meanwhile.
     mutable bool visibilityKnown_ = false;
     mutable bool visibleOnScreen_ = false;
-    bool resting_ = false;  // the animator system passes over it (AnimatorSystem::Rest)
+    bool resting_ = false;    // the animator system passes over it (AnimatorSystem::Rest)
+    bool listed_ = false;     // enabled in the animator system's lists
+    size_t restingSlot_ = 0;  // its index among the resting ones, while resting
     static void ForgetVisibilityAbove(Renderer& renderer);
 };
 

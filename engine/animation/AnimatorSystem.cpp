@@ -9,7 +9,9 @@
 namespace engine {
 namespace {
 
-constexpr size_t kNotListed = static_cast<size_t>(-1);
+bool CreatedBefore(const Animator* a, const Animator* b) {
+    return a->InstanceId() < b->InstanceId();
+}
 
 }  // namespace
 
@@ -20,86 +22,96 @@ AnimatorSystem& AnimatorSystem::Get() {
 
 void AnimatorSystem::Register(Animator& animator) {
     Unregister(animator);
-    const auto at = std::lower_bound(
-        animators_.begin(), animators_.end(), &animator,
-        [](const Animator* a, const Animator* b) { return a->InstanceId() < b->InstanceId(); });
-    resting_.insert(resting_.begin() + (at - animators_.begin()), 0);
-    animators_.insert(at, &animator);
-    ++listVersion_;
+    animator.listed_ = true;
+    ListAwake(animator);
 }
 
 void AnimatorSystem::Unregister(Animator& animator) {
+    if (animator.listed_) {
+        if (animator.resting_)
+            UnlistResting(animator);
+        else
+            UnlistAwake(animator);
+    }
+    animator.listed_ = false;
     animator.resting_ = false;
-    const size_t index = IndexOf(animator);
-    if (index == kNotListed)
-        return;
-    restingCount_ -= resting_[index];
-    animators_.erase(animators_.begin() + static_cast<std::ptrdiff_t>(index));
-    resting_.erase(resting_.begin() + static_cast<std::ptrdiff_t>(index));
-    ++listVersion_;
 }
 
 void AnimatorSystem::Wake(Animator& animator) {
     if (!animator.resting_)
         return;
-    const size_t index = IndexOf(animator);
-    if (index == kNotListed)
-        animator.resting_ = false;
+    if (animator.listed_)
+        WakeResting(animator);
     else
-        WakeAt(index);
+        animator.resting_ = false;
 }
 
-void AnimatorSystem::WakeAt(size_t index) {
-    Animator& animator = *animators_[index];
-    animator.resting_ = false;
-    if (resting_[index]) {
-        resting_[index] = 0;
-        --restingCount_;
-    }
-    if (!walking_)
+void AnimatorSystem::ListAwake(Animator& animator) {
+    awake_.insert(std::upper_bound(awake_.begin(), awake_.end(), &animator, CreatedBefore), &animator);
+}
+
+void AnimatorSystem::UnlistAwake(Animator& animator) {
+    const auto at = std::lower_bound(awake_.begin(), awake_.end(), &animator, CreatedBefore);
+    if (at != awake_.end() && *at == &animator)
+        awake_.erase(at);
+}
+
+void AnimatorSystem::ListResting(Animator& animator) {
+    animator.restingSlot_ = resting_.size();
+    resting_.push_back(&animator);
+}
+
+void AnimatorSystem::UnlistResting(Animator& animator) {
+    Animator* last = resting_.back();
+    resting_[animator.restingSlot_] = last;
+    last->restingSlot_ = animator.restingSlot_;
+    resting_.pop_back();
+}
+
+void AnimatorSystem::WalkLaterIfDue(Animator& animator) {
+    // Had it come before, it would have been passed over as the resting animator it was.
+    if (!walking_ || walkIndex_ >= walk_.size())
         return;
-    // Had it been walked already, it would have been as the resting animator it was.
-    size_t walked = index;
-    if (listVersion_ != walkListVersion_) {
-        const auto it = std::find(snapshot_.begin(), snapshot_.end(), &animator);
-        walked = it == snapshot_.end() ? kNotListed : static_cast<size_t>(it - snapshot_.begin());
-    }
-    if (walked != kNotListed && walked > walkIndex_)
-        snapshotResting_[walked] = 0;
+    const std::int64_t id = animator.InstanceId();
+    if (id <= walk_[walkIndex_].id)
+        return;
+    const auto at = std::upper_bound(walk_.begin() + static_cast<std::ptrdiff_t>(walkIndex_) + 1, walk_.end(),
+                                     id, [](std::int64_t value, const WalkEntry& e) { return value < e.id; });
+    walk_.insert(at, WalkEntry{&animator, id});
+}
+
+void AnimatorSystem::WakeResting(Animator& animator) {
+    UnlistResting(animator);
+    animator.resting_ = false;
+    ListAwake(animator);
+    WalkLaterIfDue(animator);
 }
 
 void AnimatorSystem::WakeThoseWhoseTreeChanged() {
     restingStructure_ = GameObject::StructureVersion();
-    for (size_t i = 0; i < animators_.size(); ++i)
-        if (resting_[i] && animators_[i]->RenderersMayHaveChanged())
-            WakeAt(i);
+    // From the back, so the one moved into a woken one's slot has been looked at already.
+    for (size_t i = resting_.size(); i-- > 0;)
+        if (resting_[i]->RenderersMayHaveChanged())
+            WakeResting(*resting_[i]);
 }
 
 void AnimatorSystem::WakeAll() {
-    for (size_t i = 0; i < animators_.size(); ++i) {
-        if (resting_[i])
-            animators_[i]->resting_ = false;
-    }
-    std::fill(resting_.begin(), resting_.end(), std::uint8_t{0});
-    restingCount_ = 0;
-    if (walking_ && walkIndex_ < snapshotResting_.size())
-        std::fill(snapshotResting_.begin() + static_cast<std::ptrdiff_t>(walkIndex_) + 1,
-                  snapshotResting_.end(), std::uint8_t{0});
+    while (!resting_.empty())
+        WakeResting(*resting_.back());
 }
 
-void AnimatorSystem::Rest(Animator& animator, size_t walkIndex) {
-    const size_t index = listVersion_ == walkListVersion_ ? walkIndex : IndexOf(animator);
-    if (index == kNotListed)
+void AnimatorSystem::Rest(Animator& animator) {
+    if (!animator.listed_)
         return;
-    if (restingCount_ == 0)
+    if (resting_.empty())
         restingStructure_ = GameObject::StructureVersion();
-    resting_[index] = 1;
-    ++restingCount_;
+    UnlistAwake(animator);
+    ListResting(animator);
     animator.resting_ = true;
 }
 
 void AnimatorSystem::WakeWhereRestingMayHaveChanged() {
-    if (restingCount_ == 0)
+    if (resting_.empty())
         return;
     if (Renderer::VisibilitySettling())
         WakeAll();
@@ -107,36 +119,28 @@ void AnimatorSystem::WakeWhereRestingMayHaveChanged() {
         WakeThoseWhoseTreeChanged();
 }
 
-size_t AnimatorSystem::IndexOf(const Animator& animator) const {
-    const auto it = std::find(animators_.begin(), animators_.end(), &animator);
-    return it == animators_.end() ? kNotListed : static_cast<size_t>(it - animators_.begin());
-}
-
 void AnimatorSystem::BeforeLateUpdate(float deltaTime) {
     WakeWhereRestingMayHaveChanged();
-    // Events may enable, disable or destroy animators: walk a snapshot, in which one whose memory
-    // goes meanwhile (a flush from a callback) is blanked by OnComponentReleased. A destroyed one
-    // whose memory is still there reads as not alive.
-    snapshot_.assign(animators_.begin(), animators_.end());
-    snapshotResting_.assign(resting_.begin(), resting_.end());
-    walkListVersion_ = listVersion_;
+    // Events may enable, disable or destroy animators: walk a list of its own, in which one whose
+    // memory goes meanwhile is blanked by OnComponentReleased. A destroyed one whose memory is
+    // still there reads as not alive; one enabled meanwhile waits for the next frame.
+    walk_.clear();
+    for (Animator* animator : awake_)
+        walk_.push_back({animator, animator->InstanceId()});
     walking_ = true;
-    for (walkIndex_ = 0; walkIndex_ < snapshot_.size(); ++walkIndex_) {
-        if (snapshotResting_[walkIndex_])
-            continue;
-        Animator* animator = snapshot_[walkIndex_];
+    for (walkIndex_ = 0; walkIndex_ < walk_.size(); ++walkIndex_) {
+        Animator* animator = walk_[walkIndex_].animator;
         if (!animator || !animator->IsActiveAndEnabled())
             continue;
         const bool unscaled = animator->UpdateMode() == AnimatorUpdateMode::UnscaledTime;
         animator->Advance(unscaled ? Time::UnscaledDeltaTime() : deltaTime);
         // Its events may have changed the structure, or disabled or destroyed it.
         WakeWhereRestingMayHaveChanged();
-        if (snapshot_[walkIndex_] == animator && animator->IsActiveAndEnabled() && animator->CanRest())
-            Rest(*animator, walkIndex_);
+        if (walk_[walkIndex_].animator == animator && animator->IsActiveAndEnabled() && animator->CanRest())
+            Rest(*animator);
     }
     walking_ = false;
-    snapshot_.clear();
-    snapshotResting_.clear();
+    walk_.clear();
 }
 
 void AnimatorSystem::OnComponentReleased(Component& component) {
@@ -144,8 +148,11 @@ void AnimatorSystem::OnComponentReleased(Component& component) {
     if (!animator)
         return;
     Unregister(*animator);
-    if (walking_)
-        std::replace(snapshot_.begin(), snapshot_.end(), animator, static_cast<Animator*>(nullptr));
+    if (!walking_)
+        return;
+    for (WalkEntry& entry : walk_)
+        if (entry.animator == animator)
+            entry.animator = nullptr;
 }
 
 }  // namespace engine

@@ -30,29 +30,39 @@ public:
     void OnComponentReleased(Component& component) override;
 
 private:
+    // An animator a walk is to advance. The id keeps the walk in creation order after the
+    // animator's memory went (a flush from a callback blanks the pointer).
+    struct WalkEntry {
+        Animator* animator = nullptr;
+        std::int64_t id = 0;
+    };
+
     AnimatorSystem() = default;
 
-    void Rest(Animator& animator, size_t walkIndex);
-    void WakeAt(size_t index);
+    void Rest(Animator& animator);
+    void WakeResting(Animator& animator);
     void WakeAll();
     // Only the resting animators of trees whose structure changed need to look again; the
     // others would find the same renderers.
     void WakeThoseWhoseTreeChanged();
     void WakeWhereRestingMayHaveChanged();
-    size_t IndexOf(const Animator& animator) const;
+    void ListAwake(Animator& animator);
+    void UnlistAwake(Animator& animator);
+    void ListResting(Animator& animator);
+    void UnlistResting(Animator& animator);
+    // A woken animator that comes after the one being advanced is still walked this frame.
+    void WalkLaterIfDue(Animator& animator);
 
-    // The enabled animators in creation order, and 1 at the same index for a resting one.
-    std::vector<Animator*> animators_;
-    std::vector<std::uint8_t> resting_;
-    size_t restingCount_ = 0;
+    // The enabled animators not at rest, in creation order: the walk reads only these, so the
+    // many resting far away cost nothing a frame.
+    std::vector<Animator*> awake_;
+    // The enabled animators at rest, in any order (Animator::restingSlot_ is the index).
+    std::vector<Animator*> resting_;
     // The object structure when the resting ones were last checked against it.
     std::uint64_t restingStructure_ = 0;
-    // Changes with every registration and removal, so that a walk knows whether the indices of
-    // its snapshot are still those of animators_.
-    std::uint64_t listVersion_ = 0;
-    std::uint64_t walkListVersion_ = 0;
-    std::vector<Animator*> snapshot_;
-    std::vector<std::uint8_t> snapshotResting_;
+    // The animators of the walk under way, in creation order: those awake when it began and
+    // those woken since that came after the one being advanced.
+    std::vector<WalkEntry> walk_;
     size_t walkIndex_ = 0;
     bool walking_ = false;
 };

@@ -53,19 +53,23 @@ void Transform::MarkStale() {
 
 void Transform::RefreshWorld() const {
     const Affine3 local = Affine3::TRS(localPosition_, localRotation_, localScale_);
+    world_.localToWorld = parent_ ? parent_->World().localToWorld * local : local;
+    worldStale_ = false;
+    rotationStale_ = true;
+    static std::uint64_t refreshes = 0;
+    poseVersion_ = ++refreshes;
+}
+
+void Transform::RefreshRotationAndScale() const {
     if (parent_) {
-        const WorldPose& parentPose = parent_->World();
-        world_.localToWorld = parentPose.localToWorld * local;
+        const WorldPose& parentPose = parent_->RotationAndScale();
         world_.rotation = parentPose.rotation * localRotation_;
         world_.lossyScale = Vector3::Scale(parentPose.lossyScale, localScale_);
     } else {
-        world_.localToWorld = local;
         world_.rotation = localRotation_;
         world_.lossyScale = localScale_;
     }
-    worldStale_ = false;
-    static std::uint64_t refreshes = 0;
-    poseVersion_ = ++refreshes;
+    rotationStale_ = false;
 }
 
 const Affine3& Transform::WorldToLocalMatrix() const {

@@ -40,12 +40,12 @@ public:
     // World space.
     Vector3 Position() const { return LocalToWorldMatrix().origin; }
     void SetPosition(Vector3 world);
-    Quaternion Rotation() const { return World().rotation; }
+    Quaternion Rotation() const { return RotationAndScale().rotation; }
     void SetRotation(Quaternion world);
     Vector3 EulerAngles() const { return Rotation().EulerAngles(); }
     void SetEulerAngles(Vector3 degrees) { SetRotation(Quaternion::Euler(degrees)); }
     // Product of the scales up the hierarchy, ignoring rotation.
-    Vector3 LossyScale() const { return World().lossyScale; }
+    Vector3 LossyScale() const { return RotationAndScale().lossyScale; }
     void Translate(Vector3 worldDelta) { SetPosition(Position() + worldDelta); }
 
     // Local units to world units: parents' translation, rotation and scale included.
@@ -109,6 +109,7 @@ public:
 private:
     struct WorldPose {
         Affine3 localToWorld;
+        // Composed on first read after a refresh: most moving transforms are only drawn.
         Quaternion rotation;
         Vector3 lossyScale = Vector3::One();
     };
@@ -118,7 +119,14 @@ private:
             RefreshWorld();
         return world_;
     }
+    const WorldPose& RotationAndScale() const {
+        const WorldPose& pose = World();
+        if (rotationStale_)
+            RefreshRotationAndScale();
+        return pose;
+    }
     void RefreshWorld() const;
+    void RefreshRotationAndScale() const;
     void MarkStale();
     void StampSubtree(std::uint64_t stamp);
     void DetachFromParent();
@@ -134,7 +142,8 @@ private:
     std::uint64_t treeVersion_ = NextTreeVersion();  // read at the root only
     // A stale transform has only stale descendants, so marking stops at the first stale one.
     mutable bool worldStale_ = true;
-    std::uint8_t poseWatches_ = 0;  // a bit per watcher slot
+    mutable bool rotationStale_ = true;  // world_.rotation and lossyScale, while the world is fresh
+    std::uint8_t poseWatches_ = 0;       // a bit per watcher slot
     mutable bool inverseStale_ = true;
     mutable std::uint64_t poseVersion_ = 0;
     mutable WorldPose world_;

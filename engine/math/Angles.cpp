@@ -63,6 +63,9 @@ Quaternion LookRotation2D(Vector2 up) {
 }
 
 float PlanarAngle(Quaternion rotation) {
+    // Most bodies never turn; for them the arc tangent below is of +0 over 1, which is +0.
+    if (rotation.IsExactIdentity())
+        return 0.0f;
     const Vector3 right = rotation * Vector3{1.0f, 0.0f, 0.0f};
     if (right.x == 0.0f && right.y == 0.0f)
         return 0.0f;

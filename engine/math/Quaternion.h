@@ -1,5 +1,8 @@
 #pragma once
 
+#include <bit>
+#include <cstdint>
+
 #include "engine/math/Vector3.h"
 
 namespace engine {
@@ -26,9 +29,22 @@ struct Quaternion {
 
     Vector3 EulerAngles() const;  // each in [0, 360)
     Quaternion Normalized() const;
-    Quaternion operator*(Quaternion o) const;
-    Vector3 operator*(Vector3 v) const;
+    // Inline: world poses compose these for every moving transform every frame.
+    constexpr Quaternion operator*(Quaternion o) const {
+        return {w * o.x + x * o.w + y * o.z - z * o.y, w * o.y - x * o.z + y * o.w + z * o.x,
+                w * o.z + x * o.y - y * o.x + z * o.w, w * o.w - x * o.x - y * o.y - z * o.z};
+    }
+    constexpr Vector3 operator*(Vector3 v) const {
+        const Vector3 u{x, y, z};
+        const Vector3 t = Vector3::Cross(u, v) * 2.0f;
+        return v + t * w + Vector3::Cross(u, t);
+    }
     constexpr bool operator==(const Quaternion&) const = default;
+    // (0, 0, 0, 1) with no negative zero: rotating by it changes nothing, to the bit.
+    constexpr bool IsExactIdentity() const {
+        return std::bit_cast<std::uint32_t>(x) == 0 && std::bit_cast<std::uint32_t>(y) == 0 &&
+               std::bit_cast<std::uint32_t>(z) == 0 && w == 1.0f;
+    }
 };
 
 }  // namespace engine

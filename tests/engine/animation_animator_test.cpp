@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <functional>
 
 #include "engine/animation/AnimationLibrary.h"
@@ -422,6 +423,68 @@ TEST_F(AnimatorTest, AStructureChangeInAnEventWakesTheRestingAnimatorsOfItsTree)
         world().Destroy(&probe->gameObject());
         world().Destroy(&resting->transform().Root()->gameObject());
         world().Destroy(&bystander->transform().Root()->gameObject());
+        StepFrames(1);
+    }
+}
+
+// Animators that walk in step fire their footsteps in the frame's walk order: creation order,
+// whatever each went through before (enabled again later, or rested far away and woken).
+TEST_F(AnimatorTest, AnimatorsAdvanceInCreationOrderWhateverTheyWentThroughBefore) {
+    struct Walker {
+        GameObject* holder;
+        Animator* animator;
+    };
+    struct Case {
+        const char* what;
+        std::function<void(std::array<Walker, 3>&)> change;
+    };
+    const auto enableAgain = [this](Walker& w) {
+        w.animator->SetEnabled(false);
+        StepFrames(1);
+        w.animator->SetEnabled(true);
+    };
+    const Case cases[] = {
+        {"nothing", [](std::array<Walker, 3>&) {}},
+        {"the middle one enabled again", [&](std::array<Walker, 3>& w) { enableAgain(w[1]); }},
+        {"the first one enabled again", [&](std::array<Walker, 3>& w) { enableAgain(w[0]); }},
+        {"the middle one rested far away and woken",
+         [this](std::array<Walker, 3>& w) {
+             w[1].holder->transform().SetPosition({100, 0, 0});
+             StepFrames(3);
+             const float rested = w[1].animator->CurrentStateTime();
+             StepFrames(1);
+             ASSERT_EQ(w[1].animator->CurrentStateTime(), rested) << "it rests";
+             w[1].holder->transform().SetPosition({0, 0, 0});
+             w[1].animator->SetCullingMode(AnimatorCullingMode::AlwaysAnimate);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::vector<int> order;
+        std::array<Walker, 3> walkers{};
+        for (int i = 0; i < 3; ++i) {
+            GameObject* holder = GameObject::Create("Holder");
+            GameObject* walker = GameObject::Create("Walker", &holder->transform());
+            GameObject::Create("Body", &walker->transform())
+                ->AddComponent<SpriteRenderer>()
+                ->SetSprite("FrameA");
+            walker->AddComponent<AnimationEventProbe>()->onFootstep = [&order, i] { order.push_back(i); };
+            auto* animator = walker->AddComponent<Animator>();
+            animator->SetController("Probe");
+            animator->SetCullingMode(AnimatorCullingMode::CullCompletely);
+            animator->Play("Walk");
+            animator->SetFloat("Speed", 1.0f);
+            walkers[static_cast<size_t>(i)] = {holder, animator};
+        }
+        StepFrames(1);
+        c.change(walkers);
+        for (Walker& w : walkers)
+            w.animator->Play("Walk");
+        for (int frame = 0; frame < 120 && order.empty(); ++frame)
+            StepFrames(1);
+        EXPECT_EQ(order, (std::vector<int>{0, 1, 2}));
+        for (Walker& w : walkers)
+            world().Destroy(w.holder);
         StepFrames(1);
     }
 }

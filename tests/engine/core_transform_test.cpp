@@ -302,8 +302,11 @@ TEST_F(CoreTransform, CachedPosesAndActivityAgreeWithTheChainAfterAnyEdit) {
                 t.SetRotation(engine::Quaternion::Euler(0, 0, value() * 60));
                 break;
         }
-        // Read only some, so that stale entries stay stale across later edits too.
+        // Read only some, so that stale entries stay stale across later edits too; some only
+        // where they are, so that their world rotation and scale are left to compose later.
         ExpectCacheMatchesChain(*objects[pick(objects.size())]);
+        const engine::Transform& placed = objects[pick(objects.size())]->transform();
+        ExpectClose(placed.Position(), ChainPoint(placed, {0, 0, 0}));
     }
     for (const engine::GameObject* object : objects)
         ExpectCacheMatchesChain(*object);

@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <limits>
 
+#include "engine/math/Affine3.h"
 #include "engine/math/Angles.h"
 #include "engine/math/ChannelByte.h"
 #include "engine/math/MathUtil.h"
@@ -98,12 +100,42 @@ TEST(MathAngles, PlanarRotations) {
     }
     EXPECT_EQ(LookRotation2D({0, 0}), Quaternion::Identity());
     EXPECT_NEAR(PlanarAngle(Quaternion::Euler(0, 0, 30)), 30.0f, 1e-4f);
+    // Unturned is +0 exactly, as the arc tangent gives; a hair of a turn is still seen.
+    EXPECT_FALSE(std::signbit(PlanarAngle(Quaternion::Identity())));
+    EXPECT_EQ(PlanarAngle(Quaternion::Identity()), 0.0f);
+    EXPECT_NEAR(PlanarAngle(Quaternion::Euler(0, 0, 0.01f)), 0.01f, 1e-5f);
     EXPECT_NEAR(std::fabs(PlanarAngle(Quaternion::Euler(0, 180, 0))), 180.0f, 1e-4f);  // a mirror
     const Quaternion a = Quaternion::Euler(0, 0, 0);
     const Quaternion b = Quaternion::Euler(0, 0, 90);
     EXPECT_NEAR(PlanarAngle(RotateTowards(a, b, 30.0f)), 30.0f, 1e-3f);
     EXPECT_EQ(RotateTowards(a, b, 120.0f), b);
     EXPECT_NEAR(PlanarAngle(LerpRotation(a, b, 0.5f)), 45.0f, 1e-3f);
+}
+
+// Poses are compared bit for bit between runs, so the shortcut for transforms that never turn
+// must give exactly what rotating the scaled axes gives: signed zeros and non-finite scales too.
+TEST(MathAffine, TrsIsTheRotatedScaledAxesToTheBit) {
+    const float inf = std::numeric_limits<float>::infinity();
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const engine::Quaternion rotations[] = {engine::Quaternion::Identity(),
+                                            {-0.0f, 0, 0, 1},
+                                            {0, 0, -0.0f, 1},
+                                            {0, 0, 0, -1},
+                                            engine::Quaternion::Euler(0, 0, 90),
+                                            engine::Quaternion::Euler(10, 20, 30)};
+    const float scales[] = {1.0f, -1.0f, 5.29f, 0.0f, -0.0f, 1e-45f, -3.4e38f, inf, -inf, nan};
+    for (const engine::Quaternion& q : rotations) {
+        for (const float s : scales) {
+            const engine::Vector3 scale{s, -2.0f * s, 1.0f};
+            const engine::Affine3 m = engine::Affine3::TRS({1, -0.0f, 2}, q, scale);
+            const engine::Affine3 rotated{q * engine::Vector3{scale.x, 0, 0},
+                                          q * engine::Vector3{0, scale.y, 0},
+                                          q * engine::Vector3{0, 0, scale.z},
+                                          {1, -0.0f, 2}};
+            EXPECT_EQ(std::memcmp(&m, &rotated, sizeof m), 0)
+                << "rotation (" << q.x << ", " << q.y << ", " << q.z << ", " << q.w << "), scale " << s;
+        }
+    }
 }
 
 TEST(MathSmoothDamp, ApproachesWithoutOvershootAndKeepsVelocity) {
