@@ -18,19 +18,6 @@ namespace engine {
 class Rigidbody2D;
 class ShapeBuilder;
 
-namespace physics_detail {
-
-// What a collider's pose relative to its body's frame is computed from: its position less the
-// frame's, the frame's rotation and its own.
-struct PoseInputs {
-    Vector2 offset;
-    Quaternion frameRotation;
-    Quaternion rotation;
-    bool operator==(const PoseInputs&) const = default;
-};
-
-}  // namespace physics_detail
-
 // Base of the 2D colliders. A collider takes part in the physics world while it is enabled and
 // its object is active. It belongs to the nearest Rigidbody2D on its object or its parents (its
 // attached rigid body); without one it is static, fixed where its transform puts it.
@@ -102,10 +89,6 @@ private:
         // above was last found current: while both read the same, the pose needs no check.
         std::uint64_t poseVersion = 0;
         std::uint64_t framePoseVersion = 0;
-        // The inputs the pose was last computed from and found current: the same inputs give
-        // the same pose, so it needs no new computation.
-        physics_detail::PoseInputs checkedInputs;
-        bool inputsChecked = false;
     };
 
     bool isTrigger_ = false;

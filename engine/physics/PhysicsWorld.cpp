@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <iterator>
 #include <string>
 
 #include <box2d/box2d.h>
@@ -81,26 +80,14 @@ struct RelativePose {
     Quaternion rotation;
 };
 
-using physics_detail::PoseInputs;
-
-PoseInputs PoseInputsOf(const Transform& collider, const Transform& frame) {
-    const Quaternion frameRotation = frame.Rotation();
-    if (&collider == &frame)
-        return {Vector2::Zero(), frameRotation, frameRotation};
-    return {collider.Position().XY() - frame.Position().XY(), frameRotation, collider.Rotation()};
-}
-
-// `framed`: the collider's transform is the frame itself.
-RelativePose PoseFrom(const PoseInputs& inputs, bool framed) {
-    const float frameAngle = Mathf::PlanarAngle(inputs.frameRotation);
-    const Quaternion unturn = Quaternion::Inverse(ZRotation(frameAngle));
-    if (framed)
-        return {Vector2::Zero(), unturn * inputs.frameRotation};
-    return {Mathf::Rotate(inputs.offset, -frameAngle), unturn * inputs.rotation};
-}
-
 RelativePose PoseInFrame(const Transform& collider, const Transform& frame) {
-    return PoseFrom(PoseInputsOf(collider, frame), &collider == &frame);
+    const Quaternion frameRotation = frame.Rotation();
+    const float frameAngle = Mathf::PlanarAngle(frameRotation);
+    const Quaternion unturn = Quaternion::Inverse(ZRotation(frameAngle));
+    if (&collider == &frame)
+        return {Vector2::Zero(), unturn * frameRotation};
+    const Vector2 offset = collider.Position().XY() - frame.Position().XY();
+    return {Mathf::Rotate(offset, -frameAngle), unturn * collider.Rotation()};
 }
 
 }  // namespace
@@ -216,7 +203,7 @@ void PhysicsWorld::AddBody(Rigidbody2D& rb) {
     def.userData.pointer = reinterpret_cast<std::uintptr_t>(&rb);
     rb.body_ = world_->CreateBody(&def);
     rb.syncedPosition_ = t.Position().XY();
-    NoteSyncedRotation(rb, t.Rotation());
+    rb.syncedRotation_ = t.Rotation();
     rb.frozenPosition_ = rb.syncedPosition_;
     ApplyBodySettings(rb);
     rb.listedOrder_ = nextListedOrder_++;
@@ -335,9 +322,9 @@ void PhysicsWorld::PlaceBodyAtTransform(Rigidbody2D& rb) {
         return;
     const Transform& t = rb.transform();
     rb.syncedPosition_ = t.Position().XY();
-    NoteSyncedRotation(rb, t.Rotation());
+    rb.syncedRotation_ = t.Rotation();
     rb.frozenPosition_ = rb.syncedPosition_;
-    rb.body_->SetTransform(ToB2(rb.syncedPosition_), Radians(rb.syncedAngle_));
+    rb.body_->SetTransform(ToB2(rb.syncedPosition_), Radians(Mathf::PlanarAngle(rb.syncedRotation_)));
     rb.body_->SetAwake(true);
     NoteMaybeAwake(rb);
 }
@@ -539,29 +526,16 @@ void PhysicsWorld::TakeOffRestlessList(T& item, std::vector<T*>& list) {
 
 template <class T>
 void PhysicsWorld::SortByListedOrder(std::vector<T*>& list) {
-    std::sort(list.begin(), list.end(), ListedBefore{});
-}
-
-// The lists sorted before a step are refilled in order by it, and only what joins them
-// between two steps comes unsorted, at the end: sorting that and merging it in costs what
-// joined, not what is on the list.
-template <class T>
-void PhysicsWorld::SortByListedOrder(std::vector<T*>& list, std::vector<T*>& buffer) {
-    const auto joined = std::is_sorted_until(list.begin(), list.end(), ListedBefore{});
-    if (joined == list.end())
-        return;
-    std::sort(joined, list.end(), ListedBefore{});
-    buffer.clear();
-    std::merge(list.begin(), joined, joined, list.end(), std::back_inserter(buffer), ListedBefore{});
-    list.swap(buffer);
+    std::sort(list.begin(), list.end(),
+              [](const T* a, const T* b) { return a->listedOrder_ < b->listedOrder_; });
 }
 
 // A body whose transform is where it last agreed with its Box2D body is left alone, so only
 // the restless ones are looked at, in the order of bodies_, as a walk over all of them would.
 void PhysicsWorld::SyncBodies() {
-    SortByListedOrder(restlessBodies_, bodyScratch_);
     bodyScratch_.swap(restlessBodies_);
     restlessBodies_.clear();
+    SortByListedOrder(bodyScratch_);
     const int slot = PoseWatchSlot();
     for (Rigidbody2D* rb : bodyScratch_) {
         rb->restless_ = false;
@@ -587,9 +561,9 @@ void PhysicsWorld::SyncColliders() {
             Unsettle(*collider);
     }
     // Syncing may move colliders between bodies, which puts them back on the list.
-    SortByListedOrder(restlessColliders_, colliderScratch_);
     colliderScratch_.swap(restlessColliders_);
     restlessColliders_.clear();
+    SortByListedOrder(colliderScratch_);
     for (Collider2D* collider : colliderScratch_)
         collider->restless_ = false;
     const int slot = PoseWatchSlot();
@@ -624,22 +598,11 @@ bool PhysicsWorld::SyncCollider(Collider2D& collider) {
     const std::uint64_t framePoseVersion = frame.PoseVersion();
     if (poseVersion == collider.built_.poseVersion && framePoseVersion == collider.built_.framePoseVersion)
         return unchanged;  // neither pose was recomputed since it was found current
-    // A body moving without turning leaves the inputs of its own colliders' pose as they were.
-    const PoseInputs inputs = PoseInputsOf(t, frame);
-    Collider2D::BuiltPose& built = collider.built_;
-    if (!built.inputsChecked || !(inputs == built.checkedInputs)) {
-        const RelativePose pose = PoseFrom(inputs, &t == &frame);
-        const bool moved =
-            (pose.position - built.positionInBody).SqrMagnitude() > kPoseTolerance * kPoseTolerance ||
-            !NearlySameRotation(pose.rotation, built.rotationInBody);
-        if (moved) {
-            RebuildShapes(collider);
-            return false;
-        }
-        built.checkedInputs = inputs;
-        built.inputsChecked = true;
-    }
-    if (!(t.LossyScale() == built.lossyScale)) {
+    const RelativePose pose = PoseInFrame(t, frame);
+    const bool moved =
+        (pose.position - collider.built_.positionInBody).SqrMagnitude() > kPoseTolerance * kPoseTolerance ||
+        !NearlySameRotation(pose.rotation, collider.built_.rotationInBody);
+    if (moved || !(t.LossyScale() == collider.built_.lossyScale)) {
         RebuildShapes(collider);
         return false;
     }
@@ -731,16 +694,12 @@ void PhysicsWorld::WriteBack(Rigidbody2D& rb) {
         t.SetPosition({position.x, position.y, t.Position().z});
         rb.syncedPosition_ = t.Position().XY();
     }
-    const float turned = Mathf::DeltaAngle(rb.syncedAngle_, body.GetAngle() * Mathf::kRadToDeg);
+    const float turned =
+        Mathf::DeltaAngle(Mathf::PlanarAngle(rb.syncedRotation_), body.GetAngle() * Mathf::kRadToDeg);
     if (std::fabs(turned) > 1e-4f) {
         t.SetRotation(ZRotation(turned) * rb.syncedRotation_);
-        NoteSyncedRotation(rb, t.Rotation());
+        rb.syncedRotation_ = t.Rotation();
     }
-}
-
-void PhysicsWorld::NoteSyncedRotation(Rigidbody2D& rb, Quaternion rotation) {
-    rb.syncedRotation_ = rotation;
-    rb.syncedAngle_ = Mathf::PlanarAngle(rotation);
 }
 
 // Null for the static body of a collider without a rigid body, and for the body of one that is
@@ -789,9 +748,9 @@ void PhysicsWorld::AddBodiesWokenThroughContacts() {
 // the order of bodies_.
 void PhysicsWorld::WriteBackBodies() {
     AddBodiesWokenThroughContacts();
-    SortByListedOrder(maybeAwake_, awakeScratch_);
     awakeScratch_.swap(maybeAwake_);
     maybeAwake_.clear();
+    SortByListedOrder(awakeScratch_);
     const bool gravity = world_->GetGravity() != b2Vec2_zero;
     for (Rigidbody2D* rb : awakeScratch_) {
         rb->maybeAwake_ = false;

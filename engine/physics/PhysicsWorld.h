@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "engine/core/World.h"
-#include "engine/math/Quaternion.h"
 #include "engine/math/Vector2.h"
 #include "engine/physics/ContactDispatcher.h"
 #include "engine/physics/ContactTracker.h"
@@ -99,17 +98,8 @@ private:
     static void PutOnRestlessList(T& item, std::vector<T*>& list);
     template <class T>
     static void TakeOffRestlessList(T& item, std::vector<T*>& list);
-    struct ListedBefore {
-        template <class T>
-        bool operator()(const T* a, const T* b) const {
-            return a->listedOrder_ < b->listedOrder_;
-        }
-    };
     template <class T>
     static void SortByListedOrder(std::vector<T*>& list);
-    // Likewise for a list whose entries are mostly in order already; `buffer` is for merging.
-    template <class T>
-    static void SortByListedOrder(std::vector<T*>& list, std::vector<T*>& buffer);
     static void OnPoseChanged(Transform& transform);
     static int PoseWatchSlot();
     void ListBody(Rigidbody2D& body);
@@ -118,8 +108,6 @@ private:
     void TakeOffForces();
     void WriteBackBodies();
     void WriteBack(Rigidbody2D& body);
-    // The angle is kept with the rotation, as each write-back compares the body's angle with it.
-    static void NoteSyncedRotation(Rigidbody2D& body, Quaternion rotation);
     static Rigidbody2D* RigidbodyOf(const b2Body& body);
     void NoteTouchChange(const b2Contact& contact);
     void AddBodiesWokenThroughContacts();
@@ -150,18 +138,16 @@ private:
     // The bodies given a force since the last step: Box2D is left to clear no forces itself,
     // as that walks every body, and only these can hold one.
     std::vector<Rigidbody2D*> forced_;
-    // Every body that may be awake (and some that are not): those awake after the last step,
-    // in the order of bodies_, then those that may have woken since, in no order. Only these are
-    // read after a step.
+    // Every body that may be awake, in no order (and some that are not): those awake after the
+    // last step and those that may have woken since. Only these are read after a step.
     std::vector<Rigidbody2D*> maybeAwake_;
     std::vector<Rigidbody2D*> awakeScratch_;
     std::vector<Collider2D*> colliders_;
     std::vector<Collider2D*> colliderScratch_;  // only for loops that run no callbacks
     // The bodies and colliders whose sync before a step may find something to do; the others
     // agreed with their transforms when last looked at, and a watch on the transform puts them
-    // back here when it changes (a layer change puts every collider back). Those still restless
-    // after a sync stay in list order; those put back since come after them in no order, and
-    // are sorted in before the next sync.
+    // back here when it changes (a layer change puts every collider back). In no order: they
+    // are sorted into list order before each sync.
     std::vector<Rigidbody2D*> restlessBodies_;
     std::vector<Collider2D*> restlessColliders_;
     std::vector<Rigidbody2D*> bodyScratch_;

@@ -134,8 +134,7 @@ private:
     b2Body* body_ = nullptr;
     Vector2 syncedPosition_;  // the transform's pose when body and transform last agreed
     Quaternion syncedRotation_;
-    float syncedAngle_ = 0.0f;  // the planar angle of syncedRotation_, read after every step
-    Vector2 frozenPosition_;    // where frozen axes are held
+    Vector2 frozenPosition_;  // where frozen axes are held
     // The colliders whose shapes are on this body, so that removing it reaches them without a
     // walk over every collider.
     std::vector<Collider2D*> carried_;
