@@ -67,28 +67,44 @@ void ContactDispatcher::DeliverEvent(const ContactEvent& event, std::vector<Ref<
 
 namespace {
 
-Component::ContactCallback CallbackBit(ContactPhase phase, bool trigger) {
-    switch (phase) {
-        case ContactPhase::Enter:
-            return trigger ? Component::kTriggerEnterCallback : Component::kCollisionEnterCallback;
-        case ContactPhase::Stay:
-            return trigger ? Component::kTriggerStayCallback : Component::kCollisionStayCallback;
-        case ContactPhase::Exit:
-            break;
-    }
-    return trigger ? Component::kTriggerExitCallback : Component::kCollisionExitCallback;
+// The callback a component hears for a phase of a trigger or solid contact, and its name for
+// reports of a throwing callback.
+struct ContactCallbackKind {
+    Component::ContactCallback bit;
+    std::string_view name;
+};
+
+const ContactCallbackKind& KindOf(ContactPhase phase, bool trigger) {
+    static constexpr ContactCallbackKind kinds[2][3] = {
+        {{Component::kCollisionEnterCallback, "OnCollisionEnter2D"},
+         {Component::kCollisionStayCallback, "OnCollisionStay2D"},
+         {Component::kCollisionExitCallback, "OnCollisionExit2D"}},
+        {{Component::kTriggerEnterCallback, "OnTriggerEnter2D"},
+         {Component::kTriggerStayCallback, "OnTriggerStay2D"},
+         {Component::kTriggerExitCallback, "OnTriggerExit2D"}},
+    };
+    return kinds[trigger ? 1 : 0][static_cast<int>(phase)];
 }
 
-std::string_view CallbackName(ContactPhase phase, bool trigger) {
-    switch (phase) {
-        case ContactPhase::Enter:
-            return trigger ? "OnTriggerEnter2D" : "OnCollisionEnter2D";
-        case ContactPhase::Stay:
-            return trigger ? "OnTriggerStay2D" : "OnCollisionStay2D";
-        case ContactPhase::Exit:
-            break;
-    }
-    return trigger ? "OnTriggerExit2D" : "OnCollisionExit2D";
+// Calls `visit` on each active and enabled component that hears `callback` of a collider: those
+// on its object, then those on its rigid body's object when that is another one.
+template <class Visit>
+void ForEachContactRecipient(const Collider2D& collider, Component::ContactCallback callback, Visit&& visit) {
+    const auto visitFrom = [&visit, callback](GameObject& object) {
+        if (!object.IsAlive() || !object.ActiveInHierarchy() || (object.ContactCallbacks() & callback) == 0)
+            return;
+        for (const GameObject::ContactHearer& hearer : object.ContactHearers()) {
+            if ((hearer.callbacks & callback) == 0)
+                continue;
+            Component* component = hearer.component.Get();
+            if (component && component->IsActiveAndEnabled())
+                visit(*component);
+        }
+    };
+    visitFrom(collider.gameObject());
+    GameObject* bodyObject = collider.AttachedRigidbodyObject();
+    if (bodyObject && bodyObject != &collider.gameObject())
+        visitFrom(*bodyObject);
 }
 
 // Calls `call` on each recipient that is still alive, active and enabled when its turn comes; a
@@ -104,14 +120,32 @@ void CallEach(const std::vector<Ref<Component>>& recipients, std::string_view ca
 
 }  // namespace
 
+// Most sides have a single recipient, which no callback can disable or destroy before it is
+// called: only when there are more are they held by references, to be checked again in turn.
 void ContactDispatcher::DeliverSide(Collider2D& self, Collider2D& other, ContactPhase phase, bool trigger,
                                     std::vector<Ref<Component>>& recipients) {
+    const ContactCallbackKind& kind = KindOf(phase, trigger);
     recipients.clear();
-    CollectContactRecipients(self, CallbackBit(phase, trigger), recipients);
-    if (recipients.empty())
+    Component* first = nullptr;
+    ForEachContactRecipient(self, kind.bit, [&](Component& component) {
+        if (!first) {
+            first = &component;
+            return;
+        }
+        if (recipients.empty())
+            recipients.emplace_back(first);
+        recipients.emplace_back(&component);
+    });
+    if (!first)
         return;
+    const auto deliver = [&](auto&& call) {
+        if (recipients.empty())
+            GuardCallback(*first, kind.name, [&] { call(*first); });
+        else
+            CallEach(recipients, kind.name, call);
+    };
     if (trigger) {
-        CallEach(recipients, CallbackName(phase, trigger), [&](Component& c) {
+        deliver([&](Component& c) {
             switch (phase) {
                 case ContactPhase::Enter:
                     c.OnTriggerEnter2D(other);
@@ -128,7 +162,7 @@ void ContactDispatcher::DeliverSide(Collider2D& self, Collider2D& other, Contact
     }
     Collision2D collision;
     FillCollision(self, other, phase != ContactPhase::Exit, collision);
-    CallEach(recipients, CallbackName(phase, trigger), [&](Component& c) {
+    deliver([&](Component& c) {
         switch (phase) {
             case ContactPhase::Enter:
                 c.OnCollisionEnter2D(collision);
@@ -147,21 +181,8 @@ void ContactDispatcher::DeliverSide(Collider2D& self, Collider2D& other, Contact
 
 void CollectContactRecipients(const Collider2D& collider, Component::ContactCallback callback,
                               std::vector<Ref<Component>>& out) {
-    const auto addFrom = [&out, callback](GameObject& object) {
-        if (!object.IsAlive() || !object.ActiveInHierarchy() || (object.ContactCallbacks() & callback) == 0)
-            return;
-        for (const GameObject::ContactHearer& hearer : object.ContactHearers()) {
-            if ((hearer.callbacks & callback) == 0)
-                continue;
-            Component* component = hearer.component.Get();
-            if (component && component->IsActiveAndEnabled())
-                out.emplace_back(component);
-        }
-    };
-    addFrom(collider.gameObject());
-    GameObject* bodyObject = collider.AttachedRigidbodyObject();
-    if (bodyObject && bodyObject != &collider.gameObject())
-        addFrom(*bodyObject);
+    ForEachContactRecipient(collider, callback,
+                            [&out](Component& component) { out.emplace_back(&component); });
 }
 
 namespace {

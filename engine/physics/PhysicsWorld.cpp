@@ -543,8 +543,10 @@ void PhysicsWorld::SyncBodies() {
         const bool moved = t.Position().XY() != rb->syncedPosition_ || !(t.Rotation() == rb->syncedRotation_);
         if (moved)
             PlaceBodyAtTransform(*rb);
-        if (moved || slot < 0)
-            Unsettle(*rb);  // at rest once a look finds nothing to do
+        // At rest once a look finds nothing to do. A body awake after the last step is likely
+        // to be moved by the next one's write-back, whose pose change would only put it back.
+        if (moved || slot < 0 || rb->maybeAwake_)
+            Unsettle(*rb);
         else
             t.WatchPose(slot);
     }

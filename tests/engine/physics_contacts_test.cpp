@@ -25,6 +25,7 @@ class ContactLog : public Component {
     HOPLIN_COMPONENT(ContactLog)
 public:
     std::vector<std::string>* log = nullptr;
+    std::string label;  // written instead of the object's name when set
     std::function<void(const std::string& what, Collider2D& other)> hook;
     Collision2D lastCollision;
 
@@ -41,7 +42,8 @@ private:
         Note(what, *c.collider);
     }
     void Note(const char* what, Collider2D& other) {
-        log->push_back(gameObject().Name() + " " + what + " " + other.gameObject().Name());
+        log->push_back((label.empty() ? gameObject().Name() : label) + " " + what + " " +
+                       other.gameObject().Name());
         if (hook)
             hook(what, other);
     }
@@ -280,6 +282,51 @@ TEST_F(PhysicsContacts, CallbacksReachTheRigidBodysObject) {
     EXPECT_EQ(Of("Player"), (Lines{"Player trigger-enter Zone"}));
     EXPECT_EQ(Of("Zone"), (Lines{"Zone trigger-enter Feet"}));
     EXPECT_EQ(feet->GetComponent<CircleCollider2D>()->AttachedRigidbodyObject(), player);
+}
+
+// The components hearing one side of a contact hear it in turn, those on the collider's object
+// before those on its rigid body's, each one only if it still listens when its turn comes.
+TEST_F(PhysicsContacts, TheRecipientsOfASideHearInTurnWhileTheyStillListen) {
+    struct Listeners {
+        ContactLog* first;
+        ContactLog* second;
+        ContactLog* body;
+    };
+    const struct Case {
+        const char* firstDoes;
+        std::function<void(Listeners&)> act;
+        Lines heard;
+    } cases[] = {
+        {"nothing", [](Listeners&) {}, {"first", "second", "body"}},
+        {"disables the second", [](Listeners& l) { l.second->SetEnabled(false); }, {"first", "body"}},
+        {"destroys the second", [this](Listeners& l) { world().Destroy(l.second); }, {"first", "body"}},
+        {"disables the body's", [](Listeners& l) { l.body->SetEnabled(false); }, {"first", "second"}},
+        {"destroys itself", [this](Listeners& l) { world().Destroy(l.first); }, {"first", "second", "body"}},
+    };
+    for (const Case& c : cases) {
+        RestartWorld();
+        log.clear();
+        Zone();
+        GameObject* player = GameObject::Create("Player");
+        player->AddComponent<Rigidbody2D>();
+        GameObject* feet = GameObject::Create("Feet", &player->transform());
+        feet->AddComponent<CircleCollider2D>()->SetRadius(5);
+        Listeners listeners{Listen(feet), Listen(feet), Listen(player)};
+        listeners.first->label = "first";
+        listeners.second->label = "second";
+        listeners.body->label = "body";
+        listeners.first->hook = [&](const std::string& what, Collider2D&) {
+            if (what == "trigger-enter")
+                c.act(listeners);
+        };
+        Step();
+        Lines heard;
+        for (const std::string& line : log) {
+            if (line.ends_with(" trigger-enter Zone"))
+                heard.push_back(line.substr(0, line.find(' ')));
+        }
+        EXPECT_EQ(heard, c.heard) << "the first " << c.firstDoes;
+    }
 }
 
 TEST_F(PhysicsContacts, LeavingTheSimulationDeliversExit) {
