@@ -7,13 +7,6 @@
 #include "engine/render/Renderer.h"
 
 namespace engine {
-namespace {
-
-bool CreatedBefore(const Animator* a, const Animator* b) {
-    return a->InstanceId() < b->InstanceId();
-}
-
-}  // namespace
 
 AnimatorSystem& AnimatorSystem::Get() {
     static AnimatorSystem system;
@@ -23,7 +16,7 @@ AnimatorSystem& AnimatorSystem::Get() {
 void AnimatorSystem::Register(Animator& animator) {
     Unregister(animator);
     animator.listed_ = true;
-    ListAwake(animator);
+    awake_.Add(&animator);
 }
 
 void AnimatorSystem::Unregister(Animator& animator) {
@@ -31,7 +24,7 @@ void AnimatorSystem::Unregister(Animator& animator) {
         if (animator.resting_)
             UnlistResting(animator);
         else
-            UnlistAwake(animator);
+            awake_.Remove(&animator);
     }
     animator.listed_ = false;
     animator.resting_ = false;
@@ -44,16 +37,6 @@ void AnimatorSystem::Wake(Animator& animator) {
         WakeResting(animator);
     else
         animator.resting_ = false;
-}
-
-void AnimatorSystem::ListAwake(Animator& animator) {
-    awake_.insert(std::upper_bound(awake_.begin(), awake_.end(), &animator, CreatedBefore), &animator);
-}
-
-void AnimatorSystem::UnlistAwake(Animator& animator) {
-    const auto at = std::lower_bound(awake_.begin(), awake_.end(), &animator, CreatedBefore);
-    if (at != awake_.end() && *at == &animator)
-        awake_.erase(at);
 }
 
 void AnimatorSystem::ListResting(Animator& animator) {
@@ -83,7 +66,7 @@ void AnimatorSystem::WalkLaterIfDue(Animator& animator) {
 void AnimatorSystem::WakeResting(Animator& animator) {
     UnlistResting(animator);
     animator.resting_ = false;
-    ListAwake(animator);
+    awake_.Add(&animator);
     WalkLaterIfDue(animator);
 }
 
@@ -105,7 +88,7 @@ void AnimatorSystem::Rest(Animator& animator) {
         return;
     if (resting_.empty())
         restingStructure_ = GameObject::StructureVersion();
-    UnlistAwake(animator);
+    awake_.Remove(&animator);
     ListResting(animator);
     animator.resting_ = true;
 }
@@ -125,7 +108,7 @@ void AnimatorSystem::BeforeLateUpdate(float deltaTime) {
     // memory goes meanwhile is blanked by OnComponentReleased. A destroyed one whose memory is
     // still there reads as not alive; one enabled meanwhile waits for the next frame.
     walk_.clear();
-    for (Animator* animator : awake_)
+    for (Animator* animator : awake_.Items())
         walk_.push_back({animator, animator->InstanceId()});
     walking_ = true;
     for (walkIndex_ = 0; walkIndex_ < walk_.size(); ++walkIndex_) {

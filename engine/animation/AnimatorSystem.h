@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/World.h"
+#include "engine/render/CreationOrderedList.h"
 
 namespace engine {
 
@@ -46,8 +47,6 @@ private:
     // others would find the same renderers.
     void WakeThoseWhoseTreeChanged();
     void WakeWhereRestingMayHaveChanged();
-    void ListAwake(Animator& animator);
-    void UnlistAwake(Animator& animator);
     void ListResting(Animator& animator);
     void UnlistResting(Animator& animator);
     // A woken animator that comes after the one being advanced is still walked this frame.
@@ -55,7 +54,7 @@ private:
 
     // The enabled animators not at rest, in creation order: the walk reads only these, so the
     // many resting far away cost nothing a frame.
-    std::vector<Animator*> awake_;
+    CreationOrderedList<Animator> awake_;
     // The enabled animators at rest, in any order (Animator::restingSlot_ is the index).
     std::vector<Animator*> resting_;
     // The object structure when the resting ones were last checked against it.
