@@ -25,10 +25,6 @@ void Component::SetPhasesIdle(std::uint8_t phases, bool idle) {
             world->PhasesIdleChanged(*this);
 }
 
-bool Component::IsActiveAndEnabled() const {
-    return IsAlive() && enabled_ && callbacksEnabled_ && owner_->ActiveInHierarchy();
-}
-
 RoutineHandle Component::StartRoutine(Routine routine) {
     return World::Get().StartRoutine(*this, std::move(routine));
 }

@@ -54,7 +54,9 @@ public:
 
     bool Enabled() const { return enabled_; }
     void SetEnabled(bool enabled);
-    bool IsActiveAndEnabled() const;
+    bool IsActiveAndEnabled() const {
+        return IsAlive() && enabled_ && callbacksEnabled_ && ownerActiveInHierarchy_;
+    }
     bool HasAwoken() const { return awoken_; }
     bool HasStarted() const { return started_; }
 
@@ -150,6 +152,9 @@ private:
     bool awoken_ = false;
     bool started_ = false;
     bool callbacksEnabled_ = false;  // OnEnable ran and OnDisable has not yet
+    // The owner's ActiveInHierarchy, kept here by the owner so that the per-frame loops asking
+    // IsActiveAndEnabled read no memory of the object.
+    bool ownerActiveInHierarchy_ = true;
     bool destroyQueued_ = false;
     bool destroyCallbacksRun_ = false;  // OnDestroy runs once, however it was reached
     std::uint8_t phases_ = kAllPhases;

@@ -40,6 +40,8 @@ void GameObject::RefreshActiveInHierarchy() {
     if (active == activeInHierarchy_)
         return;  // the subtree below depends only on this value, so it is current too
     activeInHierarchy_ = active;
+    for (const auto& component : components_)
+        component->ownerActiveInHierarchy_ = active;
     for (Transform* child : transform_.Children())
         child->gameObject().RefreshActiveInHierarchy();
 }
@@ -94,6 +96,7 @@ Component* GameObject::Attach(std::unique_ptr<Component> component) {
     Component* raw = component.get();
     NoteStructureChange(transform_);
     raw->owner_ = this;
+    raw->ownerActiveInHierarchy_ = activeInHierarchy_;
     raw->casts_ = &ComponentCastTable::For(*raw);
     components_.push_back(std::move(component));
     contactHearersStale_ = true;  // registering tells which contact callbacks it hears

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Prefetch.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
 #include "engine/render/CullingGroup.h"
@@ -20,6 +21,11 @@ namespace {
 constexpr int kFramesToRest = 8;
 // Grid cells are this fraction of the view's height when the grid starts.
 constexpr float kCellsPerViewHeight = 2.0f;
+// The loops over renderers ask for the memory of the one this many steps ahead, and for this
+// much of it (about a sprite renderer's size): renderers lie scattered in memory, and the
+// drawing between two of them pushes the next one out of the cache.
+constexpr size_t kPrefetchAhead = 4;
+constexpr size_t kPrefetchBytes = 512;
 
 // fn(slot) for the slots of two ascending lists, in ascending order (the first list's on a tie).
 template <class Fn>
@@ -117,6 +123,7 @@ void RenderSystem::CompactRenderers() {
     }
     renderers_.resize(kept);
     vacated_ = 0;
+    ++slotsVersion_;
 }
 
 void RenderSystem::Wake(Renderer& renderer) {
@@ -167,8 +174,11 @@ void RenderSystem::OnPoseChanged(Transform& transform) {
             Get().Wake(*renderer);
 }
 
-void RenderSystem::CollectCandidates(const Bounds& view) {
-    ++pass_;
+void RenderSystem::CollectNear(const Bounds& view) {
+    const NearKey key{resting_.NeighbourhoodOf(view), resting_.Version(), slotsVersion_};
+    if (nearKey_ == key)
+        return;
+    nearKey_ = key;
     near_.clear();
     resting_.ForEachNear(view, [this](const Renderer& renderer) {
         near_.push_back(static_cast<size_t>(renderer.registryIndex_));
@@ -176,6 +186,11 @@ void RenderSystem::CollectCandidates(const Bounds& view) {
     // A renderer filed under several of the cells comes more than once.
     std::sort(near_.begin(), near_.end());
     near_.erase(std::unique(near_.begin(), near_.end()), near_.end());
+}
+
+void RenderSystem::CollectCandidates(const Bounds& view) {
+    ++pass_;
+    CollectNear(view);
     MergeWoken();
     // Those at rest and those awake are apart, each in slot order: merged, they are in
     // registration order, which the drawing order of equal sort keys depends on.
@@ -202,7 +217,10 @@ void RenderSystem::NoteBounds(Renderer& renderer, const Bounds& bounds, const Bo
 
 void RenderSystem::ForgetShown() {
     size_t kept = 0;
-    for (Renderer* renderer : shown_) {
+    for (size_t i = 0; i < shown_.size(); ++i) {
+        Renderer* renderer = shown_[i];
+        if (i + kPrefetchAhead < shown_.size() && shown_[i + kPrefetchAhead])
+            PrefetchForRead(shown_[i + kPrefetchAhead], kPrefetchBytes);
         if (!renderer)
             continue;  // unregistered since
         // A renderer that culling skips keeps its flag, as it always has.
@@ -275,11 +293,15 @@ void RenderSystem::DrawWorld(const Camera& camera) {
     // them: only those that end the pass otherwise than they started it count as changed.
     Renderer::SetVisibilitySettling(true);
     ForgetShown();
-    for (Renderer* renderer : candidates_) {
+    for (size_t i = 0; i < candidates_.size(); ++i) {
+        Renderer* renderer = candidates_[i];
+        if (i + kPrefetchAhead < candidates_.size())
+            PrefetchForRead(candidates_[i + kPrefetchAhead], kPrefetchBytes);
         if (!renderer->IsAlive() || !renderer->IsActiveAndEnabled())
             continue;
-        Bounds bounds;
-        const bool hasBounds = renderer->GetWorldBounds(bounds);
+        // A renderer at rest is woken by any change of its box, so the box it was filed with holds.
+        Bounds bounds = renderer->lastBounds_;
+        const bool hasBounds = renderer->resting_ || renderer->GetWorldBounds(bounds);
         const bool visible = hasBounds && view.Intersects2D(bounds);
         if (hasBounds)
             NoteBounds(*renderer, bounds, view);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "engine/core/World.h"
@@ -64,6 +65,8 @@ private:
     // The renderers that culling looks at this frame, in registration order: those not at rest
     // and those at rest in the grid cells that `view` covers.
     void CollectCandidates(const Bounds& view);
+    // Fills near_, or keeps it when nothing it depends on changed since the last frame.
+    void CollectNear(const Bounds& view);
     // Files a still renderer in the grid once its box has stayed the same for a few frames.
     void NoteBounds(Renderer& renderer, const Bounds& bounds, const Bounds& view);
     // Clears the visible flag of last frame's visible renderers that culling looks at again.
@@ -93,7 +96,17 @@ private:
     std::vector<size_t> woken_;
     std::vector<size_t> merged_;  // MergeWoken's scratch
     std::vector<size_t> near_;    // slots of the resting renderers near the view, this frame
-    std::uint64_t pass_ = 0;      // culling passes so far
+    // What near_ was collected for: while the view covers the same cells, nothing was filed or
+    // taken out and no slot moved, it is still right and the grid is not walked again.
+    struct NearKey {
+        RestingRenderers::Neighbourhood neighbourhood;
+        std::uint64_t restingVersion = 0;
+        std::uint64_t slotsVersion = 0;
+        bool operator==(const NearKey&) const = default;
+    };
+    std::optional<NearKey> nearKey_;
+    std::uint64_t slotsVersion_ = 0;  // changes when closing up moves renderers to other slots
+    std::uint64_t pass_ = 0;          // culling passes so far
     size_t vacated_ = 0;
     // Renderers whose box has not changed lately, by place, so culling visits only those near
     // the view; with the candidates and visible renderers of the frame.

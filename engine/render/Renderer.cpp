@@ -67,8 +67,21 @@ const SortingGroup* Renderer::NearestSortingGroup() const {
     return cache.group;
 }
 
+int Renderer::SortingLayerPosition() const {
+    LayerLookup& cache = layerLookup_;
+    const std::uint64_t generation = SortingLayers::Generation();
+    if (!cache.valid || cache.generation != generation)
+        cache = {SortingLayers::PositionOf(sortingLayerName_), generation, true};
+    return cache.position;
+}
+
 SortKey Renderer::OwnSortKey() const {
-    return {RenderBand::World, SortingLayers::PositionOf(sortingLayerName_), sortingOrder_, InstanceId(), 0};
+    return {RenderBand::World, SortingLayerPosition(), sortingOrder_, InstanceId(), 0};
+}
+
+void Renderer::OnFieldsEdited() {
+    layerLookup_.valid = false;
+    BoundsMayHaveChanged();
 }
 
 Color Renderer::Shade(Color color) const {

@@ -30,7 +30,10 @@ public:
     }
 
     const std::string& SortingLayerName() const { return sortingLayerName_; }
-    void SetSortingLayerName(std::string name) { sortingLayerName_ = std::move(name); }
+    void SetSortingLayerName(std::string name) {
+        sortingLayerName_ = std::move(name);
+        layerLookup_.valid = false;
+    }
     int SortingOrder() const { return sortingOrder_; }
     void SetSortingOrder(int order) { sortingOrder_ = order; }
     MaskInteraction GetMaskInteraction() const { return maskInteraction_; }
@@ -67,6 +70,9 @@ public:
     void OnEnable() override;
     void OnDisable() override;
     void OnDestroy() override;
+    // Fields read or set by name: what was looked up from them is looked up again, and a renderer
+    // at rest wakes, as its box may have changed. Derived types that declare their own call this.
+    void OnFieldsEdited();
 
     // True when the world box changes only with the transform and with the derived type's own
     // setters, which then call BoundsMayHaveChanged: such a renderer may rest in the render
@@ -99,6 +105,14 @@ private:
         bool valid = false;
     };
     mutable GroupLookup groupLookup_;
+    // The sorting layer's position, found once per name and list of layers.
+    struct LayerLookup {
+        int position = 0;
+        std::uint64_t generation = 0;
+        bool valid = false;
+    };
+    mutable LayerLookup layerLookup_;
+    int SortingLayerPosition() const;
     friend class RenderSystem;
     friend class RestingRenderers;
     std::ptrdiff_t registryIndex_ = -1;  // slot in the render system's list, -1 when not in it

@@ -13,8 +13,10 @@ RestingRenderers::RestingRenderers() : buckets_(kBuckets) {
 }
 
 void RestingRenderers::SetCellSizeIfEmpty(float cellSize) {
-    if (count_ == 0 && cellSize > 0.0f && std::isfinite(cellSize))
+    if (count_ == 0 && cellSize > 0.0f && std::isfinite(cellSize) && cellSize != cellSize_) {
         cellSize_ = cellSize;
+        ++version_;
+    }
 }
 
 RestingRenderers::CellRange RestingRenderers::RangeOf(const Bounds& bounds) const {
@@ -46,6 +48,7 @@ bool RestingRenderers::Add(Renderer& renderer, const Bounds& bounds) {
             Bucket(x, y).push_back(&renderer);
     renderer.restingCells_ = {range.x0, range.y0, range.x1, range.y1};
     ++count_;
+    ++version_;
     return true;
 }
 
@@ -62,6 +65,14 @@ void RestingRenderers::Remove(Renderer& renderer) {
         }
     }
     --count_;
+    ++version_;
+}
+
+RestingRenderers::Neighbourhood RestingRenderers::NeighbourhoodOf(const Bounds& view) const {
+    // A view far larger than the cells (a zoomed-out camera) or not finite visits every bucket.
+    if (ViewCoversAllBuckets(view))
+        return {true, {}};
+    return {false, RangeOf(view)};
 }
 
 bool RestingRenderers::ViewCoversAllBuckets(const Bounds& view) const {

@@ -36,10 +36,22 @@ public:
     void ForEachNear(const Bounds& view, Visit&& visit) const;
     std::size_t Count() const { return count_; }
 
-private:
     struct CellRange {
         int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+        bool operator==(const CellRange&) const = default;
     };
+    // What ForEachNear(view) visits: the same cells give the same renderers while Version()
+    // stays the same, so a caller may keep what it collected.
+    struct Neighbourhood {
+        bool everyBucket = false;
+        CellRange cells;
+        bool operator==(const Neighbourhood&) const = default;
+    };
+    Neighbourhood NeighbourhoodOf(const Bounds& view) const;
+    // Changes whenever a renderer is filed or taken out, or the cells change size.
+    std::uint64_t Version() const { return version_; }
+
+private:
     CellRange RangeOf(const Bounds& bounds) const;
     std::size_t BucketIndex(int x, int y) const;
     std::vector<Renderer*>& Bucket(int x, int y) { return buckets_[BucketIndex(x, y)]; }
@@ -53,6 +65,7 @@ private:
     std::vector<std::vector<Renderer*>> buckets_;
     float cellSize_ = 1.0f;
     std::size_t count_ = 0;
+    std::uint64_t version_ = 0;
 };
 
 template <class Visit>
@@ -63,13 +76,13 @@ void RestingRenderers::ForEachNear(const Bounds& view, Visit&& visit) const {
         for (Renderer* renderer : bucket)
             visit(*renderer);
     };
-    // A view far larger than the cells (a zoomed-out camera) or not finite visits every bucket.
-    if (ViewCoversAllBuckets(view)) {
+    const Neighbourhood near = NeighbourhoodOf(view);
+    if (near.everyBucket) {
         for (const std::vector<Renderer*>& bucket : buckets_)
             visitBucket(bucket);
         return;
     }
-    const CellRange range = RangeOf(view);
+    const CellRange& range = near.cells;
     for (int y = range.y0; y <= range.y1; ++y)
         for (int x = range.x0; x <= range.x1; ++x)
             visitBucket(buckets_[BucketIndex(x, y)]);

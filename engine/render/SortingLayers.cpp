@@ -15,6 +15,7 @@ namespace {
 struct LayerTable {
     std::optional<std::vector<std::string>> names;
     std::set<std::string, std::less<>> reportedUnknown;
+    std::uint64_t generation = 1;
 };
 
 LayerTable& Table() {
@@ -75,9 +76,14 @@ const std::vector<std::string>& SortingLayers::Names() {
     return Loaded();
 }
 
+std::uint64_t SortingLayers::Generation() {
+    return Table().generation;
+}
+
 void SortingLayers::SetNames(std::vector<std::string> names) {
     LayerTable& table = Table();
     table.reportedUnknown.clear();
+    ++table.generation;
     if (names.empty()) {
         table.names.reset();
         return;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -19,6 +20,8 @@ public:
     static const std::vector<std::string>& Names();
     // Replaces the list (tests, tools); an empty list restores the content's file on next use.
     static void SetNames(std::vector<std::string> names);
+    // Changes with every SetNames, so that a position kept by a renderer can be checked.
+    static std::uint64_t Generation();
 };
 
 }  // namespace engine

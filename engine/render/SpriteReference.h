@@ -14,11 +14,16 @@ class SpriteReference {
 public:
     // Null for an empty or unknown name.
     const SpriteDefinition* Resolve(const std::string& name);
+    // As Resolve, for a holder that calls Forget whenever the name changes, so that the name
+    // need not be compared on every call.
+    const SpriteDefinition* ResolveKept(const std::string& name);
+    void Forget() { known_ = false; }
 
 private:
     const SpriteDefinition* sprite_ = nullptr;
     std::string name_;
     std::uint64_t generation_ = 0;
+    bool known_ = false;  // sprite_ is what name_ resolved to
 };
 
 }  // namespace engine

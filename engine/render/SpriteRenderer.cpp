@@ -19,13 +19,15 @@ Bounds TransformedBounds(const Affine2& localToWorld, const RectF& local, float 
 }
 
 void SpriteRenderer::SetSprite(std::string name) {
-    if (name != spriteName_)
+    if (name != spriteName_) {
         BoundsMayHaveChanged();
+        sprite_.Forget();
+    }
     spriteName_ = std::move(name);
 }
 
 const SpriteDefinition* SpriteRenderer::Sprite() const {
-    return sprite_.Resolve(spriteName_);
+    return sprite_.ResolveKept(spriteName_);
 }
 
 SpriteDrawParams SpriteRenderer::Params() const {

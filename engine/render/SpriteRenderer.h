@@ -63,6 +63,11 @@ public:
         size_ = size;
     }
 
+    void OnFieldsEdited() {
+        sprite_.Forget();
+        Renderer::OnFieldsEdited();
+    }
+
     bool GetWorldBounds(Bounds& out) const override;
     bool BoundsFollowTransform() const override { return true; }
     void Draw(const RenderContext& context) override;
@@ -76,7 +81,7 @@ private:
     bool flipY_ = false;
     SpriteDrawMode drawMode_ = SpriteDrawMode::Simple;
     Vector2 size_{1.0f, 1.0f};
-    mutable SpriteReference sprite_;
+    mutable SpriteReference sprite_;  // forgotten whenever spriteName_ changes
     // The last world box and what it was computed from.
     struct BoundsInputs {
         Affine2 localToWorld;

@@ -127,6 +127,36 @@ TEST_F(CoreLifecycle, InactiveObjectsGetNoCallbacksAndActivationTogglesEnableDis
     EXPECT_FALSE(child->HasStarted());
 }
 
+// A component keeps its own copy of its object's activity in the hierarchy; every way the
+// activity changes (an ancestor switched, a move to another parent, adding under an inactive
+// parent) must reach it.
+TEST_F(CoreLifecycle, IsActiveAndEnabledFollowsEveryAncestor) {
+    auto* root = engine::GameObject::Create("root");
+    auto* middle = engine::GameObject::Create("middle", &root->transform());
+    Recorder* leaf = Make("leaf", &middle->transform());
+    auto* elsewhere = engine::GameObject::Create("elsewhere");
+    EXPECT_TRUE(leaf->IsActiveAndEnabled());
+
+    root->SetActive(false);
+    EXPECT_FALSE(leaf->IsActiveAndEnabled());
+    middle->SetActive(false);
+    root->SetActive(true);
+    EXPECT_FALSE(leaf->IsActiveAndEnabled()) << "its parent is still switched off";
+    middle->SetActive(true);
+    EXPECT_TRUE(leaf->IsActiveAndEnabled());
+
+    elsewhere->SetActive(false);
+    leaf->transform().SetParent(&elsewhere->transform());
+    EXPECT_FALSE(leaf->IsActiveAndEnabled());
+    Recorder* added = leaf->gameObject().AddComponent<Recorder>();
+    EXPECT_FALSE(added->IsActiveAndEnabled());
+    leaf->transform().SetParent(nullptr);
+    EXPECT_TRUE(leaf->IsActiveAndEnabled());
+    EXPECT_TRUE(added->IsActiveAndEnabled());
+    leaf->SetEnabled(false);
+    EXPECT_FALSE(leaf->IsActiveAndEnabled());
+}
+
 TEST_F(CoreLifecycle, DestroyIsDeferredButReadsAsGoneAtOnce) {
     Recorder* r = Make("d", nullptr, true);
     engine::Ref<Recorder> ref(r);

@@ -69,6 +69,45 @@ TEST_F(RenderCulling, AResterIsDrawnInTheFrameItsBoxChanges) {
     EXPECT_TRUE(swapped->IsVisible());
 }
 
+// Fields set by name (scene tools) change a resting renderer as its setters do: here a new
+// sprite, wider than the old one, reaches into the view from outside it.
+TEST_F(RenderCulling, AResterWhoseSpriteIsSetByNameIsDrawnWithIt) {
+    SpriteDefinition wide;
+    wide.name = "TestWideBlue";
+    wide.size = {8, 1};
+    wide.color = kBlue;
+    SpriteLibrary::Register(wide);
+    SpriteRenderer* swapped = AddSprite("Swapped by name", {-6, 0, 0}, Color::White());
+    Settle();
+    ASSERT_EQ(Resting(), 1u);
+    ASSERT_FALSE(swapped->IsVisible());
+
+    ReadContext context;
+    ASSERT_TRUE(swapped->SetFieldJson("Sprite", Json("TestWideBlue"), context));
+    const PixelImage pixels = DrawFrame();
+    EXPECT_TRUE(swapped->IsVisible());
+    EXPECT_TRUE(SameColor(kBlue, PixelAtWorld(pixels, {-3, 0})));
+}
+
+// Culling keeps the resting renderers it found near the view while the view stays in the same
+// cells; a renderer that never rests leaving before them moves them to other slots.
+TEST_F(RenderCulling, RestersStayDrawnWhenAnEarlierMovingRendererLeaves) {
+    SpriteRenderer* moving = AddSprite("Moving", {0, -5, 0}, kRed);
+    SpriteRenderer* left = AddSprite("Left", {-2, 0, 0}, kBlue);
+    SpriteRenderer* right = AddSprite("Right", {2, 0, 0}, kBlue);
+    for (int frame = 0; frame < 20; ++frame) {
+        moving->transform().SetPosition({0, (frame % 2) ? -5.0f : -6.0f, 0});
+        DrawFrame();
+    }
+    ASSERT_EQ(Resting(), 2u);
+    world().Destroy(&moving->gameObject());
+    for (int frame = 0; frame < 3; ++frame) {
+        DrawFrame();
+        EXPECT_EQ(RenderSystem::Get().LastFrame().Commands().size(), 2u) << frame;
+        EXPECT_TRUE(left->IsVisible() && right->IsVisible()) << frame;
+    }
+}
+
 TEST_F(RenderCulling, DisabledAndDestroyedRestersLeaveTheGrid) {
     SpriteRenderer* disabled = AddSprite("Disabled", {100, 0, 0}, kRed);
     SpriteRenderer* destroyed = AddSprite("Destroyed", {100, 1, 0}, kRed);

@@ -57,6 +57,21 @@ INSTANTIATE_TEST_SUITE_P(
                       SortCase{"UnknownLayerSortsAsDefault", "NoSuchLayer", 1, "Default", 0, true}),
     [](const auto& testCase) { return std::string(testCase.param.name); });
 
+// A renderer keeps its layer's position between frames: a new name, a field set by name and a
+// new list of layers must each reach the next frame.
+TEST_F(RenderSorting, LayerChangesReachTheNextFrame) {
+    SpriteRenderer* first = AddSprite("First", {0, 0, 0}, kRed);
+    AddSprite("Second", {0, 0, 0}, kGreen);
+    EXPECT_TRUE(SameColor(kGreen, Top()));
+    first->SetSortingLayerName("Foreground");
+    EXPECT_TRUE(SameColor(kRed, Top()));
+    ReadContext context;
+    ASSERT_TRUE(first->SetFieldJson("SortingLayer", Json("Background"), context));
+    EXPECT_TRUE(SameColor(kGreen, Top()));
+    SortingLayers::SetNames({"Default", "Background"});  // now in front of Default
+    EXPECT_TRUE(SameColor(kRed, Top()));
+}
+
 TEST_F(RenderSorting, SortingGroupSortsItsMembersAsOneUnit) {
     // The group sits at order 10; its member's own order -5 only counts inside the group.
     GameObject* group = GameObject::Create("Group");
