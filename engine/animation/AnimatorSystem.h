@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/core/CreationOrderedList.h"
 #include "engine/core/World.h"
-#include "engine/render/CreationOrderedList.h"
 
 namespace engine {
 

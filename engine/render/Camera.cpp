@@ -4,9 +4,9 @@
 #include <cmath>
 #include <numbers>
 
+#include "engine/core/CreationOrderedList.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
-#include "engine/render/CreationOrderedList.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/util/Log.h"
 

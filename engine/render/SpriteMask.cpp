@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/core/CreationOrderedList.h"
 #include "engine/core/GameObject.h"
-#include "engine/render/CreationOrderedList.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/SortingLayers.h"
 #include "engine/render/SpriteDrawing.h"
